@@ -1,0 +1,20 @@
+#pragma once
+// Whole-file writes that never leave a half-written file behind: the bytes go
+// to a temporary file in the same folder, are flushed to disk, and the file is
+// renamed over the target. New files get mode 0600.
+#include <QByteArray>
+#include <QString>
+
+namespace mivato::AtomicFile {
+struct Result {
+    bool ok = false;
+    QString error; // the system's description when !ok
+};
+
+enum class Sync { yes, no };
+
+Result write(const QString& path, const QByteArray& data, Sync sync = Sync::yes);
+
+// fsync of an existing file (and nothing else).
+Result syncFile(const QString& path);
+} // namespace mivato::AtomicFile

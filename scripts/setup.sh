@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs everything the build and the tests need. Idempotent and quick when all is present.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+APT_PACKAGES=(
+  g++ cmake ninja-build pkg-config make libgtest-dev libgmock-dev googletest libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-multimedia-dev qt6-charts-dev qt6-svg-dev
+  qtkeychain-qt6-dev qcoro-qt6-dev
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libpulse-dev libuchardet-dev libicu-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libxcb1-dev libxcb-record0-dev libxcb-xtest0-dev
+  libx11-dev libxtst-dev libspeexdsp-dev libwebrtc-audio-processing-dev
+  pulseaudio pulseaudio-utils xvfb xdotool xclip xsel trayer x11-utils yt-dlp ffmpeg espeak-ng sox
+  dbus dbus-x11 gnome-keyring libsecret-tools libglib2.0-bin fonts-dejavu-core
+  python3 python3-onnx python3-numpy curl openssl
+)
+
+missing=()
+for p in "${APT_PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${#missing[@]} Debian packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# Node.js and npm: the image may ship its own; Debian's otherwise.
+if ! command -v npm >/dev/null 2>&1; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq nodejs npm >/dev/null
+fi
+
+# npm packages are pinned in package.json / package-lock.json.
+if [ -f package.json ]; then
+  if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    echo "setup: installing npm packages"
+    if [ -f package-lock.json ]; then npm ci --ignore-scripts --no-audit --no-fund >/dev/null
+    else npm install --ignore-scripts --no-audit --no-fund >/dev/null; fi
+  fi
+fi

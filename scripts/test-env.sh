@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a command inside a private desktop made for tests:
+# a D-Bus session, Xvfb on a free display, a tray, a PulseAudio daemon with a
+# null speaker ("spk") and a virtual microphone ("vmic", fed through the
+# "micfeed" sink), an unlocked gnome-keyring, and a temporary HOME/XDG tree.
+# Everything is torn down afterwards.
+#
+#   scripts/test-env.sh <command...>
+set -euo pipefail
+if [ -z "${MIVATO_IN_TEST_DBUS:-}" ]; then
+  T=$(mktemp -d -t mivato-test.XXXXXX)
+  export MIVATO_TEST_ROOT=$T
+  export HOME=$T/home XDG_RUNTIME_DIR=$T/xdg XDG_DATA_HOME=$T/home/.local/share \
+         XDG_CONFIG_HOME=$T/home/.config XDG_CACHE_HOME=$T/home/.cache
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  export MIVATO_IN_TEST_DBUS=1
+  status=0
+  dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$T"
+  exit $status
+fi
+
+T=$MIVATO_TEST_ROOT
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$T/display" >"$T/xvfb.log" 2>&1 & pids+=($!)
+for _ in $(seq 100); do [ -s "$T/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$T/display")
+trayer --edge top --align right --widthtype request --height 24 >"$T/trayer.log" 2>&1 & pids+=($!)
+
+cat >"$T/pa.pa" <<PA
+load-module module-native-protocol-unix auth-anonymous=1 socket=$T/pulse.sock
+load-module module-null-sink sink_name=spk rate=48000 channels=2
+load-module module-null-sink sink_name=micfeed rate=16000 channels=1
+load-module module-virtual-source source_name=vmic master=micfeed.monitor
+set-default-sink spk
+set-default-source vmic
+PA
+pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n -F "$T/pa.pa" --disable-shm=yes \
+  --log-target=file:"$T/pa.log" >/dev/null 2>&1 & pids+=($!)
+export PULSE_SERVER=unix:$T/pulse.sock
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+
+printf 'test-password' | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
+
+export MIVATO_TEST_ENV=1
+"$@"

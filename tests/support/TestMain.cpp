@@ -1,0 +1,16 @@
+// main() of the application's test executables: a Qt application object (so
+// QCoro, timers and signals work), the test-host switch on, then GoogleTest.
+#include "platform/TestHost.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    mivato::setTestHost(true);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
