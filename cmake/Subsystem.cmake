@@ -26,20 +26,27 @@ function(mivato_library)
   endif()
 endfunction()
 
-# One test executable per test folder; every TEST in it is registered with ctest.
-#   mivato_test(NAME <target> DIR <folder> DEPS <targets...> [LABELS <labels>])
+# One test executable per "*Test.cpp" file, so that one test's build never
+# holds up another's. Other sources in the folder (fixtures, fakes) are
+# compiled into each of the folder's executables.
+#   mivato_test(PREFIX <prefix> DIR <folder> DEPS <targets...>)
 function(mivato_test)
-  cmake_parse_arguments(MT "" "NAME;DIR" "DEPS;LABELS" ${ARGN})
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${MT_DIR}/*.cpp ${MT_DIR}/*.h)
-  if(NOT _sources)
-    return()
-  endif()
-  add_executable(${MT_NAME} ${_sources})
-  target_compile_options(${MT_NAME} PRIVATE ${MIVATO_WARNINGS})
-  target_link_libraries(${MT_NAME} PRIVATE ${MT_DEPS})
-  target_compile_definitions(${MT_NAME} PRIVATE
-    MIVATO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    MIVATO_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${MT_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${MT_NAME};${MT_LABELS}" TIMEOUT 300)
+  cmake_parse_arguments(MT "" "PREFIX;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${MT_DIR}/*Test.cpp)
+  file(GLOB_RECURSE _support CONFIGURE_DEPENDS ${MT_DIR}/*.cpp ${MT_DIR}/*.h)
+  list(FILTER _support EXCLUDE REGEX "Test\\.cpp$")
+  foreach(_test IN LISTS _tests)
+    get_filename_component(_name ${_test} NAME_WE)
+    set(_target ${MT_PREFIX}_${_name})
+    add_executable(${_target} ${_test} ${_support})
+    target_compile_options(${_target} PRIVATE ${MIVATO_WARNINGS})
+    target_link_libraries(${_target} PRIVATE ${MT_DEPS})
+    target_include_directories(${_target} PRIVATE ${MT_DIR})
+    target_compile_definitions(${_target} PRIVATE
+      MIVATO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      MIVATO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "${MT_PREFIX}" TIMEOUT 300)
+  endforeach()
 endfunction()
