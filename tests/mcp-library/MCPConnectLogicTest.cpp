@@ -1,0 +1,61 @@
+#include "MCPConnectLogic.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace mivato;
+using namespace mivato::MCPConnectLogic;
+
+TEST(MCPConnectLogic, SocketPathUnderTheDataFolder)
+{
+    EXPECT_EQ(socketPath("/home/a b/.local/share"), "/home/a b/.local/share/app.mivato.Mivato/mcp.sock");
+    EXPECT_EQ(socketPath("/home/a/.local/share/"), "/home/a/.local/share/app.mivato.Mivato/mcp.sock");
+    EXPECT_EQ(dataHome("/xdg/data", "/home/a"), "/xdg/data");
+    EXPECT_EQ(dataHome(nullptr, "/home/a"), "/home/a/.local/share");
+    EXPECT_EQ(dataHome("", "/home/a"), "/home/a/.local/share");
+    EXPECT_EQ(dataHome("relative", "/home/a"), "/home/a/.local/share");
+}
+
+TEST(MCPConnectLogic, PathLengthLimitIsTheSocketAddressLessItsNul)
+{
+    const std::string fits(107, 'a');
+    EXPECT_NO_THROW(validateSocketPath(fits));
+
+    const std::string over(108, 'a');
+    try {
+        validateSocketPath(over);
+        FAIL() << "a 108-byte path must not pass";
+    } catch (const ConnectError& error) {
+        EXPECT_EQ(error, ConnectError(SocketPathTooLong{over, 108, 107}));
+        EXPECT_EQ(error.errorDescription(), "Mivato MCP socket path '" + over
+                      + "' is 108 bytes, over the 107-byte sun_path limit. Shorten your username or home directory path.");
+    }
+
+    // Bytes count, not characters: 54 two-byte letters are 108 bytes.
+    std::string wide;
+    for (int i = 0; i < 54; ++i)
+        wide += "\xC3\xA9";
+    EXPECT_THROW(validateSocketPath(wide), ConnectError);
+}
+
+TEST(MCPConnectLogic, AppIsTheExecutableBesideTheBridge)
+{
+    EXPECT_EQ(applicationExecutablePath("/opt/mivato/bin/mivato-mcp"), "/opt/mivato/bin/Mivato");
+    EXPECT_EQ(applicationExecutablePath("/mivato-mcp"), "/Mivato");
+    EXPECT_EQ(applicationExecutablePath("mivato-mcp"), std::nullopt);
+    EXPECT_EQ(applicationExecutablePath(""), std::nullopt);
+}
+
+TEST(MCPConnectLogic, WaitingAndErrorTexts)
+{
+    EXPECT_TRUE(shouldKeepWaiting(119.9, launchTimeout));
+    EXPECT_FALSE(shouldKeepWaiting(120.0, launchTimeout));
+    EXPECT_FALSE(shouldKeepWaiting(std::nan(""), launchTimeout));
+    EXPECT_EQ(pollInterval, 0.5);
+
+    EXPECT_EQ(ConnectError(TimedOutWaitingForApp{120.7}).errorDescription(),
+              "Mivato did not become ready within 120 seconds after launch. Please open Mivato yourself and try again.");
+    EXPECT_EQ(ConnectError(LaunchServicesUnavailable{}).errorDescription(),
+              "Mivato could not be launched automatically. Please open Mivato yourself and try again.");
+    EXPECT_NE(ConnectError(TimedOutWaitingForApp{1.0}), ConnectError(TimedOutWaitingForApp{2.0}));
+}
