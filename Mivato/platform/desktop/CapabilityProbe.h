@@ -1,0 +1,18 @@
+#pragma once
+// Honest answers to "may the app hear the microphone, watch keys and send
+// keys?" on a desktop that has no consent prompts for them.
+#include <QString>
+
+namespace mivato::CapabilityProbe {
+// A PulseAudio (or PipeWire-Pulse) server answers and lists at least one
+// source that is not the monitor of an output.
+bool hasMicrophoneSource();
+
+struct X11Extensions {
+    bool display = false; // an X11 display could be opened
+    bool record = false;  // watching keys across the desktop
+    bool xtest = false;   // sending synthetic keys
+};
+// Looks at $DISPLAY; a Wayland-only session or none reports nothing.
+X11Extensions x11Extensions();
+} // namespace mivato::CapabilityProbe
