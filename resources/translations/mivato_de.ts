@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Localized</name>
+    <message>
+        <source>ASR engine failed to prepare: %@</source>
+        <translation>ASR-Engine konnte nicht vorbereitet werden: %@</translation>
+    </message>
+    <message>
+        <source>ASR transcription failed: %@</source>
+        <translation>ASR-Transkription fehlgeschlagen: %@</translation>
+    </message>
+    <message>
+        <source>ASR engine is not prepared. Call prepare() before transcribe().</source>
+        <translation>Die ASR-Engine ist nicht vorbereitet. Rufe prepare() vor transcribe() auf.</translation>
+    </message>
+    <message>
+        <source>File transcriber failed to prepare: %@</source>
+        <translation>Dateitranskription konnte nicht vorbereitet werden: %@</translation>
+    </message>
+    <message>
+        <source>File transcription failed: %@</source>
+        <translation>Dateitranskription fehlgeschlagen: %@</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>WER %@% · %@</source>
+        <translation>WER %@ % · %@</translation>
+    </message>
+    <message>
+        <source>≈%@× faster than real time · %@</source>
+        <translation>≈%@× schneller als Echtzeit · %@</translation>
+    </message>
+    <message>
+        <source>English only</source>
+        <translation>Nur Englisch</translation>
+    </message>
+    <message>
+        <source>Chinese, Cantonese, English, Japanese, Korean</source>
+        <translation>Chinesisch, Kantonesisch, Englisch, Japanisch, Koreanisch</translation>
+    </message>
+    <message>
+        <source>May invent words during silence or very short, quiet clips — a known Whisper behavior, more noticeable on this compressed turbo variant (fewer decoder layers).</source>
+        <translation>Kann bei Stille oder sehr kurzen, leisen Aufnahmen Wörter erfinden — ein bekanntes Verhalten von Whisper, das bei dieser komprimierten Turbo-Variante (weniger Decoder-Schichten) stärker auffällt.</translation>
+    </message>
+    <message>
+        <source>May invent words during silence or very short, quiet clips — a known Whisper behavior worth expecting from any compact variant.</source>
+        <translation>Kann bei Stille oder sehr kurzen, leisen Aufnahmen Wörter erfinden — ein bekanntes Verhalten von Whisper, mit dem bei jeder kompakten Variante zu rechnen ist.</translation>
+    </message>
+    <message>
+        <source>The vendor advertises 50+ languages, but the model's vocabulary has no Cyrillic, Arabic or Indic characters at all — Russian speech comes out transliterated into Latin. Pick Whisper for those languages.</source>
+        <translation>Der Anbieter wirbt mit über 50 Sprachen, doch das Vokabular des Modells enthält überhaupt keine kyrillischen, arabischen oder indischen Schriftzeichen — russische Sprache wird in lateinische Schrift transliteriert. Wähle für diese Sprachen Whisper.</translation>
+    </message>
+    <message>
+        <source>Transcription complete</source>
+        <translation>Transkription abgeschlossen</translation>
+    </message>
+    <message>
+        <source>1 file is ready.</source>
+        <translation>1 Datei ist fertig.</translation>
+    </message>
+    <message>
+        <source>%lld files are ready.</source>
+        <translation>%lld Dateien sind fertig.</translation>
+    </message>
+</context>
+</TS>
