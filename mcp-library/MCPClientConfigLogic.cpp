@@ -62,14 +62,29 @@ std::string unescaped(const std::string& body)
         const char next = body[i + 1];
         const char* simple = nullptr;
         switch (next) {
-        case '\\': simple = "\\"; break;
-        case '"': simple = "\""; break;
-        case 'b': simple = "\b"; break;
-        case 't': simple = "\t"; break;
-        case 'n': simple = "\n"; break;
-        case 'f': simple = "\f"; break;
-        case 'r': simple = "\r"; break;
-        default: break;
+        case '\\':
+            simple = "\\";
+            break;
+        case '"':
+            simple = "\"";
+            break;
+        case 'b':
+            simple = "\b";
+            break;
+        case 't':
+            simple = "\t";
+            break;
+        case 'n':
+            simple = "\n";
+            break;
+        case 'f':
+            simple = "\f";
+            break;
+        case 'r':
+            simple = "\r";
+            break;
+        default:
+            break;
         }
         if (simple) {
             out += simple;
@@ -115,7 +130,7 @@ std::optional<MCPClientEntry> makeEntry(const std::string& command, std::vector<
 {
     if (!startsWith(command, "/"))
         return std::nullopt;
-    return MCPClientEntry{command, std::move(args)};
+    return MCPClientEntry { command, std::move(args) };
 }
 
 bool isOurCommand(const std::string& command)
@@ -127,17 +142,17 @@ InstallationStatus installationStatus(const std::optional<std::string>& foundCom
 {
     using Kind = InstallationStatus::Kind;
     if (!foundCommand)
-        return {Kind::notInstalled, {}};
+        return { Kind::notInstalled, {} };
     if (!isOurCommand(*foundCommand))
-        return {Kind::foreignEntry, *foundCommand};
+        return { Kind::foreignEntry, *foundCommand };
     if (*foundCommand == expected.command)
-        return {Kind::upToDate, {}};
-    return {Kind::stalePath, *foundCommand};
+        return { Kind::upToDate, {} };
+    return { Kind::stalePath, *foundCommand };
 }
 
 MCPValue jsonServerEntry(const MCPClientEntry& entry)
 {
-    MCPValue::Object object{{"command", entry.command}, {"type", "stdio"}};
+    MCPValue::Object object { { "command", entry.command }, { "type", "stdio" } };
     if (!entry.args.empty()) {
         MCPValue::Array args(entry.args.begin(), entry.args.end());
         object.emplace("args", std::move(args));
@@ -153,9 +168,9 @@ std::string jsonEntryData(const MCPClientEntry& entry)
 MCPValue desktopExtensionManifest(const MCPClientEntry& entry)
 {
     return MCPValue::object({
-        {"manifest_version", desktopManifestVersion},
-        {"name", serverName},
-        {"server", MCPValue::object({{"type", "binary"}, {"mcp_config", jsonServerEntry(entry)}})},
+        { "manifest_version", desktopManifestVersion },
+        { "name", serverName },
+        { "server", MCPValue::object({ { "type", "binary" }, { "mcp_config", jsonServerEntry(entry) } }) },
     });
 }
 
@@ -170,13 +185,27 @@ std::string tomlQuoted(const std::string& text)
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\b': out += "\\b"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\f': out += "\\f"; break;
-        case '\r': out += "\\r"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
         default:
             if (c < 0x20 || c == 0x7F) {
                 char escape[8];

@@ -9,8 +9,8 @@ namespace mivato {
 enum class MCPClientKind { claudeCode, claudeDesktop, codex };
 
 namespace MCPClientKinds {
-inline constexpr std::array<MCPClientKind, 3> allCases{MCPClientKind::claudeCode, MCPClientKind::claudeDesktop,
-                                                       MCPClientKind::codex};
+inline constexpr std::array<MCPClientKind, 3> allCases { MCPClientKind::claudeCode, MCPClientKind::claudeDesktop,
+    MCPClientKind::codex };
 const char* rawValue(MCPClientKind kind);
 std::optional<MCPClientKind> fromRawValue(const std::string& raw); // exact, case-sensitive
 const char* displayName(MCPClientKind kind);

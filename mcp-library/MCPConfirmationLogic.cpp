@@ -7,8 +7,8 @@ Status status(const std::optional<Request>& request, Clock::time_point now)
         return Status::unknown;
     if (request->decision)
         return *request->decision == Decision::confirmed ? Status::confirmed : Status::denied;
-    const auto deadline = request->createdAt
-        + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(request->ttl));
+    const auto deadline
+        = request->createdAt + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(request->ttl));
     return now < deadline ? Status::pending : Status::expired;
 }
 

@@ -10,7 +10,8 @@ std::string wholeSeconds(double seconds)
     if (!std::isfinite(seconds))
         return "0";
     const double truncated = std::trunc(seconds);
-    if (truncated >= double(std::numeric_limits<long long>::max()) || truncated <= double(std::numeric_limits<long long>::min()))
+    if (truncated >= double(std::numeric_limits<long long>::max())
+        || truncated <= double(std::numeric_limits<long long>::min()))
         return "0";
     return std::to_string(static_cast<long long>(truncated));
 }
@@ -33,7 +34,11 @@ struct Describe {
 };
 } // namespace
 
-ConnectError::ConnectError(Case value) : value_(std::move(value)), description_(std::visit(Describe{}, value_)) {}
+ConnectError::ConnectError(Case value)
+    : value_(std::move(value))
+    , description_(std::visit(Describe {}, value_))
+{
+}
 
 std::string dataHome(const char* xdgDataHome, const char* home)
 {
@@ -56,7 +61,7 @@ void validateSocketPath(const std::string& path)
     const long length = long(path.size());
     if (length + 1 <= socketPathCapacity)
         return;
-    throw ConnectError(SocketPathTooLong{path, length, socketPathCapacity - 1});
+    throw ConnectError(SocketPathTooLong { path, length, socketPathCapacity - 1 });
 }
 
 std::optional<std::string> applicationExecutablePath(const std::string& bridgeExecutablePath)

@@ -25,9 +25,8 @@ bool isSchemeCharacter(unsigned char c, bool first)
 // link is refused rather than guessed at.
 bool isPlainHost(const std::string& host)
 {
-    return std::all_of(host.begin(), host.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == ':';
-    });
+    return std::all_of(host.begin(), host.end(),
+        [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == ':'; });
 }
 
 bool isPrivateIPv4(const std::array<unsigned char, 4>& a)
@@ -41,7 +40,8 @@ bool isPrivateIPv4(const std::array<unsigned char, 4>& a)
 bool isPrivateIPv6(const std::array<unsigned char, 16>& b)
 {
     const bool firstTenZero = std::all_of(b.begin(), b.begin() + 10, [](unsigned char x) { return x == 0; });
-    const bool first15Zero = firstTenZero && std::all_of(b.begin() + 10, b.begin() + 15, [](unsigned char x) { return x == 0; });
+    const bool first15Zero
+        = firstTenZero && std::all_of(b.begin() + 10, b.begin() + 15, [](unsigned char x) { return x == 0; });
     if (first15Zero && (b[15] == 1 || b[15] == 0)) // ::1 and the unspecified ::
         return true;
     if ((b[0] & 0xFE) == 0xFC)
@@ -49,14 +49,14 @@ bool isPrivateIPv6(const std::array<unsigned char, 16>& b)
     if (b[0] == 0xFE && (b[1] & 0xC0) == 0x80)
         return true;
     if (firstTenZero && b[10] == 0xFF && b[11] == 0xFF)
-        return isPrivateIPv4({b[12], b[13], b[14], b[15]});
+        return isPrivateIPv4({ b[12], b[13], b[14], b[15] });
     return false;
 }
 
 // Strict dotted-quad: four decimal parts 0-255, nothing else (inet_pton rules).
 std::optional<std::array<unsigned char, 4>> parseIPv4(const std::string& text)
 {
-    std::array<unsigned char, 4> out{};
+    std::array<unsigned char, 4> out {};
     if (::inet_pton(AF_INET, text.c_str(), out.data()) != 1)
         return std::nullopt;
     return out;
@@ -64,7 +64,7 @@ std::optional<std::array<unsigned char, 4>> parseIPv4(const std::string& text)
 
 std::optional<std::array<unsigned char, 16>> parseIPv6(const std::string& text)
 {
-    std::array<unsigned char, 16> out{};
+    std::array<unsigned char, 16> out {};
     if (::inet_pton(AF_INET6, text.c_str(), out.data()) != 1) // a zone suffix does not parse
         return std::nullopt;
     return out;
@@ -75,7 +75,8 @@ bool isAllowedHost(const std::string& host)
     const std::string main = mainDomain;
     if (host == main || host == shortLinkDomain)
         return true;
-    return host.size() > main.size() + 1 && host.compare(host.size() - main.size() - 1, std::string::npos, "." + main) == 0;
+    return host.size() > main.size() + 1
+        && host.compare(host.size() - main.size() - 1, std::string::npos, "." + main) == 0;
 }
 } // namespace
 
@@ -96,8 +97,8 @@ ParsedURL parse(const std::string& url)
     const size_t end = url.find_first_of("/?#", start);
     std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
     // Readers disagree on backslashes and blanks in an authority; refuse them.
-    if (std::any_of(authority.begin(), authority.end(),
-                    [](unsigned char c) { return c == '\\' || c <= 0x20 || c == 0x7F; }))
+    if (std::any_of(
+            authority.begin(), authority.end(), [](unsigned char c) { return c == '\\' || c <= 0x20 || c == 0x7F; }))
         return parsed;
     if (const auto at = authority.rfind('@'); at != std::string::npos)
         authority.erase(0, at + 1);
@@ -150,7 +151,7 @@ bool isPrivateOrLocal(const std::string& address)
 
 std::vector<std::string> resolveAddresses(const std::string& host)
 {
-    addrinfo hints{};
+    addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* list = nullptr;

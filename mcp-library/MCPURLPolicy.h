@@ -15,8 +15,8 @@ enum class Reason { scheme, host, unresolvedHost, privateAddress };
 struct Decision {
     bool allowed = false;
     Reason reason = Reason::scheme; // meaningful only when !allowed
-    static Decision allow() { return {true, Reason::scheme}; }
-    static Decision reject(Reason reason) { return {false, reason}; }
+    static Decision allow() { return { true, Reason::scheme }; }
+    static Decision reject(Reason reason) { return { false, reason }; }
     bool isAllowed() const { return allowed; }
     friend bool operator==(const Decision& a, const Decision& b)
     {

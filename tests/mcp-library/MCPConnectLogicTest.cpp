@@ -26,9 +26,10 @@ TEST(MCPConnectLogic, PathLengthLimitIsTheSocketAddressLessItsNul)
         validateSocketPath(over);
         FAIL() << "a 108-byte path must not pass";
     } catch (const ConnectError& error) {
-        EXPECT_EQ(error, ConnectError(SocketPathTooLong{over, 108, 107}));
-        EXPECT_EQ(error.errorDescription(), "Mivato MCP socket path '" + over
-                      + "' is 108 bytes, over the 107-byte sun_path limit. Shorten your username or home directory path.");
+        EXPECT_EQ(error, ConnectError(SocketPathTooLong { over, 108, 107 }));
+        EXPECT_EQ(error.errorDescription(),
+            "Mivato MCP socket path '" + over
+                + "' is 108 bytes, over the 107-byte sun_path limit. Shorten your username or home directory path.");
     }
 
     // Bytes count, not characters: 54 two-byte letters are 108 bytes.
@@ -53,9 +54,9 @@ TEST(MCPConnectLogic, WaitingAndErrorTexts)
     EXPECT_FALSE(shouldKeepWaiting(std::nan(""), launchTimeout));
     EXPECT_EQ(pollInterval, 0.5);
 
-    EXPECT_EQ(ConnectError(TimedOutWaitingForApp{120.7}).errorDescription(),
-              "Mivato did not become ready within 120 seconds after launch. Please open Mivato yourself and try again.");
-    EXPECT_EQ(ConnectError(LaunchServicesUnavailable{}).errorDescription(),
-              "Mivato could not be launched automatically. Please open Mivato yourself and try again.");
-    EXPECT_NE(ConnectError(TimedOutWaitingForApp{1.0}), ConnectError(TimedOutWaitingForApp{2.0}));
+    EXPECT_EQ(ConnectError(TimedOutWaitingForApp { 120.7 }).errorDescription(),
+        "Mivato did not become ready within 120 seconds after launch. Please open Mivato yourself and try again.");
+    EXPECT_EQ(ConnectError(LaunchServicesUnavailable {}).errorDescription(),
+        "Mivato could not be launched automatically. Please open Mivato yourself and try again.");
+    EXPECT_NE(ConnectError(TimedOutWaitingForApp { 1.0 }), ConnectError(TimedOutWaitingForApp { 2.0 }));
 }

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <variant>
+
+namespace mivato {
+
+// A JSON-RPC request id: a text or a 64-bit integer, always echoed back in the
+// kind it came in ("1" and 1 are different ids).
+class MCPRequestID {
+public:
+    MCPRequestID(std::string text)
+        : m_value(std::move(text))
+    {
+    }
+    MCPRequestID(const char* text)
+        : m_value(std::string(text))
+    {
+    }
+    MCPRequestID(std::int64_t number)
+        : m_value(number)
+    {
+    }
+    MCPRequestID(int number)
+        : m_value(static_cast<std::int64_t>(number))
+    {
+    }
+
+    bool isString() const { return std::holds_alternative<std::string>(m_value); }
+    const std::string* string() const { return std::get_if<std::string>(&m_value); }
+    const std::int64_t* number() const { return std::get_if<std::int64_t>(&m_value); }
+
+    // The id as text: a string id unchanged, a number in decimal.
+    std::string text() const;
+
+    bool operator==(const MCPRequestID&) const = default;
+    std::size_t hash() const;
+
+    nlohmann::json toJSON() const;
+    // Integer first, then string; anything else throws MCPDecodingError.
+    static MCPRequestID fromJSON(const nlohmann::json& json, const std::string& path = "id");
+
+private:
+    std::variant<std::string, std::int64_t> m_value;
+};
+
+} // namespace mivato
+
+template <> struct std::hash<mivato::MCPRequestID> {
+    std::size_t operator()(const mivato::MCPRequestID& id) const noexcept { return id.hash(); }
+};

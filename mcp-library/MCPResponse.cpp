@@ -1,0 +1,35 @@
+#include "MCPResponse.h"
+
+#include "MCPDecodingError.h"
+#include "MCPJSONFields.h"
+#include "MCPJSONRPCVersion.h"
+
+#include <nlohmann/json.hpp>
+
+namespace mivato {
+
+nlohmann::json MCPResponse::toJSON() const
+{
+    nlohmann::json json = { { "jsonrpc", MCPJSONRPCVersion::text }, { "id", id.toJSON() } };
+    if (const auto* value = resultValue())
+        json["result"] = value->toJSON();
+    else
+        json["error"] = errorValue()->toJSON();
+    return json;
+}
+
+MCPResponse MCPResponse::fromJSON(const nlohmann::json& json)
+{
+    const auto& object = MCPJSONFields::object(json, {});
+    MCPJSONRPCVersion::check(json);
+    auto requestID = MCPRequestID::fromJSON(MCPJSONFields::required(object, "id", {}));
+    const auto* result = MCPJSONFields::find(object, "result");
+    const auto* error = MCPJSONFields::find(object, "error");
+    if ((result == nullptr) == (error == nullptr))
+        throw MCPDecodingError("result", "Ответ обязан нести либо result, либо error, но не оба и не ни одного");
+    if (result)
+        return MCPResponse::result(std::move(requestID), MCPValue::fromJSON(*result));
+    return MCPResponse::error(std::move(requestID), MCPError::fromJSON(*error, "error"));
+}
+
+} // namespace mivato

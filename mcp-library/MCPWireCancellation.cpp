@@ -1,0 +1,21 @@
+#include "MCPWireCancellation.h"
+
+#include "MCPJSONFields.h"
+
+#include <nlohmann/json.hpp>
+
+namespace mivato {
+
+nlohmann::json MCPWireCancellation::toJSON() const
+{
+    return { { "protocolVersion", protocolVersion }, { "requestID", requestID } };
+}
+
+MCPWireCancellation MCPWireCancellation::fromJSON(const nlohmann::json& json, const std::string& path)
+{
+    const auto& members = MCPJSONFields::object(json, path);
+    auto version = MCPJSONFields::requiredInt(members, "protocolVersion", path);
+    return MCPWireCancellation { version, MCPJSONFields::requiredString(members, "requestID", path) };
+}
+
+} // namespace mivato

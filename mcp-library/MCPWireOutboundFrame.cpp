@@ -1,0 +1,29 @@
+#include "MCPWireOutboundFrame.h"
+
+#include "MCPDecodingError.h"
+#include "MCPJSONFields.h"
+
+#include <nlohmann/json.hpp>
+
+namespace mivato {
+
+nlohmann::json MCPWireOutboundFrame::toJSON() const
+{
+    if (const auto* value = progress())
+        return { { "kind", "progress" }, { "payload", value->toJSON() } };
+    return { { "kind", "response" }, { "payload", response()->toJSON() } };
+}
+
+MCPWireOutboundFrame MCPWireOutboundFrame::fromJSON(const nlohmann::json& json)
+{
+    using namespace MCPJSONFields;
+    const auto& members = object(json, {});
+    const auto kind = requiredString(members, "kind", {});
+    if (kind == "progress")
+        return { MCPWireProgress::fromJSON(required(members, "payload", {}), "payload") };
+    if (kind == "response")
+        return { MCPWireResponse::fromJSON(required(members, "payload", {}), "payload") };
+    throw MCPDecodingError("kind", "Cannot initialize Kind from invalid String value " + kind);
+}
+
+} // namespace mivato
