@@ -1,0 +1,64 @@
+#include "speech/SenseVoiceASREngine.h"
+
+#include "speech/ASREngineError.h"
+#include "speech/SenseVoiceChunkLogic.h"
+#include "speech/SherpaOnnxRecognizer.h"
+
+namespace mivato {
+namespace {
+constexpr std::size_t warmUpSamples = 9600; // 0.6 s of silence
+} // namespace
+
+SenseVoiceASREngine::SenseVoiceASREngine(QString modelsDirectory, SenseVoiceEncoderPrecision encoderPrecision)
+    : modelsDirectory_(std::move(modelsDirectory)), encoderPrecision_(encoderPrecision)
+{
+}
+
+SenseVoiceASREngine::~SenseVoiceASREngine() = default;
+
+bool SenseVoiceASREngine::isReady() const { return readyFlag_.value(); }
+
+QCoro::Task<void> SenseVoiceASREngine::prepare()
+{
+    co_await worker_.call([this] {
+        if (readyFlag_.value())
+            return;
+        try {
+            auto recognizer =
+                SherpaOnnxRecognizer::load(SherpaOnnxModelFiles::senseVoice(modelsDirectory_, encoderPrecision_));
+            recognizer->recognize(std::vector<float>(warmUpSamples, 0.0f));
+            manager_ = std::move(recognizer);
+        } catch (const std::exception& error) {
+            throw ASREngineError::prepareFailed(QString::fromUtf8(error.what()));
+        }
+        readyFlag_.set(true);
+    });
+}
+
+QCoro::Task<Transcript> SenseVoiceASREngine::transcribe(std::vector<float> samples, std::optional<ASRLanguage>)
+{
+    co_return co_await worker_.call([this, samples = std::move(samples)] {
+        if (!readyFlag_.value() || !manager_)
+            throw ASREngineError::notPrepared();
+        QStringList texts;
+        try {
+            for (const auto& range : SenseVoiceChunkLogic::windows(static_cast<std::int64_t>(samples.size())))
+                texts.append(manager_
+                                 ->recognize(SenseVoiceChunkLogic::windowInput(samples.data() + range.begin,
+                                                                               range.end - range.begin))
+                                 .text.trimmed());
+        } catch (const std::exception& error) {
+            throw ASREngineError::transcriptionFailed(QString::fromUtf8(error.what()));
+        }
+        return Transcript{SenseVoiceChunkLogic::merge(texts), {}};
+    });
+}
+
+QCoro::Task<void> SenseVoiceASREngine::unload()
+{
+    co_await worker_.call([this] {
+        manager_.reset();
+        readyFlag_.set(false);
+    });
+}
+} // namespace mivato
