@@ -111,8 +111,7 @@ QList<QList<Word>> makeCues(const QList<Word>& words, int maxLineLength, int max
     return groups;
 }
 
-QList<QList<Word>> splitForReadingSpeed(const QList<Word>& words, double maxCharactersPerSecond,
-                                        double minimumDuration)
+QList<QList<Word>> splitForReadingSpeed(const QList<Word>& words, double maxCharactersPerSecond, double minimumDuration)
 {
     if (words.size() < 2 || readingSpeed(words, minimumDuration) <= maxCharactersPerSecond)
         return { words };
@@ -170,7 +169,7 @@ QString renderSRT(const QList<Cue>& cues)
     for (qsizetype i = 0; i < cues.size(); ++i) {
         const Cue& cue = cues[i];
         QStringList parts { QString::number(i + 1),
-                            timestamp(cue.start, u',') + QStringLiteral(" --> ") + timestamp(cue.end, u',') };
+            timestamp(cue.start, u',') + QStringLiteral(" --> ") + timestamp(cue.end, u',') };
         for (const auto& line : cue.lines)
             parts.append(escapedForSRT(line));
         blocks.append(parts.join(u'\n'));
@@ -187,7 +186,7 @@ QString renderWebVTT(const QList<Cue>& cues)
         for (const auto& line : cue.lines)
             lines.append(escapedForWebVTT(line));
         blocks.append(timestamp(cue.start, u'.') + QStringLiteral(" --> ") + timestamp(cue.end, u'.') + u'\n'
-                      + lines.join(u'\n'));
+            + lines.join(u'\n'));
     }
     return QStringLiteral("WEBVTT\n\n") + blocks.join(QStringLiteral("\n\n"));
 }

@@ -37,8 +37,8 @@ struct CueLimits {
 double readingSpeed(const QList<Word>& words, double minimumDuration);
 QStringList wrapLines(const QList<Word>& words, int maxLineLength);
 QList<QList<Word>> makeCues(const QList<Word>& words, int maxLineLength, int maxLines, double maxDuration);
-QList<QList<Word>> splitForReadingSpeed(const QList<Word>& words, double maxCharactersPerSecond,
-                                        double minimumDuration);
+QList<QList<Word>> splitForReadingSpeed(
+    const QList<Word>& words, double maxCharactersPerSecond, double minimumDuration);
 // The whole pipeline: group, split what reads too fast, wrap and mark what
 // still breaks a limit.
 QList<Cue> buildCues(const QList<Word>& words, const CueLimits& limits = {});

@@ -34,14 +34,14 @@ std::optional<QString> decodeStrictly(const char* data, qsizetype size, const ch
     // No single- or multi-byte encoding yields more UTF-16 units than it has
     // bytes; the retry only covers exotic stateful encodings.
     QString text(size, Qt::Uninitialized);
-    int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(text.data()), int32_t(text.size()),
-                                   data, int32_t(size), &status);
+    int32_t length = ucnv_toUChars(
+        converter.get(), reinterpret_cast<UChar*>(text.data()), int32_t(text.size()), data, int32_t(size), &status);
     if (status == U_BUFFER_OVERFLOW_ERROR) {
         status = U_ZERO_ERROR;
         ucnv_resetToUnicode(converter.get());
         text.resize(length);
-        length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(text.data()), int32_t(text.size()), data,
-                               int32_t(size), &status);
+        length = ucnv_toUChars(
+            converter.get(), reinterpret_cast<UChar*>(text.data()), int32_t(text.size()), data, int32_t(size), &status);
     }
     if (U_FAILURE(status))
         return std::nullopt;
@@ -141,8 +141,16 @@ QByteArray converterName(const char* name)
 bool isExpectedEncoding(const char* name)
 {
     static constexpr const char* expected[] = {
-        "US-ASCII",     "UTF-8",     "UTF-16", "UTF-16LE",   "UTF-16BE",
-        "windows-1251", "macintosh", "KOI8-R", "ISO-8859-5", "x-mac-cyrillic",
+        "US-ASCII",
+        "UTF-8",
+        "UTF-16",
+        "UTF-16LE",
+        "UTF-16BE",
+        "windows-1251",
+        "macintosh",
+        "KOI8-R",
+        "ISO-8859-5",
+        "x-mac-cyrillic",
     };
     const QByteArray converter = converterName(name);
     for (const char* candidate : expected)
@@ -247,7 +255,7 @@ Outcome detect(const QByteArray& bytes)
         const auto name = ianaName(guess->encoding.constData());
         return Uncertain { Localized::string("The file looks like %@ text, which is not an encoding expected for a "
                                              "dictionary. Save the file as UTF-8 and import it again.",
-                                             { name.value_or(Localized::string("an unknown encoding")) }) };
+            { name.value_or(Localized::string("an unknown encoding")) }) };
     }
 
     if (auto text = decodeStrictly(bytes, 0, windows1251); text && looksLikeText(*text))

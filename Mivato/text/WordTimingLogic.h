@@ -17,7 +17,7 @@ struct IndexRange {
 struct WordSpan {
     QString text;
     double startTime = 0; // start of the word's first piece, seconds
-    double endTime = 0;   // end of its last piece
+    double endTime = 0; // end of its last piece
     IndexRange tokenRange; // the pieces that make up the word
     friend bool operator==(const WordSpan&, const WordSpan&) = default;
 };

@@ -51,7 +51,7 @@ TEST(SubtitleLogic, ReadingSpeedCountsCharactersOverAtLeastTheMinimum)
     // "ab cd" is 5 characters: 4 letters and one space between words.
     const QList<Word> two { word("ab", 1, 1.5), word("cd", 1.5, 3.5) };
     EXPECT_DOUBLE_EQ(readingSpeed(two, 0.833), 5 / 2.5);
-    EXPECT_DOUBLE_EQ(readingSpeed(two, 2.5), 5 / 2.5);   // the span is not larger than the minimum
+    EXPECT_DOUBLE_EQ(readingSpeed(two, 2.5), 5 / 2.5); // the span is not larger than the minimum
     EXPECT_DOUBLE_EQ(readingSpeed(two, 4), 5 / 4.0);
     EXPECT_DOUBLE_EQ(readingSpeed({ word("abc", 2, 2) }, 0), infinity);
     EXPECT_DOUBLE_EQ(readingSpeed({}, 1), 0);
@@ -106,7 +106,7 @@ TEST(SubtitleLogic, HalvesGroupsThatReadTooFast)
     // Odd counts: the first half is the smaller.
     const auto three = evenWords(3, 10, 0, 0.5);
     EXPECT_EQ(splitForReadingSpeed(three, 17, 0.833),
-              (QList<QList<Word>> { three.first(1), three.sliced(1, 1), three.sliced(2) }));
+        (QList<QList<Word>> { three.first(1), three.sliced(1, 1), three.sliced(2) }));
     const QList<Word> single { word(QString(30, u'x'), 0, 0.1) };
     EXPECT_EQ(splitForReadingSpeed(single, 17, 0.833), QList<QList<Word>> { single });
     const auto slow = evenWords(3, 3, 0, 3);
@@ -120,8 +120,8 @@ TEST(SubtitleLogic, CuesMarkWhatStillBreaksALimit)
     const auto longWord = buildCues({ word(QString(50, u'x'), 1, 1.2) });
     ASSERT_EQ(longWord.size(), 1);
     EXPECT_EQ(longWord[0],
-              (Cue { { QString(50, u'x') }, 1, 1.833,
-                     Violations { ReadabilityViolation::lineTooLong, ReadabilityViolation::readingTooFast } }));
+        (Cue { { QString(50, u'x') }, 1, 1.833,
+            Violations { ReadabilityViolation::lineTooLong, ReadabilityViolation::readingTooFast } }));
     // A short word lasts at least the minimum; a long one keeps its own end.
     EXPECT_EQ(buildCues({ word("Hi", 1, 1.2) }), QList<Cue> { (Cue { { "Hi" }, 1, 1.833, {} }) });
     EXPECT_EQ(buildCues({ word("Hello", 1, 3) }), QList<Cue> { (Cue { { "Hello" }, 1, 3, {} }) });
@@ -134,9 +134,14 @@ TEST(SubtitleLogic, TimestampsAreFixedWidthAndRounded)
         QChar separator;
         const char* expected;
     } const cases[] = {
-        { 3725.5, u',', "01:02:05,500" },  { -2, u'.', "00:00:00.000" },      { 0.0005, u',', "00:00:00,001" },
-        { 0.0004, u',', "00:00:00,000" },  { 360000, u',', "100:00:00,000" }, { 59.9996, u'.', "00:01:00.000" },
-        { 1.2345, u',', "00:00:01,235" },  { 86399.999, u',', "23:59:59,999" },
+        { 3725.5, u',', "01:02:05,500" },
+        { -2, u'.', "00:00:00.000" },
+        { 0.0005, u',', "00:00:00,001" },
+        { 0.0004, u',', "00:00:00,000" },
+        { 360000, u',', "100:00:00,000" },
+        { 59.9996, u'.', "00:01:00.000" },
+        { 1.2345, u',', "00:00:01,235" },
+        { 86399.999, u',', "23:59:59,999" },
         { std::numeric_limits<double>::quiet_NaN(), u',', "00:00:00,000" },
     };
     for (const auto& c : cases)
@@ -146,10 +151,12 @@ TEST(SubtitleLogic, TimestampsAreFixedWidthAndRounded)
 TEST(SubtitleLogic, RendersEscapedLinesInEachFormat)
 {
     const QList<Cue> cues { { { "a --> b & <c>" }, 1, 2, {} }, { { "Hello there", "my friend" }, 2.5, 4, {} } };
-    EXPECT_EQ(renderSRT(cues), QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\na \u2192 b & <c>\n\n"
-                                              "2\n00:00:02,500 --> 00:00:04,000\nHello there\nmy friend"));
-    EXPECT_EQ(renderWebVTT(cues), QStringLiteral("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\na \u2192 b &amp; &lt;c>\n\n"
-                                                 "00:00:02.500 --> 00:00:04.000\nHello there\nmy friend"));
+    EXPECT_EQ(renderSRT(cues),
+        QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\na \u2192 b & <c>\n\n"
+                       "2\n00:00:02,500 --> 00:00:04,000\nHello there\nmy friend"));
+    EXPECT_EQ(renderWebVTT(cues),
+        QStringLiteral("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\na \u2192 b &amp; &lt;c>\n\n"
+                       "00:00:02.500 --> 00:00:04.000\nHello there\nmy friend"));
     EXPECT_EQ(renderPlainText(cues), QStringLiteral("a --> b & <c>\nHello there my friend"));
     EXPECT_EQ(renderSRT({}), QString());
     EXPECT_EQ(renderWebVTT({}), QStringLiteral("WEBVTT\n\n"));

@@ -35,8 +35,8 @@ const QString japanese = QStringLiteral("東京,とうきょう\n大阪,おお�
 QByteArray encoded(const QString& text, const char* encoding)
 {
     QProcess iconv;
-    iconv.start(QStringLiteral("iconv"), { QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"),
-                                           QString::fromLatin1(encoding) });
+    iconv.start(QStringLiteral("iconv"),
+        { QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), QString::fromLatin1(encoding) });
     EXPECT_TRUE(iconv.waitForStarted()) << "iconv is needed to make the fixtures";
     iconv.write(text.toUtf8());
     iconv.closeWriteChannel();
@@ -83,23 +83,24 @@ TEST(TextEncodingDetector, DetectsWhatEditorsAndSpreadsheetsSave)
         { "UTF-8 mark before invalid bytes", bom + QByteArray("caf\xC3"), uncertain(utf8MarkMessage) },
         { "UTF-16 with its mark (iconv's native order)", encoded(russian, "UTF-16"), decoded(russian, "UTF-16LE") },
         { "UTF-16 LE with a mark", QByteArray("\xFF\xFE") + encoded(russian, "UTF-16LE"),
-          decoded(russian, "UTF-16LE") },
+            decoded(russian, "UTF-16LE") },
         { "UTF-16 BE with a mark", QByteArray("\xFE\xFF") + encoded(russian, "UTF-16BE"),
-          decoded(russian, "UTF-16BE") },
+            decoded(russian, "UTF-16BE") },
         { "UTF-16 mark before an odd number of bytes", QByteArray("\xFF\xFE") + encoded(russian, "UTF-16LE") + 'x',
-          uncertain(utf16MarkMessage) },
+            uncertain(utf16MarkMessage) },
         { "UTF-16 mark before a lone surrogate", QByteArray("\xFE\xFF\xD8\x00\x00\x41", 6),
-          uncertain(utf16MarkMessage) },
+            uncertain(utf16MarkMessage) },
         // Text after a mark is taken as it is, control characters included.
-        { "UTF-16 with a control character", QByteArray("\xFF\xFE\x01\x00", 4), decoded(QStringLiteral("\x01"), "UTF-16LE") },
+        { "UTF-16 with a control character", QByteArray("\xFF\xFE\x01\x00", 4),
+            decoded(QStringLiteral("\x01"), "UTF-16LE") },
         { "Cyrillic in Windows-1251", encoded(russian, "WINDOWS-1251"), decoded(russian, "windows-1251") },
         { "Cyrillic in KOI8-R", encoded(russian, "KOI8-R"), decoded(russian, "KOI8-R") },
         { "Japanese in Shift-JIS", encoded(japanese, "SHIFT_JIS"),
-          uncertain(QStringLiteral("The file looks like Shift_JIS text, which is not an encoding expected for a "
-                                   "dictionary. Save the file as UTF-8 and import it again.")) },
+            uncertain(QStringLiteral("The file looks like Shift_JIS text, which is not an encoding expected for a "
+                                     "dictionary. Save the file as UTF-8 and import it again.")) },
         // A lead byte with no valid trail: the guessed encoding cannot read every byte.
         { "Shift-JIS with a broken character", encoded(japanese, "SHIFT_JIS") + QByteArray("\x81\x0A"),
-          uncertain(lossyMessage) },
+            uncertain(lossyMessage) },
         { "binary file", binaryBytes(), uncertain(notTextMessage) },
         // Valid UTF-8 with a control character goes on to detection, which
         // still reads it as UTF-8 and then finds it is not text.
@@ -140,5 +141,7 @@ TEST(TextEncodingDetector, ConfirmedImportReadsUtf8ElseWindows1251)
     ASSERT_TRUE(binary);
     EXPECT_EQ(binary->size(), binaryBytes().size());
     // A broken file behind a UTF-8 mark is never guessed at.
-    EXPECT_EQ(decodeConfirmed(QByteArray("\xEF\xBB\xBF" "caf\xC3")), std::nullopt);
+    EXPECT_EQ(decodeConfirmed(QByteArray("\xEF\xBB\xBF"
+                                         "caf\xC3")),
+        std::nullopt);
 }

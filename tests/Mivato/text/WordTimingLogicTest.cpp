@@ -44,18 +44,19 @@ TEST(WordTimingLogic, MergesPiecesIntoWords)
         { "no pieces", {}, {} },
         { "word pieces", pieces({ u" Hel", u"lo", u" world" }), { span(u"Hello", 0, 2), span(u"world", 2, 3) } },
         { "a lone space belongs to no word", pieces({ u"Hello", u" ", u"world" }),
-          { span(u"Hello", 0, 1), span(u"world", 2, 3) } },
+            { span(u"Hello", 0, 1), span(u"world", 2, 3) } },
         { "the first piece starts a word without a space", pieces({ u"Hi", u"!" }), { span(u"Hi!", 0, 2) } },
         { "line feed and tab start words", pieces({ u"One", u"\nNext", u"\tlast" }),
-          { span(u"One", 0, 1), span(u"Next", 1, 2), span(u"last", 2, 3) } },
+            { span(u"One", 0, 1), span(u"Next", 1, 2), span(u"last", 2, 3) } },
         // Trailing white space goes from the piece that starts the word only.
         { "a starting piece ending in a space", pieces({ u" end ", u"s", u" x" }),
-          { span(u"ends", 0, 2), span(u"x", 2, 3) } },
+            { span(u"ends", 0, 2), span(u"x", 2, 3) } },
         { "a continuation keeps its spaces", pieces({ u" a", u"b ", u"c" }), { span(u"ab c", 0, 3) } },
         { "other Unicode spaces do not start a word", pieces({ u" 10", u"\u00A0km", u"\u2009h" }),
-          { span(u"10\u00A0km\u2009h", 0, 3) } },
+            { span(u"10\u00A0km\u2009h", 0, 3) } },
         { "white-space pieces in a row", pieces({ u" ", u" ", u" a", u"b" }), { span(u"ab", 2, 4) } },
-        { "empty continuation pieces", pieces({ u" a", u"", u" ", u"", u"b" }), { span(u"a", 0, 2), span(u"b", 4, 5) } },
+        { "empty continuation pieces", pieces({ u" a", u"", u" ", u"", u"b" }),
+            { span(u"a", 0, 2), span(u"b", 4, 5) } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(spans(c.pieces), c.expected) << c.name;
@@ -64,7 +65,7 @@ TEST(WordTimingLogic, MergesPiecesIntoWords)
 TEST(WordTimingLogic, WordsKeepTheTimesOfTheirPieces)
 {
     const QList<Segment> timed { { QStringLiteral(" Hel"), 0.25, 0.5 }, { QStringLiteral("lo"), 0.5, 0.75 },
-                                 { QStringLiteral(" world"), 1.0, 1.5 } };
+        { QStringLiteral(" world"), 1.0, 1.5 } };
     const QList<Word> expected { { QStringLiteral("Hello"), 0.25, 0.75 }, { QStringLiteral("world"), 1.0, 1.5 } };
     EXPECT_EQ(words(timed), expected);
 }
