@@ -12,7 +12,7 @@ using namespace mivato;
 namespace {
 // Runs a test as the application would run outside the test host, with the
 // stored interface language given by `stored`.
-class OutsideTestHost : public ::testing::Test {
+class LocalizedOutsideTestHost : public ::testing::Test {
 protected:
     void TearDown() override
     {
@@ -141,7 +141,7 @@ TEST(Localized, EveryTableIsBuiltInAndKeepsItsKeysPlaceholders)
     }
 }
 
-TEST_F(OutsideTestHost, FollowsTheStoredLanguageOnlyWhenItIsExactlyOneOfTheTen)
+TEST_F(LocalizedOutsideTestHost, FollowsTheStoredLanguageOnlyWhenItIsExactlyOneOfTheTen)
 {
     useStoredLanguage(QStringLiteral("de"));
     EXPECT_EQ(Localized::currentLanguage(), AppLanguage::german);
@@ -160,7 +160,7 @@ TEST_F(OutsideTestHost, FollowsTheStoredLanguageOnlyWhenItIsExactlyOneOfTheTen)
     EXPECT_EQ(Localized::currentLanguage(), system);
 }
 
-TEST_F(OutsideTestHost, TestHostAlwaysShowsEnglish)
+TEST_F(LocalizedOutsideTestHost, TestHostAlwaysShowsEnglish)
 {
     useStoredLanguage(QStringLiteral("de"));
     setTestHost(true);
