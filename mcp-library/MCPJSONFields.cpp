@@ -39,6 +39,13 @@ const nlohmann::json::object_t& object(const nlohmann::json& json, std::string_v
     return json.get_ref<const nlohmann::json::object_t&>();
 }
 
+const nlohmann::json::array_t& array(const nlohmann::json& json, std::string_view path)
+{
+    if (!json.is_array())
+        typeMismatch(path, "array", json);
+    return json.get_ref<const nlohmann::json::array_t&>();
+}
+
 const nlohmann::json* find(const nlohmann::json::object_t& object, std::string_view key)
 {
     const auto found = object.find(std::string(key));

@@ -16,6 +16,9 @@ namespace MCPJSONFields {
 // The object's members; throws when `json` is not an object.
 const nlohmann::json::object_t& object(const nlohmann::json& json, std::string_view path);
 
+// The elements; throws when `json` is not an array.
+const nlohmann::json::array_t& array(const nlohmann::json& json, std::string_view path);
+
 // The member, or nullptr when the key is missing (a null member is present).
 const nlohmann::json* find(const nlohmann::json::object_t& object, std::string_view key);
 
