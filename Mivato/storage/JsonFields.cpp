@@ -2,6 +2,7 @@
 
 #include "storage/CanonicalUuid.h"
 #include "storage/DecodingError.h"
+#include "storage/EncodingError.h"
 
 #include <cmath>
 
@@ -94,6 +95,16 @@ QUuid uuid(const nlohmann::json& json, const char* key)
     if (!id)
         throw DecodingError(QStringLiteral("Attempted to decode UUID from invalid UUID string."));
     return *id;
+}
+
+void requireFinite(const nlohmann::json& json)
+{
+    if (json.is_number_float() && !std::isfinite(json.get<double>()))
+        throw EncodingError(QStringLiteral("Unable to encode a non-finite number."));
+    if (json.is_structured()) {
+        for (const nlohmann::json& element : json)
+            requireFinite(element);
+    }
 }
 
 QString toQString(const nlohmann::json& string)

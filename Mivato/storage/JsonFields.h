@@ -27,6 +27,10 @@ const nlohmann::json& arrayMember(const nlohmann::json& object, const char* key)
 // A canonical UUID text in either case.
 QUuid uuid(const nlohmann::json& object, const char* key);
 
+// Throws EncodingError when `json` holds a number that is not finite (JSON has
+// no way to write one).
+void requireFinite(const nlohmann::json& json);
+
 QString toQString(const nlohmann::json& string);
 std::string toUtf8(const QString& text);
 

@@ -2,32 +2,18 @@
 
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
-#include "storage/EncodingError.h"
+#include "storage/JsonFields.h"
 #include "storage/FileSystemError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cmath>
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
 
 namespace mivato {
 namespace {
-bool hasNonFiniteNumber(const nlohmann::json& value)
-{
-    if (value.is_number_float())
-        return !std::isfinite(value.get<double>());
-    if (value.is_structured()) {
-        for (const auto& element : value) {
-            if (hasNonFiniteNumber(element))
-                return true;
-        }
-    }
-    return false;
-}
-
 bool writeAll(int fd, const char* data, size_t size)
 {
     while (size > 0) {
@@ -127,8 +113,7 @@ bool JsonLinesFile::rewrite(const Change& change)
 
 QByteArray JsonLinesFile::encode(const nlohmann::json& record)
 {
-    if (hasNonFiniteNumber(record))
-        throw EncodingError(QStringLiteral("Unable to encode a non-finite number."));
+    JsonFields::requireFinite(record);
     const std::string text = record.dump();
     QByteArray line;
     line.reserve(qsizetype(text.size()) + 8);
