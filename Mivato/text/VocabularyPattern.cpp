@@ -100,8 +100,8 @@ private:
         return QStringLiteral("(?:") + alternatives.join(u'|') + u')';
     }
 
-    void appendGroups(QStringList& alternatives, const QList<const std::u32string*>& run, size_t offset,
-                      int depth) const
+    void appendGroups(
+        QStringList& alternatives, const QList<const std::u32string*>& run, size_t offset, int depth) const
     {
         QList<char32_t> order;
         QHash<char32_t, QList<const std::u32string*>> byNext;
@@ -110,7 +110,7 @@ private:
             auto found = byNext.find(next);
             if (found == byNext.end()) {
                 order.append(next);
-                byNext.insert(next, {word});
+                byNext.insert(next, { word });
             } else {
                 found->append(word);
             }
@@ -124,7 +124,8 @@ private:
             }
             std::u32string exact(1, next);
             exact += tables.exact.value(next);
-            QString alternative = QStringLiteral("(?:") + exactClass(exact) + alternation(members, offset + 1, depth - 1);
+            QString alternative
+                = QStringLiteral("(?:") + exactClass(exact) + alternation(members, offset + 1, depth - 1);
             // A text character whose folding is longer covers more than this
             // one position; there the words are tried whole.
             const std::u32string expanding = tables.expanding.value(next);

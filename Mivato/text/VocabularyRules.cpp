@@ -28,12 +28,12 @@ CharacterCase caseOf(QStringView character)
     const QList<uint> scalars = character.toUcs4();
     if (scalars.size() == 1) {
         const auto c = UChar32(scalars.front());
-        return {bool(u_hasBinaryProperty(c, UCHAR_CASED)), bool(u_hasBinaryProperty(c, UCHAR_UPPERCASE))};
+        return { bool(u_hasBinaryProperty(c, UCHAR_CASED)), bool(u_hasBinaryProperty(c, UCHAR_UPPERCASE)) };
     }
     const QString text = character.toString();
     const QString lower = IcuText::lowercased(text);
     const QString upper = IcuText::uppercased(text);
-    return {text != lower || text != upper, text == upper && text != lower};
+    return { text != lower || text != upper, text == upper && text != lower };
 }
 
 bool containsUppercase(const QString& text)
@@ -79,7 +79,7 @@ QString adaptedCase(const QString& toWrite, const QString& matched)
 std::unique_ptr<const icu::RegexPattern> compiledPattern(const QString& pattern, UErrorCode& status)
 {
     status = U_ZERO_ERROR;
-    UParseError parseError{};
+    UParseError parseError {};
     std::unique_ptr<const icu::RegexPattern> made(
         icu::RegexPattern::compile(IcuText::view(pattern), UREGEX_CASE_INSENSITIVE, parseError, status));
     if (U_FAILURE(status))
@@ -98,7 +98,7 @@ QStringList orderedPatterns(const QList<PreparedEntry>& prepared)
     std::vector<Sortable> sortable;
     sortable.reserve(size_t(prepared.size()));
     for (const PreparedEntry& entry : prepared)
-        sortable.push_back({entry.pattern, entry.pattern.toUcs4()});
+        sortable.push_back({ entry.pattern, entry.pattern.toUcs4() });
     std::sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) {
         if (a.pattern.size() != b.pattern.size())
             return a.pattern.size() > b.pattern.size();
@@ -128,20 +128,20 @@ CompiledRules compileKeepingWhatWorks(const QList<PreparedEntry>& prepared)
 {
     UErrorCode status = U_ZERO_ERROR;
     if (auto regex = compiledRules(prepared, status))
-        return {std::move(regex), prepared};
+        return { std::move(regex), prepared };
     qCCritical(log::vocabulary, "vocabulary rules do not compile as one pattern (%s); checking them one by one",
-               u_errorName(status));
+        u_errorName(status));
 
     QList<PreparedEntry> usable;
     for (const PreparedEntry& entry : prepared) {
-        if (compiledRules({entry}, status))
+        if (compiledRules({ entry }, status))
             usable.append(entry);
     }
     if (usable.size() < prepared.size())
         qCCritical(log::vocabulary, "vocabulary rules left out because their pattern does not compile: %lld",
-                   static_cast<long long>(prepared.size() - usable.size()));
+            static_cast<long long>(prepared.size() - usable.size()));
     if (auto regex = compiledRules(usable, status))
-        return {std::move(regex), usable};
+        return { std::move(regex), usable };
 
     // The largest leading part of the list that compiles (0 always does, as nothing).
     qsizetype fits = 0;
@@ -157,10 +157,10 @@ CompiledRules compileKeepingWhatWorks(const QList<PreparedEntry>& prepared)
         }
     }
     qCCritical(log::vocabulary, "vocabulary rules left out because the pattern grows too large: %lld",
-               static_cast<long long>(usable.size() - fits));
+        static_cast<long long>(usable.size() - fits));
     if (!best)
         return {};
-    return {std::move(best), usable.first(fits)};
+    return { std::move(best), usable.first(fits) };
 }
 } // namespace
 
@@ -199,16 +199,16 @@ CollapsedEntries collapseDuplicates(const QList<VocabularyEntry>& entries)
         ++collapsed;
     }
     if (collapsed == 0)
-        return {entries, 0};
+        return { entries, 0 };
     qCInfo(log::vocabulary,
-           "Схлопнуты повторы по ключу в словаре: %lld; осталась последняя запись каждого ключа — та, которую "
-           "применяет диктовка",
-           collapsed);
-    return {output, collapsed};
+        "Схлопнуты повторы по ключу в словаре: %lld; осталась последняя запись каждого ключа — та, которую "
+        "применяет диктовка",
+        collapsed);
+    return { output, collapsed };
 }
 
-CompiledVocabulary::CompiledVocabulary(std::unique_ptr<const icu::RegexPattern> regex,
-                                       QHash<QString, QString> replacements)
+CompiledVocabulary::CompiledVocabulary(
+    std::unique_ptr<const icu::RegexPattern> regex, QHash<QString, QString> replacements)
     : regex_(std::move(regex))
     , replacements_(std::move(replacements))
 {
@@ -225,7 +225,7 @@ std::shared_ptr<const CompiledVocabulary> compile(const QList<VocabularyEntry>& 
         if (word.isEmpty())
             continue;
         const QString replacement = normalForm(entry.replacement);
-        PreparedEntry made{matchKey(word), foldedApostrophes(word), replacement.isEmpty() ? word : replacement};
+        PreparedEntry made { matchKey(word), foldedApostrophes(word), replacement.isEmpty() ? word : replacement };
         const auto found = positions.constFind(made.key);
         if (found != positions.cend()) {
             prepared[*found] = std::move(made);
@@ -238,9 +238,9 @@ std::shared_ptr<const CompiledVocabulary> compile(const QList<VocabularyEntry>& 
         return {};
     if (prepared.size() > softLimit) {
         qCInfo(log::vocabulary,
-               "Словарь превысил мягкий предел: валидных записей %lld, скомпилированы первые %lld, остальные не "
-               "применяются",
-               static_cast<long long>(prepared.size()), static_cast<long long>(softLimit));
+            "Словарь превысил мягкий предел: валидных записей %lld, скомпилированы первые %lld, остальные не "
+            "применяются",
+            static_cast<long long>(prepared.size()), static_cast<long long>(softLimit));
         prepared.resize(softLimit);
     }
     CompiledRules compiled = compileKeepingWhatWorks(prepared);
@@ -299,7 +299,7 @@ void prepare(MergeInProgress& merge, const ParsedRow& row)
 {
     const QString word = normalForm(row.word);
     if (word.isEmpty()) {
-        merge.outcome.skipped.append({row.line, Localized::string("The word column has no usable text.")});
+        merge.outcome.skipped.append({ row.line, Localized::string("The word column has no usable text.") });
         return;
     }
     const QString replacement = normalForm(row.replacement);
@@ -317,33 +317,31 @@ void prepare(MergeInProgress& merge, const ParsedRow& row)
         return;
     }
     merge.positions.insert(key, merge.outcome.entries.size());
-    merge.outcome.entries.append(
-        {QUuid::createUuid(), word, replacement, VocabularyEntry::now(), merge.source});
+    merge.outcome.entries.append({ QUuid::createUuid(), word, replacement, VocabularyEntry::now(), merge.source });
     ++merge.outcome.added;
 }
 
-MergeOutcome merge(const QList<ParsedRow>& rows, const QList<VocabularyEntry>& existing,
-                   VocabularyEntry::Source source)
+MergeOutcome merge(const QList<ParsedRow>& rows, const QList<VocabularyEntry>& existing, VocabularyEntry::Source source)
 {
     MergeInProgress progress(existing, source);
     for (const ParsedRow& row : rows)
         prepare(progress, row);
     std::stable_sort(progress.outcome.skipped.begin(), progress.outcome.skipped.end(),
-                     [](const SkippedRow& a, const SkippedRow& b) { return a.line < b.line; });
+        [](const SkippedRow& a, const SkippedRow& b) { return a.line < b.line; });
     return std::move(progress.outcome);
 }
 
 std::optional<Preview> preview(const QString& word, const QString& replacement)
 {
-    const VocabularyEntry entry{QUuid(), normalForm(word), normalForm(replacement), VocabularyEntry::now(),
-                                std::nullopt};
+    const VocabularyEntry entry { QUuid(), normalForm(word), normalForm(replacement), VocabularyEntry::now(),
+        std::nullopt };
     if (entry.word.isEmpty())
         return std::nullopt;
-    const auto compiled = compile({entry});
+    const auto compiled = compile({ entry });
     if (!compiled)
         return std::nullopt;
     const QString sample = entry.isTerm() ? IcuText::lowercased(entry.word) : entry.word;
-    return Preview{sample, apply(*compiled, sample)};
+    return Preview { sample, apply(*compiled, sample) };
 }
 
 } // namespace mivato::VocabularyLogic

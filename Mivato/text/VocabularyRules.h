@@ -46,8 +46,7 @@ struct PreparedEntry {
 // The compiled rules; immutable once built and safe to share between threads.
 class CompiledVocabulary {
 public:
-    CompiledVocabulary(std::unique_ptr<const icu::RegexPattern> regex,
-                       QHash<QString, QString> replacements);
+    CompiledVocabulary(std::unique_ptr<const icu::RegexPattern> regex, QHash<QString, QString> replacements);
     ~CompiledVocabulary();
     CompiledVocabulary(const CompiledVocabulary&) = delete;
     CompiledVocabulary& operator=(const CompiledVocabulary&) = delete;
@@ -99,8 +98,8 @@ struct MergeInProgress {
 // Merges one row into `merge`.
 void prepare(MergeInProgress& merge, const ParsedRow& row);
 // Existing entries keep their order; new ones follow in row order.
-MergeOutcome merge(const QList<ParsedRow>& rows, const QList<VocabularyEntry>& existing,
-                   VocabularyEntry::Source source);
+MergeOutcome merge(
+    const QList<ParsedRow>& rows, const QList<VocabularyEntry>& existing, VocabularyEntry::Source source);
 
 struct Preview {
     QString sample;
