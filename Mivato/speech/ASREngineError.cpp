@@ -6,7 +6,8 @@
 
 namespace mivato {
 ASREngineError::ASREngineError(Kind kind, QString detail)
-    : kind_(kind), detail_(std::move(detail))
+    : kind_(kind)
+    , detail_(std::move(detail))
 {
     what_ = localizedDescription().toStdString();
 }
@@ -30,9 +31,9 @@ QString ASREngineError::localizedDescription() const
 {
     switch (kind_) {
     case Kind::prepareFailed:
-        return Localized::string("ASR engine failed to prepare: %@", {detail_});
+        return Localized::string("ASR engine failed to prepare: %@", { detail_ });
     case Kind::transcriptionFailed:
-        return Localized::string("ASR transcription failed: %@", {detail_});
+        return Localized::string("ASR transcription failed: %@", { detail_ });
     case Kind::notPrepared:
         return Localized::string("ASR engine is not prepared. Call prepare() before transcribe().");
     }

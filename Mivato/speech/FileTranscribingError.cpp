@@ -6,7 +6,8 @@
 
 namespace mivato {
 FileTranscribingError::FileTranscribingError(Kind kind, QString detail)
-    : kind_(kind), detail_(std::move(detail))
+    : kind_(kind)
+    , detail_(std::move(detail))
 {
     what_ = localizedDescription().toStdString();
 }
@@ -25,9 +26,9 @@ QString FileTranscribingError::localizedDescription() const
 {
     switch (kind_) {
     case Kind::prepareFailed:
-        return Localized::string("File transcriber failed to prepare: %@", {detail_});
+        return Localized::string("File transcriber failed to prepare: %@", { detail_ });
     case Kind::transcriptionFailed:
-        return Localized::string("File transcription failed: %@", {detail_});
+        return Localized::string("File transcription failed: %@", { detail_ });
     }
     return {};
 }

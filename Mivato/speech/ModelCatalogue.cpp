@@ -32,33 +32,33 @@ QList<ASRLanguage> languagesOf(const QStringList& codes)
 {
     QList<ASRLanguage> languages;
     for (const QString& code : codes)
-        languages.append(ASRLanguage{code});
+        languages.append(ASRLanguage { code });
     return languages;
 }
 
 ModelMetric quality(double wordErrorRate, const char* context, const char* source)
 {
-    return {wordErrorRate, QString::fromUtf8(context), QUrl(QString::fromLatin1(source))};
+    return { wordErrorRate, QString::fromUtf8(context), QUrl(QString::fromLatin1(source)) };
 }
 
 ModelMetric speed(double factor)
 {
-    return {factor, QString::fromLatin1(speedContext), std::nullopt};
+    return { factor, QString::fromLatin1(speedContext), std::nullopt };
 }
 
-const ModelVendor nvidia{QStringLiteral("NVIDIA"), QStringLiteral("VendorNVIDIA"), QStringLiteral("cpu")};
-const ModelVendor openAI{QStringLiteral("OpenAI"), QStringLiteral("VendorOpenAI"), QStringLiteral("waveform")};
-const ModelVendor alibaba{QStringLiteral("FunAudioLLM / Alibaba"), QStringLiteral("VendorAlibaba"),
-                          QStringLiteral("globe")};
+const ModelVendor nvidia { QStringLiteral("NVIDIA"), QStringLiteral("VendorNVIDIA"), QStringLiteral("cpu") };
+const ModelVendor openAI { QStringLiteral("OpenAI"), QStringLiteral("VendorOpenAI"), QStringLiteral("waveform") };
+const ModelVendor alibaba { QStringLiteral("FunAudioLLM / Alibaba"), QStringLiteral("VendorAlibaba"),
+    QStringLiteral("globe") };
 
 ModelLicense ccBy4()
 {
-    return {QStringLiteral("CC BY 4.0"), QUrl(QString::fromLatin1(ccBy4Deed))};
+    return { QStringLiteral("CC BY 4.0"), QUrl(QString::fromLatin1(ccBy4Deed)) };
 }
 
 ModelLicense mit()
 {
-    return {QStringLiteral("MIT"), QUrl(QString::fromLatin1(whisperModelsPage))};
+    return { QStringLiteral("MIT"), QUrl(QString::fromLatin1(whisperModelsPage)) };
 }
 
 // Entry 1 starts from the default descriptor, so that a model onboarding
@@ -90,7 +90,7 @@ ModelDescriptor parakeetTdtCtc110m()
     descriptor.displayName = QStringLiteral("Parakeet TDT-CTC 110M");
     descriptor.directoryName = QStringLiteral("parakeet-tdt-ctc-110m");
     descriptor.repoRemotePath = sherpaRepository("sherpa-onnx-nemo-parakeet_tdt_ctc_110m-en-36000");
-    descriptor.componentPaths = {QStringLiteral("model.onnx"), QStringLiteral("tokens.txt")};
+    descriptor.componentPaths = { QStringLiteral("model.onnx"), QStringLiteral("tokens.txt") };
     descriptor.approximateTotalSizeBytes = 458'000'000;
     descriptor.family = ModelFamily::parakeet(ParakeetModelVersion::tdtCtc110m);
     descriptor.vendor = nvidia;
@@ -109,7 +109,7 @@ ModelDescriptor whisperLargeV3Turbo()
     descriptor.displayName = QStringLiteral("Whisper large-v3-turbo (574 MB)");
     descriptor.directoryName = QStringLiteral("openai_whisper-large-v3-v20240930_turbo_632MB");
     descriptor.repoRemotePath = QString::fromLatin1(whisperModels);
-    descriptor.componentPaths = {QStringLiteral("ggml-large-v3-turbo-q5_0.bin")};
+    descriptor.componentPaths = { QStringLiteral("ggml-large-v3-turbo-q5_0.bin") };
     descriptor.approximateTotalSizeBytes = 574'041'195;
     descriptor.family = ModelFamily::whisper(QStringLiteral("large-v3-v20240930_turbo_632MB"));
     descriptor.vendor = openAI;
@@ -131,7 +131,7 @@ ModelDescriptor whisperSmall()
     descriptor.displayName = QStringLiteral("Whisper small (190 MB)");
     descriptor.directoryName = QStringLiteral("openai_whisper-small_216MB");
     descriptor.repoRemotePath = QString::fromLatin1(whisperModels);
-    descriptor.componentPaths = {QStringLiteral("ggml-small-q5_1.bin")};
+    descriptor.componentPaths = { QStringLiteral("ggml-small-q5_1.bin") };
     descriptor.approximateTotalSizeBytes = 190'000'000;
     descriptor.family = ModelFamily::whisper(QStringLiteral("small_216MB"));
     descriptor.vendor = openAI;
@@ -153,11 +153,11 @@ ModelDescriptor senseVoiceSmall()
     descriptor.displayName = QStringLiteral("SenseVoiceSmall (int8)");
     descriptor.directoryName = QStringLiteral("sensevoice-small");
     descriptor.repoRemotePath = sherpaRepository("sherpa-onnx-sense-voice-zh-en-ja-ko-yue-2024-07-17");
-    descriptor.componentPaths = {QStringLiteral("model.int8.onnx"), QStringLiteral("tokens.txt")};
+    descriptor.componentPaths = { QStringLiteral("model.int8.onnx"), QStringLiteral("tokens.txt") };
     descriptor.approximateTotalSizeBytes = 239'300'000;
     descriptor.family = ModelFamily::senseVoice();
     descriptor.vendor = alibaba;
-    descriptor.license = {QStringLiteral("FunASR Model License"), QUrl(QString::fromLatin1(funAsrModelLicense))};
+    descriptor.license = { QStringLiteral("FunASR Model License"), QUrl(QString::fromLatin1(funAsrModelLicense)) };
     descriptor.languageCount = 5;
     descriptor.languageNote = Localized::string("Chinese, Cantonese, English, Japanese, Korean");
     descriptor.quality = quality(3.25, libriSpeechClean, senseVoiceBenchmark);
@@ -172,8 +172,12 @@ ModelDescriptor senseVoiceSmall()
 
 const QList<ModelDescriptor>& ModelDescriptor::catalogue()
 {
-    static const QList<ModelDescriptor> entries{
-        parakeetV3(), parakeetTdtCtc110m(), whisperLargeV3Turbo(), whisperSmall(), senseVoiceSmall(),
+    static const QList<ModelDescriptor> entries {
+        parakeetV3(),
+        parakeetTdtCtc110m(),
+        whisperLargeV3Turbo(),
+        whisperSmall(),
+        senseVoiceSmall(),
     };
     return entries;
 }
@@ -186,12 +190,12 @@ const ModelDescriptor& ModelDescriptor::defaultDescriptor()
         built.displayName = QStringLiteral("Parakeet TDT 0.6B v3 (int8)");
         built.directoryName = QStringLiteral("parakeet-tdt-0.6b-v3");
         built.repoRemotePath = sherpaRepository("sherpa-onnx-nemo-parakeet-tdt-0.6b-v3-int8");
-        built.componentPaths = {QStringLiteral("encoder.int8.onnx"), QStringLiteral("decoder.int8.onnx"),
-                                QStringLiteral("joiner.int8.onnx"), QStringLiteral("tokens.txt")};
+        built.componentPaths = { QStringLiteral("encoder.int8.onnx"), QStringLiteral("decoder.int8.onnx"),
+            QStringLiteral("joiner.int8.onnx"), QStringLiteral("tokens.txt") };
         built.approximateTotalSizeBytes = 670'478'772;
         built.family = ModelFamily::parakeet(ParakeetModelVersion::v3);
-        built.vendor = {QString(), QString(), QStringLiteral("questionmark.circle")};
-        built.license = {QString(), QUrl(QString::fromLatin1(productWebSite))};
+        built.vendor = { QString(), QString(), QStringLiteral("questionmark.circle") };
+        built.license = { QString(), QUrl(QString::fromLatin1(productWebSite)) };
         return built;
     }();
     return descriptor;

@@ -19,8 +19,8 @@ QString metricValueText(double value)
 }
 } // namespace
 
-std::optional<ModelDescriptor> ModelDescriptor::resolve(const std::optional<QString>& identifier,
-                                                        const QList<ModelDescriptor>& descriptors)
+std::optional<ModelDescriptor> ModelDescriptor::resolve(
+    const std::optional<QString>& identifier, const QList<ModelDescriptor>& descriptors)
 {
     if (identifier) {
         for (const ModelDescriptor& descriptor : descriptors) {
@@ -69,15 +69,15 @@ QString ModelDescriptor::qualityCaption(const ModelDescriptor& descriptor)
 {
     if (!descriptor.quality)
         return Localized::string("not measured");
-    return Localized::string("WER %@% · %@",
-                             {metricValueText(descriptor.quality->value), descriptor.quality->context});
+    return Localized::string(
+        "WER %@% · %@", { metricValueText(descriptor.quality->value), descriptor.quality->context });
 }
 
 QString ModelDescriptor::speedCaption(const ModelDescriptor& descriptor)
 {
     if (!descriptor.speed)
         return Localized::string("not measured");
-    return Localized::string("≈%@× faster than real time · %@",
-                             {metricValueText(descriptor.speed->value), descriptor.speed->context});
+    return Localized::string(
+        "≈%@× faster than real time · %@", { metricValueText(descriptor.speed->value), descriptor.speed->context });
 }
 } // namespace mivato

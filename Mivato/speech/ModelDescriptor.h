@@ -15,7 +15,7 @@
 namespace mivato {
 struct ModelVendor {
     QString name;
-    QString logoAssetName;  // the vendor's logo among the application's images
+    QString logoAssetName; // the vendor's logo among the application's images
     QString fallbackSymbol; // icon shown when the logo cannot be loaded
     friend bool operator==(const ModelVendor&, const ModelVendor&) = default;
 };
@@ -30,13 +30,13 @@ struct ModelLicense {
 // quality, times faster than real time for speed.
 struct ModelMetric {
     double value = 0;
-    QString context;           // where it was measured, shown after the value
+    QString context; // where it was measured, shown after the value
     std::optional<QUrl> source; // absent for the system's own measurements
     friend bool operator==(const ModelMetric&, const ModelMetric&) = default;
 };
 
 struct ModelDescriptor {
-    QString identifier;    // stable key kept in the preferences
+    QString identifier; // stable key kept in the preferences
     QString displayName;
     QString directoryName; // the model's folder (Whisper: the variant's folder in the repository copy)
     QString repoRemotePath; // "organisation/repository" on the model hub
@@ -63,8 +63,8 @@ struct ModelDescriptor {
 
     // The descriptor with exactly `identifier`, else the first of
     // `descriptors`; nothing when the list is empty.
-    static std::optional<ModelDescriptor> resolve(const std::optional<QString>& identifier,
-                                                  const QList<ModelDescriptor>& descriptors);
+    static std::optional<ModelDescriptor> resolve(
+        const std::optional<QString>& identifier, const QList<ModelDescriptor>& descriptors);
 
     // 1 to 5 bars for the model library; 0 without a metric.
     static int qualityScore(const ModelDescriptor& descriptor);

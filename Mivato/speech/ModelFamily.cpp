@@ -4,7 +4,9 @@
 
 namespace mivato {
 ModelFamily::ModelFamily(Kind kind, ParakeetModelVersion version, QString variant)
-    : kind_(kind), parakeetVersion_(version), whisperVariant_(std::move(variant))
+    : kind_(kind)
+    , parakeetVersion_(version)
+    , whisperVariant_(std::move(variant))
 {
 }
 

@@ -6,10 +6,10 @@
 namespace mivato {
 // The Parakeet generations the engine knows, in this order.
 enum class ParakeetModelVersion {
-    v2,         // Parakeet TDT 0.6B v2, English
-    v3,         // Parakeet TDT 0.6B v3, 25 European languages
+    v2, // Parakeet TDT 0.6B v2, English
+    v3, // Parakeet TDT 0.6B v3, 25 European languages
     tdtCtc110m, // Parakeet TDT-CTC 110M, English
-    tdtJa,      // Parakeet TDT 0.6B, Japanese
+    tdtJa, // Parakeet TDT 0.6B, Japanese
 };
 
 class ModelFamily {

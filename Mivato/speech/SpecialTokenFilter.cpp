@@ -9,7 +9,7 @@ namespace {
 // carries a combining mark is not part of a marker.
 std::vector<qsizetype> graphemeBoundaries(const QString& text)
 {
-    std::vector<qsizetype> boundaries{0};
+    std::vector<qsizetype> boundaries { 0 };
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     while (finder.toNextBoundary() > 0)
         boundaries.push_back(finder.position());
@@ -26,9 +26,7 @@ QString strip(const QString& text)
 
     const std::vector<qsizetype> bounds = graphemeBoundaries(text);
     const std::size_t count = bounds.size() - 1;
-    auto cluster = [&](std::size_t k) {
-        return QStringView(text).mid(bounds[k], bounds[k + 1] - bounds[k]);
-    };
+    auto cluster = [&](std::size_t k) { return QStringView(text).mid(bounds[k], bounds[k + 1] - bounds[k]); };
     auto markerAt = [&](std::size_t k, char16_t first, char16_t second) {
         return k + 1 < count && cluster(k) == QStringView(&first, 1) && cluster(k + 1) == QStringView(&second, 1);
     };
@@ -69,11 +67,11 @@ Transcript clean(const Transcript& transcript)
         }
         if (stripped != segment.text)
             segmentsChanged = true;
-        segments.append({std::move(stripped), segment.startTime, segment.endTime});
+        segments.append({ std::move(stripped), segment.startTime, segment.endTime });
     }
     const QString text = strip(transcript.text).trimmed();
     if (text == transcript.text && !segmentsChanged)
         return transcript;
-    return {text, std::move(segments)};
+    return { text, std::move(segments) };
 }
 } // namespace mivato::SpecialTokenFilter

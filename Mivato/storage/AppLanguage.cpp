@@ -8,18 +8,18 @@ struct LanguageRow {
     const char* nativeName;
 };
 
-constexpr std::array<LanguageRow, 10> rows{{
-    {AppLanguage::german, u"de", "Deutsch"},
-    {AppLanguage::english, u"en", "English"},
-    {AppLanguage::spanish, u"es", "Español"},
-    {AppLanguage::french, u"fr", "Français"},
-    {AppLanguage::italian, u"it", "Italiano"},
-    {AppLanguage::portuguese, u"pt", "Português"},
-    {AppLanguage::russian, u"ru", "Русский"},
-    {AppLanguage::chineseSimplified, u"zh-Hans", "简体中文"},
-    {AppLanguage::japanese, u"ja", "日本語"},
-    {AppLanguage::korean, u"ko", "한국어"},
-}};
+constexpr std::array<LanguageRow, 10> rows { {
+    { AppLanguage::german, u"de", "Deutsch" },
+    { AppLanguage::english, u"en", "English" },
+    { AppLanguage::spanish, u"es", "Español" },
+    { AppLanguage::french, u"fr", "Français" },
+    { AppLanguage::italian, u"it", "Italiano" },
+    { AppLanguage::portuguese, u"pt", "Português" },
+    { AppLanguage::russian, u"ru", "Русский" },
+    { AppLanguage::chineseSimplified, u"zh-Hans", "简体中文" },
+    { AppLanguage::japanese, u"ja", "日本語" },
+    { AppLanguage::korean, u"ko", "한국어" },
+} };
 
 const LanguageRow& rowOf(AppLanguage language)
 {
@@ -30,7 +30,7 @@ const LanguageRow& rowOf(AppLanguage language)
 const std::array<AppLanguage, 10>& allAppLanguages()
 {
     static const std::array<AppLanguage, 10> all = [] {
-        std::array<AppLanguage, 10> result{};
+        std::array<AppLanguage, 10> result {};
         for (std::size_t i = 0; i < rows.size(); ++i)
             result[i] = rows[i].language;
         return result;

@@ -49,8 +49,8 @@ private:
         auto translator = std::make_unique<QTranslator>();
         const QString name = QStringLiteral("mivato_") + languageCode(language);
         if (!translator->load(name, QStringLiteral(":/i18n"))) {
-            qCInfo(log::storage).noquote() << "no translation table for" << languageCode(language)
-                                           << "- showing English texts";
+            qCInfo(log::storage).noquote()
+                << "no translation table for" << languageCode(language) << "- showing English texts";
             return nullptr;
         }
         return translator;
@@ -68,7 +68,7 @@ std::function<std::optional<QString>()> interfaceLanguageSource;
 struct Piece {
     enum class Kind { literal, text, number };
     Kind kind = Kind::literal;
-    QString literal;   // for literals: the text; for placeholders: as written
+    QString literal; // for literals: the text; for placeholders: as written
     qsizetype index = 0;
 };
 
@@ -82,7 +82,7 @@ std::vector<Piece> parseTemplate(QStringView text)
     qsizetype nextSequential = 0;
     auto flushLiteral = [&] {
         if (!literal.isEmpty())
-            pieces.push_back({Piece::Kind::literal, std::exchange(literal, {}), 0});
+            pieces.push_back({ Piece::Kind::literal, std::exchange(literal, {}), 0 });
     };
     qsizetype i = 0;
     while (i < text.size()) {
@@ -124,7 +124,7 @@ std::vector<Piece> parseTemplate(QStringView text)
         }
         flushLiteral();
         const qsizetype length = 1 + prefix + specLength;
-        pieces.push_back({kind, text.mid(i, length).toString(), index.value_or(nextSequential)});
+        pieces.push_back({ kind, text.mid(i, length).toString(), index.value_or(nextSequential) });
         if (!index)
             ++nextSequential;
         i += length;
@@ -154,8 +154,8 @@ bool matches(Piece::Kind kind, const LocalizedArgument& argument)
                                      : std::holds_alternative<long long>(argument);
 }
 
-QString substitute(const char* english, const QString& translation,
-                   std::initializer_list<LocalizedArgument> arguments, AppLanguage language)
+QString substitute(const char* english, const QString& translation, std::initializer_list<LocalizedArgument> arguments,
+    AppLanguage language)
 {
     const std::vector<LocalizedArgument> values(arguments);
     const std::vector<Piece> keyPieces = parseTemplate(QString::fromUtf8(english));
@@ -193,8 +193,8 @@ QString substitute(const char* english, const QString& translation,
             out += locale.toString(std::get<long long>(value));
     }
     if (misfit) {
-        qCCritical(log::storage).noquote() << "text" << english << "was given" << values.size()
-                                           << "values that do not fit its placeholders";
+        qCCritical(log::storage).noquote()
+            << "text" << english << "was given" << values.size() << "values that do not fit its placeholders";
     }
     return out;
 }
@@ -208,7 +208,7 @@ struct LanguageTag {
 
 LanguageTag parseTag(QString tag)
 {
-    for (const QChar stop : {u'.', u'@'}) {
+    for (const QChar stop : { u'.', u'@' }) {
         const qsizetype at = tag.indexOf(stop);
         if (at >= 0)
             tag.truncate(at);

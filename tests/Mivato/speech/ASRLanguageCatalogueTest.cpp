@@ -10,8 +10,8 @@ TEST(ASRLanguageCatalogue, HoldsTheNinetyNineWhisperLanguagesInOrder)
 {
     const auto& table = ASRLanguageCatalogue::whisperTable();
     ASSERT_EQ(table.size(), 99);
-    EXPECT_EQ(table.first(), (ASRLanguageCatalogue::Entry{{"af"}, "Afrikaans"}));
-    EXPECT_EQ(table.last(), (ASRLanguageCatalogue::Entry{{"yo"}, "Yoruba"}));
+    EXPECT_EQ(table.first(), (ASRLanguageCatalogue::Entry { { "af" }, "Afrikaans" }));
+    EXPECT_EQ(table.last(), (ASRLanguageCatalogue::Entry { { "yo" }, "Yoruba" }));
     QSet<QString> codes;
     for (const auto& entry : table) {
         EXPECT_EQ(entry.language.code, entry.language.code.toLower());
@@ -46,7 +46,7 @@ TEST(ASRLanguageCatalogue, LooksUpExactCodesOnly)
 
 TEST(ASRLanguageCatalogue, ListsEntriesInTableOrderWithoutDuplicates)
 {
-    const auto found = ASRLanguageCatalogue::entries({{"ru"}, {"en"}, {"ru"}, {"xx"}});
+    const auto found = ASRLanguageCatalogue::entries({ { "ru" }, { "en" }, { "ru" }, { "xx" } });
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found[0].englishName, "English");
     EXPECT_EQ(found[1].englishName, "Russian");

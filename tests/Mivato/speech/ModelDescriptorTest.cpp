@@ -1,6 +1,6 @@
+#include "speech/ModelDescriptor.h"
 #include "platform/TestHost.h"
 #include "speech/ASRLanguageCatalogue.h"
-#include "speech/ModelDescriptor.h"
 #include "storage/Localized.h"
 
 #include <QLocale>
@@ -19,17 +19,17 @@ ModelDescriptor withMetrics(std::optional<double> quality, std::optional<double>
 {
     ModelDescriptor descriptor;
     if (quality)
-        descriptor.quality = ModelMetric{*quality, QStringLiteral("LibriSpeech test-clean"), std::nullopt};
+        descriptor.quality = ModelMetric { *quality, QStringLiteral("LibriSpeech test-clean"), std::nullopt };
     if (speed)
-        descriptor.speed = ModelMetric{*speed, QStringLiteral("M4 Max"), std::nullopt};
+        descriptor.speed = ModelMetric { *speed, QStringLiteral("M4 Max"), std::nullopt };
     return descriptor;
 }
 } // namespace
 
 TEST(ModelDescriptor, CatalogueHoldsTheFiveModelsInOrder)
 {
-    const QStringList identifiers{"parakeet-tdt-0.6b-v3-int8", "parakeet-tdt-ctc-110m",
-                                  "whisper-large-v3-turbo-632mb", "whisper-small-216mb", "sensevoice-small-int8"};
+    const QStringList identifiers { "parakeet-tdt-0.6b-v3-int8", "parakeet-tdt-ctc-110m",
+        "whisper-large-v3-turbo-632mb", "whisper-small-216mb", "sensevoice-small-int8" };
     ASSERT_EQ(catalogue().size(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(catalogue()[i].identifier, identifiers[i]);
@@ -38,7 +38,7 @@ TEST(ModelDescriptor, CatalogueHoldsTheFiveModelsInOrder)
     EXPECT_EQ(parakeet.family, ModelFamily::parakeet(ParakeetModelVersion::v3));
     EXPECT_EQ(parakeet.repoRemotePath, "csukuangfj/sherpa-onnx-nemo-parakeet-tdt-0.6b-v3-int8");
     EXPECT_EQ(parakeet.componentPaths,
-              (QStringList{"encoder.int8.onnx", "decoder.int8.onnx", "joiner.int8.onnx", "tokens.txt"}));
+        (QStringList { "encoder.int8.onnx", "decoder.int8.onnx", "joiner.int8.onnx", "tokens.txt" }));
     EXPECT_EQ(parakeet.approximateTotalSizeBytes, 670'478'772);
     EXPECT_EQ(parakeet.selectableLanguages.size(), 25);
     EXPECT_FALSE(parakeet.caution);
@@ -52,7 +52,7 @@ TEST(ModelDescriptor, CatalogueHoldsTheFiveModelsInOrder)
     EXPECT_EQ(whisperSmall.directoryName, "openai_whisper-small_216MB");
     EXPECT_EQ(whisperSmall.family, ModelFamily::whisper("small_216MB"));
     EXPECT_NE(whisperSmall.family, ModelFamily::whisper("large-v3-v20240930_turbo_632MB"));
-    EXPECT_EQ(whisperSmall.componentPaths, QStringList{"ggml-small-q5_1.bin"});
+    EXPECT_EQ(whisperSmall.componentPaths, QStringList { "ggml-small-q5_1.bin" });
     EXPECT_EQ(whisperSmall.selectableLanguages.size(), 99);
     EXPECT_EQ(catalogue()[2].displayName, "Whisper large-v3-turbo (574 MB)");
 
@@ -70,7 +70,7 @@ TEST(ModelDescriptor, DefaultDescriptorSharesFilesButNotTheLibraryFacts)
     EXPECT_EQ(fallback.directoryName, first.directoryName);
     EXPECT_EQ(fallback.componentPaths, first.componentPaths);
     EXPECT_EQ(fallback.family, first.family);
-    EXPECT_EQ(fallback.vendor, (ModelVendor{"", "", "questionmark.circle"}));
+    EXPECT_EQ(fallback.vendor, (ModelVendor { "", "", "questionmark.circle" }));
     EXPECT_TRUE(fallback.license.name.isEmpty());
     EXPECT_EQ(fallback.languageCount, 0);
     EXPECT_FALSE(fallback.quality || fallback.speed || fallback.caution || fallback.languageNote);
@@ -78,19 +78,19 @@ TEST(ModelDescriptor, DefaultDescriptorSharesFilesButNotTheLibraryFacts)
 
 TEST(ModelDescriptor, ResolvesTheActiveModel)
 {
-    const QList<ModelDescriptor> onlySenseVoice{catalogue()[4]};
+    const QList<ModelDescriptor> onlySenseVoice { catalogue()[4] };
     const struct {
         std::optional<QString> identifier;
         QList<ModelDescriptor> descriptors;
         std::optional<QString> expected;
     } cases[] = {
-        {"whisper-small-216mb", catalogue(), "whisper-small-216mb"},
-        {std::nullopt, catalogue(), "parakeet-tdt-0.6b-v3-int8"},
-        {"no-such-model", catalogue(), "parakeet-tdt-0.6b-v3-int8"},
-        {"WHISPER-SMALL-216MB", catalogue(), "parakeet-tdt-0.6b-v3-int8"},
-        {"parakeet-tdt-0.6b-v3-int8", onlySenseVoice, "sensevoice-small-int8"},
-        {"whisper-small-216mb", {}, std::nullopt},
-        {std::nullopt, {}, std::nullopt},
+        { "whisper-small-216mb", catalogue(), "whisper-small-216mb" },
+        { std::nullopt, catalogue(), "parakeet-tdt-0.6b-v3-int8" },
+        { "no-such-model", catalogue(), "parakeet-tdt-0.6b-v3-int8" },
+        { "WHISPER-SMALL-216MB", catalogue(), "parakeet-tdt-0.6b-v3-int8" },
+        { "parakeet-tdt-0.6b-v3-int8", onlySenseVoice, "sensevoice-small-int8" },
+        { "whisper-small-216mb", {}, std::nullopt },
+        { std::nullopt, {}, std::nullopt },
     };
     for (const auto& c : cases) {
         const auto resolved = ModelDescriptor::resolve(c.identifier, c.descriptors);
@@ -105,16 +105,16 @@ TEST(ModelDescriptor, ScoresMetricsOnTheirThresholds)
     const struct {
         double value;
         int score;
-    } quality[] = {{1.96, 5}, {2.5, 4}, {3.01, 3}, {3.95, 3}, {3.25, 3}, {2, 4}, {5.99, 2}, {6, 1}, {40, 1},
-                   {std::numeric_limits<double>::quiet_NaN(), 1}};
+    } quality[] = { { 1.96, 5 }, { 2.5, 4 }, { 3.01, 3 }, { 3.95, 3 }, { 3.25, 3 }, { 2, 4 }, { 5.99, 2 }, { 6, 1 },
+        { 40, 1 }, { std::numeric_limits<double>::quiet_NaN(), 1 } };
     for (const auto& c : quality)
         EXPECT_EQ(ModelDescriptor::qualityScore(withMetrics(c.value, std::nullopt)), c.score) << c.value;
 
     const struct {
         double value;
         int score;
-    } speed[] = {{247.5, 5}, {165.4, 5}, {122.3, 5}, {100, 5}, {99.9, 4}, {40, 4}, {20.1, 3}, {19.3, 3},
-                 {15, 3}, {5, 2}, {4.99, 1}, {std::numeric_limits<double>::quiet_NaN(), 1}};
+    } speed[] = { { 247.5, 5 }, { 165.4, 5 }, { 122.3, 5 }, { 100, 5 }, { 99.9, 4 }, { 40, 4 }, { 20.1, 3 },
+        { 19.3, 3 }, { 15, 3 }, { 5, 2 }, { 4.99, 1 }, { std::numeric_limits<double>::quiet_NaN(), 1 } };
     for (const auto& c : speed)
         EXPECT_EQ(ModelDescriptor::speedScore(withMetrics(std::nullopt, c.value)), c.score) << c.value;
 
@@ -135,11 +135,11 @@ TEST(ModelDescriptor, CaptionsWriteValuesWithAPointWhateverTheLocale)
     const struct {
         double value;
         const char* shown;
-    } values[] = {{2.5, "2.5"}, {122.30, "122.3"}, {3.0, "3"}, {0.50, "0.5"}, {100.0, "100"}, {0.05, "0.05"},
-                  {1234.5, "1234.5"}};
+    } values[] = { { 2.5, "2.5" }, { 122.30, "122.3" }, { 3.0, "3" }, { 0.50, "0.5" }, { 100.0, "100" },
+        { 0.05, "0.05" }, { 1234.5, "1234.5" } };
     for (const auto& c : values) {
         EXPECT_EQ(ModelDescriptor::qualityCaption(withMetrics(c.value, std::nullopt)),
-                  QStringLiteral("WER %1% · LibriSpeech test-clean").arg(QString::fromLatin1(c.shown)));
+            QStringLiteral("WER %1% · LibriSpeech test-clean").arg(QString::fromLatin1(c.shown)));
     }
     EXPECT_EQ(ModelDescriptor::qualityCaption(withMetrics(std::nullopt, 1)), "not measured");
     EXPECT_EQ(ModelDescriptor::speedCaption(withMetrics(1, std::nullopt)), "not measured");

@@ -11,16 +11,16 @@ TEST(AppLanguage, ListsTheTenLanguagesInOrderWithTheirCodesAndNames)
         const char* code;
         const char* nativeName;
     } expected[] = {
-        {AppLanguage::german, "de", "Deutsch"},
-        {AppLanguage::english, "en", "English"},
-        {AppLanguage::spanish, "es", "Español"},
-        {AppLanguage::french, "fr", "Français"},
-        {AppLanguage::italian, "it", "Italiano"},
-        {AppLanguage::portuguese, "pt", "Português"},
-        {AppLanguage::russian, "ru", "Русский"},
-        {AppLanguage::chineseSimplified, "zh-Hans", "简体中文"},
-        {AppLanguage::japanese, "ja", "日本語"},
-        {AppLanguage::korean, "ko", "한국어"},
+        { AppLanguage::german, "de", "Deutsch" },
+        { AppLanguage::english, "en", "English" },
+        { AppLanguage::spanish, "es", "Español" },
+        { AppLanguage::french, "fr", "Français" },
+        { AppLanguage::italian, "it", "Italiano" },
+        { AppLanguage::portuguese, "pt", "Português" },
+        { AppLanguage::russian, "ru", "Русский" },
+        { AppLanguage::chineseSimplified, "zh-Hans", "简体中文" },
+        { AppLanguage::japanese, "ja", "日本語" },
+        { AppLanguage::korean, "ko", "한국어" },
     };
     ASSERT_EQ(allAppLanguages().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -33,7 +33,7 @@ TEST(AppLanguage, ListsTheTenLanguagesInOrderWithTheirCodesAndNames)
 
 TEST(AppLanguage, AcceptsOnlyExactCodes)
 {
-    for (const char* code : {"zh-hans", "zh", "DE", " de", "de ", "en-US", ""})
+    for (const char* code : { "zh-hans", "zh", "DE", " de", "de ", "en-US", "" })
         EXPECT_FALSE(appLanguageFromCode(QString::fromUtf8(code))) << code;
 }
 
