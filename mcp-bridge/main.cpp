@@ -1,7 +1,22 @@
+#include "MCPHandshake.h"
+#include "MCPStdio.h"
+#include "MivatoMCPKit.h"
+
+#include <csignal>
 #include <cstdio>
+#include <string>
+#include <unistd.h>
 
 int main()
 {
-    std::fputs("mivato-mcp: the MCP bridge is not built yet\n", stderr);
-    return 1;
+    // A client that stops reading, or an application that hangs up, is a
+    // failed write, not the end of the bridge.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
+    const std::string banner
+        = "mivato-mcp wire protocol v" + std::to_string(mivato::MivatoMCPKit::wireProtocolVersion) + "\n";
+    // Nothing reads the banner; a closed standard error is no reason to stop.
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, banner.data(), banner.size());
+    mivato::MCPHandshake::run();
+    mivato::MCPStdio::stdoutWriter().exitWhenIdle(0);
 }

@@ -1,0 +1,189 @@
+#include "MCPCallProxy.h"
+
+#include "MCPConnectLogic.h"
+#include "MCPError.h"
+#include "MCPHelperRoute.h"
+#include "MCPJSONEncoder.h"
+#include "MCPResponse.h"
+#include "MCPWireError.h"
+#include "MCPWireRequest.h"
+#include "MCPWorkerThread.h"
+#include "MivatoMCPKit.h"
+
+#include <system_error>
+#include <vector>
+
+namespace mivato {
+
+namespace {
+
+std::optional<std::string> encoded(const MCPResponse& response)
+{
+    try {
+        return mcpJSONEncoder().encode(response);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string descriptionOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const MCPConnectLogic::ConnectError& error) {
+        return error.errorDescription();
+    } catch (const MCPWireError& error) {
+        return error.errorDescription();
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "Mivato MCP wire error";
+    }
+}
+
+MCPResponse internalError(const MCPRequestID& id, std::string message)
+{
+    return MCPResponse::error(id, MCPError::internalError(std::move(message)));
+}
+
+} // namespace
+
+MCPCallProxy::MCPCallProxy(std::shared_ptr<const MCPSocketClient> socketClient, MCPLineWriter& writer)
+    : m_socketClient(std::move(socketClient))
+    , m_writer(writer)
+    , m_output(writer)
+{
+}
+
+void MCPCallProxy::forward(const MCPIncoming& incoming, const MCPClientInfo& clientInfo)
+{
+    if (const auto* request = incoming.request(); request && request->method == MCPHelperRoute::toolsCallMethod)
+        startToolCall(request->id, request->params, clientInfo);
+    else if (const auto* notification = incoming.notification();
+             notification && notification->method == MCPHelperRoute::cancelledNotificationMethod)
+        cancel(notification->params);
+}
+
+std::size_t MCPCallProxy::callsInFlight() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_registry.count();
+}
+
+void MCPCallProxy::startToolCall(
+    const MCPRequestID& id, const std::optional<MCPValue>& params, const MCPClientInfo& clientInfo)
+{
+    const MCPValue* name = params ? params->member("name") : nullptr;
+    if (name == nullptr || name->stringValue() == nullptr) {
+        if (auto line = encoded(MCPResponse::error(id, MCPError::invalidParams("tools/call requires params.name"))))
+            m_writer.writeLine(*line);
+        return;
+    }
+    const MCPValue* arguments = params->member("arguments");
+    std::optional<MCPValue> progressToken;
+    if (const MCPValue* meta = params->member("_meta"))
+        if (const MCPValue* token = meta->member("progressToken"))
+            progressToken = *token;
+
+    CallIdentity identity { id, {}, id.text() };
+    {
+        const std::lock_guard lock(m_mutex);
+        identity.wireID = m_registry.registerCall(identity.externalKey, std::move(progressToken));
+    }
+    try {
+        MCPWorkerThread::start("mcp-sock-client",
+            [proxy = weak_from_this(), identity, tool = *name->stringValue(),
+                arguments = arguments ? *arguments : MCPValue(MCPValue::Object {}),
+                clientInfo] { runCall(proxy, identity, tool, arguments, clientInfo); });
+    } catch (const std::system_error& error) {
+        finishCall(identity, encoded(internalError(id, error.what())));
+    }
+}
+
+void MCPCallProxy::cancel(const std::optional<MCPValue>& params)
+{
+    const MCPValue* requestID = params ? params->member("requestId") : nullptr;
+    if (requestID == nullptr)
+        return;
+    std::string key;
+    if (const auto number = requestID->intValue())
+        key = std::to_string(*number);
+    else if (const auto* text = requestID->stringValue())
+        key = *text;
+    else
+        return;
+
+    std::vector<std::string> cancelled;
+    {
+        const std::lock_guard lock(m_mutex);
+        // The key's entry names the latest call under that id. A client that
+        // reused the id may still have an earlier call running whose key entry
+        // went with the later call; it is found by its own entry.
+        if (const auto wireID = m_registry.wireID(key)) {
+            cancelled.push_back(*wireID);
+        } else {
+            for (const auto& [wireID, call] : m_registry.calls())
+                if (call.externalID == key && !call.cancelled)
+                    cancelled.push_back(wireID);
+        }
+        for (const auto& wireID : cancelled)
+            m_registry.markCancelled(wireID);
+    }
+    for (const auto& wireID : cancelled)
+        m_socketClient->sendCancellation(wireID);
+}
+
+void MCPCallProxy::runCall(const std::weak_ptr<MCPCallProxy>& weakProxy, const CallIdentity& identity,
+    const std::string& tool, const MCPValue& arguments, const MCPClientInfo& clientInfo)
+{
+    std::shared_ptr<const MCPSocketClient> client;
+    if (auto proxy = weakProxy.lock())
+        client = proxy->m_socketClient;
+    else
+        return;
+    const MCPWireRequest request { MivatoMCPKit::wireProtocolVersion, clientInfo, tool, arguments, identity.wireID };
+    std::optional<MCPResponse> response;
+    try {
+        // Progress is handled on this thread, before the next frame is read,
+        // so that a call's messages keep the order of its frames.
+        const auto wireResponse = client->send(request, [&weakProxy](const MCPWireProgress& progress) {
+            if (auto proxy = weakProxy.lock())
+                proxy->deliverProgress(progress);
+        });
+        if (const auto* result = wireResponse.resultValue())
+            response = MCPResponse::result(identity.requestID, *result);
+        else
+            response = internalError(identity.requestID, wireResponse.errorValue()->errorDescription());
+    } catch (...) {
+        response = internalError(identity.requestID, descriptionOf(std::current_exception()));
+    }
+    if (auto proxy = weakProxy.lock())
+        proxy->finishCall(identity, encoded(*response));
+}
+
+void MCPCallProxy::deliverProgress(const MCPWireProgress& progress)
+{
+    std::optional<MCPNotification> notification;
+    {
+        const std::lock_guard lock(m_mutex);
+        notification = m_registry.progressNotification(progress);
+        if (!notification)
+            return;
+        try {
+            // Queued under the lock, so that a cancellation either comes
+            // before (and silences it) or after (and silences what follows).
+            m_output.post(mcpJSONEncoder().encode(*notification));
+        } catch (...) {
+        }
+    }
+}
+
+void MCPCallProxy::finishCall(const CallIdentity& identity, std::optional<std::string> encodedResponse)
+{
+    const std::lock_guard lock(m_mutex);
+    if (encodedResponse && m_registry.isLive(identity.wireID))
+        m_output.post(std::move(*encodedResponse));
+    m_registry.remove(identity.wireID);
+}
+
+} // namespace mivato

@@ -1,0 +1,28 @@
+#pragma once
+#include "MCPCallProxy.h"
+#include "MCPConnectLogic.h"
+
+#include <memory>
+#include <variant>
+
+namespace mivato {
+
+// The bridge's request loop: answers what the library can answer, hands tool
+// calls and cancellations to the call proxy.
+namespace MCPHandshake {
+
+inline constexpr const char* unknownClientName = "unknown client";
+
+// Whether the tool list offers `transcribe_url`; read once.
+bool includeYouTube();
+
+// The call proxy over the default socket, or the reason it cannot be built.
+std::variant<std::shared_ptr<MCPCallProxy>, MCPConnectLogic::ConnectError> makeCallProxy();
+
+// Runs the loop over standard input until it ends; every reply of a line read
+// has been written when it returns.
+void run();
+
+} // namespace MCPHandshake
+
+} // namespace mivato

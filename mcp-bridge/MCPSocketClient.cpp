@@ -1,0 +1,197 @@
+#include "MCPSocketClient.h"
+
+#include "MCPJSONDecoder.h"
+#include "MCPJSONEncoder.h"
+#include "MCPWireCancellation.h"
+#include "MCPWireError.h"
+#include "MCPWireFraming.h"
+#include "MCPWireInboundFrame.h"
+#include "MCPWireOutboundFrame.h"
+#include "MivatoMCPKit.h"
+#include "UserHome.h"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace mivato {
+
+namespace {
+
+[[noreturn]] void throwErrno()
+{
+    throw std::system_error(errno != 0 ? errno : EIO, std::generic_category());
+}
+
+// Closes the call's descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor() { ::close(m_fd); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+std::string framed(const MCPWireInboundFrame& frame)
+{
+    return MCPWireFraming::encode(mcpJSONEncoder().encode(frame));
+}
+
+} // namespace
+
+const char* MCPSocketClient::ClientError::what() const noexcept
+{
+    return "The connection to Mivato closed before the call's response arrived.";
+}
+
+MCPSocketClient::MCPSocketClient(const std::string& dataHome, MCPAppLauncher launcher)
+    : MCPSocketClient(dataHome, std::move(launcher), Timing {})
+{
+}
+
+MCPSocketClient::MCPSocketClient(const std::string& dataHome, MCPAppLauncher launcher, Timing timing)
+    : m_socketPath(MCPConnectLogic::socketPath(dataHome))
+    , m_launcher(std::move(launcher))
+    , m_timing(timing)
+{
+    MCPConnectLogic::validateSocketPath(m_socketPath);
+}
+
+std::string MCPSocketClient::defaultDataHome()
+{
+    return MCPConnectLogic::dataHome(std::getenv("XDG_DATA_HOME"), userHomeFolder().c_str());
+}
+
+MCPWireResponse MCPSocketClient::send(const MCPWireRequest& request, const ProgressCallback& onProgress) const
+{
+    int fd = -1;
+    try {
+        fd = connect();
+    } catch (const std::system_error&) {
+        m_launcher.launch();
+        fd = waitForSocketReady();
+    }
+    const Descriptor connection(fd);
+    verifyPeer(fd);
+    MCPWireResponse response = exchange(request, fd, onProgress);
+    if (const auto* error = response.errorValue(); error && error->kind() == MCPWireError::Kind::VersionMismatch)
+        throw *error;
+    return response;
+}
+
+void MCPSocketClient::sendCancellation(const std::string& wireID) const noexcept
+{
+    try {
+        const Descriptor connection(connect());
+        verifyPeer(connection.get());
+        writeAll(framed({ MCPWireCancellation { MivatoMCPKit::wireProtocolVersion, wireID } }), connection.get());
+    } catch (...) {
+        // The call is silenced on the bridge's side whether or not the
+        // application hears of it.
+    }
+}
+
+int MCPSocketClient::connect() const
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        throwErrno();
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, m_socketPath.c_str(), m_socketPath.size() + 1);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int code = errno;
+        ::close(fd);
+        throw std::system_error(code != 0 ? code : EIO, std::generic_category());
+    }
+    return fd;
+}
+
+int MCPSocketClient::waitForSocketReady() const
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    for (;;) {
+        try {
+            return connect();
+        } catch (const std::system_error&) {
+        }
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!MCPConnectLogic::shouldKeepWaiting(elapsed, m_timing.launchTimeout))
+            throw MCPConnectLogic::ConnectError(MCPConnectLogic::TimedOutWaitingForApp { elapsed });
+        std::this_thread::sleep_for(std::chrono::duration<double>(m_timing.pollInterval));
+    }
+}
+
+void MCPSocketClient::verifyPeer(int fd)
+{
+    ucred credentials {};
+    socklen_t length = sizeof credentials;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        throwErrno();
+    if (credentials.uid != ::getuid())
+        throw std::system_error(EPERM, std::generic_category());
+}
+
+MCPWireResponse MCPSocketClient::exchange(const MCPWireRequest& request, int fd, const ProgressCallback& onProgress)
+{
+    writeAll(framed({ request }), fd);
+    return readResponse(fd, onProgress);
+}
+
+MCPWireResponse MCPSocketClient::readResponse(int fd, const ProgressCallback& onProgress)
+{
+    std::string buffer;
+    std::array<char, 65536> chunk;
+    for (;;) {
+        if (auto frame = MCPWireFraming::decode(buffer)) {
+            auto outbound = mcpJSONDecoder().decode<MCPWireOutboundFrame>(frame->payload);
+            if (auto* response = std::get_if<MCPWireResponse>(&outbound.message))
+                return std::move(*response);
+            onProgress(std::get<MCPWireProgress>(outbound.message));
+            buffer = std::move(frame->remainder);
+            continue;
+        }
+        ssize_t count;
+        do
+            count = ::read(fd, chunk.data(), chunk.size());
+        while (count < 0 && errno == EINTR);
+        if (count <= 0)
+            throw ClientError();
+        buffer.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+}
+
+void MCPSocketClient::writeAll(std::string_view bytes, int fd)
+{
+    while (!bytes.empty()) {
+        // MSG_NOSIGNAL: a peer that has gone is an error of this call, not the
+        // end of the bridge.
+        const ssize_t written = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = EIO;
+        throwErrno();
+    }
+}
+
+} // namespace mivato

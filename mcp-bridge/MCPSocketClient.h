@@ -1,0 +1,73 @@
+#pragma once
+#include "MCPAppLauncher.h"
+#include "MCPConnectLogic.h"
+#include "MCPWireProgress.h"
+#include "MCPWireRequest.h"
+#include "MCPWireResponse.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace mivato {
+
+// The bridge's only door to the application: one connection to its Unix
+// socket per tool call and per cancellation, length-prefixed JSON frames. Every
+// operation blocks and is meant for a worker thread. Immutable after
+// construction, so any number of threads use it at once.
+class MCPSocketClient {
+public:
+    // The application closed the call's connection before its response.
+    class ClientError : public std::exception {
+    public:
+        const char* what() const noexcept override;
+    };
+
+    struct Timing {
+        double launchTimeout = MCPConnectLogic::launchTimeout; // seconds after launching
+        double pollInterval = MCPConnectLogic::pollInterval;
+    };
+
+    using ProgressCallback = std::function<void(const MCPWireProgress&)>;
+
+    // Throws MCPConnectLogic::ConnectError (socketPathTooLong).
+    MCPSocketClient(const std::string& dataHome, MCPAppLauncher launcher);
+    MCPSocketClient(const std::string& dataHome, MCPAppLauncher launcher, Timing timing);
+
+    // $XDG_DATA_HOME when absolute, else the home folder's .local/share.
+    static std::string defaultDataHome();
+
+    const std::string& socketPath() const { return m_socketPath; }
+
+    // One tool call: connects (starting the application and waiting for its
+    // socket when nobody answers), writes the request, hands every progress
+    // frame to `onProgress` on this thread in stream order, and returns the
+    // response. Throws ConnectError, std::system_error, ClientError,
+    // MCPWireError (a frame too large, or a response reporting a version
+    // mismatch) or MCPDecodingError. The connection is always closed.
+    MCPWireResponse send(const MCPWireRequest& request, const ProgressCallback& onProgress) const;
+
+    // Asks the application to abandon a call, on a fresh connection. Never
+    // starts the application and never fails.
+    void sendCancellation(const std::string& wireID) const noexcept;
+
+    // A connected descriptor; throws std::system_error.
+    int connect() const;
+    // Polls connect() until it succeeds or the launch timeout has passed
+    // (ConnectError timedOutWaitingForApp). The first attempt is immediate.
+    int waitForSocketReady() const;
+    // Throws std::system_error(EPERM) unless the peer runs as this user.
+    static void verifyPeer(int fd);
+
+    static MCPWireResponse exchange(const MCPWireRequest& request, int fd, const ProgressCallback& onProgress);
+    static MCPWireResponse readResponse(int fd, const ProgressCallback& onProgress);
+    static void writeAll(std::string_view bytes, int fd);
+
+private:
+    std::string m_socketPath;
+    MCPAppLauncher m_launcher;
+    Timing m_timing;
+};
+
+} // namespace mivato
