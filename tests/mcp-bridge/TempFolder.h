@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace mivato::test {
+
+// A fresh folder under /tmp (short, so socket paths fit), removed with its
+// contents at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+} // namespace mivato::test
