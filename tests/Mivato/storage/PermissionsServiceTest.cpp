@@ -1,5 +1,6 @@
 #include "platform/desktop/CapabilityProbe.h"
 #include "storage/PermissionsService.h"
+#include "support/AwaitTask.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +119,7 @@ TEST(PermissionsService, RequestChecksAgainAndPublishes)
     microphone = true;
     int changes = 0;
     QObject::connect(&service, &PermissionsService::statusesChanged, [&] { ++changes; });
-    QCoro::waitFor(service.requestMicrophoneAccess());
+    test::awaitTask(service.requestMicrophoneAccess());
     EXPECT_EQ(service.microphoneStatus(), PermissionStatus::authorized);
     EXPECT_EQ(changes, 1);
     service.openSettings(SettingsPanel::microphone);
