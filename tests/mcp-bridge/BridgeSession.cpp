@@ -22,6 +22,8 @@ BridgeSession::BridgeSession(const Options& options)
     if (options.withApp)
         app = std::make_unique<FakeApp>(socketPath, logPath);
     auto environment = options.environment;
+    if (options.configuresLaunchedApp)
+        environment.merge(FakeApp::environment(socketPath, logPath));
     environment.emplace("HOME", folder.path() + "/home");
     environment.emplace("XDG_DATA_HOME", dataHome);
     Subprocess::Options process { options.executable, environment, true, options.nonBlockingOutput,

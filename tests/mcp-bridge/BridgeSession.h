@@ -24,6 +24,9 @@ public:
         int outputPipeSize = 0;
         std::string executable = bridgeExecutable;
         std::map<std::string, std::string> environment; // extra, for the bridge
+        // The bridge gets the fake application's settings, for the application
+        // it starts itself.
+        bool configuresLaunchedApp = false;
     };
 
     BridgeSession();
