@@ -14,8 +14,8 @@ namespace {
 std::shared_ptr<const VocabularyLogic::CompiledVocabulary> rules(const QString& replacement)
 {
     return VocabularyLogic::compile(
-        {{QUuid::createUuid(), "alpha", replacement, VocabularyEntry::now(), std::nullopt},
-         {QUuid::createUuid(), "gamma delta", replacement + " too", VocabularyEntry::now(), std::nullopt}});
+        { { QUuid::createUuid(), "alpha", replacement, VocabularyEntry::now(), std::nullopt },
+            { QUuid::createUuid(), "gamma delta", replacement + " too", VocabularyEntry::now(), std::nullopt } });
 }
 
 QString repeated(const QString& piece, int times)
@@ -30,11 +30,11 @@ TEST(VocabularySwap, everyTextComesOutUnderOneSetOfRules)
 {
     VocabularyPostProcessor step;
     const QString text = repeated("alpha beta gamma delta", 400);
-    const QStringList allowed = {text, repeated("one beta one too", 400), repeated("two beta two too", 400)};
+    const QStringList allowed = { text, repeated("one beta one too", 400), repeated("two beta two too", 400) };
 
-    std::atomic<bool> done{false};
-    std::atomic<int> processed{0};
-    std::atomic<int> mixed{0};
+    std::atomic<bool> done { false };
+    std::atomic<int> processed { 0 };
+    std::atomic<int> mixed { 0 };
     std::vector<std::thread> readers;
     for (int r = 0; r < 3; ++r) {
         readers.emplace_back([&] {
