@@ -54,7 +54,8 @@ RecordScanner::RecordScanner(QString text, QChar delimiter)
 
 void RecordScanner::consumeLineEnd()
 {
-    if (scalars[index] == carriageReturn && index + 1 < scalars.size() && scalars[index + 1] == lineFeed)
+    const QChar* data = scalars.constData();
+    if (data[index] == carriageReturn && index + 1 < scalars.size() && data[index + 1] == lineFeed)
         ++index;
     ++index;
     ++line;
@@ -73,14 +74,30 @@ void RecordScanner::endLine()
     recordLine = line;
 }
 
+// Takes the characters up to the next one the scanner acts on in one piece
+// rather than one by one.
+void RecordScanner::appendRun(bool quoted)
+{
+    const qsizetype from = index;
+    const QChar* data = scalars.constData();
+    while (index < scalars.size()) {
+        const QChar character = data[index];
+        if (character == quote || isLineEnd(character) || (!quoted && character == delimiter))
+            break;
+        ++index;
+    }
+    field.append(QStringView(data + from, index - from));
+}
+
 QList<RawRecord> RecordScanner::scan()
 {
     const qsizetype size = scalars.size();
+    const QChar* data = scalars.constData();
     while (index < size) {
-        const QChar character = scalars[index];
+        const QChar character = data[index];
         if (inQuotes) {
             if (character == quote) {
-                if (index + 1 < size && scalars[index + 1] == quote) {
+                if (index + 1 < size && data[index + 1] == quote) {
                     field += quote;
                     index += 2;
                 } else {
@@ -91,8 +108,7 @@ QList<RawRecord> RecordScanner::scan()
                 field += lineFeed;
                 consumeLineEnd();
             } else {
-                field += character;
-                ++index;
+                appendRun(true);
             }
             continue;
         }
@@ -108,9 +124,8 @@ QList<RawRecord> RecordScanner::scan()
         } else if (isLineEnd(character)) {
             endLine();
         } else {
-            field += character;
+            appendRun(false);
             hasPendingRecord = true;
-            ++index;
         }
     }
     if (hasPendingRecord || inQuotes) {

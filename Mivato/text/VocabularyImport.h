@@ -49,6 +49,7 @@ public:
 private:
     void endLine();
     void consumeLineEnd();
+    void appendRun(bool quoted);
 
     // Every character the scanner acts on is ASCII, so it walks UTF-16 code
     // units; surrogate pairs pass through whole.
