@@ -1,22 +1,18 @@
 #pragma once
 // User-facing texts, keyed by their English wording, in the interface
 // language in force. A key with inserted values carries "%@" for a text and
-// "%lld" for a whole number ("%1$@", "%2$lld" when a translation reorders
-// them; "%%" for a literal percent sign). Values are put in by one
-// type-checked pass of our own: neither a translation nor a value is ever a
-// printf format. A missing translation shows the English text.
+// "%lld" for a whole number; LocalizedTemplate puts the values in. A missing
+// translation shows the English text.
 #include "storage/AppLanguage.h"
+#include "storage/LocalizedTemplate.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <optional>
-#include <variant>
 
 namespace mivato {
-using LocalizedArgument = std::variant<QString, long long>;
-
 namespace Localized {
 // The text for `english` in the current interface language.
 QString string(const char* english);
