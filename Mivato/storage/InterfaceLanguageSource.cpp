@@ -1,0 +1,15 @@
+#include "storage/InterfaceLanguageSource.h"
+
+#include "storage/Localized.h"
+#include "storage/PreferenceKey.h"
+
+namespace mivato {
+void installInterfaceLanguageSource(const std::shared_ptr<PreferenceStore>& store)
+{
+    Localized::setInterfaceLanguageSource([weak = std::weak_ptr<PreferenceStore>(store)]() -> std::optional<QString> {
+        if (const std::shared_ptr<PreferenceStore> strong = weak.lock())
+            return strong->string(PreferenceKey::interfaceLanguage);
+        return std::nullopt;
+    });
+}
+} // namespace mivato

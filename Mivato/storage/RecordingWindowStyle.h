@@ -1,0 +1,20 @@
+#pragma once
+// The look of the floating recording panel, stored under "recordingWindow"; none shows no panel.
+// Created from a raw value only by an exact, case-sensitive match.
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace mivato {
+enum class RecordingWindowStyle { classic, mini, promo, none };
+
+inline constexpr std::array<RecordingWindowStyle, 4> allRecordingWindowStyles {
+    RecordingWindowStyle::classic,
+    RecordingWindowStyle::mini,
+    RecordingWindowStyle::promo,
+    RecordingWindowStyle::none,
+};
+
+QString rawValue(RecordingWindowStyle value);
+std::optional<RecordingWindowStyle> recordingWindowStyleFromRawValue(const QString& raw);
+} // namespace mivato
