@@ -6,7 +6,7 @@
 //                              {"event":"frame","frame":..}, {"event":"closed","requestID":..}
 //   MIVATO_FAKE_BIND_DELAY_MS  wait before binding
 //   MIVATO_FAKE_LIFETIME_MS    exit after this long (default 60000)
-// Tools: echo, progress {count, messages}, wait {ms}, progress_then_wait {ms},
+// Tools: echo, progress {count, messages, gapMs}, wait {ms}, progress_then_wait {ms},
 // delay {ms}, version_mismatch, frame_too_large_error, huge_header, close,
 // garbage, big {size}, split.
 #include "MCPJSONDecoder.h"
@@ -105,12 +105,22 @@ void answer(int fd, const MCPWireRequest& request)
     } else if (tool == "progress") {
         const auto count = intArgument(arguments, "count", 3);
         const MCPValue* messages = arguments.member("messages");
+        // Without a gap, all frames go out in one write.
+        const auto gap = std::chrono::milliseconds(intArgument(arguments, "gapMs", 0));
         std::string burst;
+        const auto flush = [&] {
+            if (gap.count() == 0)
+                return;
+            sendAll(fd, burst);
+            burst.clear();
+            std::this_thread::sleep_for(gap);
+        };
         for (std::int64_t step = 1; step <= count; ++step) {
             std::optional<std::string> message;
             if (messages && messages->boolValue().value_or(false))
                 message = "step " + std::to_string(step);
             burst += progress(id, double(step) / double(count), message);
+            flush();
         }
         burst += response(id, MCPValue::object({ { "done", true } }));
         sendAll(fd, burst);

@@ -26,7 +26,7 @@ BridgeSession::BridgeSession(const Options& options)
         environment.merge(FakeApp::environment(socketPath, logPath));
     environment.emplace("HOME", folder.path() + "/home");
     environment.emplace("XDG_DATA_HOME", dataHome);
-    Subprocess::Options process { options.executable, environment, true, options.nonBlockingOutput,
+    Subprocess::Options process { options.executable, {}, environment, true, options.nonBlockingOutput,
         options.outputPipeSize };
     bridge = std::make_unique<Subprocess>(process);
 }

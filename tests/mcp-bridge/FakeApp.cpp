@@ -13,7 +13,7 @@ std::map<std::string, std::string> FakeApp::environment(const std::string& socke
 
 FakeApp::FakeApp(const std::string& socketPath, const std::string& logPath)
     : m_logPath(logPath)
-    , m_process({ fakeAppExecutable, environment(socketPath, logPath), false })
+    , m_process({ fakeAppExecutable, {}, environment(socketPath, logPath), false })
 {
     if (waitForEvent([](const nlohmann::json& event) { return event["event"] == "listening"; }).is_null())
         throw std::runtime_error("the fake application did not start listening");

@@ -59,8 +59,13 @@ Subprocess::Subprocess(const Options& options)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string executable = options.executable;
-    char* argv[] = { executable.data(), nullptr };
-    const int result = ::posix_spawn(&m_pid, executable.c_str(), &actions, nullptr, argv, envp.data());
+    std::vector<std::string> arguments = options.arguments;
+    std::vector<char*> argv { executable.data() };
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const auto spawn = executable.find('/') == std::string::npos ? ::posix_spawnp : ::posix_spawn;
+    const int result = spawn(&m_pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);
     ::close(output[1]);

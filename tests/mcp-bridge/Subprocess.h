@@ -13,7 +13,8 @@ namespace mivato::test {
 class Subprocess {
 public:
     struct Options {
-        std::string executable;
+        std::string executable; // searched in PATH when it has no slash
+        std::vector<std::string> arguments;
         std::map<std::string, std::string> environment; // added to (or replacing in) ours
         bool pipes = true; // standard streams on pipes, else on /dev/null
         bool nonBlockingOutput = false; // the child's standard output refuses to block
