@@ -139,6 +139,10 @@ void LocalHTTPServer::accept()
                 break;
             case Reply::Mode::stall:
                 break;
+            case Reply::Mode::cutShort:
+                socket->write(head(reply) + reply.body.left(reply.body.size() / 2));
+                socket->disconnectFromHost();
+                break;
             case Reply::Mode::notHTTP:
                 socket->write("SSH-2.0-OpenSSH_9.2\r\nthis is not an HTTP answer\r\n\r\n");
                 break;

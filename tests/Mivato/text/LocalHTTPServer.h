@@ -26,7 +26,8 @@ public:
         bool hasHeader(const QByteArray& name) const;
     };
     struct Reply {
-        enum class Mode { respond, stall, trickle, notHTTP };
+        // `cutShort` promises the whole body and closes the connection halfway.
+        enum class Mode { respond, stall, trickle, notHTTP, cutShort };
         int status = 200;
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;

@@ -1,0 +1,11 @@
+#include "text/TranslationSettings.h"
+
+#include "text/TranslationPreferenceReading.h"
+
+namespace mivato {
+TranslationSettings TranslationSettings::read(const TranslationPreferenceReading& preferences)
+{
+    return { preferences.translationSourceLanguage(), preferences.translationTargetLanguage(),
+        preferences.translationModel(), preferences.translationPrompt() };
+}
+} // namespace mivato
