@@ -5,6 +5,8 @@
 #include "platform/TestHost.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
+#include "text/KeychainAPIKeyStore.h"
+#include "text/MemoryAPIKeyStore.h"
 #include "text/ModelCatalogCacheError.h"
 #include "text/NetworkOpenRouterHTTPTransport.h"
 #include "text/TranslationServices.h"
@@ -164,7 +166,12 @@ TEST_F(CatalogStore, TheDefaultPlaceIsInTheDataFolder)
 TEST(TranslationServices, BuildsTheClientAndTheCatalogueOutsideATestHost)
 {
     TempHome home;
-    EXPECT_FALSE(TranslationServices::make().api) << "nothing under a test host";
+    const TranslationServices underTest = TranslationServices::make();
+    EXPECT_FALSE(underTest.api) << "no client under a test host";
+    EXPECT_FALSE(underTest.modelCatalogStore);
+    EXPECT_FALSE(underTest.translator);
+    ASSERT_TRUE(dynamic_cast<MemoryAPIKeyStore*>(underTest.keyStore.get())) << "the key is kept in memory";
+    EXPECT_TRUE(run(underTest.offeredModels()).empty());
 
     setTestHost(false);
     const TranslationServices services = TranslationServices::make();
@@ -172,6 +179,10 @@ TEST(TranslationServices, BuildsTheClientAndTheCatalogueOutsideATestHost)
     EXPECT_EQ(dynamic_cast<NetworkOpenRouterAPI&>(*services.api).baseURL(), NetworkOpenRouterAPI::defaultBaseURL());
     ASSERT_TRUE(services.modelCatalogStore);
     EXPECT_EQ(services.modelCatalogStore->fileURL(), home.dataFolder() + "/openrouter-models.json");
+    EXPECT_TRUE(dynamic_cast<KeychainAPIKeyStore*>(services.keyStore.get()));
+    EXPECT_TRUE(services.translator);
+    EXPECT_TRUE(services.keyRejectionTranslator);
+    EXPECT_FALSE(services.keyRejectionTranslator->isStoredKeyRejected());
 
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/blocked/share"));
     writeFile(home.path() + "/blocked", "a file, not a folder");
