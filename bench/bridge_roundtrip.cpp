@@ -146,7 +146,8 @@ int main()
     constexpr int rounds = 1000;
     const MCPWireRequest request { 4, { "bench", std::nullopt }, "echo", MCPValue::object({ { "n", 1 } }), "ID" };
     timed(50, [&] { direct.send(request, [](const MCPWireProgress&) {}); });
-    const double straight = medianMicroseconds(timed(rounds, [&] { direct.send(request, [](const MCPWireProgress&) {}); }));
+    const double straight
+        = medianMicroseconds(timed(rounds, [&] { direct.send(request, [](const MCPWireProgress&) {}); }));
 
     const std::vector<std::string> bridgeEnvironment { "XDG_DATA_HOME=" + dataHome, "HOME=" + folder };
     Child bridge = spawn(bridgeExecutable, bridgeEnvironment);

@@ -75,7 +75,8 @@ void MCPAppLauncher::openDetached(const std::string& executablePath)
 {
     SpawnSettings settings;
     for (const int fd : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO })
-        check(::posix_spawn_file_actions_addopen(&settings.actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0));
+        check(::posix_spawn_file_actions_addopen(
+            &settings.actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0));
     // The bridge ignores SIGPIPE, and ignored signals survive exec.
     sigset_t defaults;
     ::sigfillset(&defaults);

@@ -90,5 +90,6 @@ TEST(AppLauncher, WithoutTheApplicationBesideItTheCallFailsWithTheLaunchText)
     BridgeSession session(options);
     session.send(toolCall("x", "echo"));
     EXPECT_EQ(session.read(),
-        json({ { "jsonrpc", "2.0" }, { "id", "x" }, { "error", { { "code", -32603 }, { "message", launchFailure } } } }));
+        json({ { "jsonrpc", "2.0" }, { "id", "x" },
+            { "error", { { "code", -32603 }, { "message", launchFailure } } } }));
 }

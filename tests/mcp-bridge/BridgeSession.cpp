@@ -64,8 +64,8 @@ nlohmann::json BridgeSession::readResponse(const nlohmann::json& id)
     return readUntil([&](const nlohmann::json& message) { return message.contains("id") && message["id"] == id; });
 }
 
-nlohmann::json toolCall(
-    const nlohmann::json& id, const std::string& tool, const nlohmann::json& arguments, const nlohmann::json& progressToken)
+nlohmann::json toolCall(const nlohmann::json& id, const std::string& tool, const nlohmann::json& arguments,
+    const nlohmann::json& progressToken)
 {
     nlohmann::json params { { "name", tool } };
     if (!arguments.is_null())

@@ -17,8 +17,8 @@ TEST(SDKClient, ListsToolsCallsWithProgressAndCancels)
     std::filesystem::create_directories(folder.path() + "/home");
     const FakeApp app(dataHome + "/app.mivato.Mivato/mcp.sock", folder.path() + "/app.log");
 
-    Subprocess client({ "node", { MIVATO_SOURCE_DIR "/tests/mcp-bridge/sdk-client.mjs", bridgeExecutable,
-                                    folder.path() + "/home", dataHome },
+    Subprocess client({ "node",
+        { MIVATO_SOURCE_DIR "/tests/mcp-bridge/sdk-client.mjs", bridgeExecutable, folder.path() + "/home", dataHome },
         {}, true });
     client.closeInput();
     const auto line = client.readLine(60s);

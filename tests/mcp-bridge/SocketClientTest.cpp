@@ -64,8 +64,7 @@ TEST(SocketClient, LauncherRefusesWithTheLibraryErrorAndNeverShowsTheOpenersOwn)
         RecordingOpener opener;
         opener.fails = testCase.openerFails;
         const MCPAppLauncher launcher(testCase.bridgePath, opener.function());
-        const auto* failure
-            = failureCase<MCPConnectLogic::LaunchServicesUnavailable>([&] { launcher.launch(); });
+        const auto* failure = failureCase<MCPConnectLogic::LaunchServicesUnavailable>([&] { launcher.launch(); });
         EXPECT_NE(failure, nullptr);
         EXPECT_EQ(opener.opened->size(), testCase.openerCalled ? 1u : 0u);
     }
@@ -115,7 +114,8 @@ TEST(SocketClient, SocketPathMustFitTheSocketAddress)
     TempFolder folder;
     const std::string suffix = "/app.mivato.Mivato/mcp.sock";
     for (const std::size_t length : { 107u, 108u }) {
-        const std::string dataHome = folder.path() + "/" + std::string(length - folder.path().size() - 1 - suffix.size(), 'd');
+        const std::string dataHome
+            = folder.path() + "/" + std::string(length - folder.path().size() - 1 - suffix.size(), 'd');
         const auto* failure = failureCase<MCPConnectLogic::SocketPathTooLong>(
             [&] { MCPSocketClient(dataHome, MCPAppLauncher(std::nullopt, nullptr)); });
         if (length == 107) {

@@ -21,8 +21,7 @@ json initialize(const json& clientInfo)
     return { { "jsonrpc", "2.0" }, { "id", "init" }, { "method", "initialize" }, { "params", params } };
 }
 
-// The wire request the application received for the call made with `tool`
-// and `marker` among its arguments.
+// The wire request the application received for the call of `tool`.
 json requestFrame(const FakeApp& app, const std::string& tool)
 {
     return app.waitForEvent([&](const json& event) {
@@ -57,8 +56,8 @@ TEST(ToolForwarding, CallCarriesClientArgumentsAndAFreshWireID)
         json expectedArguments;
     };
     const std::vector<Step> steps {
-        { { { "name", "X" }, { "version", "1.2" } }, "s-1", { { "a", { 1, "b" } } }, { { "name", "X" }, { "version", "1.2" } },
-            { { "a", { 1, "b" } } } },
+        { { { "name", "X" }, { "version", "1.2" } }, "s-1", { { "a", { 1, "b" } } },
+            { { "name", "X" }, { "version", "1.2" } }, { { "a", { 1, "b" } } } },
         // No clientInfo, or a name that is no string: the last one stays.
         { json::object(), -3, json::array(), { { "name", "X" }, { "version", "1.2" } }, json::array() },
         { { { "name", 5 } }, 0, "text", { { "name", "X" }, { "version", "1.2" } }, "text" },
@@ -207,14 +206,17 @@ TEST(ToolForwarding, CancellationSilencesTheCallAndReachesTheApplicationOnItsOwn
         session.send(cancellation(cancelID));
         // The application hears of it on a connection of its own (it reads one
         // frame per connection), then answers the call anyway.
-        const json cancelFrame = session.app->waitForEvent(
-            [&](const json& event) { return event["event"] == "frame" && event["frame"]["kind"] == "cancellation"
-                                         && event["frame"]["payload"]["requestID"] == wireID; });
+        const json cancelFrame = session.app->waitForEvent([&](const json& event) {
+            return event["event"] == "frame" && event["frame"]["kind"] == "cancellation"
+                && event["frame"]["payload"]["requestID"] == wireID;
+        });
         ASSERT_FALSE(cancelFrame.is_null());
         EXPECT_EQ(cancelFrame["frame"]["payload"]["protocolVersion"], 4);
-        ASSERT_FALSE(session.app->waitForEvent([&](const json& event) {
-                                    return event["event"] == "closed" && event["requestID"] == wireID;
-                                }).is_null());
+        ASSERT_FALSE(session.app
+                         ->waitForEvent([&](const json& event) {
+                             return event["event"] == "closed" && event["requestID"] == wireID;
+                         })
+                         .is_null());
     }
     // The bridge writes neither the late progress nor the responses.
     session.send(toolCall("after", "echo"));
@@ -249,13 +251,14 @@ TEST(ToolForwarding, CancellationStillFindsACallWhoseIDWasReusedByAFinishedOne)
     EXPECT_EQ(session.readResponse(7)["result"]["request"]["tool"], "echo");
 
     session.send(cancellation(7));
-    const json cancelFrame = session.app->waitForEvent([&](const json& event) {
-        return event["event"] == "frame" && event["frame"]["kind"] == "cancellation";
-    });
+    const json cancelFrame = session.app->waitForEvent(
+        [&](const json& event) { return event["event"] == "frame" && event["frame"]["kind"] == "cancellation"; });
     EXPECT_EQ(cancelFrame["frame"]["payload"]["requestID"], waitingWireID);
-    ASSERT_FALSE(session.app->waitForEvent([&](const json& event) {
-                                return event["event"] == "closed" && event["requestID"] == waitingWireID;
-                            }).is_null());
+    ASSERT_FALSE(session.app
+                     ->waitForEvent([&](const json& event) {
+                         return event["event"] == "closed" && event["requestID"] == waitingWireID;
+                     })
+                     .is_null());
     session.send({ { "jsonrpc", "2.0" }, { "id", "sync" }, { "method", "ping" } });
     session.readResponse("sync");
     EXPECT_TRUE(session.seen.empty()) << "the cancelled call answered: " << session.seen.front();
