@@ -20,7 +20,7 @@ bool ParakeetASREngine::isReady() const { return readyFlag_.value(); }
 
 QCoro::Task<void> ParakeetASREngine::prepare()
 {
-    co_await worker_.call([this] {
+    return worker_.call([this] {
         if (readyFlag_.value())
             return;
         try {
@@ -37,7 +37,7 @@ QCoro::Task<void> ParakeetASREngine::prepare()
 
 QCoro::Task<Transcript> ParakeetASREngine::transcribe(std::vector<float> samples, std::optional<ASRLanguage>)
 {
-    co_return co_await worker_.call([this, samples = std::move(samples)] {
+    return worker_.call([this, samples = std::move(samples)] {
         if (!readyFlag_.value() || !manager_)
             throw ASREngineError::notPrepared();
         try {
@@ -50,7 +50,7 @@ QCoro::Task<Transcript> ParakeetASREngine::transcribe(std::vector<float> samples
 
 QCoro::Task<void> ParakeetASREngine::unload()
 {
-    co_await worker_.call([this] {
+    return worker_.call([this] {
         manager_.reset();
         readyFlag_.set(false);
     });

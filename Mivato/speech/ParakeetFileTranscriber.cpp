@@ -62,7 +62,7 @@ SherpaOnnxRecognizer& ParakeetFileTranscriber::ensureRecognizer()
 QCoro::Task<Transcript> ParakeetFileTranscriber::transcribe(QString filePath, std::optional<ASRLanguage>,
                                                             ProgressHandler progress, std::stop_token cancel)
 {
-    co_return co_await worker_.call([this, filePath, progress = std::move(progress), cancel] {
+    return worker_.call([this, filePath, progress = std::move(progress), cancel] {
         throwIfCancelled(cancel);
         SherpaOnnxRecognizer& recognizer = ensureRecognizer();
         QStringList texts;

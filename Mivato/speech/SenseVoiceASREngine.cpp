@@ -20,7 +20,7 @@ bool SenseVoiceASREngine::isReady() const { return readyFlag_.value(); }
 
 QCoro::Task<void> SenseVoiceASREngine::prepare()
 {
-    co_await worker_.call([this] {
+    return worker_.call([this] {
         if (readyFlag_.value())
             return;
         try {
@@ -37,7 +37,7 @@ QCoro::Task<void> SenseVoiceASREngine::prepare()
 
 QCoro::Task<Transcript> SenseVoiceASREngine::transcribe(std::vector<float> samples, std::optional<ASRLanguage>)
 {
-    co_return co_await worker_.call([this, samples = std::move(samples)] {
+    return worker_.call([this, samples = std::move(samples)] {
         if (!readyFlag_.value() || !manager_)
             throw ASREngineError::notPrepared();
         QStringList texts;
@@ -56,7 +56,7 @@ QCoro::Task<Transcript> SenseVoiceASREngine::transcribe(std::vector<float> sampl
 
 QCoro::Task<void> SenseVoiceASREngine::unload()
 {
-    co_await worker_.call([this] {
+    return worker_.call([this] {
         manager_.reset();
         readyFlag_.set(false);
     });

@@ -41,7 +41,7 @@ SherpaOnnxRecognizer& SenseVoiceFileTranscriber::ensureRecognizer()
 QCoro::Task<Transcript> SenseVoiceFileTranscriber::transcribe(QString filePath, std::optional<ASRLanguage>,
                                                               ProgressHandler progress, std::stop_token cancel)
 {
-    co_return co_await worker_.call([this, filePath, progress = std::move(progress), cancel] {
+    return worker_.call([this, filePath, progress = std::move(progress), cancel] {
         throwIfCancelled(cancel);
         std::unique_ptr<MediaWindowReader> reader;
         try {

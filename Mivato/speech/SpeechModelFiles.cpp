@@ -18,7 +18,7 @@ QStringList parakeet(ParakeetModelVersion version, ParakeetEncoderPrecision prec
 {
     const QString s = suffix(precision);
     if (isParakeetCtc(version))
-        return {"model" + s + ".onnx", QStringLiteral("tokens.txt")};
+        return {QStringLiteral("model.onnx"), QStringLiteral("tokens.txt")};
     return {"encoder" + s + ".onnx", "decoder" + s + ".onnx", "joiner" + s + ".onnx", QStringLiteral("tokens.txt")};
 }
 
@@ -35,7 +35,14 @@ QStringList senseVoice(SenseVoiceEncoderPrecision precision)
     return {QStringLiteral("model.onnx"), QStringLiteral("tokens.txt")};
 }
 
-QString whisperModel() { return QStringLiteral("ggml-model.bin"); }
+QString whisperModel(const ModelDescriptor& descriptor)
+{
+    for (const QString& component : descriptor.componentPaths) {
+        if (component.endsWith(QLatin1String(".bin")))
+            return component;
+    }
+    return QStringLiteral("ggml-model.bin");
+}
 
 bool isComplete(const QString& folder, const QStringList& files)
 {

@@ -2,6 +2,7 @@
 // The files each engine reads from an installed model's folder. The adapters
 // check them before loading (the recognition library must only ever see a
 // complete installation) and the installers verify the same list.
+#include "speech/ModelDescriptor.h"
 #include "speech/ModelFamily.h"
 
 #include <QString>
@@ -18,12 +19,14 @@ namespace SpeechModelFiles {
 bool isParakeetCtc(ParakeetModelVersion version);
 
 // "encoder.int8.onnx", "decoder.int8.onnx", "joiner.int8.onnx", "tokens.txt"
-// for transducers; "model.int8.onnx", "tokens.txt" for the CTC model.
+// for transducers; "model.onnx", "tokens.txt" for the CTC model, whose export
+// is a single file.
 QStringList parakeet(ParakeetModelVersion version, ParakeetEncoderPrecision precision);
 // "model.int8.onnx" (or model.fp16.onnx / model.onnx) and "tokens.txt".
 QStringList senseVoice(SenseVoiceEncoderPrecision precision);
-// The ggml model file inside a Whisper variant's folder.
-QString whisperModel();
+// The ggml model file inside a Whisper variant's folder: the descriptor's
+// first ".bin" component, else "ggml-model.bin".
+QString whisperModel(const ModelDescriptor& descriptor);
 
 // True when every file exists in `folder` as a non-empty regular file and no
 // download left an unfinished "*.partial" item anywhere below it.

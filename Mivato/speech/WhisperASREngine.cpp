@@ -16,7 +16,7 @@ void WhisperInstallation::verify(const ModelDescriptor& model, const QString& mo
 {
     if (model.family.kind() != ModelFamily::Kind::whisper)
         throw std::runtime_error(("model " + model.identifier + " is not a Whisper model").toStdString());
-    if (!SpeechModelFiles::isComplete(modelFolder, {SpeechModelFiles::whisperModel()}))
+    if (!SpeechModelFiles::isComplete(modelFolder, {SpeechModelFiles::whisperModel(model)}))
         throw std::runtime_error(("speech model is not installed at " + QDir::toNativeSeparators(modelFolder) +
                                   " — install it in Models library")
                                      .toStdString());
@@ -25,7 +25,7 @@ void WhisperInstallation::verify(const ModelDescriptor& model, const QString& mo
 std::unique_ptr<WhisperRecognizer> WhisperInstallation::load(const ModelDescriptor& model, const QString& modelFolder)
 {
     verify(model, modelFolder);
-    return WhisperRecognizer::load(QDir(modelFolder).filePath(SpeechModelFiles::whisperModel()));
+    return WhisperRecognizer::load(QDir(modelFolder).filePath(SpeechModelFiles::whisperModel(model)));
 }
 
 WhisperASREngine::WhisperASREngine(ModelDescriptor model, QString modelFolder)
@@ -39,7 +39,7 @@ bool WhisperASREngine::isReady() const { return readyFlag_.value(); }
 
 QCoro::Task<void> WhisperASREngine::prepare()
 {
-    co_await worker_.call([this] {
+    return worker_.call([this] {
         if (readyFlag_.value())
             return;
         try {
@@ -56,7 +56,7 @@ QCoro::Task<void> WhisperASREngine::prepare()
 
 QCoro::Task<Transcript> WhisperASREngine::transcribe(std::vector<float> samples, std::optional<ASRLanguage> language)
 {
-    co_return co_await worker_.call([this, samples = std::move(samples), language] {
+    return worker_.call([this, samples = std::move(samples), language] {
         if (!readyFlag_.value() || !pipeline_)
             throw ASREngineError::notPrepared();
         try {
@@ -74,7 +74,7 @@ QCoro::Task<Transcript> WhisperASREngine::transcribe(std::vector<float> samples,
 
 QCoro::Task<void> WhisperASREngine::unload()
 {
-    co_await worker_.call([this] {
+    return worker_.call([this] {
         pipeline_.reset();
         readyFlag_.set(false);
     });

@@ -22,7 +22,7 @@ WhisperFileTranscriber::~WhisperFileTranscriber() = default;
 QCoro::Task<Transcript> WhisperFileTranscriber::transcribe(QString filePath, std::optional<ASRLanguage> language,
                                                            ProgressHandler progress, std::stop_token cancel)
 {
-    co_return co_await worker_.call([this, filePath, language, progress = std::move(progress), cancel] {
+    return worker_.call([this, filePath, language, progress = std::move(progress), cancel] {
         throwIfCancelled(cancel);
         if (!pipeline_) {
             try {

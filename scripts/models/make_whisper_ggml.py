@@ -4,6 +4,11 @@
   --shape tiny   n_state 8, one layer each side (about 1.5 MB, loads in <0.1 s)
   --shape small  the real Whisper-small shape (768 state, 12+12 layers, about 488 MB)
 
+  --variant random  random weights: the decoder writes noise, slowly (every
+                    window runs all temperature fallbacks)
+  --variant quiet   the decoder's output is constant and favours the
+                    end-of-text token, so each window ends at once with no text
+
 Matrices and convolution kernels are F16 (whisper.cpp's encoder requires it);
 the vocabulary holds " " at index 220, which whisper.cpp looks up by text."""
 import argparse
@@ -18,6 +23,8 @@ N_AUDIO_CTX = 1500
 N_TEXT_CTX = 448
 N_MELS = 80
 TEXT_TOKENS = 50257
+EOT = 50257         # multilingual end-of-text
+FIRST_TIMESTAMP = 50364  # <|0.00|>
 
 
 def tensors(state, layers, n_vocab):
@@ -53,7 +60,7 @@ def is_half(name, shape):
     return name.endswith(".weight") and len(shape) >= 2
 
 
-def build(out, shape, seed):
+def build(out, shape, variant, seed):
     config = SHAPES[shape]
     state, heads, layers = config["state"], config["heads"], config["layers"]
     rng = np.random.default_rng(seed)
@@ -71,13 +78,22 @@ def build(out, shape, seed):
             f.write(word)
         for name, dims in tensors(state, layers, N_VOCAB):
             half = is_half(name, dims)
-            if name.endswith("ln.weight") or name.endswith("ln_post.weight"):
+            if variant == "quiet" and name == "decoder.ln.weight":
+                data = np.zeros(dims, np.float32)
+            elif variant == "quiet" and name == "decoder.ln.bias":
+                data = np.zeros(dims, np.float32)
+                data[0] = 1.0
+            elif name.endswith("ln.weight") or name.endswith("ln_post.weight"):
                 data = np.ones(dims, np.float32)
             elif name.endswith(".bias") or "ln" in name:
                 data = np.zeros(dims, np.float32)
             else:
                 fan_in = dims[-1] * (dims[-2] if len(dims) == 3 else 1)
                 data = (rng.standard_normal(dims) / np.sqrt(max(fan_in, 1))).astype(np.float32)
+                if variant == "quiet" and name == "decoder.token_embedding.weight":
+                    data[:, 0] = 0.0
+                    data[FIRST_TIMESTAMP, 0] = 10.0
+                    data[EOT, 0] = 20.0
             data = data.astype("<f2" if half else "<f4")
             encoded = name.encode()
             f.write(struct.pack("<3i", len(dims), len(encoded), 1 if half else 0))
@@ -90,6 +106,7 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", help="model file to write, e.g. <folder>/ggml-model.bin")
     parser.add_argument("--shape", choices=sorted(SHAPES), default="tiny")
+    parser.add_argument("--variant", choices=["random", "quiet"], default="random")
     parser.add_argument("--seed", type=int, default=7)
     args = parser.parse_args()
-    build(args.out, args.shape, args.seed)
+    build(args.out, args.shape, args.variant, args.seed)
