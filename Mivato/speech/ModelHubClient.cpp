@@ -1,9 +1,10 @@
 #include "speech/ModelHubClient.h"
 
+#include "platform/HttpFileDownload.h"
+#include "platform/Sha256.h"
 #include "speech/ModelNetworkGate.h"
 #include "speech/ModelStoreError.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,9 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QCoroNetworkReply>
+#include <QCoroFuture>
 #include <QCoroSignal>
+#include <QtConcurrent>
 #include <memory>
 
 namespace mivato {
@@ -146,6 +149,58 @@ QCoro::Task<QList<ModelHubFile>> ModelHubClient::listFiles(QString repository, s
     co_return files;
 }
 
+namespace {
+// Streams one file into its .partial file on the calling (worker) thread,
+// hashing as it goes. Resumes from what is there when the server answers a
+// range request with 206; anything else starts the file again.
+struct PartialFileDownload {
+    QString partialPath;
+    std::int64_t existing = 0;
+    std::function<void(std::int64_t)> progress;
+
+    QFile file{};
+    BackgroundSha256 hash;
+    std::int64_t onDisk = 0;
+    bool opened = false;
+    QString writeError;
+
+    bool receive(long status, const char* data, std::size_t size)
+    {
+        if (status != 200 && status != 206)
+            return true; // an error page: nothing of it is kept
+        if (!opened && !open(status))
+            return false;
+        if (file.write(data, qint64(size)) != qint64(size)) {
+            writeError = file.errorString();
+            return false;
+        }
+        hash.addData(QByteArray(data, qsizetype(size)));
+        onDisk += std::int64_t(size);
+        if (progress)
+            progress(onDisk);
+        return true;
+    }
+
+    bool open(long status)
+    {
+        opened = true;
+        file.setFileName(partialPath);
+        const bool resume = existing > 0 && status == 206;
+        if (!file.open(resume ? QIODevice::ReadWrite | QIODevice::Unbuffered
+                              : QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            writeError = file.errorString();
+            return false;
+        }
+        if (resume) {
+            while (!file.atEnd())
+                hash.addData(file.read(1 << 20));
+            onDisk = existing;
+        }
+        return true;
+    }
+};
+} // namespace
+
 QCoro::Task<void> ModelHubClient::download(QString repository, ModelHubFile file, QString folder,
                                            std::function<void(std::int64_t)> progress, std::stop_token cancel)
 {
@@ -157,95 +212,60 @@ QCoro::Task<void> ModelHubClient::download(QString repository, ModelHubFile file
         throw ModelStoreError::interrupted(QStringLiteral("The model repository lists an unsafe path: ") + file.path);
     QDir().mkpath(QFileInfo(target).absolutePath());
 
-    const QString partialPath = target + QStringLiteral(".partial");
-    QFile partial(partialPath);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    std::int64_t existing = QFileInfo(partialPath).isFile() ? QFileInfo(partialPath).size() : 0;
-    if (existing >= file.size)
-        existing = 0;
+    auto transfer = std::make_shared<PartialFileDownload>();
+    transfer->partialPath = target + QStringLiteral(".partial");
+    transfer->progress = std::move(progress);
+    const QFileInfo partialInfo(transfer->partialPath);
+    transfer->existing = partialInfo.isFile() && partialInfo.size() < file.size ? partialInfo.size() : 0;
 
     refuseWhileOffline();
     QUrl url = settings_.baseUrl;
     url.setPath(url.path() + u'/' + repository + QStringLiteral("/resolve/") + settings_.revision + u'/');
-    url = QUrl(url.toString() + encodedPath(file.path));
-    QNetworkRequest request = makeRequest(url, settings_.stallTimeoutMs);
-    if (existing > 0)
-        request.setRawHeader("Range", "bytes=" + QByteArray::number(qlonglong(existing)) + '-');
+    const std::string address = (url.toString() + encodedPath(file.path)).toStdString();
+    const int stallSeconds = std::max(1, settings_.stallTimeoutMs / 1000);
+    const std::optional<std::int64_t> range = transfer->existing > 0 ? std::optional(transfer->existing) : std::nullopt;
 
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(network_->get(request),
-                                                                   [](QNetworkReply* r) { r->deleteLater(); });
-    bool opened = false;
-    bool writeFailed = false;
-    std::int64_t onDisk = 0;
-    auto openFor = [&](int status) {
-        const bool resume = existing > 0 && status == 206;
-        if (resume) {
-            if (!partial.open(QIODevice::ReadWrite))
-                return false;
-            while (!partial.atEnd())
-                hash.addData(partial.read(1 << 20));
-            onDisk = existing;
-        } else if (!partial.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            return false;
-        }
-        return true;
+    // Named objects, not temporaries, around co_await: g++ 12 destroys some
+    // temporaries of a co_await expression twice.
+    auto work = [transfer, address, range, cancel, stallSeconds] {
+        auto receive = [&](long status, const char* data, std::size_t size) { return transfer->receive(status, data, size); };
+        HttpFileDownload::Result r = HttpFileDownload::get(address, range, receive, cancel, stallSeconds);
+        transfer->file.close(); // what arrived stays as the .partial file, to resume from
+        return r;
     };
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
-        const int status = statusOf(reply.get());
-        if (status != 200 && status != 206)
-            return;
-        if (!opened) {
-            opened = true;
-            if (!openFor(status)) {
-                writeFailed = true;
-                reply->abort();
-                return;
-            }
-        }
-        const QByteArray chunk = reply->readAll();
-        if (partial.write(chunk) != chunk.size()) {
-            writeFailed = true;
-            reply->abort();
-            return;
-        }
-        hash.addData(chunk);
-        onDisk += chunk.size();
-        if (progress)
-            progress(onDisk);
-    });
-    co_await finished(reply.get(), cancel);
-    QObject::disconnect(reply.get(), &QNetworkReply::readyRead, nullptr, nullptr);
+    QFuture<HttpFileDownload::Result> running = QtConcurrent::run(work);
+    co_await running;
+    const HttpFileDownload::Result result = running.result();
 
-    const int status = statusOf(reply.get());
-    if (status != 0 && status != 200 && status != 206)
-        throw ModelStoreError::unexpectedStatusCode(status, file.path);
-    if (writeFailed)
-        throw ModelStoreError::interrupted(QStringLiteral("Cannot write ") + partialPath + QStringLiteral(": ")
-                                           + partial.errorString());
-    if (reply->error() != QNetworkReply::NoError) {
-        partial.close(); // what arrived stays as the .partial file, to resume from
-        if (cancel.stop_requested())
-            throw ModelStoreError::cancelled();
-        throw ModelStoreError::fromNetworkError(reply->error(), reply->errorString());
+    using Failure = HttpFileDownload::Result::Failure;
+    if (result.failure == Failure::writeRefused)
+        throw ModelStoreError::interrupted(QStringLiteral("Cannot write ") + transfer->partialPath + QStringLiteral(": ")
+                                           + transfer->writeError);
+    if (result.failure == Failure::cancelled)
+        throw ModelStoreError::cancelled();
+    if (result.failure == Failure::unreachable)
+        throw ModelStoreError::networkBlocked(QString::fromStdString(result.error));
+    if (result.status != 0 && result.status != 200 && result.status != 206)
+        throw ModelStoreError::unexpectedStatusCode(int(result.status), file.path);
+    if (result.failure == Failure::transfer)
+        throw ModelStoreError::interrupted(QString::fromStdString(result.error));
+    if (!transfer->opened) { // an empty body
+        QFile empty(transfer->partialPath);
+        if (!empty.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw ModelStoreError::interrupted(empty.errorString());
     }
-    if (!opened) { // an empty body
-        if (!partial.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw ModelStoreError::interrupted(partial.errorString());
-    }
-    partial.flush();
-    partial.close();
 
-    const std::int64_t actual = QFileInfo(partialPath).size();
+    const std::int64_t actual = QFileInfo(transfer->partialPath).size();
     if (actual != file.size) {
-        QFile::remove(partialPath);
+        QFile::remove(transfer->partialPath);
         throw ModelStoreError::sizeMismatch(file.path, file.size, actual);
     }
-    if (file.sha256 && hash.result().toHex() != *file.sha256) {
-        QFile::remove(partialPath);
+    if (file.sha256 && transfer->hash.hexResult() != *file.sha256) {
+        QFile::remove(transfer->partialPath);
         throw ModelStoreError::checksumMismatch(file.path);
     }
     QFile::remove(target);
-    if (!QFile::rename(partialPath, target))
+    if (!QFile::rename(transfer->partialPath, target))
         throw ModelStoreError::interrupted(QStringLiteral("Cannot move the downloaded file into place: ") + target);
 }
 } // namespace mivato
