@@ -94,7 +94,7 @@ struct Recorded {
 ModelStoreError installError(CompositeModelStore& store, const ModelDescriptor& descriptor)
 {
     try {
-        test::awaitTask(store.install(descriptor, {}));
+        test::run(store.install(descriptor, {}));
     } catch (const ModelStoreError& error) {
         return error;
     }
@@ -132,7 +132,7 @@ TEST_F(ModelInstallerTest, InstallReportsListingThenEachFileInOrderAndVerifies)
 {
     CompositeModelStore models = store();
     Recorded progress;
-    test::awaitTask(models.install(parakeet, progress.callback()));
+    test::run(models.install(parakeet, progress.callback()));
 
     ASSERT_FALSE(progress.phases.isEmpty());
     EXPECT_EQ(progress.phases.first(), DownloadPhase::listing());
@@ -173,7 +173,7 @@ TEST_F(ModelInstallerTest, CutDownloadLeavesPartialFileAndReinstallResumes)
     EXPECT_TRUE(models.installedModels().isEmpty());
 
     hub.configure({});
-    test::awaitTask(models.install(parakeet, {}));
+    test::run(models.install(parakeet, {}));
     EXPECT_EQ(test::readFile(storage.modelFolder("parakeet-test") + "/encoder.int8.onnx"), bytes(300000, 1));
     EXPECT_FALSE(QFile::exists(partial));
 }
@@ -183,7 +183,7 @@ TEST_F(ModelInstallerTest, ServerWithoutRangesRestartsThePartialFile)
     CompositeModelStore models = store();
     test::writeFile(storage.modelFolder("sense-test") + "/model.int8.onnx.partial", "garbage-garbage");
     hub.configure({{"no_range", true}});
-    test::awaitTask(models.install(senseVoice, {}));
+    test::run(models.install(senseVoice, {}));
     EXPECT_EQ(test::readFile(storage.modelFolder("sense-test") + "/model.int8.onnx"), bytes(5000, 3));
 }
 
@@ -228,7 +228,7 @@ TEST_F(ModelInstallerTest, TooLittleSpaceFailsBeforeTheGateOpens)
     int switches = 0;
     ModelNetworkGate::setOfflineSwitchObserver([&](bool) { ++switches; });
     try {
-        test::awaitTask(models.install(huge, {}));
+        test::run(models.install(huge, {}));
         FAIL();
     } catch (const ModelStorageError& error) {
         EXPECT_EQ(error.kind, ModelStorageError::Kind::insufficientDiskSpace);
@@ -246,8 +246,8 @@ TEST_F(ModelInstallerTest, OverlappingInstallsKeepTheGateOpenUntilBothEnd)
     auto first = models.install(parakeet, {});
     auto second = models.install(senseVoice, {});
     EXPECT_EQ(ModelNetworkGate::runningDownloads(), 2);
-    test::awaitTask(first);
-    test::awaitTask(second);
+    test::run(std::move(first));
+    test::run(std::move(second));
     ModelNetworkGate::setOfflineSwitchObserver({});
     EXPECT_EQ(switches, (QList<bool>{false, true}));
     EXPECT_TRUE(ModelNetworkGate::isOffline());
@@ -260,7 +260,7 @@ TEST_F(ModelInstallerTest, RoutingVerificationAndRemoval)
     EXPECT_TRUE(models.installedModels().isEmpty());
     EXPECT_NO_THROW(models.remove(whisper)); // never installed
 
-    test::awaitTask(models.install(whisper, {}));
+    test::run(models.install(whisper, {}));
     EXPECT_EQ(models.installedModels(), QList<ModelDescriptor>{whisper});
     EXPECT_NE(dynamic_cast<WhisperModelInstaller*>(&models.installer(whisper)), nullptr);
 
@@ -273,7 +273,7 @@ TEST_F(ModelInstallerTest, RoutingVerificationAndRemoval)
 
     // Installers refuse other families before touching the disk.
     ParakeetInstaller parakeetOnly(storage, client);
-    EXPECT_THROW(test::awaitTask(parakeetOnly.install(whisper, {})), ModelInstallingError);
+    EXPECT_THROW(test::run(parakeetOnly.install(whisper, {})), ModelInstallingError);
     EXPECT_THROW(parakeetOnly.verify(senseVoice), ModelInstallingError);
 }
 

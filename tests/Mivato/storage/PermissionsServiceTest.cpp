@@ -119,7 +119,7 @@ TEST(PermissionsService, RequestChecksAgainAndPublishes)
     microphone = true;
     int changes = 0;
     QObject::connect(&service, &PermissionsService::statusesChanged, [&] { ++changes; });
-    test::awaitTask(service.requestMicrophoneAccess());
+    test::run(service.requestMicrophoneAccess());
     EXPECT_EQ(service.microphoneStatus(), PermissionStatus::authorized);
     EXPECT_EQ(changes, 1);
     service.openSettings(SettingsPanel::microphone);

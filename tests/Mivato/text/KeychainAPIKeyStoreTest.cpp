@@ -1,7 +1,7 @@
 // The key store against the real Secret Service of the test environment, and
 // against an absent one.
 #include "text/KeychainAPIKeyStore.h"
-#include "RunTask.h"
+#include "support/AwaitTask.h"
 #include "text/APIKeyStoreError.h"
 #include "text/MemoryAPIKeyStore.h"
 #include "text/StoredAPIKey.h"

@@ -1,7 +1,7 @@
 // The language-model service client against a real HTTP server on 127.0.0.1.
 #include "text/NetworkOpenRouterAPI.h"
 #include "LocalHTTPServer.h"
-#include "RunTask.h"
+#include "support/AwaitTask.h"
 #include "support/LogCapture.h"
 #include "text/NetworkOpenRouterHTTPTransport.h"
 #include "text/NetworkTransportError.h"

@@ -1,7 +1,7 @@
 // The model-catalogue cache over the real client and a local server.
 #include "text/OpenRouterModelCatalogStore.h"
 #include "LocalHTTPServer.h"
-#include "RunTask.h"
+#include "support/AwaitTask.h"
 #include "platform/TestHost.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"

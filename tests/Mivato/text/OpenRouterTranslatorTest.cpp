@@ -2,7 +2,7 @@
 // instead of slept.
 #include "text/OpenRouterTranslator.h"
 #include "LocalHTTPServer.h"
-#include "RunTask.h"
+#include "support/AwaitTask.h"
 #include "support/LogCapture.h"
 #include "text/APIKeyStoreError.h"
 #include "text/CancellableSleep.h"
