@@ -64,12 +64,6 @@ void MCPCallProxy::forward(const MCPIncoming& incoming, const MCPClientInfo& cli
         cancel(notification->params);
 }
 
-std::size_t MCPCallProxy::callsInFlight() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_registry.count();
-}
-
 void MCPCallProxy::startToolCall(
     const MCPRequestID& id, const std::optional<MCPValue>& params, const MCPClientInfo& clientInfo)
 {

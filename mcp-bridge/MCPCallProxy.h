@@ -32,9 +32,6 @@ public:
     // cancellation, and returns without waiting for any call to finish.
     void forward(const MCPIncoming& incoming, const MCPClientInfo& clientInfo);
 
-    // Calls started and not yet finished.
-    std::size_t callsInFlight() const;
-
 private:
     void startToolCall(const MCPRequestID& id, const std::optional<MCPValue>& params, const MCPClientInfo& clientInfo);
     void cancel(const std::optional<MCPValue>& params);
@@ -48,7 +45,7 @@ private:
     const std::shared_ptr<const MCPSocketClient> m_socketClient;
     MCPLineWriter& m_writer;
     MCPOutputQueue m_output;
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     MCPCancellationRegistry m_registry;
 };
 
