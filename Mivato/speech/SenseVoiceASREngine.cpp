@@ -3,11 +3,18 @@
 #include "speech/ASREngineError.h"
 #include "speech/SenseVoiceChunkLogic.h"
 #include "speech/SherpaOnnxRecognizer.h"
+#include "speech/SpecialTokenFilter.h"
 
 namespace mivato {
 namespace {
 constexpr std::size_t warmUpSamples = 9600; // 0.6 s of silence
 } // namespace
+
+QString recognizedText(const SherpaOnnxRecognizer& recognizer, const std::vector<float>& input)
+{
+    // The library drops only the four prompt tags; the model may write more.
+    return SpecialTokenFilter::strip(recognizer.recognize(input).text).trimmed();
+}
 
 SenseVoiceASREngine::SenseVoiceASREngine(QString modelsDirectory, SenseVoiceEncoderPrecision encoderPrecision)
     : modelsDirectory_(std::move(modelsDirectory)), encoderPrecision_(encoderPrecision)
@@ -43,10 +50,8 @@ QCoro::Task<Transcript> SenseVoiceASREngine::transcribe(std::vector<float> sampl
         QStringList texts;
         try {
             for (const auto& range : SenseVoiceChunkLogic::windows(static_cast<std::int64_t>(samples.size())))
-                texts.append(manager_
-                                 ->recognize(SenseVoiceChunkLogic::windowInput(samples.data() + range.begin,
-                                                                               range.end - range.begin))
-                                 .text.trimmed());
+                texts.append(recognizedText(*manager_, SenseVoiceChunkLogic::windowInput(
+                                                           samples.data() + range.begin, range.end - range.begin)));
         } catch (const std::exception& error) {
             throw ASREngineError::transcriptionFailed(QString::fromUtf8(error.what()));
         }

@@ -32,4 +32,7 @@ private:
     std::unique_ptr<SherpaOnnxRecognizer> manager_; // touched on worker_ only
     SerialWorker worker_;
 };
+
+// A window's text as the engines use it: without the model's tags, trimmed.
+QString recognizedText(const SherpaOnnxRecognizer& recognizer, const std::vector<float>& input);
 } // namespace mivato

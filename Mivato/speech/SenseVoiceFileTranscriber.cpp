@@ -3,8 +3,10 @@
 #include "platform/Cancellation.h"
 #include "speech/FileTranscribingError.h"
 #include "speech/MediaWindowReader.h"
+#include "speech/SenseVoiceASREngine.h"
 #include "speech/SenseVoiceChunkLogic.h"
 #include "speech/SherpaOnnxRecognizer.h"
+#include "speech/SpecialTokenFilter.h"
 
 #include <QFileInfo>
 
@@ -63,10 +65,9 @@ QCoro::Task<Transcript> SenseVoiceFileTranscriber::transcribe(QString filePath, 
                 [&](const AudioWindow& window) {
                     QString text;
                     try {
-                        text = recognizer
-                                   .recognize(SenseVoiceChunkLogic::windowInput(
-                                       window.samples.data(), static_cast<std::int64_t>(window.samples.size())))
-                                   .text.trimmed();
+                        text = recognizedText(recognizer,
+                                              SenseVoiceChunkLogic::windowInput(
+                                                  window.samples.data(), static_cast<std::int64_t>(window.samples.size())));
                     } catch (const std::exception& error) {
                         throw FileTranscribingError::transcriptionFailed(QString::fromUtf8(error.what()));
                     }
