@@ -57,22 +57,10 @@ std::vector<FileTranscriptRecord> FileTranscriptStore::load()
 
 qsizetype FileTranscriptStore::prune(const QDateTime& cutOff)
 {
-    qsizetype removed = 0;
-    file_.rewrite([&](std::vector<QByteArray> lines) -> std::optional<std::vector<QByteArray>> {
-        requireText(lines);
-        std::vector<QByteArray> kept;
-        kept.reserve(lines.size());
-        for (QByteArray& line : lines) {
+    return file_.removeLines(
+        [&](const QByteArray& line) {
             const std::optional<FileTranscriptRecord> record = decode(line);
-            if (record && record->date < cutOff)
-                ++removed;
-            else
-                kept.push_back(std::move(line));
-        }
-        if (removed == 0)
-            return std::nullopt;
-        return kept;
-    });
-    return removed;
+            return record && record->date < cutOff;
+        }, requireText);
 }
 } // namespace mivato

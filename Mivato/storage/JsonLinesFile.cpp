@@ -89,6 +89,28 @@ std::vector<QByteArray> JsonLinesFile::lines()
     return readLinesLocked();
 }
 
+qsizetype JsonLinesFile::removeLines(const std::function<bool(const QByteArray&)>& remove,
+                                     const std::function<void(const std::vector<QByteArray>&)>& check)
+{
+    qsizetype removed = 0;
+    rewrite([&](std::vector<QByteArray> lines) -> std::optional<std::vector<QByteArray>> {
+        if (check)
+            check(lines);
+        std::vector<QByteArray> kept;
+        kept.reserve(lines.size());
+        for (QByteArray& line : lines) {
+            if (remove(line))
+                ++removed;
+            else
+                kept.push_back(std::move(line));
+        }
+        if (removed == 0)
+            return std::nullopt;
+        return kept;
+    });
+    return removed;
+}
+
 bool JsonLinesFile::rewrite(const Change& change)
 {
     std::lock_guard guard(lock_);

@@ -43,6 +43,12 @@ public:
     using Change = std::function<std::optional<std::vector<QByteArray>>(std::vector<QByteArray> lines)>;
     bool rewrite(const Change& change);
 
+    // Drops the lines `remove` picks, in one rewrite, and returns how many
+    // went; the file is not written when none did. `check` sees all lines
+    // first and may throw to leave the file as it was.
+    qsizetype removeLines(const std::function<bool(const QByteArray& line)>& remove,
+                          const std::function<void(const std::vector<QByteArray>& lines)>& check = {});
+
     // One record as a line: compact JSON with "/" escaped as "\/". Throws
     // EncodingError for a number that is not finite.
     static QByteArray encode(const nlohmann::json& record);

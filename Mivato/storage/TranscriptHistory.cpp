@@ -66,37 +66,18 @@ std::vector<TranscriptRecord> TranscriptHistory::load()
 
 void TranscriptHistory::remove(const QUuid& id)
 {
-    file_.rewrite([&](std::vector<QByteArray> lines) -> std::optional<std::vector<QByteArray>> {
-        std::vector<QByteArray> kept;
-        kept.reserve(lines.size());
-        for (QByteArray& line : lines) {
-            const std::optional<TranscriptRecord> record = decode(line);
-            if (!record || record->id != id)
-                kept.push_back(std::move(line));
-        }
-        if (kept.size() == lines.size())
-            return std::nullopt;
-        return kept;
+    file_.removeLines([&](const QByteArray& line) {
+        const std::optional<TranscriptRecord> record = decode(line);
+        return record && record->id == id;
     });
 }
 
 qsizetype TranscriptHistory::prune(const QDateTime& cutOff)
 {
-    qsizetype removed = 0;
-    file_.rewrite([&](std::vector<QByteArray> lines) -> std::optional<std::vector<QByteArray>> {
-        std::vector<QByteArray> kept;
-        kept.reserve(lines.size());
-        for (QByteArray& line : lines) {
+    return file_.removeLines(
+        [&](const QByteArray& line) {
             const std::optional<TranscriptRecord> record = decode(line);
-            if (record && record->date < cutOff)
-                ++removed;
-            else
-                kept.push_back(std::move(line));
-        }
-        if (removed == 0)
-            return std::nullopt;
-        return kept;
-    });
-    return removed;
+            return record && record->date < cutOff;
+        });
 }
 } // namespace mivato
