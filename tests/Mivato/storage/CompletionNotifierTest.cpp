@@ -56,7 +56,8 @@ protected:
         bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-notifications"));
         ASSERT_TRUE(bus_->registerObject("/org/freedesktop/Notifications", &server,
                                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
-        ASSERT_TRUE(bus_->registerService("org.freedesktop.Notifications"));
+        // Test programs run in parallel on one bus; wait for another to let go of the name.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bus_->registerService("org.freedesktop.Notifications"); }, 30000));
     }
     void TearDown() override
     {
