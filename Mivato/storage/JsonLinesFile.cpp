@@ -1,6 +1,7 @@
 #include "storage/JsonLinesFile.h"
 
 #include "platform/AppPaths.h"
+#include "platform/FileDescriptor.h"
 #include "platform/AtomicFile.h"
 #include "storage/JsonFields.h"
 #include "storage/FileSystemError.h"
@@ -29,24 +30,6 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // a close failure changes nothing for the caller
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 } // namespace
 
 JsonLinesFile::JsonLinesFile(const QString& path)
@@ -60,7 +43,7 @@ void JsonLinesFile::append(const QByteArray& line)
     std::lock_guard guard(lock_);
     ensureFolder();
     const QByteArray name = QFile::encodeName(path_);
-    Descriptor fd(::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    FileDescriptor fd(::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (fd.get() < 0)
         throw FileSystemError::fromErrno(QStringLiteral("cannot open %1").arg(path_), errno);
     const off_t end = ::lseek(fd.get(), 0, SEEK_END);

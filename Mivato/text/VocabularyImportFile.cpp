@@ -1,5 +1,6 @@
 #include "text/VocabularyImportFile.h"
 
+#include "platform/FileDescriptor.h"
 #include "storage/Localized.h"
 
 #include <QFile>
@@ -23,24 +24,6 @@ VocabularyLogic::CSVRejected unreadable(int error)
         "The file could not be read (%@). Nothing was imported.", { QString::fromLocal8Bit(std::strerror(error)) }) };
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 } // namespace
 
 Result read(const QString& path, qint64 limitBytes)
@@ -57,7 +40,7 @@ Result read(const QString& path, qint64 limitBytes)
     if (status.st_size > limitBytes)
         return VocabularyLogic::CSVRejected { VocabularyLogic::fileTooLargeMessage(limitBytes) };
 
-    Descriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return unreadable(errno);
     if (::fstat(file.get(), &status) != 0)

@@ -28,4 +28,6 @@ private:
 // Writes `data` to `path`, creating folders; fails the test on error.
 void writeFile(const QString& path, const QByteArray& data);
 QByteArray readFile(const QString& path);
+// The permission bits of a file or folder (0 when it does not exist).
+unsigned fileMode(const QString& path);
 } // namespace mivato::test

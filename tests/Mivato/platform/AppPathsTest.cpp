@@ -10,22 +10,13 @@
 
 using namespace mivato;
 
-namespace {
-mode_t modeOf(const QString& path)
-{
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
-} // namespace
-
 TEST(AppPaths, DataFolderFollowsXdgAndIsPrivate)
 {
     test::TempHome home;
     const auto folder = AppPaths::dataFolder();
     ASSERT_TRUE(folder);
     EXPECT_EQ(*folder, home.dataFolder());
-    EXPECT_EQ(modeOf(*folder), 0700u);
+    EXPECT_EQ(test::fileMode(*folder), 0700u);
 }
 
 TEST(AppPaths, RelativeXdgValueIsIgnored)
@@ -50,11 +41,11 @@ TEST(AtomicFile, WritesPrivateFileAndKeepsExistingMode)
     const QString path = home.path() + "/file.json";
     ASSERT_TRUE(AtomicFile::write(path, "one").ok);
     EXPECT_EQ(test::readFile(path), "one");
-    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(test::fileMode(path), 0600u);
     ::chmod(QFile::encodeName(path).constData(), 0644);
     ASSERT_TRUE(AtomicFile::write(path, "two").ok);
     EXPECT_EQ(test::readFile(path), "two");
-    EXPECT_EQ(modeOf(path), 0644u);
+    EXPECT_EQ(test::fileMode(path), 0644u);
 }
 
 TEST(AtomicFile, FailureLeavesOldContentAndNoTemporaryFile)

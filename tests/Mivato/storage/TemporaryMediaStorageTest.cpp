@@ -12,15 +12,6 @@
 using namespace mivato;
 using test::writeFile;
 
-namespace {
-mode_t modeOf(const QString& path)
-{
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
-} // namespace
-
 TEST(TemporaryMediaStorage, JobFoldersArePrivateAndRemovedWithTheirContents)
 {
     test::TempHome home;
@@ -30,8 +21,8 @@ TEST(TemporaryMediaStorage, JobFoldersArePrivateAndRemovedWithTheirContents)
     const QString folder = storage.makeJobDirectory(job);
     EXPECT_EQ(folder, storage.baseDirectory() + "/0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D");
     EXPECT_EQ(storage.makeJobDirectory(job), folder);
-    EXPECT_EQ(modeOf(storage.baseDirectory()), 0700u);
-    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(test::fileMode(storage.baseDirectory()), 0700u);
+    EXPECT_EQ(test::fileMode(folder), 0700u);
     writeFile(folder + "/audio.m4a", "aac");
 
     test::LogCapture log;
