@@ -83,7 +83,7 @@ TEST_F(ActiveModelFileTranscriberTest, withoutAnInstalledModelNothingIsBuilt)
     installed.clear();
     auto transcriber = make();
     try {
-        finish(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
+        test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
         FAIL() << "transcribed without a model";
     } catch (const FileTranscribingError& error) {
         EXPECT_EQ(error.localizedDescription(), "File transcriber failed to prepare: no speech model is installed — "
@@ -96,15 +96,15 @@ TEST_F(ActiveModelFileTranscriberTest, followsTheActiveModelAndKeepsOnlyTheLastT
 {
     active = "parakeet-tdt-0.6b-v3-int8"; // not installed: the first installed entry is used
     auto transcriber = make();
-    finish(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
-    finish(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
+    test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
+    test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     EXPECT_EQ(built, QStringList{"parakeet-tdt-ctc-110m"});
     EXPECT_EQ(log.messages("file-transcription"), QStringList{switching + "parakeet-tdt-ctc-110m"});
 
     active = "sensevoice-small-int8";
-    finish(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
+    test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     active = "parakeet-tdt-ctc-110m";
-    finish(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
+    test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     EXPECT_EQ(built, (QStringList{"parakeet-tdt-ctc-110m", "sensevoice-small-int8", "parakeet-tdt-ctc-110m"}));
     EXPECT_EQ(transcribers[0]->hints.size(), 2);
 }
@@ -113,7 +113,7 @@ TEST_F(ActiveModelFileTranscriberTest, anEmptyResultOnLoudAudioIsTriedThreeTimes
 {
     script = {Transcript{}, Transcript{"<|endoftext|>", {}}, Transcript{}};
     auto transcriber = make();
-    const Transcript result = finish(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
+    const Transcript result = test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     EXPECT_EQ(result, Transcript{});
     EXPECT_EQ(transcribers.size(), 1);
     EXPECT_EQ(transcribers[0]->hints.size(), 3);
@@ -131,7 +131,7 @@ TEST_F(ActiveModelFileTranscriberTest, quietOrUnreadableFilesAreNotRetried)
         script = {Transcript{"<|en|>", {}}, Transcript{"second", {}}};
         transcribers.clear();
         auto transcriber = make();
-        const Transcript result = finish(transcriber.transcribe(file(name), std::nullopt, {}));
+        const Transcript result = test::run(transcriber.transcribe(file(name), std::nullopt, {}));
         EXPECT_EQ(result.text, "") << name; // the tag alone is cleaned away
         EXPECT_EQ(transcribers[0]->hints.size(), 1) << name;
     }
@@ -142,7 +142,7 @@ TEST_F(ActiveModelFileTranscriberTest, linesInSilenceAreDropped)
     script = {Transcript{" one two three", {{" one", 1.0, 2.0}, {" two", 10.0, 12.0}, {" three", 12.5, 13.0},
                                               {" four", 20.0, 21.0}, {" five", 3.0, 3.0}}}};
     auto transcriber = make();
-    const Transcript result = finish(transcriber.transcribe(file("gap.wav"), std::nullopt, {}));
+    const Transcript result = test::run(transcriber.transcribe(file("gap.wav"), std::nullopt, {}));
     EXPECT_EQ(result, (Transcript{"one three", {{" one", 1.0, 2.0}, {" three", 12.5, 13.0}}}));
     EXPECT_TRUE(log.messages("file-transcription").contains("Отсеяно реплик без звука: 3 из 5"));
 }
@@ -151,10 +151,10 @@ TEST_F(ActiveModelFileTranscriberTest, anExplicitLanguageBeatsThePinnedOne)
 {
     pinned = {{"parakeet-tdt-ctc-110m", ASRLanguage{"fr"}}};
     auto transcriber = make();
-    finish(transcriber.transcribe(file("speech.wav"), ASRLanguage{"de"}, {}));
-    finish(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
+    test::run(transcriber.transcribe(file("speech.wav"), ASRLanguage{"de"}, {}));
+    test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     pinned.clear();
-    finish(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
+    test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     EXPECT_EQ(transcribers[0]->hints,
               (QList<std::optional<ASRLanguage>>{ASRLanguage{"de"}, ASRLanguage{"fr"}, std::nullopt}));
 }

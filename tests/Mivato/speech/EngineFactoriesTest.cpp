@@ -42,7 +42,7 @@ TEST(EngineFactoriesTest, eachFamilyGetsItsAdapterOverTheModelsFolder)
     writeWav(root.filePath("a.wav"), speechLikeSignal(1.0));
     for (const ModelDescriptor& model : {catalogue[0], catalogue[3]}) {
         try {
-            finish(makeFileTranscriber(model, storage)->transcribe(root.filePath("a.wav"), std::nullopt, {}));
+            test::run(makeFileTranscriber(model, storage)->transcribe(root.filePath("a.wav"), std::nullopt, {}));
             ADD_FAILURE() << "transcribed without a model";
         } catch (const FileTranscribingError& error) {
             EXPECT_THAT(error.detail().toStdString(),

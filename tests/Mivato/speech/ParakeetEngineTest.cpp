@@ -57,7 +57,7 @@ QTemporaryDir* ParakeetEngineTest::root = nullptr;
 Transcript transcribeFile(FileTranscribing& transcriber, const QString& path, std::vector<double>* progress = nullptr,
                           std::stop_token cancel = {})
 {
-    return finish(transcriber.transcribe(
+    return test::run(transcriber.transcribe(
         path, ASRLanguage{"de"}, [progress](double value) { if (progress) progress->push_back(value); }, cancel));
 }
 
@@ -66,43 +66,43 @@ TEST_F(ParakeetEngineTest, preparesTranscribesUnloadsAndPreparesAgain)
     ParakeetASREngine engine(dir("tdt"), v3, int8);
     EXPECT_FALSE(engine.isReady());
     try {
-        finish(engine.transcribe(std::vector<float>(16000, 0.1f), std::nullopt));
+        test::run(engine.transcribe(std::vector<float>(16000, 0.1f), std::nullopt));
         FAIL() << "transcribed without a model";
     } catch (const ASREngineError& error) {
         EXPECT_EQ(error, ASREngineError::notPrepared());
     }
 
-    finish(engine.prepare());
+    test::run(engine.prepare());
     EXPECT_TRUE(engine.isReady());
-    const Transcript transcript = finish(engine.transcribe(speechLikeSignal(3.0), ASRLanguage{"de"}));
+    const Transcript transcript = test::run(engine.transcribe(speechLikeSignal(3.0), ASRLanguage{"de"}));
     // 3 s = 38 encoder frames, one token every 2 frames: "hello" nine times, then "he".
     EXPECT_EQ(transcript.text, QString("hello ").repeated(9) + "he");
     EXPECT_TRUE(transcript.segments.isEmpty());
 
-    finish(engine.unload());
+    test::run(engine.unload());
     EXPECT_FALSE(engine.isReady());
-    EXPECT_THROW(finish(engine.transcribe(speechLikeSignal(1.0), std::nullopt)), ASREngineError);
-    finish(engine.prepare());
+    EXPECT_THROW(test::run(engine.transcribe(speechLikeSignal(1.0), std::nullopt)), ASREngineError);
+    test::run(engine.prepare());
     EXPECT_TRUE(engine.isReady());
-    EXPECT_FALSE(finish(engine.transcribe(speechLikeSignal(1.0), std::nullopt)).text.isEmpty());
+    EXPECT_FALSE(test::run(engine.transcribe(speechLikeSignal(1.0), std::nullopt)).text.isEmpty());
 }
 
 TEST_F(ParakeetEngineTest, aPreparedEngineIsNotLoadedTwice)
 {
     const QString folder = copyOf("tdt");
     ParakeetASREngine engine(folder, v3, int8);
-    finish(engine.prepare());
+    test::run(engine.prepare());
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    finish(engine.prepare()); // would fail if it loaded again
+    test::run(engine.prepare()); // would fail if it loaded again
     EXPECT_TRUE(engine.isReady());
-    EXPECT_FALSE(finish(engine.transcribe(speechLikeSignal(1.0), std::nullopt)).text.isEmpty());
+    EXPECT_FALSE(test::run(engine.transcribe(speechLikeSignal(1.0), std::nullopt)).text.isEmpty());
 }
 
 TEST_F(ParakeetEngineTest, prepareFailsForAMissingOrDamagedModel)
 {
     ParakeetASREngine missing(scratch.filePath("nowhere"), v3, int8);
     try {
-        finish(missing.prepare());
+        test::run(missing.prepare());
         FAIL() << "prepared without files";
     } catch (const ASREngineError& error) {
         EXPECT_EQ(error.kind(), ASREngineError::Kind::prepareFailed);
@@ -116,7 +116,7 @@ TEST_F(ParakeetEngineTest, prepareFailsForAMissingOrDamagedModel)
     ASSERT_TRUE(encoder.resize(encoder.size() / 2));
     ParakeetASREngine engine(damaged, v3, int8);
     try {
-        finish(engine.prepare());
+        test::run(engine.prepare());
         FAIL() << "prepared a damaged model";
     } catch (const ASREngineError& error) {
         EXPECT_EQ(error.kind(), ASREngineError::Kind::prepareFailed);
@@ -183,7 +183,7 @@ TEST_F(ParakeetEngineTest, cancellingAFileStopsWithinAWindowAndKeepsTheModel)
         ++windows;
         stop.request_stop();
     }, stop.get_token());
-    EXPECT_THROW(finish(std::move(task)), CancellationError);
+    EXPECT_THROW(test::run(std::move(task)), CancellationError);
     EXPECT_EQ(windows, 1);
     EXPECT_FALSE(transcribeFile(transcriber, dir("audio/three-seconds.wav")).text.isEmpty());
 }

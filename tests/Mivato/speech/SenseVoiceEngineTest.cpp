@@ -43,20 +43,20 @@ TEST_F(SenseVoiceEngineTest, dictationLifecycle)
 {
     SenseVoiceASREngine engine(dir("model"), int8);
     EXPECT_FALSE(engine.isReady());
-    EXPECT_THROW(finish(engine.transcribe(speechLikeSignal(1.0), std::nullopt)), ASREngineError);
-    finish(engine.prepare());
+    EXPECT_THROW(test::run(engine.transcribe(speechLikeSignal(1.0), std::nullopt)), ASREngineError);
+    test::run(engine.prepare());
     ASSERT_TRUE(engine.isReady());
 
-    const Transcript transcript = finish(engine.transcribe(speechLikeSignal(3.0), ASRLanguage{"ru"}));
+    const Transcript transcript = test::run(engine.transcribe(speechLikeSignal(3.0), ASRLanguage{"ru"}));
     EXPECT_TRUE(transcript.text.startsWith("hello world hello"));
     EXPECT_EQ(wordCount(transcript.text), 25);
     EXPECT_TRUE(transcript.segments.isEmpty());
-    EXPECT_EQ(finish(engine.transcribe({}, std::nullopt)), Transcript{});
+    EXPECT_EQ(test::run(engine.transcribe({}, std::nullopt)), Transcript{});
 
-    finish(engine.unload());
+    test::run(engine.unload());
     EXPECT_FALSE(engine.isReady());
     try {
-        finish(engine.transcribe(speechLikeSignal(1.0), std::nullopt));
+        test::run(engine.transcribe(speechLikeSignal(1.0), std::nullopt));
         FAIL() << "transcribed after unload";
     } catch (const ASREngineError& error) {
         EXPECT_EQ(error.localizedDescription(), "ASR engine is not prepared. Call prepare() before transcribe().");
@@ -68,7 +68,7 @@ TEST_F(SenseVoiceEngineTest, prepareFailsWithoutTheModel)
     QTemporaryDir empty;
     SenseVoiceASREngine engine(empty.path(), int8);
     try {
-        finish(engine.prepare());
+        test::run(engine.prepare());
         FAIL() << "prepared without a model";
     } catch (const ASREngineError& error) {
         EXPECT_EQ(error.localizedDescription(), "ASR engine failed to prepare: model file is missing: " +
@@ -81,7 +81,7 @@ TEST_F(SenseVoiceEngineTest, fileWordsAreSpreadOverTheirWindow)
 {
     SenseVoiceFileTranscriber transcriber(dir("model"), int8);
     std::vector<double> progress;
-    const Transcript transcript = finish(transcriber.transcribe(
+    const Transcript transcript = test::run(transcriber.transcribe(
         dir("audio/three-seconds.wav"), ASRLanguage{"en"}, [&](double value) { progress.push_back(value); }));
     ASSERT_EQ(transcript.segments.size(), 25);
     EXPECT_EQ(wordCount(transcript.text), 25);
@@ -97,7 +97,7 @@ TEST_F(SenseVoiceEngineTest, longFilesUseOverlappingWindows)
 {
     SenseVoiceFileTranscriber transcriber(dir("model"), int8);
     std::vector<double> progress;
-    const Transcript transcript = finish(transcriber.transcribe(
+    const Transcript transcript = test::run(transcriber.transcribe(
         dir("audio/long.wav"), std::nullopt, [&](double value) { progress.push_back(value); }));
     // Windows [0, 30), [28, 58) and [56, 65) s hold 250, 250 and 75 words; the
     // later two leave out their first 1/15 (17 and 5 words) in the segments.
@@ -115,7 +115,7 @@ TEST_F(SenseVoiceEngineTest, fileErrors)
     SenseVoiceFileTranscriber transcriber(dir("model"), int8);
     for (const char* name : {"too-long.flac", "missing.wav"}) {
         try {
-            finish(transcriber.transcribe(dir(QString("audio/") + name), std::nullopt, {}));
+            test::run(transcriber.transcribe(dir(QString("audio/") + name), std::nullopt, {}));
             FAIL() << name;
         } catch (const FileTranscribingError& error) {
             EXPECT_EQ(error.localizedDescription(), QString("File transcription failed: could not read ") + name +
@@ -125,7 +125,7 @@ TEST_F(SenseVoiceEngineTest, fileErrors)
     QTemporaryDir empty;
     SenseVoiceFileTranscriber withoutModel(empty.path(), int8);
     try {
-        finish(withoutModel.transcribe(dir("audio/three-seconds.wav"), std::nullopt, {}));
+        test::run(withoutModel.transcribe(dir("audio/three-seconds.wav"), std::nullopt, {}));
         FAIL() << "transcribed without a model";
     } catch (const FileTranscribingError& error) {
         EXPECT_EQ(error.kind(), FileTranscribingError::Kind::prepareFailed);
@@ -133,7 +133,7 @@ TEST_F(SenseVoiceEngineTest, fileErrors)
 
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_THROW(finish(transcriber.transcribe(dir("audio/long.wav"), std::nullopt, {}, stop.get_token())),
+    EXPECT_THROW(test::run(transcriber.transcribe(dir("audio/long.wav"), std::nullopt, {}, stop.get_token())),
                  CancellationError);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/AwaitTask.h"
 // Test models and audio made at test time: tiny random-weight (or biased)
 // models written by the project's generators in scripts/models, and WAV files
 // that the real FFmpeg decodes.
@@ -24,36 +25,4 @@ bool writeSilentFlac(const QString& path, double seconds);
 // Bursts of a changing tone (0.4 s) and near silence (0.2 s), like speech in
 // its loudness pattern.
 std::vector<float> speechLikeSignal(double seconds, float amplitude = 0.3f);
-// Runs a task to its end in a local event loop and returns its value or
-// rethrows its exception (QCoro::waitFor alone never returns from a task that throws).
-template <typename T>
-T finish(QCoro::Task<T> task)
-{
-    std::exception_ptr error;
-    std::optional<T> value;
-    QCoro::waitFor([&]() -> QCoro::Task<void> {
-        try {
-            value.emplace(co_await task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }());
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*value);
-}
-
-inline void finish(QCoro::Task<void> task)
-{
-    std::exception_ptr error;
-    QCoro::waitFor([&]() -> QCoro::Task<void> {
-        try {
-            co_await task;
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }());
-    if (error)
-        std::rethrow_exception(error);
-}
 } // namespace mivato::test

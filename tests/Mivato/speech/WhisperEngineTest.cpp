@@ -69,15 +69,15 @@ TEST_F(WhisperEngineTest, dictationLifecycle)
 {
     WhisperASREngine engine(whisperSmall(), *folder);
     EXPECT_FALSE(engine.isReady());
-    EXPECT_THROW(finish(engine.transcribe(speechLikeSignal(1.0), std::nullopt)), ASREngineError);
-    finish(engine.prepare());
+    EXPECT_THROW(test::run(engine.transcribe(speechLikeSignal(1.0), std::nullopt)), ASREngineError);
+    test::run(engine.prepare());
     ASSERT_TRUE(engine.isReady());
-    const Transcript transcript = finish(engine.transcribe(speechLikeSignal(3.0), ASRLanguage{"de"}));
+    const Transcript transcript = test::run(engine.transcribe(speechLikeSignal(3.0), ASRLanguage{"de"}));
     EXPECT_TRUE(transcript.segments.isEmpty());
-    finish(engine.unload());
+    test::run(engine.unload());
     EXPECT_FALSE(engine.isReady());
-    EXPECT_THROW(finish(engine.transcribe(speechLikeSignal(1.0), std::nullopt)), ASREngineError);
-    finish(engine.prepare());
+    EXPECT_THROW(test::run(engine.transcribe(speechLikeSignal(1.0), std::nullopt)), ASREngineError);
+    test::run(engine.prepare());
     EXPECT_TRUE(engine.isReady());
 }
 
@@ -98,7 +98,7 @@ TEST_F(WhisperEngineTest, prepareFailures)
     for (const auto& c : cases) {
         WhisperASREngine engine(c.model, c.folder);
         try {
-            finish(engine.prepare());
+            test::run(engine.prepare());
             ADD_FAILURE() << c.detail;
         } catch (const ASREngineError& error) {
             EXPECT_EQ(error.kind(), ASREngineError::Kind::prepareFailed);
@@ -107,7 +107,7 @@ TEST_F(WhisperEngineTest, prepareFailures)
         EXPECT_FALSE(engine.isReady());
         WhisperFileTranscriber transcriber(c.model, c.folder);
         try {
-            finish(transcriber.transcribe(audio("three-seconds.wav"), std::nullopt, {}));
+            test::run(transcriber.transcribe(audio("three-seconds.wav"), std::nullopt, {}));
             ADD_FAILURE() << c.detail;
         } catch (const FileTranscribingError& error) {
             EXPECT_EQ(error.kind(), FileTranscribingError::Kind::prepareFailed);
@@ -120,7 +120,7 @@ TEST_F(WhisperEngineTest, fileSegmentsLieWithinTheirWindowsAndProgressCountsWind
 {
     WhisperFileTranscriber transcriber(whisperSmall(), *folder);
     std::vector<double> progress;
-    const Transcript transcript = finish(
+    const Transcript transcript = test::run(
         transcriber.transcribe(audio("long.wav"), ASRLanguage{"en"}, [&](double value) { progress.push_back(value); }));
     ASSERT_GE(progress.size(), 3u);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
@@ -142,14 +142,14 @@ TEST_F(WhisperEngineTest, cancellingAFileAbortsTheWindowInProgress)
     WhisperFileTranscriber transcriber(whisperSmall(), *folder);
     std::stop_source stop;
     int windows = 0;
-    EXPECT_THROW(finish(transcriber.transcribe(audio("long.wav"), std::nullopt, [&](double) {
+    EXPECT_THROW(test::run(transcriber.transcribe(audio("long.wav"), std::nullopt, [&](double) {
         ++windows;
         stop.request_stop();
     }, stop.get_token())),
                  CancellationError);
     EXPECT_EQ(windows, 1);
     try {
-        finish(transcriber.transcribe(audio("missing.wav"), std::nullopt, {}));
+        test::run(transcriber.transcribe(audio("missing.wav"), std::nullopt, {}));
         FAIL() << "transcribed a missing file";
     } catch (const FileTranscribingError& error) {
         EXPECT_EQ(error.kind(), FileTranscribingError::Kind::transcriptionFailed);
