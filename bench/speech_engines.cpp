@@ -4,7 +4,17 @@
 // adapter adds).
 //
 //   bench_speech_engines <parakeet-tdt|parakeet-ctc|sensevoice|whisper> <model folder> <16 kHz mono WAV> [runs]
-#include "SherpaOnnxCApi.h"
+//
+// Both sides do the same work from the same starting point, the way the
+// libraries' own command-line tools work: load the model, read the WAV file
+// from disk, transcribe it. The direct side reads the file with a minimal
+// RIFF reader, the adapter through its media decoder. Keep the file under
+// 30 s: the adapters cut longer files into windows, the direct call does not.
+//
+// Each run starts from nothing on both sides (a fresh recogniser, a fresh
+// adapter) and transcribes the file twice: the first pass includes the load,
+// the second is the transcription alone. The figures are the medians of the runs.
+#include "speech/MediaWindowReader.h"
 #include "speech/ModelDescriptor.h"
 #include "speech/ParakeetFileTranscriber.h"
 #include "speech/SenseVoiceFileTranscriber.h"
@@ -16,9 +26,18 @@
 #include <QCoroTask>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace mivato;
 using Clock = std::chrono::steady_clock;
@@ -26,103 +45,251 @@ using Clock = std::chrono::steady_clock;
 namespace {
 double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-struct Figures {
+std::uint32_t le32(const char* bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
+}
+
+std::uint16_t le16(const char* bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+// 16-bit PCM, mono, 16 kHz only, as the libraries' example programs read it.
+std::vector<float> readWav(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char header[12];
+    if (!file.read(header, 12) || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0)
+        throw std::runtime_error(std::string("not a WAV file: ") + path);
+    bool formatSeen = false;
+    for (char chunk[8]; file.read(chunk, 8);) {
+        const std::uint32_t size = le32(chunk + 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            char format[16];
+            if (size < 16 || !file.read(format, 16))
+                break;
+            if (le16(format) != 1 || le16(format + 2) != 1 || le32(format + 4) != 16000 || le16(format + 14) != 16)
+                throw std::runtime_error(std::string("not 16-bit mono 16 kHz PCM: ") + path);
+            formatSeen = true;
+            file.seekg(size - 16 + (size & 1), std::ios::cur);
+        } else if (std::memcmp(chunk, "data", 4) == 0 && formatSeen) {
+            std::vector<std::int16_t> pcm(size / 2);
+            file.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2));
+            pcm.resize(static_cast<std::size_t>(file.gcount()) / 2);
+            std::vector<float> samples(pcm.size());
+            std::transform(pcm.begin(), pcm.end(), samples.begin(), [](std::int16_t s) { return s / 32768.0f; });
+            return samples;
+        } else {
+            file.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    throw std::runtime_error(std::string("no 16-bit mono 16 kHz PCM data in ") + path);
+}
+
+struct Run {
+    double total = 0;         // load and the first transcription
+    double transcription = 0; // the second transcription alone
+    // The first pass less the second: the adapter loads inside its first call, so
+    // both sides count loading plus the libraries' first-run warm-up alike.
     double load = 0;
-    double best = 1e9; // fastest transcription of the file
 };
 
-Figures adapterRun(FileTranscribing& transcriber, const QString& wav, int runs)
+double median(std::vector<double> values)
 {
-    Figures figures;
-    auto start = Clock::now();
-    QCoro::waitFor(transcriber.transcribe(wav, std::nullopt, {})); // first call loads the model
-    figures.load = since(start);
-    for (int i = 0; i < runs; ++i) {
-        start = Clock::now();
-        const Transcript transcript = QCoro::waitFor(transcriber.transcribe(wav, std::nullopt, {}));
-        figures.best = std::min(figures.best, since(start));
-        if (i == 0)
-            std::printf("  adapter text: %.60s\n", transcript.text.toUtf8().constData());
-    }
-    figures.load -= figures.best; // the first call also transcribed once
-    return figures;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-Figures directSherpa(const SherpaOnnxModelFiles& files, const SherpaOnnxWave* wave, int runs)
-{
-    Figures figures;
-    auto start = Clock::now();
-    auto recognizer = SherpaOnnxRecognizer::load(files);
-    figures.load = since(start);
-    for (int i = 0; i < runs; ++i) {
-        start = Clock::now();
-        recognizer->recognize(std::span(wave->samples, static_cast<std::size_t>(wave->num_samples)));
-        figures.best = std::min(figures.best, since(start));
+struct Figures {
+    std::vector<Run> runs;
+    double total() const { return pick([](const Run& run) { return run.total; }); }
+    double transcription() const { return pick([](const Run& run) { return run.transcription; }); }
+    double load() const { return pick([](const Run& run) { return run.load; }); }
+
+private:
+    double pick(double (*field)(const Run&)) const
+    {
+        std::vector<double> values;
+        for (const Run& run : runs)
+            values.push_back(field(run));
+        return median(values);
     }
-    return figures;
+};
+
+// `load` builds the recogniser, `transcribe` reads the file and recognises it.
+template <typename Recognizer>
+Run directRun(const std::function<std::unique_ptr<Recognizer>()>& load,
+              const std::function<QString(const Recognizer&)>& transcribe, QString* text)
+{
+    Run run;
+    const auto start = Clock::now();
+    const auto recognizer = load();
+    *text = transcribe(*recognizer);
+    run.total = since(start);
+    const auto again = Clock::now();
+    transcribe(*recognizer);
+    run.transcription = since(again);
+    run.load = run.total - run.transcription;
+    return run;
 }
 
-Figures directWhisper(const QString& modelFile, const SherpaOnnxWave* wave, int runs)
+Run adapterRun(FileTranscribing& transcriber, const QString& wav, QString* text)
 {
-    Figures figures;
-    auto start = Clock::now();
-    auto recognizer = WhisperRecognizer::load(modelFile);
-    figures.load = since(start);
-    const auto options = WhisperDecodingLogic::options(std::nullopt, true);
+    Run run;
+    const auto start = Clock::now();
+    *text = QCoro::waitFor(transcriber.transcribe(wav, std::nullopt, {})).text; // the first call loads the model
+    run.total = since(start);
+    const auto again = Clock::now();
+    QCoro::waitFor(transcriber.transcribe(wav, std::nullopt, {}));
+    run.transcription = since(again);
+    run.load = run.total - run.transcription;
+    return run;
+}
+
+QString sherpaTranscribe(const SherpaOnnxRecognizer& recognizer, const char* wav)
+{
+    const std::vector<float> samples = readWav(wav);
+    return recognizer.recognize(samples).text;
+}
+
+QString whisperTranscribe(const WhisperRecognizer& recognizer, const char* wav,
+                          const WhisperDecodingOptions& options)
+{
+    const std::vector<float> samples = readWav(wav);
+    QByteArray text;
+    for (const WhisperSegment& segment : recognizer.recognize(samples, options))
+        text += segment.text;
+    return QString::fromUtf8(text);
+}
+
+// Reading the file alone, through each side's reader: the part of the gap
+// that is decoding rather than recognition.
+double readingTime(const std::function<void()>& read, int runs)
+{
+    std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        start = Clock::now();
-        recognizer->recognize(std::span(wave->samples, static_cast<std::size_t>(wave->num_samples)), options);
-        figures.best = std::min(figures.best, since(start));
+        const auto start = Clock::now();
+        read();
+        times.push_back(since(start));
     }
-    return figures;
+    return median(times);
+}
+
+void printRow(const char* side, const Figures& figures, double seconds)
+{
+    std::printf("  %-7s: load %.3f s, transcription %.3f s, RTF %.4f, load + transcription %.3f s\n", side,
+                figures.load(), figures.transcription(), figures.transcription() / seconds, figures.total());
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The libraries' load notes go to debug logging; printing them would be timed too.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s <parakeet-tdt|parakeet-ctc|sensevoice|whisper> <model folder> <wav> [runs]\n",
                      argv[0]);
         return 2;
     }
     const QString kind = argv[1], folder = argv[2], wav = argv[3];
+    const char* wavPath = argv[3];
     const int runs = argc > 4 ? std::max(1, atoi(argv[4])) : 3;
-    const SherpaOnnxWave* wave = SherpaOnnxReadWave(argv[3]);
-    if (!wave) {
-        std::fprintf(stderr, "cannot read %s (16-bit mono WAV)\n", argv[3]);
-        return 1;
-    }
-    const double seconds = static_cast<double>(wave->num_samples) / wave->sample_rate;
 
-    std::unique_ptr<FileTranscribing> adapter;
-    Figures direct;
     try {
+        const double seconds = static_cast<double>(readWav(wavPath).size()) / 16000.0;
+        if (seconds > 30.0)
+            std::printf("note: %.1f s is longer than one 30 s window; the adapter cuts it, the direct call does not\n",
+                        seconds);
+
+        // Each side's way of starting from nothing.
+        std::function<std::unique_ptr<FileTranscribing>()> makeAdapter;
+        std::function<Run(QString*)> direct;
         if (kind == "whisper") {
             ModelDescriptor model = ModelDescriptor::catalogue()[3];
             model.componentPaths = {QDir(folder).entryList({"*.bin"}).value(0)};
-            adapter = std::make_unique<WhisperFileTranscriber>(model, folder);
-            direct = directWhisper(QDir(folder).filePath(model.componentPaths[0]), wave, runs);
-        } else if (kind == "sensevoice") {
-            adapter = std::make_unique<SenseVoiceFileTranscriber>(folder, SenseVoiceEncoderPrecision::int8);
-            direct = directSherpa(SherpaOnnxModelFiles::senseVoice(folder, SenseVoiceEncoderPrecision::int8), wave, runs);
+            const QString modelFile = QDir(folder).filePath(model.componentPaths[0]);
+            // The adapter's own options (greedy, best of 5, temperature fallback,
+            // word timestamps), so both sides take the same decode path:
+            // whatever falls back on one side falls back on the other.
+            const WhisperDecodingOptions options = WhisperDecodingLogic::options(std::nullopt, true);
+            std::printf("whisper decoding on both sides: greedy best of %d, temperature %.1f + %.1f per fallback, "
+                        "word timestamps %s\n",
+                        options.topK, options.temperature, options.temperatureIncrementOnFallback,
+                        options.wordTimestamps ? "on" : "off");
+            std::printf("  (a window that falls back is sampled at a temperature above 0 and decodes differently "
+                        "on every run; only a model that never falls back, like the generator's quiet variant, "
+                        "gives both sides the same work)\n");
+            makeAdapter = [model, folder] { return std::make_unique<WhisperFileTranscriber>(model, folder); };
+            direct = [modelFile, wavPath, options](QString* text) {
+                return directRun<WhisperRecognizer>([&] { return WhisperRecognizer::load(modelFile); },
+                                                    [&](const WhisperRecognizer& recognizer) {
+                                                        return whisperTranscribe(recognizer, wavPath, options);
+                                                    },
+                                                    text);
+            };
         } else {
-            const auto version = kind == "parakeet-ctc" ? ParakeetModelVersion::tdtCtc110m : ParakeetModelVersion::v3;
-            adapter = std::make_unique<ParakeetFileTranscriber>(folder, version, ParakeetEncoderPrecision::int8);
-            direct = directSherpa(SherpaOnnxModelFiles::parakeet(folder, version, ParakeetEncoderPrecision::int8), wave,
-                                  runs);
+            SherpaOnnxModelFiles files;
+            if (kind == "sensevoice") {
+                makeAdapter = [folder] {
+                    return std::make_unique<SenseVoiceFileTranscriber>(folder, SenseVoiceEncoderPrecision::int8);
+                };
+                files = SherpaOnnxModelFiles::senseVoice(folder, SenseVoiceEncoderPrecision::int8);
+            } else if (kind == "parakeet-tdt" || kind == "parakeet-ctc") {
+                const auto version =
+                    kind == "parakeet-ctc" ? ParakeetModelVersion::tdtCtc110m : ParakeetModelVersion::v3;
+                makeAdapter = [folder, version] {
+                    return std::make_unique<ParakeetFileTranscriber>(folder, version, ParakeetEncoderPrecision::int8);
+                };
+                files = SherpaOnnxModelFiles::parakeet(folder, version, ParakeetEncoderPrecision::int8);
+            } else {
+                std::fprintf(stderr, "unknown engine %s\n", argv[1]);
+                return 2;
+            }
+            direct = [files, wavPath](QString* text) {
+                return directRun<SherpaOnnxRecognizer>([&] { return SherpaOnnxRecognizer::load(files); },
+                                                       [&](const SherpaOnnxRecognizer& recognizer) {
+                                                           return sherpaTranscribe(recognizer, wavPath);
+                                                       },
+                                                       text);
+            };
         }
-        const Figures viaAdapter = adapterRun(*adapter, wav, runs);
-        std::printf("%s on %.1f s of audio, best of %d runs\n", argv[1], seconds, runs);
-        std::printf("  direct : load %.3f s, transcription %.3f s, RTF %.4f\n", direct.load, direct.best,
-                    direct.best / seconds);
-        std::printf("  adapter: load %.3f s, transcription %.3f s, RTF %.4f\n", viaAdapter.load, viaAdapter.best,
-                    viaAdapter.best / seconds);
-        std::printf("  adapter / direct transcription time: %.3f\n", viaAdapter.best / direct.best);
+
+        // Alternate the sides so that drift in the machine's load hits both alike.
+        Figures viaDirect, viaAdapter;
+        QString directText, adapterText;
+        for (int i = 0; i < runs; ++i) {
+            viaDirect.runs.push_back(direct(&directText));
+            const auto adapter = makeAdapter();
+            viaAdapter.runs.push_back(adapterRun(*adapter, wav, &adapterText));
+        }
+
+        std::printf("%s on %.1f s of audio, median of %d runs (each: load, read the WAV file, transcribe)\n", argv[1],
+                    seconds, runs);
+        std::printf("  direct  text: %.60s\n", directText.toUtf8().constData());
+        std::printf("  adapter text: %.60s\n", adapterText.toUtf8().constData());
+        if (directText.trimmed() != adapterText.trimmed())
+            std::printf("  note: the texts differ, so the two sides did not do the same work\n");
+        printRow("direct", viaDirect, seconds);
+        printRow("adapter", viaAdapter, seconds);
+        std::printf("  adapter / direct: transcription %.3f, load + transcription %.3f\n",
+                    viaAdapter.transcription() / viaDirect.transcription(), viaAdapter.total() / viaDirect.total());
+        const double rawRead = readingTime([&] { readWav(wavPath); }, runs);
+        const double mediaRead = readingTime(
+            [&] {
+                MediaWindowReader reader(wav);
+                AudioWindowStream windows = AudioWindowStream::quietCut(30 * 16000, 5 * 16000);
+                reader.read(windows, {}, [](const AudioWindow&) {}, {});
+            },
+            runs);
+        std::printf("  reading the file alone: direct %.4f s, adapter's media decoder %.4f s\n", rawRead, mediaRead);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "failed: %s\n", error.what());
         return 1;
     }
-    SherpaOnnxFreeWave(wave);
     return 0;
 }

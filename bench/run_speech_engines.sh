@@ -1,0 +1,27 @@
+#!/bin/bash
+# Generates tiny test models and a spoken WAV of about 29 s in a temporary folder, then
+# runs bench_speech_engines for every engine.
+#   bench/run_speech_engines.sh <build folder> [runs]
+set -euo pipefail
+build=${1:?usage: $0 <build folder> [runs]}
+runs=${2:-5}
+here=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+models=$here/scripts/models
+
+/usr/bin/python3 "$models/make_nemo_transducer.py" "$work/tdt" --variant emit
+/usr/bin/python3 "$models/make_nemo_ctc.py" "$work/ctc" --variant emit --suffix=
+/usr/bin/python3 "$models/make_sense_voice.py" "$work/sensevoice" --variant emit
+mkdir -p "$work/whisper"
+# "quiet" ends every window at once; "random" runs all temperature fallbacks on both sides.
+/usr/bin/python3 "$models/make_whisper_ggml.py" "$work/whisper/ggml-model.bin" --variant "${WHISPER_VARIANT:-quiet}"
+
+# About 29 s: under 30 s, so every adapter reads it as one window, like the single direct call.
+text="The quick brown fox jumps over the lazy dog. A journey of a thousand miles begins with a single step."
+espeak-ng -s 150 -w "$work/raw.wav" "$text $text $text $text"
+sox "$work/raw.wav" -r 16000 -c 1 -b 16 "$work/speech.wav" pad 0 1.4
+
+for row in parakeet-tdt:tdt parakeet-ctc:ctc sensevoice:sensevoice whisper:whisper; do
+    "$build/bench/bench_speech_engines" "${row%%:*}" "$work/${row#*:}" "$work/speech.wav" "$runs"
+done
