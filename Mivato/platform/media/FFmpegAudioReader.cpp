@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 extern "C" {
@@ -22,6 +23,9 @@ constexpr int protectionScanPackets = 32;
 // packet or the codec's padding (measured: at most about 30 ms), so falling
 // short by more than this means the rest of the file is missing.
 constexpr double cutShortTolerance = 0.25;
+// How much of a WAV file's samples FFmpeg may look at for compressed audio
+// stored as PCM.
+constexpr int64_t wavProbeBytes = 4096;
 
 struct FormatCloser {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
@@ -115,6 +119,12 @@ OpenedContainer openContainer(const QString& path)
                                   errorText(result) } };
     }
     FormatPtr format(raw);
+    // The WAV header already gives the codec and its parameters; FFmpeg still
+    // runs every format probe over the first megabytes of samples, looking for
+    // compressed audio stored as PCM. A few kilobytes are enough for that and
+    // save most of the time it takes to open a WAV file.
+    if (std::strcmp(format->iformat->name, "wav") == 0)
+        format->probesize = wavProbeBytes;
     result = avformat_find_stream_info(format.get(), nullptr);
     if (result < 0)
         return { nullptr, unreadable(errorText(result)) };
