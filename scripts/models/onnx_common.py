@@ -23,9 +23,9 @@ def value(name, elem_type, shape):
     return helper.make_tensor_value_info(name, elem_type, shape)
 
 
-def save(path, nodes, inputs, outputs, initializers, metadata=None, name="graph"):
+def save(path, nodes, inputs, outputs, initializers, metadata=None, name="graph", opset=OPSET):
     graph = helper.make_graph(nodes, name, inputs, outputs, initializers)
-    model = helper.make_model(graph, opset_imports=[helper.make_opsetid("", OPSET)],
+    model = helper.make_model(graph, opset_imports=[helper.make_opsetid("", opset)],
                               producer_name="mivato-test-models")
     model.ir_version = IR_VERSION
     for key, val in (metadata or {}).items():
@@ -80,6 +80,43 @@ def frame_pattern(scores_name, output_name, table, prefix, frame_axis=1, first_r
         tensor(prefix + "_table", table),
     ]
     return nodes, inits
+
+
+class Graph:
+    """Collects the nodes and initialisers of a larger graph under generated
+    unique names, so a generator reads as a chain of operations."""
+
+    def __init__(self):
+        self.nodes = []
+        self.inits = []
+        self._count = 0
+
+    def _name(self, hint):
+        self._count += 1
+        return f"{hint}_{self._count}"
+
+    def const(self, array, hint="const"):
+        name = self._name(hint)
+        self.inits.append(tensor(name, array))
+        return name
+
+    def op(self, op_type, inputs, out=None, count=1, **attributes):
+        """Adds one node; returns its output name, or a list when count > 1."""
+        outputs = [out] if out else [self._name(op_type.lower()) for _ in range(count)]
+        self.nodes.append(helper.make_node(op_type, inputs, outputs, **attributes))
+        return outputs if count > 1 else outputs[0]
+
+    def int8_linear(self, x, weight, scale, bias=None, out=None):
+        """x @ (weight * scale) + bias with an int8 weight matrix, written the
+        way ONNX Runtime's dynamic quantisation writes it, so the runtime fuses
+        it into its integer matrix-multiply kernel as for a shipped int8 export."""
+        quantized, x_scale, x_zero = self.op("DynamicQuantizeLinear", [x], count=3)
+        product = self.op("MatMulInteger", [quantized, self.const(weight, "weight"), x_zero,
+                                            self.const(np.int8(0), "weight_zero")])
+        scales = self.op("Mul", [x_scale, self.const(np.float32(scale), "weight_scale")])
+        scaled = self.op("Mul", [self.op("Cast", [product], to=FLOAT), scales],
+                         out=out if bias is None else None)
+        return scaled if bias is None else self.op("Add", [scaled, self.const(bias, "bias")], out=out)
 
 
 def rng(seed):
