@@ -1,10 +1,13 @@
 #!/bin/bash
 # Generates tiny test models and a spoken WAV of about 29 s in a temporary folder, then
-# runs bench_speech_engines for every engine.
-#   bench/run_speech_engines.sh <build folder> [runs]
+# runs bench_speech_engines for every engine. With "real-shapes", it also runs
+# random-weight models of the real Whisper-small and Parakeet-TDT-0.6B shapes
+# (about 0.5 and 0.7 GB, a few minutes), where the recognition work is real.
+#   bench/run_speech_engines.sh <build folder> [runs] [real-shapes]
 set -euo pipefail
 build=${1:?usage: $0 <build folder> [runs]}
 runs=${2:-5}
+shapes=${3:-}
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,3 +28,13 @@ sox "$work/raw.wav" -r 16000 -c 1 -b 16 "$work/speech.wav" pad 0 1.4
 for row in parakeet-tdt:tdt parakeet-ctc:ctc sensevoice:sensevoice whisper:whisper; do
     "$build/bench/bench_speech_engines" "${row%%:*}" "$work/${row#*:}" "$work/speech.wav" "$runs"
 done
+
+if [ "$shapes" = real-shapes ]; then
+    /usr/bin/python3 "$models/make_nemo_transducer.py" "$work/tdt-0.6b" --shape 0.6b
+    mkdir -p "$work/whisper-small"
+    /usr/bin/python3 "$models/make_whisper_ggml.py" "$work/whisper-small/ggml-model.bin" --shape small --variant quiet
+    for row in parakeet-tdt:tdt-0.6b whisper:whisper-small; do
+        echo "real shape: ${row#*:}"
+        "$build/bench/bench_speech_engines" "${row%%:*}" "$work/${row#*:}" "$work/speech.wav" "$runs"
+    done
+fi

@@ -11,8 +11,8 @@
 // RIFF reader, the adapter through its media decoder. Keep the file under
 // 30 s: the adapters cut longer files into windows, the direct call does not.
 //
-// Each run starts from nothing on both sides (a fresh recogniser, a fresh
-// adapter) and transcribes the file twice: the first pass includes the load,
+// Each run starts from nothing on both sides (a fresh recogniser on a fresh
+// thread, a fresh adapter with its own worker) and transcribes the file twice: the first pass includes the load,
 // the second is the transcription alone. The figures are the medians of the runs.
 #include "speech/MediaWindowReader.h"
 #include "speech/ModelDescriptor.h"
@@ -37,6 +37,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace mivato;
@@ -263,7 +264,11 @@ int main(int argc, char** argv)
         Figures viaDirect, viaAdapter;
         QString directText, adapterText;
         for (int i = 0; i < runs; ++i) {
-            viaDirect.runs.push_back(direct(&directText));
+            // The direct side runs on a thread of its own, started afresh like a
+            // command-line run. On the main thread, whisper.cpp's OpenMP team
+            // would stay alive and spin after each call, slowing the adapter's
+            // worker that runs next: a cost of the benchmark, not of either side.
+            std::thread([&] { viaDirect.runs.push_back(direct(&directText)); }).join();
             const auto adapter = makeAdapter();
             viaAdapter.runs.push_back(adapterRun(*adapter, wav, &adapterText));
         }
