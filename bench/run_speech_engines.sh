@@ -5,7 +5,7 @@
 # (about 0.5 and 0.7 GB, a few minutes), where the recognition work is real.
 #   bench/run_speech_engines.sh <build folder> [runs] [real-shapes]
 set -euo pipefail
-build=${1:?usage: $0 <build folder> [runs]}
+build=${1:?usage: $0 <build folder> [runs] [real-shapes]}
 runs=${2:-5}
 shapes=${3:-}
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -12,8 +12,9 @@
 // 30 s: the adapters cut longer files into windows, the direct call does not.
 //
 // Each run starts from nothing on both sides (a fresh recogniser on a fresh
-// thread, a fresh adapter with its own worker) and transcribes the file twice: the first pass includes the load,
-// the second is the transcription alone. The figures are the medians of the runs.
+// thread, a fresh adapter with its own worker) and transcribes the file twice:
+// the first pass includes the load, the second is the transcription alone.
+// The figures are the medians of the runs.
 #include "speech/MediaWindowReader.h"
 #include "speech/ModelDescriptor.h"
 #include "speech/ParakeetFileTranscriber.h"

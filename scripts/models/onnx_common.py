@@ -108,8 +108,7 @@ class Graph:
 
     def int8_linear(self, x, weight, scale, bias=None, out=None):
         """x @ (weight * scale) + bias with an int8 weight matrix, written the
-        way ONNX Runtime's dynamic quantisation writes it, so the runtime fuses
-        it into its integer matrix-multiply kernel as for a shipped int8 export."""
+        way ONNX Runtime's dynamic quantisation writes a shipped int8 export."""
         quantized, x_scale, x_zero = self.op("DynamicQuantizeLinear", [x], count=3)
         product = self.op("MatMulInteger", [quantized, self.const(weight, "weight"), x_zero,
                                             self.const(np.int8(0), "weight_zero")])
