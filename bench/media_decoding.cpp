@@ -4,7 +4,7 @@
 // (ours over the command's). The file is made with ffmpeg in a temporary folder.
 //
 //   bench_media_decoding [runs]        (default 5)
-#include "speech/MediaAudioDecoder.h"
+#include "speech/decoding/MediaAudioDecoder.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Downloads a 200 MB model file from the test hub on 127.0.0.1 with our hub
 // client, then with curl, and prints both throughputs and their ratio.
-#include "speech/ModelHubClient.h"
-#include "speech/ModelNetworkGate.h"
+#include "speech/models/ModelHubClient.h"
+#include "speech/models/ModelNetworkGate.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -15,14 +15,14 @@
 // thread, a fresh adapter with its own worker) and transcribes the file twice:
 // the first pass includes the load, the second is the transcription alone.
 // The figures are the medians of the runs.
-#include "speech/MediaWindowReader.h"
-#include "speech/ModelDescriptor.h"
-#include "speech/ParakeetFileTranscriber.h"
-#include "speech/SenseVoiceFileTranscriber.h"
-#include "speech/SherpaOnnxRecognizer.h"
-#include "speech/SpeechModelFiles.h"
-#include "speech/WhisperFileTranscriber.h"
-#include "speech/WhisperRecognizer.h"
+#include "speech/decoding/MediaWindowReader.h"
+#include "speech/models/ModelDescriptor.h"
+#include "speech/engines/ParakeetFileTranscriber.h"
+#include "speech/engines/SenseVoiceFileTranscriber.h"
+#include "speech/engines/SherpaOnnxRecognizer.h"
+#include "speech/models/SpeechModelFiles.h"
+#include "speech/engines/WhisperFileTranscriber.h"
+#include "speech/engines/WhisperRecognizer.h"
 
 #include <QCoroTask>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // the 4 MiB limit, and turning a one-hour transcript into subtitles.
 #include "text/SubtitleLogic.h"
 #include "text/TextEncodingDetector.h"
-#include "text/VocabularyImport.h"
-#include "text/VocabularyImportFile.h"
+#include "text/vocabulary/VocabularyImport.h"
+#include "text/vocabulary/VocabularyImportFile.h"
 #include "text/WordTimingLogic.h"
 
 #include <QCoreApplication>

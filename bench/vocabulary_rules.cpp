@@ -1,6 +1,6 @@
 // Time to compile 2,000 vocabulary rules and to apply them to a dictation of
 // 300 words and to a file transcript of 10,000 words.
-#include "text/VocabularyRules.h"
+#include "text/vocabulary/VocabularyRules.h"
 
 #include <QStringList>
 #include <algorithm>

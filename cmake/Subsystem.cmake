@@ -4,7 +4,7 @@
 #   mivato_library(NAME <target> DIR <folder> [DEPS <targets...>])
 function(mivato_library)
   cmake_parse_arguments(ML "" "NAME;DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+  file(GLOB _sources CONFIGURE_DEPENDS
        ${ML_DIR}/*.cpp ${ML_DIR}/*.c ${ML_DIR}/*.h)
   list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
   set(_has_impl OFF)

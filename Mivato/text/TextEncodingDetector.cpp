@@ -1,6 +1,6 @@
 #include "text/TextEncodingDetector.h"
 
-#include "storage/Localized.h"
+#include "base/Localized.h"
 
 #include <QStringView>
 #include <memory>

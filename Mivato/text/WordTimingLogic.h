@@ -1,7 +1,7 @@
 #pragma once
 // Merges the recogniser's timed pieces, often smaller than words (" Hel", "lo"),
 // into whole words with a start and an end time.
-#include "speech/Transcript.h"
+#include "speech/engines/Transcript.h"
 
 #include <QList>
 #include <QString>

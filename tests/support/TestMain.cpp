@@ -1,6 +1,6 @@
 // main() of the application's test executables: a Qt application object (so
 // QCoro, timers and signals work), the test-host switch on, then GoogleTest.
-#include "platform/TestHost.h"
+#include "base/TestHost.h"
 
 #include <QApplication>
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // New rules are swapped into the shared vocabulary step while other threads
 // run text through it: every text comes out under one set of rules, never a
 // mix, and old rules are released safely by whichever thread lets go last.
-#include "text/VocabularyPostProcessor.h"
+#include "text/vocabulary/VocabularyPostProcessor.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,0 +1,66 @@
+#include "history/FileTranscriptStore.h"
+
+#include "platform/files/AppPaths.h"
+#include "history/FileTranscriptStoreError.h"
+
+#include <algorithm>
+
+namespace mivato {
+namespace {
+QString defaultFileURL()
+{
+    const std::optional<QString> folder = AppPaths::dataFolder();
+    if (!folder)
+        throw FileTranscriptStoreError(FileTranscriptStoreError::Kind::baseDirectoryUnavailable);
+    return *folder + QLatin1Char('/') + QLatin1String(FileTranscriptStore::fileName);
+}
+
+void requireText(const std::vector<QByteArray>& lines)
+{
+    if (!lines.empty() && std::none_of(lines.begin(), lines.end(), JsonLinesFile::isValidUtf8))
+        throw FileTranscriptStoreError(FileTranscriptStoreError::Kind::corruptedFile);
+}
+
+std::optional<FileTranscriptRecord> decode(const QByteArray& line)
+{
+    return JsonLinesFile::decode(line, fileTranscriptRecordFromJson);
+}
+} // namespace
+
+FileTranscriptStore::FileTranscriptStore()
+    : FileTranscriptStore(defaultFileURL())
+{
+}
+
+FileTranscriptStore::FileTranscriptStore(const QString& fileURL)
+    : file_(fileURL)
+{
+}
+
+void FileTranscriptStore::append(const FileTranscriptRecord& record)
+{
+    file_.append(JsonLinesFile::encode(toJson(record)));
+}
+
+std::vector<FileTranscriptRecord> FileTranscriptStore::load()
+{
+    const std::vector<QByteArray> lines = file_.lines();
+    requireText(lines);
+    std::vector<FileTranscriptRecord> records;
+    records.reserve(lines.size());
+    for (const QByteArray& line : lines) {
+        if (std::optional<FileTranscriptRecord> record = decode(line))
+            records.push_back(std::move(*record));
+    }
+    return records;
+}
+
+qsizetype FileTranscriptStore::prune(const QDateTime& cutOff)
+{
+    return file_.removeLines(
+        [&](const QByteArray& line) {
+            const std::optional<FileTranscriptRecord> record = decode(line);
+            return record && record->date < cutOff;
+        }, requireText);
+}
+} // namespace mivato

@@ -1,0 +1,173 @@
+#include "history/RecordingStore.h"
+
+#include "platform/files/AppPaths.h"
+#include "platform/files/AtomicFile.h"
+#include "base/CanonicalUuid.h"
+#include "base/DecodingError.h"
+#include "base/FileSystemError.h"
+#include "base/JsonFields.h"
+#include "history/RecordingStoreError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+namespace mivato {
+namespace {
+QString defaultRootURL()
+{
+    const std::optional<QString> folder = AppPaths::dataFolder();
+    if (!folder)
+        throw RecordingStoreError(RecordingStoreError::Kind::baseDirectoryUnavailable);
+    return *folder + QLatin1Char('/') + QLatin1String(RecordingStore::folderName);
+}
+
+std::optional<CallRecording> readRecord(const QString& folder)
+{
+    QFile file(folder + QLatin1Char('/') + QLatin1String(RecordingStore::recordFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const nlohmann::json json = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    try {
+        return callRecordingFromJson(json);
+    } catch (const DecodingError&) {
+        return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+void removeFolder(const QString& folder)
+{
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (error)
+        throw FileSystemError(QStringLiteral("cannot remove %1: %2").arg(folder, QString::fromLocal8Bit(error.message().c_str())));
+}
+
+bool isFinished(const CallRecordingState& state)
+{
+    return state.kind == CallRecordingState::Kind::ready || state.kind == CallRecordingState::Kind::failed;
+}
+} // namespace
+
+RecordingStore::RecordingStore()
+    : RecordingStore(defaultRootURL())
+{
+}
+
+RecordingStore::RecordingStore(const QString& rootURL)
+    : rootURL_(rootURL)
+    , lock_(rootURL)
+{
+}
+
+QString RecordingStore::makeDirectory(const QUuid& id)
+{
+    const QString folder = rootURL_ + QLatin1Char('/') + canonicalUuidString(id);
+    if (!AppPaths::makePrivateFolder(rootURL_) || !AppPaths::makePrivateFolder(folder))
+        throw FileSystemError(QStringLiteral("cannot create the folder %1").arg(folder));
+    return folder;
+}
+
+QString RecordingStore::trackURL(const QUuid& id, RecordingTrack track) const
+{
+    return rootURL_ + QLatin1Char('/') + canonicalUuidString(id) + QLatin1Char('/') + rawValue(track)
+        + QStringLiteral(".m4a");
+}
+
+void RecordingStore::save(const CallRecording& recording)
+{
+    std::lock_guard guard(lock_);
+    const QString folder = makeDirectory(recording.id);
+    const QByteArray bytes = encode(recording);
+    const AtomicFile::Result result
+        = AtomicFile::write(folder + QLatin1Char('/') + QLatin1String(recordFileName), bytes, AtomicFile::Sync::yes);
+    if (!result.ok)
+        throw FileSystemError(result.error);
+}
+
+std::vector<CallRecording> RecordingStore::list()
+{
+    std::vector<CallRecording> recordings;
+    for (Listed& listed : listWithFolders())
+        recordings.push_back(std::move(listed.recording));
+    return recordings;
+}
+
+void RecordingStore::remove(const QUuid& id)
+{
+    std::lock_guard guard(lock_);
+    const QString folder = existingFolder(id);
+    if (!folder.isEmpty())
+        removeFolder(folder);
+}
+
+qsizetype RecordingStore::prune(const QDateTime& cutOff)
+{
+    std::lock_guard guard(lock_);
+    qsizetype selected = 0;
+    std::vector<QString> folders;
+    for (const Listed& listed : listWithFolders()) {
+        if (listed.recording.startedAt < cutOff && isFinished(listed.recording.state)) {
+            ++selected;
+            folders.push_back(listed.folder);
+        }
+    }
+    for (const QString& folder : folders) {
+        if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
+            removeFolder(folder);
+    }
+    return selected;
+}
+
+QByteArray RecordingStore::encode(const CallRecording& recording)
+{
+    const nlohmann::json json = toJson(recording);
+    JsonFields::requireFinite(json);
+    // nlohmann::json keeps object members sorted by key.
+    return QByteArray::fromStdString(json.dump(2));
+}
+
+std::vector<RecordingStore::Listed> RecordingStore::listWithFolders() const
+{
+    const QDir root(rootURL_);
+    if (!root.exists())
+        return {};
+    if (!QFileInfo(rootURL_).isReadable())
+        throw FileSystemError(QStringLiteral("cannot list %1").arg(rootURL_));
+    std::vector<Listed> listed;
+    // Unsorted keeps the listing's own order, which equal start times keep.
+    for (const QString& name : root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        const std::optional<QUuid> folderID = parseCanonicalUuid(name);
+        if (!folderID)
+            continue;
+        const QString folder = rootURL_ + QLatin1Char('/') + name;
+        std::optional<CallRecording> recording = readRecord(folder);
+        // A record copied into another recording's folder would make delete and
+        // prune act on the wrong folder; such an entry is left alone.
+        if (!recording || recording->id != *folderID)
+            continue;
+        listed.push_back({std::move(*recording), folder});
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+        [](const Listed& a, const Listed& b) { return a.recording.startedAt > b.recording.startedAt; });
+    return listed;
+}
+
+QString RecordingStore::existingFolder(const QUuid& id) const
+{
+    const QString canonical = rootURL_ + QLatin1Char('/') + canonicalUuidString(id);
+    if (QFileInfo::exists(canonical))
+        return canonical;
+    // Folders made elsewhere may use lower-case digits.
+    const QString lower = rootURL_ + QLatin1Char('/') + id.toString(QUuid::WithoutBraces);
+    return QFileInfo::exists(lower) ? lower : QString();
+}
+} // namespace mivato

@@ -1,0 +1,53 @@
+#include "platform/files/AppPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+namespace mivato::AppPaths {
+namespace {
+QString homeFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    return home.isEmpty() ? QDir::homePath() : QString::fromLocal8Bit(home);
+}
+
+QString xdgFolder(const char* variable, const char* fallbackUnderHome)
+{
+    const QByteArray value = qgetenv(variable);
+    // The XDG rules ignore relative paths.
+    if (!value.isEmpty() && value.startsWith('/'))
+        return QString::fromLocal8Bit(value);
+    return homeFolder() + QLatin1Char('/') + QLatin1String(fallbackUnderHome);
+}
+
+std::optional<QString> made(const QString& path)
+{
+    if (!makePrivateFolder(path))
+        return std::nullopt;
+    return path;
+}
+} // namespace
+
+QString dataFolderPath() { return xdgFolder("XDG_DATA_HOME", ".local/share") + "/" + bundleIdentifier; }
+QString configFolderPath() { return xdgFolder("XDG_CONFIG_HOME", ".config") + "/" + bundleIdentifier; }
+QString cacheFolderPath() { return xdgFolder("XDG_CACHE_HOME", ".cache") + "/" + bundleIdentifier; }
+
+std::optional<QString> dataFolder() { return made(dataFolderPath()); }
+std::optional<QString> configFolder() { return made(configFolderPath()); }
+std::optional<QString> cacheFolder() { return made(cacheFolderPath()); }
+
+bool makePrivateFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return false;
+    if (!info.exists()) {
+        if (!QDir().mkpath(path))
+            return false;
+    } else if (!info.isDir()) {
+        return false;
+    }
+    return ::chmod(QFile::encodeName(path).constData(), 0700) == 0;
+}
+} // namespace mivato::AppPaths

@@ -1,0 +1,83 @@
+#include "platform/files/AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mivato::AtomicFile {
+namespace {
+Result failure(const char* what)
+{
+    return {false, QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno))};
+}
+
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+} // namespace
+
+Result write(const QString& path, const QByteArray& data, Sync sync)
+{
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temp = target + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return failure("cannot create temporary file");
+    // Keep the mode of an existing file; new files are private.
+    struct stat existing {};
+    const mode_t mode = ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : 0600;
+    ::fchmod(fd, mode);
+    if (!writeAll(fd, data.constData(), data.size()) || (sync == Sync::yes && ::fsync(fd) != 0)) {
+        Result r = failure("cannot write file");
+        ::close(fd);
+        ::unlink(temp.constData());
+        return r;
+    }
+    if (::close(fd) != 0) {
+        Result r = failure("cannot close file");
+        ::unlink(temp.constData());
+        return r;
+    }
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        Result r = failure("cannot replace file");
+        ::unlink(temp.constData());
+        return r;
+    }
+    if (sync == Sync::yes) {
+        // Make the rename itself durable.
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return {true, {}};
+}
+
+Result syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return failure("cannot open file");
+    const bool ok = ::fsync(fd) == 0;
+    Result r = ok ? Result{true, {}} : failure("cannot sync file");
+    ::close(fd);
+    return r;
+}
+} // namespace mivato::AtomicFile

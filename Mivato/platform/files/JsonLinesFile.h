@@ -1,0 +1,83 @@
+#pragma once
+// The JSON Lines file protocol both histories share: one compact JSON object a
+// line, every line ended by a line feed, appends synced per line, changes made
+// by rewriting the whole file atomically and syncing it.
+//
+// Every operation holds the file's lock (FileLock), shared by all objects on
+// the same path, so a rewrite's read and write never straddle an append made
+// on another thread. Lines are handed out as raw bytes, so a store can carry
+// lines it cannot decode (damaged, or written by a newer version) through a
+// rewrite unchanged.
+#include "base/DecodingError.h"
+#include "platform/files/FileLock.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+namespace mivato {
+class JsonLinesFile {
+public:
+    explicit JsonLinesFile(const QString& path);
+
+    const QString& path() const { return path_; }
+
+    // Adds `line` (which holds no line feed) and a line feed at the end of the
+    // file, creating the folder (mode 0700) and the file (mode 0600) when
+    // missing. When the file ends in an unfinished line (an append cut short),
+    // that line is ended first so the new record stands on a line of its own.
+    // Synced to disk before it returns. Throws FileSystemError.
+    void append(const QByteArray& line);
+
+    // The file's lines in order, without their line feeds; blank lines are
+    // dropped. A missing file has no lines. Throws FileSystemError when an
+    // existing file cannot be read.
+    std::vector<QByteArray> lines();
+
+    // Hands the current lines to `change`; when it returns new lines, they
+    // replace the file atomically and are synced. Returns whether the file was
+    // written. An exception from `change` leaves the file as it was.
+    using Change = std::function<std::optional<std::vector<QByteArray>>(std::vector<QByteArray> lines)>;
+    bool rewrite(const Change& change);
+
+    // Drops the lines `remove` picks, in one rewrite, and returns how many
+    // went; the file is not written when none did. `check` sees all lines
+    // first and may throw to leave the file as it was.
+    qsizetype removeLines(const std::function<bool(const QByteArray& line)>& remove,
+                          const std::function<void(const std::vector<QByteArray>& lines)>& check = {});
+
+    // One record as a line: compact JSON with "/" escaped as "\/". Throws
+    // EncodingError for a number that is not finite.
+    static QByteArray encode(const nlohmann::json& record);
+    // Parses one line; nothing when it is not JSON (invalid UTF-8 included).
+    static std::optional<nlohmann::json> parse(const QByteArray& line);
+    static bool isValidUtf8(const QByteArray& bytes);
+
+    // One line as a record through `fromJson`; nothing when it does not decode
+    // for any reason.
+    template <typename FromJson>
+    static auto decode(const QByteArray& line, FromJson fromJson) -> std::optional<decltype(fromJson(nlohmann::json()))>
+    {
+        const std::optional<nlohmann::json> json = parse(line);
+        if (!json)
+            return std::nullopt;
+        try {
+            return fromJson(*json);
+        } catch (const DecodingError&) {
+            return std::nullopt;
+        } catch (const nlohmann::json::exception&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    std::vector<QByteArray> readLinesLocked() const;
+    void ensureFolder() const;
+
+    QString path_;
+    FileLock lock_;
+};
+} // namespace mivato

@@ -1,0 +1,66 @@
+#include "platform/files/RegularFile.h"
+
+#include "platform/files/FileDescriptor.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mivato::RegularFile {
+namespace {
+Failure systemFailure(int error)
+{
+    return { error == ENOENT ? Failure::Kind::missing : Failure::Kind::unreadable,
+             QString::fromLocal8Bit(std::strerror(error)) };
+}
+} // namespace
+
+std::variant<QByteArray, Failure> read(const QString& path, qint64 limitBytes)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    // Opening some devices already has effects, so the kind is checked first;
+    // the open itself never waits (O_NONBLOCK), and the check is repeated on
+    // what was opened in case the path changed in between.
+    struct stat status { };
+    if (::stat(nativePath.constData(), &status) != 0)
+        return systemFailure(errno);
+    if (!S_ISREG(status.st_mode))
+        return Failure { Failure::Kind::notRegular, {} };
+    if (status.st_size > limitBytes)
+        return Failure { Failure::Kind::tooLarge, {} };
+
+    FileDescriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        return systemFailure(errno);
+    if (::fstat(file.get(), &status) != 0)
+        return systemFailure(errno);
+    if (!S_ISREG(status.st_mode))
+        return Failure { Failure::Kind::notRegular, {} };
+
+    // One byte beyond the limit tells a file that grew since its size was read.
+    QByteArray bytes(qsizetype(std::min<qint64>(status.st_size, limitBytes) + 1), Qt::Uninitialized);
+    qsizetype total = 0;
+    while (true) {
+        if (total == bytes.size()) {
+            if (total > limitBytes)
+                return Failure { Failure::Kind::tooLarge, {} };
+            bytes.resize(std::min<qint64>(limitBytes + 1, qint64(bytes.size()) * 2));
+        }
+        const ssize_t count = ::read(file.get(), bytes.data() + total, size_t(bytes.size() - total));
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return systemFailure(errno);
+        }
+        if (count == 0)
+            break;
+        total += count;
+    }
+    bytes.truncate(total);
+    return bytes;
+}
+} // namespace mivato::RegularFile

@@ -1,0 +1,27 @@
+#pragma once
+// Reads a whole file that must be a regular file of bounded size: a pipe,
+// socket or device put where a data file belongs is refused before a byte is
+// read, so the reader never blocks on it or reads without end.
+//
+//     const auto bytes = RegularFile::read(path, 8 * 1024 * 1024);
+//     if (auto* failure = std::get_if<RegularFile::Failure>(&bytes)) ... failure->kind
+//
+// Thread rule: free function without state; any thread.
+#include <QByteArray>
+#include <QString>
+#include <variant>
+
+namespace mivato::RegularFile {
+struct Failure {
+    enum class Kind {
+        missing,       // nothing is at the path
+        notRegular,    // a folder, pipe, socket or device
+        tooLarge,      // longer than the limit (also when it grew while being read)
+        unreadable,    // the system refused to open or read it
+    };
+    Kind kind;
+    QString detail; // the system's wording, for logs and messages
+};
+
+std::variant<QByteArray, Failure> read(const QString& path, qint64 limitBytes);
+} // namespace mivato::RegularFile

@@ -1,0 +1,44 @@
+#include "settings/ProcessedFileID.h"
+
+#include "base/DecodingError.h"
+#include "base/JsonFields.h"
+
+namespace mivato::FolderWatchLogic {
+nlohmann::json toJson(const ProcessedFileID& file)
+{
+    return {{"path", JsonFields::toUtf8(file.path)}, {"size", file.size}};
+}
+
+ProcessedFileID processedFileIDFromJson(const nlohmann::json& json)
+{
+    const nlohmann::json& size = JsonFields::required(json, "size");
+    if (!size.is_number_integer() || (size.is_number_unsigned() && size.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
+        throw DecodingError(QStringLiteral("Expected to decode Int for key \"size\"."));
+    return {JsonFields::string(json, "path"), size.get<qint64>()};
+}
+
+QByteArray encodeProcessedFiles(const std::vector<ProcessedFileID>& files)
+{
+    nlohmann::json array = nlohmann::json::array();
+    for (const ProcessedFileID& file : files)
+        array.push_back(toJson(file));
+    return QByteArray::fromStdString(array.dump());
+}
+
+std::optional<std::vector<ProcessedFileID>> decodeProcessedFiles(const QByteArray& data)
+{
+    const nlohmann::json json = nlohmann::json::parse(data.constBegin(), data.constEnd(), nullptr, false);
+    if (json.is_discarded() || !json.is_array())
+        return std::nullopt;
+    std::vector<ProcessedFileID> files;
+    try {
+        for (const nlohmann::json& element : json)
+            files.push_back(processedFileIDFromJson(element));
+    } catch (const DecodingError&) {
+        return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+    return files;
+}
+} // namespace mivato::FolderWatchLogic

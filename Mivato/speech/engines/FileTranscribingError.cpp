@@ -1,0 +1,35 @@
+#include "speech/engines/FileTranscribingError.h"
+
+#include "base/Localized.h"
+
+#include <utility>
+
+namespace mivato {
+FileTranscribingError::FileTranscribingError(Kind kind, QString detail)
+    : kind_(kind)
+    , detail_(std::move(detail))
+{
+    what_ = localizedDescription().toStdString();
+}
+
+FileTranscribingError FileTranscribingError::prepareFailed(QString detail)
+{
+    return FileTranscribingError(Kind::prepareFailed, std::move(detail));
+}
+
+FileTranscribingError FileTranscribingError::transcriptionFailed(QString detail)
+{
+    return FileTranscribingError(Kind::transcriptionFailed, std::move(detail));
+}
+
+QString FileTranscribingError::localizedDescription() const
+{
+    switch (kind_) {
+    case Kind::prepareFailed:
+        return Localized::string("File transcriber failed to prepare: %@", { detail_ });
+    case Kind::transcriptionFailed:
+        return Localized::string("File transcription failed: %@", { detail_ });
+    }
+    return {};
+}
+} // namespace mivato

@@ -1,0 +1,93 @@
+#include "speech/engines/ParakeetFileTranscriber.h"
+
+#include "base/Cancellation.h"
+#include "speech/engines/FileTranscribingError.h"
+#include "speech/decoding/MediaWindowReader.h"
+#include "speech/engines/SherpaOnnxRecognizer.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace mivato {
+namespace {
+constexpr std::size_t windowLength = 30 * 16000;
+constexpr std::size_t quietSearch = 5 * 16000;
+// One encoder frame of the NeMo exports (stride 8 of 10 ms feature frames).
+constexpr double framePeriod = 0.08;
+
+// One segment per token, in seconds from the file's start. A token whose
+// model predicts no duration (CTC) or a zero one (several tokens on one TDT
+// frame) lasts until the next token starts, or one frame; a zero-length
+// segment would read as silence downstream and its text would be dropped.
+void appendTokenSegments(const std::vector<SherpaOnnxToken>& tokens, double offset, double windowEnd,
+                         QList<Segment>& segments)
+{
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const double start = offset + tokens[i].start;
+        double end = tokens[i].duration && *tokens[i].duration > 0 ? start + *tokens[i].duration : 0;
+        if (end <= start) {
+            const double nextStart = i + 1 < tokens.size() ? offset + tokens[i + 1].start : start + framePeriod;
+            end = nextStart > start ? nextStart : start + framePeriod;
+        }
+        segments.push_back({QString::fromUtf8(tokens[i].text), start, std::min(end, std::max(windowEnd, start))});
+    }
+}
+} // namespace
+
+ParakeetFileTranscriber::ParakeetFileTranscriber(QString modelsDirectory, ParakeetModelVersion version,
+                                                 ParakeetEncoderPrecision encoderPrecision)
+    : modelsDirectory_(std::move(modelsDirectory)), version_(version), encoderPrecision_(encoderPrecision)
+{
+}
+
+ParakeetFileTranscriber::~ParakeetFileTranscriber() = default;
+
+SherpaOnnxRecognizer& ParakeetFileTranscriber::ensureRecognizer()
+{
+    if (manager_)
+        return *manager_;
+    if (!SpeechModelFiles::isComplete(modelsDirectory_, SpeechModelFiles::parakeet(version_, encoderPrecision_)))
+        throw FileTranscribingError::prepareFailed("speech model is not installed at " +
+                                                   QDir::toNativeSeparators(modelsDirectory_) +
+                                                   " — install it in Models library");
+    try {
+        manager_ = SherpaOnnxRecognizer::load(
+            SherpaOnnxModelFiles::parakeet(modelsDirectory_, version_, encoderPrecision_));
+    } catch (const std::exception& error) {
+        throw FileTranscribingError::prepareFailed(QString::fromUtf8(error.what()));
+    }
+    return *manager_;
+}
+
+QCoro::Task<Transcript> ParakeetFileTranscriber::transcribe(QString filePath, std::optional<ASRLanguage>,
+                                                            ProgressHandler progress, std::stop_token cancel)
+{
+    return worker_.call([this, filePath, progress = std::move(progress), cancel] {
+        throwIfCancelled(cancel);
+        SherpaOnnxRecognizer& recognizer = ensureRecognizer();
+        QStringList texts;
+        Transcript transcript;
+        try {
+            MediaWindowReader reader(filePath);
+            AudioWindowStream windows = AudioWindowStream::quietCut(windowLength, quietSearch);
+            reader.read(
+                windows, cancel,
+                [&](const AudioWindow& window) {
+                    const SherpaOnnxResult result = recognizer.recognize(window.samples);
+                    const double offset = static_cast<double>(window.start) / 16000.0;
+                    appendTokenSegments(result.tokens, offset, static_cast<double>(window.end()) / 16000.0,
+                                        transcript.segments);
+                    if (const QString text = result.text.trimmed(); !text.isEmpty())
+                        texts.append(text);
+                },
+                progress);
+        } catch (const CancellationError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw FileTranscribingError::transcriptionFailed(QString::fromUtf8(error.what()));
+        }
+        transcript.text = texts.join(QLatin1Char(' '));
+        return transcript;
+    });
+}
+} // namespace mivato

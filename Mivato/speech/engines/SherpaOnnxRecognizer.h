@@ -1,0 +1,67 @@
+#pragma once
+// One loaded sherpa-onnx offline recogniser (NeMo transducer, NeMo CTC or
+// SenseVoice) behind a small C++ face. Blocking: use it from one worker thread.
+//
+// sherpa-onnx ends the whole process on some bad inputs (an unknown decoding
+// method, a missing metadata key), so the configuration is fixed here and only
+// files that the caller has checked are handed over; what it throws is caught
+// and rethrown as std::runtime_error with its text.
+#include "speech/models/SpeechModelFiles.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct SherpaOnnxOfflineRecognizer;
+
+namespace mivato {
+struct SherpaOnnxModelFiles {
+    enum class Kind { nemoTransducer, nemoCtc, senseVoice };
+    Kind kind = Kind::nemoCtc;
+    QString encoder, decoder, joiner; // nemoTransducer
+    QString model;                    // nemoCtc, senseVoice
+    QString tokens;
+    int featureDim = 80; // mel bins the graph takes; a transducer's encoder metadata overrides it
+
+    // The files of an installed model folder, named as SpeechModelFiles lists them.
+    static SherpaOnnxModelFiles parakeet(const QString& folder, ParakeetModelVersion version,
+                                         ParakeetEncoderPrecision precision);
+    static SherpaOnnxModelFiles senseVoice(const QString& folder, SenseVoiceEncoderPrecision precision);
+};
+
+struct SherpaOnnxToken {
+    QByteArray text;                // as the recogniser spells it ("▁" already turned into a space)
+    double start = 0;               // seconds from the start of the samples
+    std::optional<double> duration; // only TDT transducers predict one
+};
+
+struct SherpaOnnxResult {
+    QString text; // valid UTF-8 by construction
+    std::vector<SherpaOnnxToken> tokens;
+};
+
+class SherpaOnnxRecognizer {
+public:
+    // Throws std::runtime_error when the library has another version, a file is
+    // missing, or the library refuses the model.
+    static std::unique_ptr<SherpaOnnxRecognizer> load(const SherpaOnnxModelFiles& files);
+    ~SherpaOnnxRecognizer();
+    SherpaOnnxRecognizer(const SherpaOnnxRecognizer&) = delete;
+    SherpaOnnxRecognizer& operator=(const SherpaOnnxRecognizer&) = delete;
+
+    // 16 kHz mono samples in [-1, 1]. Throws std::runtime_error.
+    SherpaOnnxResult recognize(std::span<const float> samples) const;
+
+    // Throws std::runtime_error unless the loaded library is the version our
+    // declarations describe. Checked once per process; later calls repeat the answer.
+    static void checkLibraryVersion();
+    static QString libraryVersion();
+
+private:
+    explicit SherpaOnnxRecognizer(const SherpaOnnxOfflineRecognizer* recognizer);
+    const SherpaOnnxOfflineRecognizer* recognizer_;
+};
+} // namespace mivato

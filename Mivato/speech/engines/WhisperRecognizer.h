@@ -1,0 +1,45 @@
+#pragma once
+// One loaded whisper.cpp model behind a small C++ face. Blocking: use it from
+// one worker thread at a time.
+#include "speech/engines/WhisperDecodingLogic.h"
+
+#include <QString>
+#include <memory>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+struct whisper_context;
+
+namespace mivato {
+struct WhisperWordTiming {
+    QString text; // with its leading space, as the model spells it
+    double start = 0;
+    double end = 0;
+};
+
+struct WhisperSegment {
+    QByteArray text; // raw bytes; a multibyte character may be split across segments
+    double start = 0; // seconds from the start of the samples
+    double end = 0;
+    std::vector<WhisperWordTiming> words; // only with word timestamps
+};
+
+class WhisperRecognizer {
+public:
+    // Throws std::runtime_error when the file is missing or not a Whisper model.
+    static std::unique_ptr<WhisperRecognizer> load(const QString& modelFile);
+    ~WhisperRecognizer();
+    WhisperRecognizer(const WhisperRecognizer&) = delete;
+    WhisperRecognizer& operator=(const WhisperRecognizer&) = delete;
+
+    // 16 kHz mono samples. A stop requested on `cancel` aborts the computation
+    // and throws CancellationError; failures throw std::runtime_error.
+    std::vector<WhisperSegment> recognize(std::span<const float> samples, const WhisperDecodingOptions& options,
+                                          std::stop_token cancel = {}) const;
+
+private:
+    explicit WhisperRecognizer(whisper_context* context);
+    whisper_context* context_;
+};
+} // namespace mivato

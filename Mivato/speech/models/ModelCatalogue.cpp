@@ -1,0 +1,203 @@
+// The five built-in models and the one onboarding installs.
+#include "base/ASRLanguageCatalogue.h"
+#include "speech/models/ModelDescriptor.h"
+#include "base/Localized.h"
+
+namespace mivato {
+namespace {
+// Settings of the build: where the model files come from, and the pages the
+// model library links to.
+constexpr const char* sherpaOnnxModels = "csukuangfj";
+constexpr const char* whisperModels = "ggerganov/whisper.cpp";
+constexpr const char* productWebSite = "https://mivato.app";
+constexpr const char* ccBy4Deed = "https://creativecommons.org/licenses/by/4.0/";
+constexpr const char* whisperModelsPage = "https://huggingface.co/ggerganov/whisper.cpp";
+constexpr const char* funAsrModelLicense = "https://github.com/FunAudioLLM/SenseVoice/blob/main/MODEL_LICENSE";
+constexpr const char* parakeetV3Benchmark = "https://huggingface.co/nvidia/parakeet-tdt-0.6b-v3";
+constexpr const char* parakeet110mModelPage = "https://huggingface.co/nvidia/parakeet-tdt_ctc-110m";
+constexpr const char* whisperPaperAbstract = "https://arxiv.org/abs/2212.04356";
+constexpr const char* whisperSmallEvaluation = "https://huggingface.co/openai/whisper-small";
+constexpr const char* senseVoiceBenchmark = "https://github.com/FunAudioLLM/SenseVoice";
+
+// Speeds were measured by us on this machine class; they have no source.
+constexpr const char* speedContext = "M4 Max";
+constexpr const char* libriSpeechClean = "LibriSpeech test-clean";
+
+QString sherpaRepository(const char* name)
+{
+    return QString::fromLatin1(sherpaOnnxModels) + u'/' + QString::fromLatin1(name);
+}
+
+QList<ASRLanguage> languagesOf(const QStringList& codes)
+{
+    QList<ASRLanguage> languages;
+    for (const QString& code : codes)
+        languages.append(ASRLanguage { code });
+    return languages;
+}
+
+ModelMetric quality(double wordErrorRate, const char* context, const char* source)
+{
+    return { wordErrorRate, QString::fromUtf8(context), QUrl(QString::fromLatin1(source)) };
+}
+
+ModelMetric speed(double factor)
+{
+    return { factor, QString::fromLatin1(speedContext), std::nullopt };
+}
+
+const ModelVendor nvidia { QStringLiteral("NVIDIA"), QStringLiteral("VendorNVIDIA"), QStringLiteral("cpu") };
+const ModelVendor openAI { QStringLiteral("OpenAI"), QStringLiteral("VendorOpenAI"), QStringLiteral("waveform") };
+const ModelVendor alibaba { QStringLiteral("FunAudioLLM / Alibaba"), QStringLiteral("VendorAlibaba"),
+    QStringLiteral("globe") };
+
+ModelLicense ccBy4()
+{
+    return { QStringLiteral("CC BY 4.0"), QUrl(QString::fromLatin1(ccBy4Deed)) };
+}
+
+ModelLicense mit()
+{
+    return { QStringLiteral("MIT"), QUrl(QString::fromLatin1(whisperModelsPage)) };
+}
+
+// Entry 1 starts from the default descriptor, so that a model onboarding
+// installed is the same model as the library's first entry.
+ModelDescriptor parakeetV3()
+{
+    ModelDescriptor descriptor;
+    const ModelDescriptor& base = ModelDescriptor::defaultDescriptor();
+    descriptor.identifier = base.identifier;
+    descriptor.displayName = base.displayName;
+    descriptor.directoryName = base.directoryName;
+    descriptor.repoRemotePath = base.repoRemotePath;
+    descriptor.componentPaths = base.componentPaths;
+    descriptor.approximateTotalSizeBytes = base.approximateTotalSizeBytes;
+    descriptor.family = base.family;
+    descriptor.vendor = nvidia;
+    descriptor.license = ccBy4();
+    descriptor.languageCount = 25;
+    descriptor.selectableLanguages = languagesOf(ASRLanguageCatalogue::parakeetCodes());
+    descriptor.quality = quality(2.5, libriSpeechClean, parakeetV3Benchmark);
+    descriptor.speed = speed(122.3);
+    return descriptor;
+}
+
+ModelDescriptor parakeetTdtCtc110m()
+{
+    ModelDescriptor descriptor;
+    descriptor.identifier = QStringLiteral("parakeet-tdt-ctc-110m");
+    descriptor.displayName = QStringLiteral("Parakeet TDT-CTC 110M");
+    descriptor.directoryName = QStringLiteral("parakeet-tdt-ctc-110m");
+    descriptor.repoRemotePath = sherpaRepository("sherpa-onnx-nemo-parakeet_tdt_ctc_110m-en-36000");
+    descriptor.componentPaths = { QStringLiteral("model.onnx"), QStringLiteral("tokens.txt") };
+    descriptor.approximateTotalSizeBytes = 458'000'000;
+    descriptor.family = ModelFamily::parakeet(ParakeetModelVersion::tdtCtc110m);
+    descriptor.vendor = nvidia;
+    descriptor.license = ccBy4();
+    descriptor.languageCount = 1;
+    descriptor.languageNote = Localized::string("English only");
+    descriptor.quality = quality(3.01, libriSpeechClean, parakeet110mModelPage);
+    descriptor.speed = speed(165.4);
+    return descriptor;
+}
+
+ModelDescriptor whisperLargeV3Turbo()
+{
+    ModelDescriptor descriptor;
+    descriptor.identifier = QStringLiteral("whisper-large-v3-turbo-632mb");
+    descriptor.displayName = QStringLiteral("Whisper large-v3-turbo (574 MB)");
+    descriptor.directoryName = QStringLiteral("openai_whisper-large-v3-v20240930_turbo_632MB");
+    descriptor.repoRemotePath = QString::fromLatin1(whisperModels);
+    descriptor.componentPaths = { QStringLiteral("ggml-large-v3-turbo-q5_0.bin") };
+    descriptor.approximateTotalSizeBytes = 574'041'195;
+    descriptor.family = ModelFamily::whisper(QStringLiteral("large-v3-v20240930_turbo_632MB"));
+    descriptor.vendor = openAI;
+    descriptor.license = mit();
+    descriptor.languageCount = 99;
+    descriptor.selectableLanguages = languagesOf(ASRLanguageCatalogue::whisperCodes());
+    descriptor.quality = quality(1.96, libriSpeechClean, whisperPaperAbstract);
+    descriptor.speed = speed(20.1);
+    descriptor.caution = Localized::string(
+        "May invent words during silence or very short, quiet clips — a known Whisper behavior, more noticeable "
+        "on this compressed turbo variant (fewer decoder layers).");
+    return descriptor;
+}
+
+ModelDescriptor whisperSmall()
+{
+    ModelDescriptor descriptor;
+    descriptor.identifier = QStringLiteral("whisper-small-216mb");
+    descriptor.displayName = QStringLiteral("Whisper small (190 MB)");
+    descriptor.directoryName = QStringLiteral("openai_whisper-small_216MB");
+    descriptor.repoRemotePath = QString::fromLatin1(whisperModels);
+    descriptor.componentPaths = { QStringLiteral("ggml-small-q5_1.bin") };
+    descriptor.approximateTotalSizeBytes = 190'000'000;
+    descriptor.family = ModelFamily::whisper(QStringLiteral("small_216MB"));
+    descriptor.vendor = openAI;
+    descriptor.license = mit();
+    descriptor.languageCount = 99;
+    descriptor.selectableLanguages = languagesOf(ASRLanguageCatalogue::whisperCodes());
+    descriptor.quality = quality(3.95, "LibriSpeech test-clean · uncompressed small", whisperSmallEvaluation);
+    descriptor.speed = speed(19.3);
+    descriptor.caution = Localized::string(
+        "May invent words during silence or very short, quiet clips — a known Whisper behavior worth expecting "
+        "from any compact variant.");
+    return descriptor;
+}
+
+ModelDescriptor senseVoiceSmall()
+{
+    ModelDescriptor descriptor;
+    descriptor.identifier = QStringLiteral("sensevoice-small-int8");
+    descriptor.displayName = QStringLiteral("SenseVoiceSmall (int8)");
+    descriptor.directoryName = QStringLiteral("sensevoice-small");
+    descriptor.repoRemotePath = sherpaRepository("sherpa-onnx-sense-voice-zh-en-ja-ko-yue-2024-07-17");
+    descriptor.componentPaths = { QStringLiteral("model.int8.onnx"), QStringLiteral("tokens.txt") };
+    descriptor.approximateTotalSizeBytes = 239'300'000;
+    descriptor.family = ModelFamily::senseVoice();
+    descriptor.vendor = alibaba;
+    descriptor.license = { QStringLiteral("FunASR Model License"), QUrl(QString::fromLatin1(funAsrModelLicense)) };
+    descriptor.languageCount = 5;
+    descriptor.languageNote = Localized::string("Chinese, Cantonese, English, Japanese, Korean");
+    descriptor.quality = quality(3.25, libriSpeechClean, senseVoiceBenchmark);
+    descriptor.speed = speed(247.5);
+    descriptor.caution = Localized::string(
+        "The vendor advertises 50+ languages, but the model's vocabulary has no Cyrillic, Arabic or Indic "
+        "characters at all — Russian speech comes out transliterated into Latin. Pick Whisper for those "
+        "languages.");
+    return descriptor;
+}
+} // namespace
+
+const QList<ModelDescriptor>& ModelDescriptor::catalogue()
+{
+    static const QList<ModelDescriptor> entries {
+        parakeetV3(),
+        parakeetTdtCtc110m(),
+        whisperLargeV3Turbo(),
+        whisperSmall(),
+        senseVoiceSmall(),
+    };
+    return entries;
+}
+
+const ModelDescriptor& ModelDescriptor::defaultDescriptor()
+{
+    static const ModelDescriptor descriptor = [] {
+        ModelDescriptor built;
+        built.identifier = QStringLiteral("parakeet-tdt-0.6b-v3-int8");
+        built.displayName = QStringLiteral("Parakeet TDT 0.6B v3 (int8)");
+        built.directoryName = QStringLiteral("parakeet-tdt-0.6b-v3");
+        built.repoRemotePath = sherpaRepository("sherpa-onnx-nemo-parakeet-tdt-0.6b-v3-int8");
+        built.componentPaths = { QStringLiteral("encoder.int8.onnx"), QStringLiteral("decoder.int8.onnx"),
+            QStringLiteral("joiner.int8.onnx"), QStringLiteral("tokens.txt") };
+        built.approximateTotalSizeBytes = 670'478'772;
+        built.family = ModelFamily::parakeet(ParakeetModelVersion::v3);
+        built.vendor = { QString(), QString(), QStringLiteral("questionmark.circle") };
+        built.license = { QString(), QUrl(QString::fromLatin1(productWebSite)) };
+        return built;
+    }();
+    return descriptor;
+}
+} // namespace mivato

@@ -1,0 +1,34 @@
+#pragma once
+// Installs Whisper variants: one ggml file each, which carries its own
+// vocabulary, so no tokenizer is fetched; a finished file must start with
+// the ggml magic.
+#include "speech/models/HubModelInstaller.h"
+
+#include <optional>
+
+namespace mivato {
+struct WhisperModelInstallerError : std::runtime_error {
+    explicit WhisperModelInstallerError(QString variant)
+        : std::runtime_error("unrecognized Whisper variant: " + variant.toStdString()), variant(std::move(variant))
+    {
+    }
+    QString variant;
+};
+
+class WhisperModelInstaller : public HubModelInstaller {
+public:
+    using HubModelInstaller::HubModelInstaller;
+
+    QCoro::Task<void> install(ModelDescriptor descriptor, DownloadProgress progress) override;
+
+    // The longest Whisper base-model name the variant begins with.
+    static std::optional<QString> baseModelName(const QString& variant);
+
+protected:
+    bool accepts(const ModelDescriptor& descriptor) const override
+    {
+        return descriptor.family.kind() == ModelFamily::Kind::whisper;
+    }
+    bool isUsable(const QString& folder, const ModelDescriptor& descriptor) const override;
+};
+} // namespace mivato

@@ -1,0 +1,33 @@
+#pragma once
+#include "text/vocabulary/VocabularyStoring.h"
+#include "text/vocabulary/VocabularyEditing.h"
+
+#include <functional>
+#include <memory>
+
+namespace mivato {
+
+// Reads the file afresh for every call, writes it back when something
+// changed and then reports the change. Holds no rules between calls.
+class VocabularyEditor final : public VocabularyEditing {
+public:
+    // `store` is absent when the data folder cannot be made; then every
+    // operation fails with `baseDirectoryUnavailable`.
+    VocabularyEditor(std::shared_ptr<VocabularyStoring> store, std::function<void()> onVocabularyChanged);
+
+    QList<VocabularyEntry> entries() const override;
+    // Saves and reports even when the rule was already stored as given, but
+    // not when the word has no usable text.
+    VocabularyLogic::MergeOutcome add(const QString& word, const QString& replacement) override;
+    // Saves and reports only when a rule was removed.
+    void remove(const QString& word) override;
+
+private:
+    VocabularyStoring& store() const;
+    QList<VocabularyEntry> collapsedEntries() const;
+
+    std::shared_ptr<VocabularyStoring> store_;
+    std::function<void()> onVocabularyChanged_;
+};
+
+} // namespace mivato

@@ -1,0 +1,38 @@
+#pragma once
+// The user's vocabulary rules in one JSON file, "vocabulary.json" in the data
+// folder: a compact array of entry objects in list order.
+#include "text/vocabulary/VocabularyStoring.h"
+
+#include <QString>
+#include <functional>
+
+namespace mivato {
+
+class VocabularyStore final : public VocabularyStoring {
+public:
+    // Flushes the file at the path to disk; throws FileSystemError.
+    using Synchronize = std::function<void(const QString& path)>;
+
+    // The store in the data folder; throws VocabularyStoreError
+    // (`baseDirectoryUnavailable`) when that folder cannot be made.
+    VocabularyStore();
+    // A store of the file at `fileURL`.
+    explicit VocabularyStore(QString fileURL, Synchronize synchronize = synchronizeFile);
+
+    const QString& fileURL() const { return fileURL_; }
+
+    // No file, or an empty one, is an empty vocabulary. Elements that do not
+    // decode are skipped and counted; the file is never changed.
+    VocabularyLoad load() const override;
+    // Writes atomically, then flushes the file to disk in the background.
+    void save(const QList<VocabularyEntry>& entries, Undecodable undecodable) override;
+    using VocabularyStoring::save;
+
+    static void synchronizeFile(const QString& path);
+
+private:
+    QString fileURL_;
+    Synchronize synchronize_;
+};
+
+} // namespace mivato

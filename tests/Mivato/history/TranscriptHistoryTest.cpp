@@ -1,0 +1,243 @@
+#include "base/FileSystemError.h"
+#include "base/EncodingError.h"
+#include "history/TranscriptHistory.h"
+#include "history/TranscriptHistoryError.h"
+#include "support/TempHome.h"
+
+#include <QFileInfo>
+#include <atomic>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace mivato;
+using test::readFile;
+using test::writeFile;
+
+namespace {
+const QUuid idA = QUuid::fromString(QStringLiteral("0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d"));
+const QUuid idB = QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555"));
+
+QDateTime at(double secondsSince1970)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(secondsSince1970 * 1000)), Qt::UTC);
+}
+
+TranscriptRecord record(const QUuid& id, double date, const QString& text = QStringLiteral("hello"))
+{
+    TranscriptRecord r;
+    r.id = id;
+    r.date = at(date);
+    r.text = text;
+    return r;
+}
+
+QByteArray lineOf(const TranscriptRecord& r) { return JsonLinesFile::encode(toJson(r)) + '\n'; }
+
+class TranscriptHistoryTest : public ::testing::Test {
+protected:
+    test::TempHome home;
+    QString path = home.dataFolder() + "/history.jsonl";
+    TranscriptHistory history {path};
+};
+} // namespace
+
+TEST_F(TranscriptHistoryTest, WritesOneCompactLinePerRecordWithOptionalsOmitted)
+{
+    TranscriptRecord r = record(idA, 1700000000.5, QStringLiteral("a/b"));
+    history.append(r);
+    EXPECT_EQ(readFile(path),
+        QByteArray(R"({"date":1700000000.5,"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","outcome":{"pending":{}},)"
+                   R"("text":"a\/b"})"
+                   "\n"));
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::stat(QFile::encodeName(home.dataFolder()).constData(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    TranscriptRecord full = record(idB, 1700000001);
+    full.outcome = TranscriptDeliveryOutcome::notDelivered(QStringLiteral("no focus"));
+    full.targetApplication = QStringLiteral("Editor");
+    full.duration = 2.25;
+    full.originalText = QStringLiteral("hallo");
+    full.translation = TranslationTrace {QStringLiteral("en"), QStringLiteral("m/1"), 0.001, std::nullopt};
+    history.append(full);
+    EXPECT_EQ(history.load(), (std::vector<TranscriptRecord> {r, full}));
+}
+
+TEST_F(TranscriptHistoryTest, ReadsEachLineOnItsOwnAndSkipsOnlyBadOnes)
+{
+    const QByteArray good = R"({"id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d","date":1700000000,"text":"t","outcome":{"delivered":{},"x":1},"targetApplication":null,"extra":true})";
+    const QByteArray bad[] = {
+        R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":"1700000000","text":"t","outcome":{"pending":{}}})",
+        R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":1,"text":"t","outcome":{"delivered":{},"pending":{}}})",
+        R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":1,"text":"t","outcome":{}})",
+        R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":1,"text":"t","outcome":{"notDelivered":{}}})",
+        R"({"id":"{0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}","date":1,"text":"t","outcome":{"pending":{}}})",
+        R"({"date":1,"text":"t","outcome":{"pending":{}}})",
+        R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":1,"text":"t","outcome":{"pending":{}},"duration":"2"})",
+        "not json",
+        // One invalid UTF-8 byte in a text hides only its own line.
+        "{\"id\":\"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D\",\"date\":1,\"text\":\"\xff\",\"outcome\":{\"pending\":{}}}",
+    };
+    QByteArray content = "\n" + good + "\n\n";
+    for (const QByteArray& line : bad)
+        content += line + "\n";
+    content += good;
+    writeFile(path, content);
+
+    const std::vector<TranscriptRecord> records = history.load();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].id, idA);
+    EXPECT_EQ(records[0].outcome, TranscriptDeliveryOutcome::delivered());
+    EXPECT_FALSE(records[0].targetApplication);
+}
+
+TEST_F(TranscriptHistoryTest, MissingFileLoadsEmptyAndIsNeverCreatedByReaders)
+{
+    EXPECT_TRUE(history.load().empty());
+    history.remove(idA);
+    EXPECT_EQ(history.prune(at(2e9)), 0);
+    EXPECT_THROW(history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()), TranscriptHistoryError);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(TranscriptHistoryTest, UpdateOutcomeChangesFirstMatchOnlyAndKeepsOrGivesTarget)
+{
+    TranscriptRecord first = record(idA, 1);
+    first.targetApplication = QStringLiteral("Mail");
+    history.append(first);
+    history.append(record(idB, 2));
+    history.append(record(idA, 3));
+
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered());
+    std::vector<TranscriptRecord> records = history.load();
+    EXPECT_EQ(records[0].outcome, TranscriptDeliveryOutcome::delivered());
+    EXPECT_EQ(records[0].targetApplication, QStringLiteral("Mail"));
+    EXPECT_EQ(records[2].outcome, TranscriptDeliveryOutcome::pending());
+
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::notDelivered("x"), QStringLiteral("Notes"));
+    records = history.load();
+    EXPECT_EQ(records[0].outcome, TranscriptDeliveryOutcome::notDelivered("x"));
+    EXPECT_EQ(records[0].targetApplication, QStringLiteral("Notes"));
+
+    history.remove(idA);
+    records = history.load();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].id, idB);
+
+    const QByteArray before = readFile(path);
+    try {
+        history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered());
+        FAIL() << "expected recordNotFound";
+    } catch (const TranscriptHistoryError& error) {
+        EXPECT_EQ(error, TranscriptHistoryError::recordNotFound(idA));
+    }
+    EXPECT_EQ(readFile(path), before);
+}
+
+TEST_F(TranscriptHistoryTest, PruneKeepsTheCutOffAndWritesNothingWhenNothingGoes)
+{
+    history.append(record(idA, 100));
+    history.append(record(idB, 99.999));
+    history.append(record(idA, 101));
+
+    const QByteArray before = readFile(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    EXPECT_EQ(history.prune(at(99.999)), 0);
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+
+    EXPECT_EQ(history.prune(at(100)), 1);
+    const std::vector<TranscriptRecord> records = history.load();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].date, at(100));
+}
+
+TEST_F(TranscriptHistoryTest, NonFiniteNumbersAreNotWritten)
+{
+    TranscriptRecord r = record(idA, 1);
+    r.duration = std::nan("");
+    EXPECT_THROW(history.append(r), EncodingError);
+    EXPECT_TRUE(readFile(path).isEmpty());
+}
+
+// An append cut short leaves a last line without its line feed; the next record
+// must not be glued onto it.
+TEST_F(TranscriptHistoryTest, AppendAfterAnUnfinishedLineStartsANewLine)
+{
+    const TranscriptRecord kept = record(idA, 1);
+    writeFile(path, lineOf(kept) + R"({"id":"11111111-2222)");
+    const TranscriptRecord next = record(idB, 2);
+    history.append(next);
+    EXPECT_EQ(history.load(), (std::vector<TranscriptRecord> {kept, next}));
+    EXPECT_TRUE(readFile(path).endsWith(lineOf(next)));
+}
+
+// Rewrites keep lines this build cannot decode (damage, or a newer version's
+// records) exactly as they were.
+TEST_F(TranscriptHistoryTest, RewritesCarryUndecodableLinesUnchanged)
+{
+    const QByteArray newer = R"({"id":"22222222-2222-4333-8444-555555555555","date":5,"text":"t","outcome":{"queued":{}}})";
+    const QByteArray damaged = "{\"id\":\"\xc3\x28\"}";
+    writeFile(path, lineOf(record(idA, 1)) + newer + "\n" + damaged + "\n" + lineOf(record(idB, 2)));
+
+    history.updateOutcome(idB, TranscriptDeliveryOutcome::delivered());
+    history.remove(idA);
+    EXPECT_EQ(history.prune(at(1.5)), 0);
+    TranscriptRecord b = record(idB, 2);
+    b.outcome = TranscriptDeliveryOutcome::delivered();
+    EXPECT_EQ(readFile(path), newer + "\n" + damaged + "\n" + lineOf(b));
+}
+
+// The retention pass prunes from a background thread while the main thread
+// appends; no append may fall between a prune's read and its rewrite.
+TEST_F(TranscriptHistoryTest, BackgroundPruneNeverLosesAConcurrentAppend)
+{
+    QByteArray seed;
+    for (int i = 0; i < 500; ++i)
+        seed += lineOf(record(QUuid::createUuid(), 1e9 + i));
+    writeFile(path, seed);
+
+    std::atomic<bool> done = false;
+    std::atomic<int> prunes = 0;
+    std::thread pruner([&] {
+        TranscriptHistory background {path};
+        while (!done) {
+            background.append(record(QUuid::createUuid(), 10));
+            background.prune(at(100));
+            ++prunes;
+        }
+    });
+    std::vector<QUuid> appended;
+    for (int i = 0; i < 300; ++i) {
+        appended.push_back(QUuid::createUuid());
+        history.append(record(appended.back(), 2e9));
+    }
+    done = true;
+    pruner.join();
+
+    EXPECT_GT(prunes.load(), 0);
+    QSet<QUuid> present;
+    for (const TranscriptRecord& r : history.load())
+        present.insert(r.id);
+    for (const QUuid& id : appended)
+        EXPECT_TRUE(present.contains(id));
+}
+
+TEST(TranscriptHistoryConstruction, NotBuiltWhenTheDataFolderCannotBeMade)
+{
+    test::TempHome home;
+    writeFile(home.path() + "/blocker", "a file, not a folder");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/blocker/data"));
+    try {
+        TranscriptHistory history;
+        FAIL() << "expected baseDirectoryUnavailable";
+    } catch (const TranscriptHistoryError& error) {
+        EXPECT_EQ(error, TranscriptHistoryError::baseDirectoryUnavailable());
+    }
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+    EXPECT_EQ(TranscriptHistory().fileURL(), home.dataFolder() + "/history.jsonl");
+}

@@ -1,0 +1,257 @@
+#include "base/TestHost.h"
+#include "settings/AppPreferences.h"
+#include "settings/InterfaceLanguageSource.h"
+#include "settings/JsonFilePreferenceStore.h"
+#include "base/Localized.h"
+#include "settings/MemoryPreferenceStore.h"
+#include "settings/PreferenceKey.h"
+#include "support/TempHome.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace mivato;
+using test::readFile;
+using test::writeFile;
+
+namespace {
+class AppPreferencesTest : public ::testing::Test {
+protected:
+    MemoryPreferenceStore store;
+    AppPreferences preferences {store};
+};
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+} // namespace
+
+TEST_F(AppPreferencesTest, EmptyStoreGivesEveryDefault)
+{
+    EXPECT_EQ(preferences.onboardingStage(), OnboardingStage::welcome);
+    EXPECT_EQ(preferences.soundEffectVolume(), 0.7);
+    EXPECT_EQ(preferences.translationModel(), "openrouter/free");
+    EXPECT_EQ(preferences.translationTargetLanguage(), "en");
+    EXPECT_FALSE(preferences.translationSourceLanguage());
+    EXPECT_FALSE(preferences.translationPrompt());
+    EXPECT_EQ(preferences.appearance(), AppearanceSetting::dark);
+    EXPECT_EQ(preferences.recordingWindow(), RecordingWindowStyle::classic);
+    EXPECT_EQ(preferences.soundEffects(), "simple");
+    EXPECT_EQ(preferences.historyRetention(), HistoryRetention::forever);
+    EXPECT_EQ(preferences.statsPeriod(), "thisWeek");
+    EXPECT_FALSE(preferences.onboardingCompleted() || preferences.mcpEnabled() || preferences.mcpHistoryAccess()
+        || preferences.callRecordingConsentShown());
+    EXPECT_TRUE(preferences.preparedModelIdentifiers().isEmpty());
+    EXPECT_TRUE(preferences.modelLanguages().empty());
+    EXPECT_FALSE(preferences.interfaceLanguage() || preferences.inputDeviceUID() || preferences.watchedFolderPath()
+        || preferences.activeModelIdentifier());
+    EXPECT_EQ(preferences.shortcutBindings(), ShortcutBindings::defaults());
+    EXPECT_TRUE(preferences.watchedFolderProcessedFiles().empty());
+}
+
+// Every key holding a value of another kind reads as if it were absent.
+TEST_F(AppPreferencesTest, WrongKindsReadAsAbsent)
+{
+    using Value = PreferenceStore::Value;
+    for (const char* key : {PreferenceKey::onboardingCompleted, PreferenceKey::mcpEnabled, PreferenceKey::mcpHistoryAccess,
+             PreferenceKey::callRecordingConsentShown})
+        store.setValue(key, Value(1));
+    store.setString(PreferenceKey::soundEffectVolume, "0.5");
+    store.setBoolean(PreferenceKey::appearance, true);
+    store.setNumber(PreferenceKey::translationModel, 3);
+    store.setString(PreferenceKey::shortcutBindings, QString::fromUtf8(encodeShortcutBindings(ShortcutBindings())));
+    store.setValue(PreferenceKey::preparedModelIdentifiers, Value::array({"a", 1}));
+    store.setValue(PreferenceKey::modelLanguages, Value {{"whisper-small", "de"}, {"parakeet", 2}});
+    store.setStringArray(PreferenceKey::interfaceLanguage, {"de"});
+    store.setData(PreferenceKey::watchedFolderPath, "/home");
+    store.setNumber(PreferenceKey::onboardingStage, 2);
+
+    EXPECT_FALSE(preferences.onboardingCompleted() || preferences.mcpEnabled() || preferences.mcpHistoryAccess()
+        || preferences.callRecordingConsentShown());
+    EXPECT_EQ(preferences.soundEffectVolume(), 0.7);
+    EXPECT_EQ(preferences.appearance(), AppearanceSetting::dark);
+    EXPECT_EQ(preferences.translationModel(), "openrouter/free");
+    EXPECT_EQ(preferences.shortcutBindings(), ShortcutBindings::defaults());
+    EXPECT_TRUE(preferences.preparedModelIdentifiers().isEmpty());
+    EXPECT_TRUE(preferences.modelLanguages().empty());
+    EXPECT_FALSE(preferences.modelLanguage("whisper-small"));
+    EXPECT_FALSE(preferences.interfaceLanguage());
+    EXPECT_FALSE(preferences.watchedFolderPath());
+    EXPECT_EQ(preferences.onboardingStage(), OnboardingStage::welcome);
+
+    preferences.setModelLanguage(QStringLiteral("FR"), "sensevoice");
+    EXPECT_EQ(preferences.modelLanguages(), (std::map<QString, QString> {{"sensevoice", "FR"}}));
+    EXPECT_EQ(preferences.modelLanguage("sensevoice"), "fr");
+}
+
+TEST_F(AppPreferencesTest, StoredValuesAndTheirRules)
+{
+    const std::pair<double, double> volumes[] = {{1.5, 1}, {-0.2, 0}, {0.35, 0.35}, {0, 0}};
+    for (const auto& [stored, read] : volumes) {
+        store.setNumber(PreferenceKey::soundEffectVolume, stored);
+        EXPECT_EQ(preferences.soundEffectVolume(), read);
+    }
+    preferences.setSoundEffectVolume(2);
+    EXPECT_EQ(store.number(PreferenceKey::soundEffectVolume), 1.0);
+
+    const std::pair<const char*, OnboardingStage> stages[] = {{"hotkeyMode", OnboardingStage::shortcut},
+        {"model", OnboardingStage::model}, {"Model", OnboardingStage::welcome}, {"model ", OnboardingStage::welcome}};
+    for (const auto& [stored, stage] : stages) {
+        store.setString(PreferenceKey::onboardingStage, stored);
+        EXPECT_EQ(preferences.onboardingStage(), stage) << stored;
+    }
+
+    store.setString(PreferenceKey::appearance, "Light");
+    EXPECT_EQ(preferences.appearance(), AppearanceSetting::dark);
+    preferences.setAppearance(AppearanceSetting::system);
+    EXPECT_EQ(preferences.appearance(), AppearanceSetting::system);
+    store.setString(PreferenceKey::recordingWindow, "none");
+    EXPECT_EQ(preferences.recordingWindow(), RecordingWindowStyle::none);
+    store.setString(PreferenceKey::historyRetention, "Week");
+    EXPECT_EQ(preferences.historyRetention(), HistoryRetention::forever);
+    preferences.setHistoryRetention(HistoryRetention::sixMonths);
+    EXPECT_EQ(store.string(PreferenceKey::historyRetention), "sixMonths");
+    store.setString(PreferenceKey::soundEffects, "loud");
+    EXPECT_EQ(preferences.soundEffects(), "simple");
+    store.setString(PreferenceKey::statsPeriod, "lastMonth");
+    EXPECT_EQ(preferences.statsPeriod(), "lastMonth");
+
+    store.setString(PreferenceKey::translationTargetLanguage, "DE");
+    EXPECT_EQ(preferences.translationTargetLanguage(), "de");
+    store.setString(PreferenceKey::translationTargetLanguage, "xx");
+    EXPECT_EQ(preferences.translationTargetLanguage(), "en");
+    preferences.setTranslationSourceLanguage(QStringLiteral("Ja"));
+    EXPECT_EQ(store.string(PreferenceKey::translationSourceLanguage), "Ja");
+    EXPECT_EQ(preferences.translationSourceLanguage(), "ja");
+    preferences.setTranslationSourceLanguage(std::nullopt);
+    EXPECT_FALSE(store.value(PreferenceKey::translationSourceLanguage));
+
+    store.setString(PreferenceKey::translationModel, "");
+    EXPECT_EQ(preferences.translationModel(), "openrouter/free");
+    store.setString(PreferenceKey::translationModel, "  ");
+    EXPECT_EQ(preferences.translationModel(), "  ");
+
+    preferences.setTranslationPrompt(QStringLiteral("  Be brief. \n"));
+    EXPECT_EQ(preferences.translationPrompt(), "  Be brief. \n");
+    preferences.setTranslationPrompt(QStringLiteral(" \n\t"));
+    EXPECT_FALSE(store.value(PreferenceKey::translationPrompt));
+    store.setString(PreferenceKey::translationPrompt, " \n");
+    EXPECT_FALSE(preferences.translationPrompt());
+
+    preferences.markModelPrepared("a");
+    preferences.markModelPrepared("b");
+    preferences.markModelPrepared("a");
+    EXPECT_EQ(preferences.preparedModelIdentifiers(), QStringList({"a", "b"}));
+
+    QSignalSpy spy(&store, &PreferenceStore::changed);
+    preferences.setModelLanguage(std::nullopt, "no-entry");
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy[0][0].toString(), "modelLanguages");
+    EXPECT_TRUE(store.value(PreferenceKey::modelLanguages));
+
+    preferences.setInterfaceLanguage(AppLanguage::chineseSimplified);
+    EXPECT_EQ(store.string(PreferenceKey::interfaceLanguage), "zh-Hans");
+    store.setString(PreferenceKey::interfaceLanguage, "zh-hans");
+    EXPECT_FALSE(preferences.interfaceLanguage());
+    preferences.setInputDeviceUID(QStringLiteral("alsa_input.usb"));
+    preferences.setInputDeviceUID(std::nullopt);
+    EXPECT_FALSE(store.value(PreferenceKey::inputDeviceUID));
+}
+
+TEST_F(AppPreferencesTest, JsonPayloadsFallBackToTheirDefaults)
+{
+    store.setData(PreferenceKey::shortcutBindings, "not json");
+    EXPECT_EQ(preferences.shortcutBindings(), ShortcutBindings::defaults());
+    store.setData(PreferenceKey::shortcutBindings, "[]");
+    EXPECT_EQ(preferences.shortcutBindings(), ShortcutBindings());
+
+    ShortcutBindings bindings;
+    bindings.bindings[ShortcutAction::pushToTalk] = ShortcutTrigger::modifier(61);
+    preferences.setShortcutBindings(bindings);
+    EXPECT_EQ(store.data(PreferenceKey::shortcutBindings),
+        QByteArray(R"([{"action":"pushToTalk","trigger":{"modifier":{"keyCode":61}}}])"));
+    EXPECT_EQ(preferences.shortcutBindings(), bindings);
+
+    const std::vector<FolderWatchLogic::ProcessedFileID> files {{"/w/a.mp3", 10}, {"/w/b.mp4", 1LL << 40}};
+    preferences.setWatchedFolderProcessedFiles(files);
+    EXPECT_EQ(preferences.watchedFolderProcessedFiles(), files);
+    store.setData(PreferenceKey::watchedFolderProcessedFiles, R"([{"path":"/a","size":"1"}])");
+    EXPECT_TRUE(preferences.watchedFolderProcessedFiles().empty());
+}
+
+TEST(JsonFilePreferenceStore, KeepsKindsApartOnDiskAndAcrossLaunches)
+{
+    test::TempHome home;
+    const QString path = JsonFilePreferenceStore::defaultPath();
+    EXPECT_EQ(path, home.configFolder() + "/preferences.json");
+    {
+        JsonFilePreferenceStore store;
+        store.setBoolean("b", true);
+        store.setNumber("n", 0.25);
+        store.setString("s", "0.5");
+        store.setData("d", QByteArray("[]\xff", 3));
+        store.setStringArray("a", {"x"});
+        store.setStringDictionary("m", {{"k", "v"}});
+        store.setNumber("nan", std::nan(""));
+    }
+    EXPECT_EQ(readFile(path), QByteArray(R"({
+  "a": [
+    "x"
+  ],
+  "b": true,
+  "d": {
+    "$data": "W13/"
+  },
+  "m": {
+    "k": "v"
+  },
+  "n": 0.25,
+  "s": "0.5"
+}
+)"));
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(modeOf(home.configFolder()), 0700u);
+
+    JsonFilePreferenceStore reopened;
+    EXPECT_TRUE(reopened.boolean("b"));
+    EXPECT_EQ(reopened.number("n"), 0.25);
+    EXPECT_FALSE(reopened.number("s"));
+    EXPECT_EQ(reopened.string("s"), "0.5");
+    EXPECT_EQ(reopened.data("d"), QByteArray("[]\xff", 3));
+    EXPECT_FALSE(reopened.string("d"));
+    EXPECT_FALSE(reopened.stringDictionary("d"));
+    EXPECT_EQ(reopened.stringArray("a"), QStringList {"x"});
+    EXPECT_FALSE(reopened.boolean("n"));
+    EXPECT_FALSE(reopened.value("nan"));
+}
+
+TEST(JsonFilePreferenceStore, AnUnreadableFileIsMovedAsideNotOverwritten)
+{
+    test::TempHome home;
+    const QString path = JsonFilePreferenceStore::defaultPath();
+    writeFile(path, "{\"appearance\": \"light\",");
+    JsonFilePreferenceStore store;
+    EXPECT_FALSE(store.value("appearance"));
+    store.setBoolean("mcpEnabled", true);
+    EXPECT_EQ(readFile(path + ".unreadable"), "{\"appearance\": \"light\",");
+    EXPECT_TRUE(JsonFilePreferenceStore().boolean("mcpEnabled"));
+}
+
+TEST(InterfaceLanguageSource, LocalizedReadsTheStoredChoiceWhileTheStoreLives)
+{
+    auto store = std::make_shared<MemoryPreferenceStore>();
+    installInterfaceLanguageSource(store);
+    setTestHost(false);
+    store->setString(PreferenceKey::interfaceLanguage, "de");
+    const AppLanguage chosen = Localized::currentLanguage();
+    store.reset();
+    const AppLanguage afterwards = Localized::currentLanguage();
+    setTestHost(true);
+    Localized::setInterfaceLanguageSource({});
+    EXPECT_EQ(chosen, AppLanguage::german);
+    EXPECT_EQ(afterwards, Localized::negotiatedLanguage(Localized::systemPreferredLanguages()));
+}
