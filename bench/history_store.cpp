@@ -1,8 +1,8 @@
 // Figures for the dictation history at 100,000 records: the time to load the
 // whole file, and the median time of one append with its sync to disk.
 //   bench_history_store [records] [appends]
-#include "platform/files/JsonLinesFile.h"
 #include "history/TranscriptHistory.h"
+#include "platform/files/JsonLinesFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

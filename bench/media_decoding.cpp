@@ -74,10 +74,9 @@ int main(int argc, char** argv)
     const std::string seconds = std::to_string(static_cast<int>(fileSeconds));
     std::printf("making a %s s stereo 48 kHz AAC file...\n", seconds.c_str());
     const auto made = run({ "ffmpeg", "-nostdin", "-v", "error", "-y", "-filter_complex",
-                            "anoisesrc=color=pink:amplitude=0.3:sample_rate=48000:duration=" + seconds
-                                + "[l];sine=frequency=440:sample_rate=48000:duration=" + seconds
-                                + "[r];[l][r]amerge=inputs=2[out]",
-                            "-map", "[out]", "-c:a", "aac", "-b:a", "128k", "-ar", "48000", "-ac", "2", file });
+        "anoisesrc=color=pink:amplitude=0.3:sample_rate=48000:duration=" + seconds
+            + "[l];sine=frequency=440:sample_rate=48000:duration=" + seconds + "[r];[l][r]amerge=inputs=2[out]",
+        "-map", "[out]", "-c:a", "aac", "-b:a", "128k", "-ar", "48000", "-ac", "2", file });
     if (made.first != 0) {
         std::fprintf(stderr, "could not make the test file with ffmpeg\n");
         return 1;
@@ -90,11 +89,10 @@ int main(int argc, char** argv)
         std::size_t samples = 0;
         float sink = 0;
         const bool whole = mivato::MediaAudioDecoder::decode(QString::fromStdString(file),
-                                                             mivato::MediaAudioDecoder::noDurationLimit, {},
-                                                             [&](const float* chunk, uint32_t count) {
-                                                                 samples += count;
-                                                                 sink += chunk[count / 2];
-                                                             });
+            mivato::MediaAudioDecoder::noDurationLimit, {}, [&](const float* chunk, uint32_t count) {
+                samples += count;
+                sink += chunk[count / 2];
+            });
         ours.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         if (!whole) {
             std::fprintf(stderr, "our decoder failed on the test file\n");
@@ -103,8 +101,8 @@ int main(int argc, char** argv)
         ourSamples = samples + (sink == 12345.0f ? 1 : 0);
 
         start = Clock::now();
-        const auto piped = run({ "ffmpeg", "-nostdin", "-v", "error", "-i", file, "-ac", "1", "-ar", "16000", "-f",
-                                 "f32le", "-" });
+        const auto piped
+            = run({ "ffmpeg", "-nostdin", "-v", "error", "-i", file, "-ac", "1", "-ar", "16000", "-f", "f32le", "-" });
         command.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         if (piped.first != 0) {
             std::fprintf(stderr, "the ffmpeg command failed\n");
@@ -114,11 +112,11 @@ int main(int argc, char** argv)
     }
 
     const double ourTime = median(ours), commandTime = median(command);
-    std::printf("audio: %.0f s stereo 48 kHz AAC 128 kb/s -> 16 kHz mono float, median of %d runs\n", fileSeconds,
-                runs);
+    std::printf(
+        "audio: %.0f s stereo 48 kHz AAC 128 kb/s -> 16 kHz mono float, median of %d runs\n", fileSeconds, runs);
     std::printf("ours:    %7.3f s  %7.1f x real time  %zu samples\n", ourTime, fileSeconds / ourTime, ourSamples);
-    std::printf("ffmpeg:  %7.3f s  %7.1f x real time  %zu samples\n", commandTime, fileSeconds / commandTime,
-                commandSamples);
+    std::printf(
+        "ffmpeg:  %7.3f s  %7.1f x real time  %zu samples\n", commandTime, fileSeconds / commandTime, commandSamples);
     const double ratio = ourTime / commandTime;
     std::printf("ratio (ours / ffmpeg): %.3f  (limit 1.2) %s\n", ratio, ratio <= 1.2 ? "OK" : "TOO SLOW");
     return ratio <= 1.2 ? 0 : 2;

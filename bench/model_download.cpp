@@ -29,12 +29,12 @@ int main(int argc, char** argv)
             file.write(block.constData(), std::min<qint64>(block.size(), size - written));
     }
     QProcess hub;
-    hub.start("/usr/bin/python3", {MIVATO_SOURCE_DIR "/tests/fixtures/fake_model_hub.py", root.path()});
+    hub.start("/usr/bin/python3", { MIVATO_SOURCE_DIR "/tests/fixtures/fake_model_hub.py", root.path() });
     hub.waitForReadyRead(10000);
     const int port = hub.readLine().trimmed().toInt();
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
 
-    ModelHubClient client(ModelHubSettings{QUrl(base), "main", 60000});
+    ModelHubClient client(ModelHubSettings { QUrl(base), "main", 60000 });
     QTemporaryDir target;
     double ours = 0;
     {
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     }
     QElapsedTimer timer;
     timer.start();
-    QProcess::execute("curl", {"-s", "-o", target.path() + "/curl.bin", base + "/org/big/resolve/main/model.bin"});
+    QProcess::execute("curl", { "-s", "-o", target.path() + "/curl.bin", base + "/org/big/resolve/main/model.bin" });
     const double curl = timer.nsecsElapsed() / 1e9;
     hub.kill();
     hub.waitForFinished();

@@ -16,16 +16,16 @@
 // the first pass includes the load, the second is the transcription alone.
 // The figures are the medians of the runs.
 #include "speech/decoding/MediaWindowReader.h"
-#include "speech/models/ModelDescriptor.h"
 #include "speech/engines/ParakeetFileTranscriber.h"
 #include "speech/engines/SenseVoiceFileTranscriber.h"
 #include "speech/engines/SherpaOnnxRecognizer.h"
-#include "speech/models/SpeechModelFiles.h"
 #include "speech/engines/WhisperFileTranscriber.h"
 #include "speech/engines/WhisperRecognizer.h"
+#include "speech/models/ModelDescriptor.h"
+#include "speech/models/SpeechModelFiles.h"
 
-#include <QCoroTask>
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QDir>
 #include <QLoggingCategory>
 #include <algorithm>
@@ -45,7 +45,10 @@ using namespace mivato;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 std::uint32_t le32(const char* bytes)
 {
@@ -92,7 +95,7 @@ std::vector<float> readWav(const char* path)
 }
 
 struct Run {
-    double total = 0;         // load and the first transcription
+    double total = 0; // load and the first transcription
     double transcription = 0; // the second transcription alone
     // The first pass less the second: the adapter loads inside its first call, so
     // both sides count loading plus the libraries' first-run warm-up alike.
@@ -108,9 +111,18 @@ double median(std::vector<double> values)
 
 struct Figures {
     std::vector<Run> runs;
-    double total() const { return pick([](const Run& run) { return run.total; }); }
-    double transcription() const { return pick([](const Run& run) { return run.transcription; }); }
-    double load() const { return pick([](const Run& run) { return run.load; }); }
+    double total() const
+    {
+        return pick([](const Run& run) { return run.total; });
+    }
+    double transcription() const
+    {
+        return pick([](const Run& run) { return run.transcription; });
+    }
+    double load() const
+    {
+        return pick([](const Run& run) { return run.load; });
+    }
 
 private:
     double pick(double (*field)(const Run&)) const
@@ -125,7 +137,7 @@ private:
 // `load` builds the recogniser, `transcribe` reads the file and recognises it.
 template <typename Recognizer>
 Run directRun(const std::function<std::unique_ptr<Recognizer>()>& load,
-              const std::function<QString(const Recognizer&)>& transcribe, QString* text)
+    const std::function<QString(const Recognizer&)>& transcribe, QString* text)
 {
     Run run;
     const auto start = Clock::now();
@@ -158,8 +170,7 @@ QString sherpaTranscribe(const SherpaOnnxRecognizer& recognizer, const char* wav
     return recognizer.recognize(samples).text;
 }
 
-QString whisperTranscribe(const WhisperRecognizer& recognizer, const char* wav,
-                          const WhisperDecodingOptions& options)
+QString whisperTranscribe(const WhisperRecognizer& recognizer, const char* wav, const WhisperDecodingOptions& options)
 {
     const std::vector<float> samples = readWav(wav);
     QByteArray text;
@@ -184,7 +195,7 @@ double readingTime(const std::function<void()>& read, int runs)
 void printRow(const char* side, const Figures& figures, double seconds)
 {
     std::printf("  %-7s: load %.3f s, transcription %.3f s, RTF %.4f, load + transcription %.3f s\n", side,
-                figures.load(), figures.transcription(), figures.transcription() / seconds, figures.total());
+        figures.load(), figures.transcription(), figures.transcription() / seconds, figures.total());
 }
 } // namespace
 
@@ -194,8 +205,8 @@ int main(int argc, char** argv)
     // The libraries' load notes go to debug logging; printing them would be timed too.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <parakeet-tdt|parakeet-ctc|sensevoice|whisper> <model folder> <wav> [runs]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr, "usage: %s <parakeet-tdt|parakeet-ctc|sensevoice|whisper> <model folder> <wav> [runs]\n", argv[0]);
         return 2;
     }
     const QString kind = argv[1], folder = argv[2], wav = argv[3];
@@ -206,14 +217,14 @@ int main(int argc, char** argv)
         const double seconds = static_cast<double>(readWav(wavPath).size()) / 16000.0;
         if (seconds > 30.0)
             std::printf("note: %.1f s is longer than one 30 s window; the adapter cuts it, the direct call does not\n",
-                        seconds);
+                seconds);
 
         // Each side's way of starting from nothing.
         std::function<std::unique_ptr<FileTranscribing>()> makeAdapter;
         std::function<Run(QString*)> direct;
         if (kind == "whisper") {
             ModelDescriptor model = ModelDescriptor::catalogue()[3];
-            model.componentPaths = {QDir(folder).entryList({"*.bin"}).value(0)};
+            model.componentPaths = { QDir(folder).entryList({ "*.bin" }).value(0) };
             const QString modelFile = QDir(folder).filePath(model.componentPaths[0]);
             // The adapter's own options (greedy, best of 5, temperature fallback,
             // word timestamps), so both sides take the same decode path:
@@ -221,18 +232,18 @@ int main(int argc, char** argv)
             const WhisperDecodingOptions options = WhisperDecodingLogic::options(std::nullopt, true);
             std::printf("whisper decoding on both sides: greedy best of %d, temperature %.1f + %.1f per fallback, "
                         "word timestamps %s\n",
-                        options.topK, options.temperature, options.temperatureIncrementOnFallback,
-                        options.wordTimestamps ? "on" : "off");
+                options.topK, options.temperature, options.temperatureIncrementOnFallback,
+                options.wordTimestamps ? "on" : "off");
             std::printf("  (a window that falls back is sampled at a temperature above 0 and decodes differently "
                         "on every run; only a model that never falls back, like the generator's quiet variant, "
                         "gives both sides the same work)\n");
             makeAdapter = [model, folder] { return std::make_unique<WhisperFileTranscriber>(model, folder); };
             direct = [modelFile, wavPath, options](QString* text) {
                 return directRun<WhisperRecognizer>([&] { return WhisperRecognizer::load(modelFile); },
-                                                    [&](const WhisperRecognizer& recognizer) {
-                                                        return whisperTranscribe(recognizer, wavPath, options);
-                                                    },
-                                                    text);
+                    [&](const WhisperRecognizer& recognizer) {
+                        return whisperTranscribe(recognizer, wavPath, options);
+                    },
+                    text);
             };
         } else {
             SherpaOnnxModelFiles files;
@@ -242,8 +253,8 @@ int main(int argc, char** argv)
                 };
                 files = SherpaOnnxModelFiles::senseVoice(folder, SenseVoiceEncoderPrecision::int8);
             } else if (kind == "parakeet-tdt" || kind == "parakeet-ctc") {
-                const auto version =
-                    kind == "parakeet-ctc" ? ParakeetModelVersion::tdtCtc110m : ParakeetModelVersion::v3;
+                const auto version
+                    = kind == "parakeet-ctc" ? ParakeetModelVersion::tdtCtc110m : ParakeetModelVersion::v3;
                 makeAdapter = [folder, version] {
                     return std::make_unique<ParakeetFileTranscriber>(folder, version, ParakeetEncoderPrecision::int8);
                 };
@@ -254,10 +265,8 @@ int main(int argc, char** argv)
             }
             direct = [files, wavPath](QString* text) {
                 return directRun<SherpaOnnxRecognizer>([&] { return SherpaOnnxRecognizer::load(files); },
-                                                       [&](const SherpaOnnxRecognizer& recognizer) {
-                                                           return sherpaTranscribe(recognizer, wavPath);
-                                                       },
-                                                       text);
+                    [&](const SherpaOnnxRecognizer& recognizer) { return sherpaTranscribe(recognizer, wavPath); },
+                    text);
             };
         }
 
@@ -275,7 +284,7 @@ int main(int argc, char** argv)
         }
 
         std::printf("%s on %.1f s of audio, median of %d runs (each: load, read the WAV file, transcribe)\n", argv[1],
-                    seconds, runs);
+            seconds, runs);
         std::printf("  direct  text: %.60s\n", directText.toUtf8().constData());
         std::printf("  adapter text: %.60s\n", adapterText.toUtf8().constData());
         if (directText.trimmed() != adapterText.trimmed())
@@ -283,7 +292,7 @@ int main(int argc, char** argv)
         printRow("direct", viaDirect, seconds);
         printRow("adapter", viaAdapter, seconds);
         std::printf("  adapter / direct: transcription %.3f, load + transcription %.3f\n",
-                    viaAdapter.transcription() / viaDirect.transcription(), viaAdapter.total() / viaDirect.total());
+            viaAdapter.transcription() / viaDirect.transcription(), viaAdapter.total() / viaDirect.total());
         const double rawRead = readingTime([&] { readWav(wavPath); }, runs);
         const double mediaRead = readingTime(
             [&] {

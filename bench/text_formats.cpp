@@ -2,9 +2,9 @@
 // the 4 MiB limit, and turning a one-hour transcript into subtitles.
 #include "text/SubtitleLogic.h"
 #include "text/TextEncodingDetector.h"
+#include "text/WordTimingLogic.h"
 #include "text/vocabulary/VocabularyImport.h"
 #include "text/vocabulary/VocabularyImportFile.h"
-#include "text/WordTimingLogic.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 APT_PACKAGES=(
-  g++ cmake ninja-build pkg-config make libgtest-dev libgmock-dev googletest libbenchmark-dev
+  g++ cmake ninja-build pkg-config make clang-format libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-multimedia-dev qt6-charts-dev qt6-svg-dev
   qtkeychain-qt6-dev qcoro-qt6-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libpulse-dev libuchardet-dev libicu-dev

@@ -12,7 +12,10 @@ struct ASRLanguage {
     friend bool operator==(const ASRLanguage&, const ASRLanguage&) = default;
 };
 
-inline size_t qHash(const ASRLanguage& language, size_t seed = 0) { return qHash(language.code, seed); }
+inline size_t qHash(const ASRLanguage& language, size_t seed = 0)
+{
+    return qHash(language.code, seed);
+}
 
 nlohmann::json toJson(const ASRLanguage& language);
 // Throws nlohmann::json::exception when the object has no string "code".

@@ -6,7 +6,10 @@
 
 namespace mivato {
 struct CancellationError : std::runtime_error {
-    CancellationError() : std::runtime_error("cancelled") {}
+    CancellationError()
+        : std::runtime_error("cancelled")
+    {
+    }
 };
 
 inline void throwIfCancelled(const std::stop_token& token)

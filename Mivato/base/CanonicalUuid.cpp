@@ -8,7 +8,10 @@ bool isHexDigit(QChar c)
 }
 } // namespace
 
-QString canonicalUuidString(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+QString canonicalUuidString(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
 
 std::optional<QUuid> parseCanonicalUuid(QStringView text)
 {

@@ -6,5 +6,8 @@ DecodingError::DecodingError(const QString& description)
 {
 }
 
-QString DecodingError::localizedDescription() const { return QString::fromUtf8(what()); }
+QString DecodingError::localizedDescription() const
+{
+    return QString::fromUtf8(what());
+}
 } // namespace mivato

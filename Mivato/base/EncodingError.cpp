@@ -6,5 +6,8 @@ EncodingError::EncodingError(const QString& description)
 {
 }
 
-QString EncodingError::localizedDescription() const { return QString::fromUtf8(what()); }
+QString EncodingError::localizedDescription() const
+{
+    return QString::fromUtf8(what());
+}
 } // namespace mivato

@@ -13,5 +13,8 @@ FileSystemError FileSystemError::fromErrno(const QString& what, int error)
     return FileSystemError(what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
 }
 
-QString FileSystemError::localizedDescription() const { return QString::fromUtf8(what()); }
+QString FileSystemError::localizedDescription() const
+{
+    return QString::fromUtf8(what());
+}
 } // namespace mivato

@@ -119,7 +119,10 @@ std::string toUtf8(const QString& text)
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
-double secondsSince1970(const QDateTime& date) { return double(date.toMSecsSinceEpoch()) / 1000.0; }
+double secondsSince1970(const QDateTime& date)
+{
+    return double(date.toMSecsSinceEpoch()) / 1000.0;
+}
 
 QDateTime dateFromSecondsSince1970(double seconds)
 {

@@ -1,8 +1,8 @@
 #include "base/Localized.h"
 
+#include "base/LocalizedTemplate.h"
 #include "base/Log.h"
 #include "base/TestHost.h"
-#include "base/LocalizedTemplate.h"
 
 #include <QLocale>
 #include <QTranslator>

@@ -33,26 +33,24 @@ public:
 
     // Not a coroutine itself: the job is handed to the pool before anything
     // is suspended, so it never lives in a coroutine frame.
-    template <typename Job>
-    auto call(Job&& job) -> QCoro::Task<std::invoke_result_t<std::decay_t<Job>&>>
+    template <typename Job> auto call(Job&& job) -> QCoro::Task<std::invoke_result_t<std::decay_t<Job>&>>
     {
         using Result = std::invoke_result_t<std::decay_t<Job>&>;
         using Value = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
-        QFuture<Outcome<Value>> future =
-            QtConcurrent::run(&pool_, [job = std::forward<Job>(job)]() mutable {
-                Outcome<Value> outcome;
-                try {
-                    if constexpr (std::is_void_v<Result>) {
-                        job();
-                        outcome.value.emplace();
-                    } else {
-                        outcome.value.emplace(job());
-                    }
-                } catch (...) {
-                    outcome.error = std::current_exception();
+        QFuture<Outcome<Value>> future = QtConcurrent::run(&pool_, [job = std::forward<Job>(job)]() mutable {
+            Outcome<Value> outcome;
+            try {
+                if constexpr (std::is_void_v<Result>) {
+                    job();
+                    outcome.value.emplace();
+                } else {
+                    outcome.value.emplace(job());
                 }
-                return outcome;
-            });
+            } catch (...) {
+                outcome.error = std::current_exception();
+            }
+            return outcome;
+        });
         if constexpr (std::is_void_v<Result>)
             return awaitVoid(std::move(future));
         else
@@ -60,14 +58,12 @@ public:
     }
 
 private:
-    template <typename Value>
-    struct Outcome {
+    template <typename Value> struct Outcome {
         std::optional<Value> value;
         std::exception_ptr error;
     };
 
-    template <typename Value>
-    static QCoro::Task<Value> awaitValue(QFuture<Outcome<Value>> future)
+    template <typename Value> static QCoro::Task<Value> awaitValue(QFuture<Outcome<Value>> future)
     {
         Outcome<Value> outcome = co_await future;
         if (outcome.error)

@@ -6,7 +6,7 @@
 
 namespace mivato {
 namespace {
-std::atomic<int> overrideState{-1}; // -1: follow the environment
+std::atomic<int> overrideState { -1 }; // -1: follow the environment
 
 bool environmentSaysTestHost()
 {

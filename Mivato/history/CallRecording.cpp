@@ -10,11 +10,11 @@ nlohmann::json toJson(const CallRecording& recording)
     for (const CallTranscriptLine& line : recording.lines)
         lines.push_back(toJson(line));
     nlohmann::json json = {
-        {"id", JsonFields::toUtf8(canonicalUuidString(recording.id))},
-        {"startedAt", JsonFields::secondsSince2001(recording.startedAt)},
-        {"duration", recording.duration},
-        {"state", toJson(recording.state)},
-        {"lines", std::move(lines)},
+        { "id", JsonFields::toUtf8(canonicalUuidString(recording.id)) },
+        { "startedAt", JsonFields::secondsSince2001(recording.startedAt) },
+        { "duration", recording.duration },
+        { "state", toJson(recording.state) },
+        { "lines", std::move(lines) },
     };
     if (recording.language)
         json["language"] = JsonFields::toUtf8(*recording.language);

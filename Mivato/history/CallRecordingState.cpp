@@ -8,15 +8,15 @@ nlohmann::json toJson(const CallRecordingState& state)
 {
     switch (state.kind) {
     case CallRecordingState::Kind::recording:
-        return {{"kind", "recording"}};
+        return { { "kind", "recording" } };
     case CallRecordingState::Kind::transcribing:
-        return {{"kind", "transcribing"}, {"progress", state.progress}};
+        return { { "kind", "transcribing" }, { "progress", state.progress } };
     case CallRecordingState::Kind::ready:
-        return {{"kind", "ready"}};
+        return { { "kind", "ready" } };
     case CallRecordingState::Kind::failed:
         break;
     }
-    return {{"kind", "failed"}, {"reason", JsonFields::toUtf8(state.reason)}};
+    return { { "kind", "failed" }, { "reason", JsonFields::toUtf8(state.reason) } };
 }
 
 CallRecordingState callRecordingStateFromJson(const nlohmann::json& json)
@@ -30,7 +30,7 @@ CallRecordingState callRecordingStateFromJson(const nlohmann::json& json)
         return CallRecordingState::ready();
     if (kind == u"failed")
         return CallRecordingState::failed(JsonFields::optionalString(json, "reason").value_or(QString()));
-    return CallRecordingState::failed(Localized::string(
-        "Unknown state “%@” — this recording was made by a newer version of Mivato.", {kind}));
+    return CallRecordingState::failed(
+        Localized::string("Unknown state “%@” — this recording was made by a newer version of Mivato.", { kind }));
 }
 } // namespace mivato

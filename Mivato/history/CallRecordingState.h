@@ -9,14 +9,14 @@ namespace mivato {
 struct CallRecordingState {
     enum class Kind { recording, transcribing, ready, failed };
 
-    static CallRecordingState recording() { return {Kind::recording, 0, {}}; }
-    static CallRecordingState transcribing(double progress) { return {Kind::transcribing, progress, {}}; }
-    static CallRecordingState ready() { return {Kind::ready, 0, {}}; }
-    static CallRecordingState failed(const QString& reason) { return {Kind::failed, 0, reason}; }
+    static CallRecordingState recording() { return { Kind::recording, 0, {} }; }
+    static CallRecordingState transcribing(double progress) { return { Kind::transcribing, progress, {} }; }
+    static CallRecordingState ready() { return { Kind::ready, 0, {} }; }
+    static CallRecordingState failed(const QString& reason) { return { Kind::failed, 0, reason }; }
 
     Kind kind = Kind::recording;
     double progress = 0; // transcribing only
-    QString reason;      // failed only
+    QString reason; // failed only
 
     friend bool operator==(const CallRecordingState&, const CallRecordingState&) = default;
 };

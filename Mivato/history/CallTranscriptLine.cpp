@@ -7,10 +7,10 @@ namespace mivato {
 nlohmann::json toJson(const CallTranscriptLine& line)
 {
     return {
-        {"track", JsonFields::toUtf8(rawValue(line.track))},
-        {"text", JsonFields::toUtf8(line.text)},
-        {"startTime", line.startTime},
-        {"endTime", line.endTime},
+        { "track", JsonFields::toUtf8(rawValue(line.track)) },
+        { "text", JsonFields::toUtf8(line.text) },
+        { "startTime", line.startTime },
+        { "endTime", line.endTime },
     };
 }
 
@@ -20,7 +20,7 @@ CallTranscriptLine callTranscriptLineFromJson(const nlohmann::json& json)
     const std::optional<RecordingTrack> parsed = recordingTrackFromRawValue(track);
     if (!parsed)
         throw DecodingError(QStringLiteral("Cannot initialize RecordingTrack from invalid String value %1").arg(track));
-    return {*parsed, JsonFields::string(json, "text"), JsonFields::number(json, "startTime"),
-        JsonFields::number(json, "endTime")};
+    return { *parsed, JsonFields::string(json, "text"), JsonFields::number(json, "startTime"),
+        JsonFields::number(json, "endTime") };
 }
 } // namespace mivato

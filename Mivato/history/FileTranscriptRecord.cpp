@@ -10,12 +10,12 @@ nlohmann::json toJson(const FileTranscriptRecord& record)
     for (const FileTranscriptSegment& segment : record.segments)
         segments.push_back(toJson(segment));
     nlohmann::json json = {
-        {"id", JsonFields::toUtf8(canonicalUuidString(record.id))},
-        {"date", JsonFields::secondsSince1970(record.date)},
-        {"source", toJson(record.source)},
-        {"duration", record.duration},
-        {"text", JsonFields::toUtf8(record.text)},
-        {"segments", std::move(segments)},
+        { "id", JsonFields::toUtf8(canonicalUuidString(record.id)) },
+        { "date", JsonFields::secondsSince1970(record.date) },
+        { "source", toJson(record.source) },
+        { "duration", record.duration },
+        { "text", JsonFields::toUtf8(record.text) },
+        { "segments", std::move(segments) },
     };
     if (record.language)
         json["language"] = JsonFields::toUtf8(*record.language);

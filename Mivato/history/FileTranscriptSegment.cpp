@@ -5,11 +5,13 @@
 namespace mivato {
 nlohmann::json toJson(const FileTranscriptSegment& segment)
 {
-    return {{"text", JsonFields::toUtf8(segment.text)}, {"startTime", segment.startTime}, {"endTime", segment.endTime}};
+    return { { "text", JsonFields::toUtf8(segment.text) }, { "startTime", segment.startTime },
+        { "endTime", segment.endTime } };
 }
 
 FileTranscriptSegment fileTranscriptSegmentFromJson(const nlohmann::json& json)
 {
-    return {JsonFields::string(json, "text"), JsonFields::number(json, "startTime"), JsonFields::number(json, "endTime")};
+    return { JsonFields::string(json, "text"), JsonFields::number(json, "startTime"),
+        JsonFields::number(json, "endTime") };
 }
 } // namespace mivato

@@ -7,8 +7,8 @@ namespace mivato {
 nlohmann::json toJson(const FileTranscriptSource& source)
 {
     if (source.kind == FileTranscriptSource::Kind::link)
-        return {{"link", {{"url", JsonFields::toUtf8(source.value)}}}};
-    return {{"file", {{"path", JsonFields::toUtf8(source.value)}}}};
+        return { { "link", { { "url", JsonFields::toUtf8(source.value) } } } };
+    return { { "file", { { "path", JsonFields::toUtf8(source.value) } } } };
 }
 
 FileTranscriptSource fileTranscriptSourceFromJson(const nlohmann::json& json)

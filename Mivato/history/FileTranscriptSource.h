@@ -9,8 +9,8 @@ namespace mivato {
 struct FileTranscriptSource {
     enum class Kind { file, link };
 
-    static FileTranscriptSource file(const QString& path) { return {Kind::file, path}; }
-    static FileTranscriptSource link(const QString& url) { return {Kind::link, url}; }
+    static FileTranscriptSource file(const QString& path) { return { Kind::file, path }; }
+    static FileTranscriptSource link(const QString& url) { return { Kind::link, url }; }
 
     Kind kind = Kind::file;
     QString value; // the path of a file, the absolute URL of a link

@@ -1,7 +1,7 @@
 #include "history/FileTranscriptStore.h"
 
-#include "platform/files/AppPaths.h"
 #include "history/FileTranscriptStoreError.h"
+#include "platform/files/AppPaths.h"
 
 #include <algorithm>
 
@@ -61,6 +61,7 @@ qsizetype FileTranscriptStore::prune(const QDateTime& cutOff)
         [&](const QByteArray& line) {
             const std::optional<FileTranscriptRecord> record = decode(line);
             return record && record->date < cutOff;
-        }, requireText);
+        },
+        requireText);
 }
 } // namespace mivato

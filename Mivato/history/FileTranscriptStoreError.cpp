@@ -15,5 +15,8 @@ FileTranscriptStoreError::FileTranscriptStoreError(Kind kind)
 {
 }
 
-QString FileTranscriptStoreError::localizedDescription() const { return QString::fromUtf8(what()); }
+QString FileTranscriptStoreError::localizedDescription() const
+{
+    return QString::fromUtf8(what());
+}
 } // namespace mivato

@@ -1,12 +1,12 @@
 #include "history/RecordingStore.h"
 
-#include "platform/files/AppPaths.h"
-#include "platform/files/AtomicFile.h"
 #include "base/CanonicalUuid.h"
 #include "base/DecodingError.h"
 #include "base/FileSystemError.h"
 #include "base/JsonFields.h"
 #include "history/RecordingStoreError.h"
+#include "platform/files/AppPaths.h"
+#include "platform/files/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +48,8 @@ void removeFolder(const QString& folder)
     std::error_code error;
     std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
     if (error)
-        throw FileSystemError(QStringLiteral("cannot remove %1: %2").arg(folder, QString::fromLocal8Bit(error.message().c_str())));
+        throw FileSystemError(
+            QStringLiteral("cannot remove %1: %2").arg(folder, QString::fromLocal8Bit(error.message().c_str())));
 }
 
 bool isFinished(const CallRecordingState& state)
@@ -154,7 +155,7 @@ std::vector<RecordingStore::Listed> RecordingStore::listWithFolders() const
         // prune act on the wrong folder; such an entry is left alone.
         if (!recording || recording->id != *folderID)
             continue;
-        listed.push_back({std::move(*recording), folder});
+        listed.push_back({ std::move(*recording), folder });
     }
     std::stable_sort(listed.begin(), listed.end(),
         [](const Listed& a, const Listed& b) { return a.recording.startedAt > b.recording.startedAt; });

@@ -5,9 +5,9 @@
 // record are listed, and delete and prune act on exactly the folder a
 // recording was listed from.
 #include "history/CallRecording.h"
+#include "history/HistoryPruning.h"
 #include "history/RecordingTrack.h"
 #include "platform/files/FileLock.h"
-#include "history/HistoryPruning.h"
 
 #include <QString>
 #include <QUuid>

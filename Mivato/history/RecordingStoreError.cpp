@@ -7,5 +7,8 @@ RecordingStoreError::RecordingStoreError(Kind kind)
 {
 }
 
-QString RecordingStoreError::localizedDescription() const { return QString::fromUtf8(what()); }
+QString RecordingStoreError::localizedDescription() const
+{
+    return QString::fromUtf8(what());
+}
 } // namespace mivato

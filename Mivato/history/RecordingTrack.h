@@ -9,7 +9,8 @@
 namespace mivato {
 enum class RecordingTrack { microphone, system };
 
-inline constexpr std::array<RecordingTrack, 2> allRecordingTracks {RecordingTrack::microphone, RecordingTrack::system};
+inline constexpr std::array<RecordingTrack, 2> allRecordingTracks { RecordingTrack::microphone,
+    RecordingTrack::system };
 
 QString rawValue(RecordingTrack track);
 std::optional<RecordingTrack> recordingTrackFromRawValue(const QString& raw);

@@ -1,10 +1,10 @@
 #include "history/TemporaryMediaStorage.h"
 
-#include "platform/files/AppPaths.h"
-#include "platform/files/FileStatus.h"
-#include "base/Log.h"
 #include "base/CanonicalUuid.h"
 #include "base/FileSystemError.h"
+#include "base/Log.h"
+#include "platform/files/AppPaths.h"
+#include "platform/files/FileStatus.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,8 +41,10 @@ void TemporaryMediaStorage::remove(const QString& location)
     // it is (a symlink is removed, not followed).
     const QString realParent = QFileInfo(QFileInfo(path).path()).canonicalFilePath();
     const QString realBase = QFileInfo(baseDirectory_).canonicalFilePath();
-    const QString realPath = path == baseDirectory_ ? realBase : realParent + QLatin1Char('/') + QFileInfo(path).fileName();
-    const bool inside = !realBase.isEmpty() && (realPath == realBase || realPath.startsWith(realBase + QLatin1Char('/')));
+    const QString realPath
+        = path == baseDirectory_ ? realBase : realParent + QLatin1Char('/') + QFileInfo(path).fileName();
+    const bool inside
+        = !realBase.isEmpty() && (realPath == realBase || realPath.startsWith(realBase + QLatin1Char('/')));
     if (!inside || !baseIsOurs()) {
         qCCritical(log::temporaryMedia).noquote()
             << QStringLiteral("refusing to remove %1: it is not inside the temporary media folder").arg(path);
@@ -56,5 +58,8 @@ void TemporaryMediaStorage::remove(const QString& location)
     }
 }
 
-bool TemporaryMediaStorage::baseIsOurs() const { return FileStatus::isOwnFolder(baseDirectory_); }
+bool TemporaryMediaStorage::baseIsOurs() const
+{
+    return FileStatus::isOwnFolder(baseDirectory_);
+}
 } // namespace mivato

@@ -9,9 +9,9 @@ namespace mivato {
 struct TranscriptDeliveryOutcome {
     enum class Kind { delivered, notDelivered, pending };
 
-    static TranscriptDeliveryOutcome delivered() { return {Kind::delivered, {}}; }
-    static TranscriptDeliveryOutcome notDelivered(const QString& reason) { return {Kind::notDelivered, reason}; }
-    static TranscriptDeliveryOutcome pending() { return {Kind::pending, {}}; }
+    static TranscriptDeliveryOutcome delivered() { return { Kind::delivered, {} }; }
+    static TranscriptDeliveryOutcome notDelivered(const QString& reason) { return { Kind::notDelivered, reason }; }
+    static TranscriptDeliveryOutcome pending() { return { Kind::pending, {} }; }
 
     Kind kind = Kind::pending;
     QString reason; // only for notDelivered

@@ -1,8 +1,8 @@
 #include "history/TranscriptHistory.h"
 
-#include "platform/files/AppPaths.h"
 #include "base/JsonFields.h"
 #include "history/TranscriptHistoryError.h"
+#include "platform/files/AppPaths.h"
 
 namespace mivato {
 namespace {
@@ -30,7 +30,10 @@ TranscriptHistory::TranscriptHistory(const QString& fileURL)
 {
 }
 
-void TranscriptHistory::append(const TranscriptRecord& record) { file_.append(JsonLinesFile::encode(toJson(record))); }
+void TranscriptHistory::append(const TranscriptRecord& record)
+{
+    file_.append(JsonLinesFile::encode(toJson(record)));
+}
 
 void TranscriptHistory::updateOutcome(
     const QUuid& id, const TranscriptDeliveryOutcome& outcome, const std::optional<QString>& targetApplication)
@@ -74,10 +77,9 @@ void TranscriptHistory::remove(const QUuid& id)
 
 qsizetype TranscriptHistory::prune(const QDateTime& cutOff)
 {
-    return file_.removeLines(
-        [&](const QByteArray& line) {
-            const std::optional<TranscriptRecord> record = decode(line);
-            return record && record->date < cutOff;
-        });
+    return file_.removeLines([&](const QByteArray& line) {
+        const std::optional<TranscriptRecord> record = decode(line);
+        return record && record->date < cutOff;
+    });
 }
 } // namespace mivato

@@ -3,9 +3,9 @@
 // No cache: each call reads or writes the file on the caller's thread. Lines
 // that do not decode are skipped by `load` and kept by every rewrite.
 #include "history/HistoryPruning.h"
-#include "platform/files/JsonLinesFile.h"
 #include "history/TranscriptHistoryReading.h"
 #include "history/TranscriptStoring.h"
+#include "platform/files/JsonLinesFile.h"
 
 #include <QString>
 #include <vector>

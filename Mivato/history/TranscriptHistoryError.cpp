@@ -12,13 +12,16 @@ TranscriptHistoryError::TranscriptHistoryError(Kind kind, const QUuid& id, const
 
 TranscriptHistoryError TranscriptHistoryError::recordNotFound(const QUuid& id)
 {
-    return {Kind::recordNotFound, id, QStringLiteral("no dictation record with id %1").arg(canonicalUuidString(id))};
+    return { Kind::recordNotFound, id, QStringLiteral("no dictation record with id %1").arg(canonicalUuidString(id)) };
 }
 
 TranscriptHistoryError TranscriptHistoryError::baseDirectoryUnavailable()
 {
-    return {Kind::baseDirectoryUnavailable, {}, QStringLiteral("the data folder is unavailable")};
+    return { Kind::baseDirectoryUnavailable, {}, QStringLiteral("the data folder is unavailable") };
 }
 
-QString TranscriptHistoryError::localizedDescription() const { return QString::fromUtf8(what()); }
+QString TranscriptHistoryError::localizedDescription() const
+{
+    return QString::fromUtf8(what());
+}
 } // namespace mivato

@@ -7,10 +7,10 @@ namespace mivato {
 nlohmann::json toJson(const TranscriptRecord& record)
 {
     nlohmann::json json = {
-        {"id", JsonFields::toUtf8(canonicalUuidString(record.id))},
-        {"date", JsonFields::secondsSince1970(record.date)},
-        {"text", JsonFields::toUtf8(record.text)},
-        {"outcome", toJson(record.outcome)},
+        { "id", JsonFields::toUtf8(canonicalUuidString(record.id)) },
+        { "date", JsonFields::secondsSince1970(record.date) },
+        { "text", JsonFields::toUtf8(record.text) },
+        { "outcome", toJson(record.outcome) },
     };
     if (record.targetApplication)
         json["targetApplication"] = JsonFields::toUtf8(*record.targetApplication);

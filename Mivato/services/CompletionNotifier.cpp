@@ -1,8 +1,8 @@
 #include "services/CompletionNotifier.h"
 
+#include "base/Localized.h"
 #include "base/Log.h"
 #include "platform/desktop/NotificationCenter.h"
-#include "base/Localized.h"
 
 #include <QPointer>
 
@@ -23,9 +23,10 @@ void CompletionNotifying::batchEnded(long long finishedCount)
     postCompletionNotification(finishedCount);
 }
 
-CompletionNotifier::CompletionNotifier(NotificationCenter* center, std::function<bool()> windowActive,
-                                       std::function<bool()> sectionOpen, QObject* parent)
-    : QObject(parent), center_(center)
+CompletionNotifier::CompletionNotifier(
+    NotificationCenter* center, std::function<bool()> windowActive, std::function<bool()> sectionOpen, QObject* parent)
+    : QObject(parent)
+    , center_(center)
 {
     isWindowActive = std::move(windowActive);
     isSectionOpen = std::move(sectionOpen);
@@ -40,7 +41,7 @@ QString CompletionNotifier::body(long long count)
 {
     if (count == 1)
         return Localized::string("1 file is ready.");
-    return Localized::string("%lld files are ready.", {count});
+    return Localized::string("%lld files are ready.", { count });
 }
 
 void CompletionNotifier::requestAuthorization()

@@ -34,7 +34,7 @@ class CompletionNotifier : public QObject, public CompletionNotifying {
     Q_OBJECT
 public:
     CompletionNotifier(NotificationCenter* center, std::function<bool()> isWindowActive,
-                       std::function<bool()> isSectionOpen, QObject* parent = nullptr);
+        std::function<bool()> isSectionOpen, QObject* parent = nullptr);
 
     void requestAuthorization() override;
     void postCompletionNotification(long long count) override;

@@ -3,11 +3,11 @@
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"
 
+#include "UserHome.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "UserHome.h"
 
 namespace mivato {
 namespace {

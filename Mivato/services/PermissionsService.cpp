@@ -20,9 +20,9 @@ void openSystemSettings(SettingsPanel panel)
     if (panel != SettingsPanel::microphone)
         return;
     const std::pair<const char*, QStringList> candidates[] = {
-        {"gnome-control-center", {QStringLiteral("sound")}},
-        {"pavucontrol", {QStringLiteral("--tab=4")}},
-        {"systemsettings", {QStringLiteral("kcm_pulseaudio")}},
+        { "gnome-control-center", { QStringLiteral("sound") } },
+        { "pavucontrol", { QStringLiteral("--tab=4") } },
+        { "systemsettings", { QStringLiteral("kcm_pulseaudio") } },
     };
     for (const auto& [program, arguments] : candidates) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
@@ -42,14 +42,16 @@ PermissionsService::Probes PermissionsService::systemProbes()
     };
 }
 
-PermissionsService::PermissionsService(Probes probes, QObject* parent) : QObject(parent), probes_(std::move(probes))
+PermissionsService::PermissionsService(Probes probes, QObject* parent)
+    : QObject(parent)
+    , probes_(std::move(probes))
 {
     refresh();
 }
 
 PermissionsSnapshot PermissionsService::probe(const Probes& probes)
 {
-    return {status(probes.microphone()), status(probes.watchKeys()), status(probes.postKeys())};
+    return { status(probes.microphone()), status(probes.watchKeys()), status(probes.postKeys()) };
 }
 
 void PermissionsService::refresh()

@@ -2,8 +2,8 @@
 // The three things dictation needs of the desktop, as the screens show them:
 // hearing the microphone, watching keys (for the global shortcut) and sending
 // keys (for pasting). On Linux these are capability checks, not grants.
-#include <QObject>
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <functional>
 
 namespace mivato {

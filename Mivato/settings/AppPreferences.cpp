@@ -32,7 +32,10 @@ QString oneOf(const std::optional<QString>& stored, std::initializer_list<const 
     return QString::fromLatin1(fallback);
 }
 
-bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
 } // namespace
 
 AppPreferences::AppPreferences(PreferenceStore& store)
@@ -55,7 +58,10 @@ void AppPreferences::setOnboardingStage(OnboardingStage stage)
     store_->setString(PreferenceKey::onboardingStage, rawValue(stage));
 }
 
-bool AppPreferences::onboardingCompleted() const { return store_->boolean(PreferenceKey::onboardingCompleted); }
+bool AppPreferences::onboardingCompleted() const
+{
+    return store_->boolean(PreferenceKey::onboardingCompleted);
+}
 
 void AppPreferences::setOnboardingCompleted(bool completed)
 {
@@ -116,11 +122,14 @@ std::optional<AppLanguage> AppPreferences::interfaceLanguage() const
 
 void AppPreferences::setInterfaceLanguage(const std::optional<AppLanguage>& language)
 {
-    setOptionalString(PreferenceKey::interfaceLanguage,
-        language ? std::optional<QString>(languageCode(*language)) : std::nullopt);
+    setOptionalString(
+        PreferenceKey::interfaceLanguage, language ? std::optional<QString>(languageCode(*language)) : std::nullopt);
 }
 
-std::optional<QString> AppPreferences::inputDeviceUID() const { return store_->string(PreferenceKey::inputDeviceUID); }
+std::optional<QString> AppPreferences::inputDeviceUID() const
+{
+    return store_->string(PreferenceKey::inputDeviceUID);
+}
 
 void AppPreferences::setInputDeviceUID(const std::optional<QString>& uid)
 {
@@ -142,10 +151,13 @@ void AppPreferences::setShortcutBindings(const ShortcutBindings& bindings)
 
 QString AppPreferences::soundEffects() const
 {
-    return oneOf(store_->string(PreferenceKey::soundEffects), {"simple", "classic", "off"}, "simple");
+    return oneOf(store_->string(PreferenceKey::soundEffects), { "simple", "classic", "off" }, "simple");
 }
 
-void AppPreferences::setSoundEffects(const QString& style) { store_->setString(PreferenceKey::soundEffects, style); }
+void AppPreferences::setSoundEffects(const QString& style)
+{
+    store_->setString(PreferenceKey::soundEffects, style);
+}
 
 double AppPreferences::soundEffectVolume() const
 {
@@ -196,10 +208,13 @@ void AppPreferences::setHistoryRetention(HistoryRetention retention)
 QString AppPreferences::statsPeriod() const
 {
     return oneOf(store_->string(PreferenceKey::statsPeriod),
-        {"today", "thisWeek", "lastWeek", "thisMonth", "lastMonth", "allTime"}, "thisWeek");
+        { "today", "thisWeek", "lastWeek", "thisMonth", "lastMonth", "allTime" }, "thisWeek");
 }
 
-void AppPreferences::setStatsPeriod(const QString& period) { store_->setString(PreferenceKey::statsPeriod, period); }
+void AppPreferences::setStatsPeriod(const QString& period)
+{
+    store_->setString(PreferenceKey::statsPeriod, period);
+}
 
 std::optional<QString> AppPreferences::watchedFolderPath() const
 {
@@ -269,13 +284,25 @@ void AppPreferences::setTranslationPrompt(const std::optional<QString>& prompt)
     setOptionalString(PreferenceKey::translationPrompt, prompt && !isBlank(*prompt) ? prompt : std::nullopt);
 }
 
-bool AppPreferences::mcpEnabled() const { return store_->boolean(PreferenceKey::mcpEnabled); }
+bool AppPreferences::mcpEnabled() const
+{
+    return store_->boolean(PreferenceKey::mcpEnabled);
+}
 
-void AppPreferences::setMCPEnabled(bool enabled) { store_->setBoolean(PreferenceKey::mcpEnabled, enabled); }
+void AppPreferences::setMCPEnabled(bool enabled)
+{
+    store_->setBoolean(PreferenceKey::mcpEnabled, enabled);
+}
 
-bool AppPreferences::mcpHistoryAccess() const { return store_->boolean(PreferenceKey::mcpHistoryAccess); }
+bool AppPreferences::mcpHistoryAccess() const
+{
+    return store_->boolean(PreferenceKey::mcpHistoryAccess);
+}
 
-void AppPreferences::setMCPHistoryAccess(bool allowed) { store_->setBoolean(PreferenceKey::mcpHistoryAccess, allowed); }
+void AppPreferences::setMCPHistoryAccess(bool allowed)
+{
+    store_->setBoolean(PreferenceKey::mcpHistoryAccess, allowed);
+}
 
 bool AppPreferences::callRecordingConsentShown() const
 {

@@ -3,7 +3,6 @@
 // (legacy values, the volume clamp, validated language codes, JSON payloads).
 // Keeps no state: every call reads or writes the store at once. No accessor
 // fails; a value of the wrong kind reads as the key's default.
-#include "settings/ShortcutBindings.h"
 #include "base/AppLanguage.h"
 #include "settings/AppearanceSetting.h"
 #include "settings/HistoryRetention.h"
@@ -11,6 +10,7 @@
 #include "settings/PreferenceStore.h"
 #include "settings/ProcessedFileID.h"
 #include "settings/RecordingWindowStyle.h"
+#include "settings/ShortcutBindings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "settings/JsonFilePreferenceStore.h"
 
+#include "base/JsonFields.h"
+#include "base/Log.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"
-#include "base/Log.h"
-#include "base/JsonFields.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ nlohmann::json toFile(const nlohmann::json& value)
     if (value.is_binary()) {
         const auto& bytes = value.get_binary();
         const QByteArray raw(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-        return {{dataMember, raw.toBase64().toStdString()}};
+        return { { dataMember, raw.toBase64().toStdString() } };
     }
     if (value.is_structured()) {
         nlohmann::json copy = value.is_array() ? nlohmann::json::array() : nlohmann::json::object();
@@ -74,7 +74,10 @@ JsonFilePreferenceStore::JsonFilePreferenceStore(const QString& path, QObject* p
         << QStringLiteral("preferences unreadable, starting with defaults; the file was moved to %1").arg(aside);
 }
 
-QString JsonFilePreferenceStore::defaultPath() { return AppPaths::configFolderPath() + QStringLiteral("/preferences.json"); }
+QString JsonFilePreferenceStore::defaultPath()
+{
+    return AppPaths::configFolderPath() + QStringLiteral("/preferences.json");
+}
 
 QByteArray JsonFilePreferenceStore::encode(const std::map<QString, Value>& values)
 {

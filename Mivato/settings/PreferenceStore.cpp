@@ -67,11 +67,20 @@ std::optional<std::map<QString, QString>> PreferenceStore::stringDictionary(cons
     return dictionary;
 }
 
-void PreferenceStore::setBoolean(const QString& key, bool value) { setValue(key, Value(value)); }
+void PreferenceStore::setBoolean(const QString& key, bool value)
+{
+    setValue(key, Value(value));
+}
 
-void PreferenceStore::setNumber(const QString& key, double value) { setValue(key, Value(value)); }
+void PreferenceStore::setNumber(const QString& key, double value)
+{
+    setValue(key, Value(value));
+}
 
-void PreferenceStore::setString(const QString& key, const QString& value) { setValue(key, JsonFields::toUtf8(value)); }
+void PreferenceStore::setString(const QString& key, const QString& value)
+{
+    setValue(key, JsonFields::toUtf8(value));
+}
 
 void PreferenceStore::setData(const QString& key, const QByteArray& value)
 {

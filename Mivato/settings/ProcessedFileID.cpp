@@ -6,15 +6,16 @@
 namespace mivato::FolderWatchLogic {
 nlohmann::json toJson(const ProcessedFileID& file)
 {
-    return {{"path", JsonFields::toUtf8(file.path)}, {"size", file.size}};
+    return { { "path", JsonFields::toUtf8(file.path) }, { "size", file.size } };
 }
 
 ProcessedFileID processedFileIDFromJson(const nlohmann::json& json)
 {
     const nlohmann::json& size = JsonFields::required(json, "size");
-    if (!size.is_number_integer() || (size.is_number_unsigned() && size.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
+    if (!size.is_number_integer()
+        || (size.is_number_unsigned() && size.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
         throw DecodingError(QStringLiteral("Expected to decode Int for key \"size\"."));
-    return {JsonFields::string(json, "path"), size.get<qint64>()};
+    return { JsonFields::string(json, "path"), size.get<qint64>() };
 }
 
 QByteArray encodeProcessedFiles(const std::vector<ProcessedFileID>& files)

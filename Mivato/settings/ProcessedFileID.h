@@ -2,8 +2,8 @@
 // One file of the watched folder already handed to the transcription queue.
 // The folder monitor keeps the list (newest last); the preferences store it as
 // compact JSON, [{"path": "...", "size": 123}, ...].
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>

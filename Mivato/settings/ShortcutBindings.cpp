@@ -14,10 +14,10 @@ constexpr std::int64_t escapeKeyCode = 53;
 
 const ShortcutBindings& ShortcutBindings::defaults()
 {
-    static const ShortcutBindings value {{
-        {ShortcutAction::toggleRecording, ShortcutTrigger::modifier(rightCommandKeyCode)},
-        {ShortcutAction::cancelRecording, ShortcutTrigger::combination(escapeKeyCode, 0)},
-    }};
+    static const ShortcutBindings value { {
+        { ShortcutAction::toggleRecording, ShortcutTrigger::modifier(rightCommandKeyCode) },
+        { ShortcutAction::cancelRecording, ShortcutTrigger::combination(escapeKeyCode, 0) },
+    } };
     return value;
 }
 
@@ -41,23 +41,22 @@ std::optional<ShortcutAction> ShortcutBindings::actionForMouseButton(std::int64_
 
 nlohmann::json toJson(const ShortcutBindings::Entry& entry)
 {
-    return {{"action", JsonFields::toUtf8(entry.action)}, {"trigger", toJson(entry.trigger)}};
+    return { { "action", JsonFields::toUtf8(entry.action) }, { "trigger", toJson(entry.trigger) } };
 }
 
 ShortcutBindings::Entry shortcutBindingsEntryFromJson(const nlohmann::json& json)
 {
-    return {JsonFields::string(json, "action"), shortcutTriggerFromJson(JsonFields::objectMember(json, "trigger"))};
+    return { JsonFields::string(json, "action"), shortcutTriggerFromJson(JsonFields::objectMember(json, "trigger")) };
 }
 
 nlohmann::json toJson(const ShortcutBindings& bindings)
 {
     std::vector<ShortcutBindings::Entry> entries;
     for (const auto& [action, trigger] : bindings.bindings)
-        entries.push_back({rawValue(action), trigger});
+        entries.push_back({ rawValue(action), trigger });
     // By character code of the raw value, not by declaration order.
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.action.toUtf8() < b.action.toUtf8();
-    });
+    std::sort(entries.begin(), entries.end(),
+        [](const auto& a, const auto& b) { return a.action.toUtf8() < b.action.toUtf8(); });
     nlohmann::json array = nlohmann::json::array();
     for (const ShortcutBindings::Entry& entry : entries)
         array.push_back(toJson(entry));

@@ -28,13 +28,13 @@ nlohmann::json toJson(const ShortcutTrigger& trigger)
 {
     switch (trigger.kind) {
     case ShortcutTrigger::Kind::modifier:
-        return {{"modifier", {{"keyCode", trigger.keyCode}}}};
+        return { { "modifier", { { "keyCode", trigger.keyCode } } } };
     case ShortcutTrigger::Kind::combination:
-        return {{"combination", {{"keyCode", trigger.keyCode}, {"modifiers", trigger.modifiers}}}};
+        return { { "combination", { { "keyCode", trigger.keyCode }, { "modifiers", trigger.modifiers } } } };
     case ShortcutTrigger::Kind::mouseButton:
         break;
     }
-    return {{"mouseButton", {{"number", trigger.number}}}};
+    return { { "mouseButton", { { "number", trigger.number } } } };
 }
 
 ShortcutTrigger shortcutTriggerFromJson(const nlohmann::json& json)

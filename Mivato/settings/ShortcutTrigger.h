@@ -19,17 +19,17 @@ struct ShortcutTrigger {
     static constexpr std::uint64_t commandFlag = 0x100000;
     static constexpr std::uint64_t countedModifiers = shiftFlag | controlFlag | optionFlag | commandFlag;
 
-    static ShortcutTrigger modifier(std::int64_t keyCode) { return {Kind::modifier, keyCode, 0, 0}; }
+    static ShortcutTrigger modifier(std::int64_t keyCode) { return { Kind::modifier, keyCode, 0, 0 }; }
     static ShortcutTrigger combination(std::int64_t keyCode, std::uint64_t modifiers)
     {
-        return {Kind::combination, keyCode, modifiers, 0};
+        return { Kind::combination, keyCode, modifiers, 0 };
     }
-    static ShortcutTrigger mouseButton(std::int64_t number) { return {Kind::mouseButton, 0, 0, number}; }
+    static ShortcutTrigger mouseButton(std::int64_t number) { return { Kind::mouseButton, 0, 0, number }; }
 
     Kind kind = Kind::modifier;
-    std::int64_t keyCode = 0;      // modifier, combination
-    std::uint64_t modifiers = 0;   // combination: event-flag bits; only countedModifiers matter
-    std::int64_t number = 0;       // mouseButton
+    std::int64_t keyCode = 0; // modifier, combination
+    std::uint64_t modifiers = 0; // combination: event-flag bits; only countedModifiers matter
+    std::int64_t number = 0; // mouseButton
 
     friend bool operator==(const ShortcutTrigger&, const ShortcutTrigger&) = default;
 };

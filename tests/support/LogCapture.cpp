@@ -5,7 +5,7 @@
 
 namespace mivato::test {
 namespace {
-std::atomic<LogCapture*> active{nullptr};
+std::atomic<LogCapture*> active { nullptr };
 }
 
 LogCapture::LogCapture()
@@ -26,7 +26,7 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, cons
     if (!self)
         return;
     QMutexLocker lock(&self->mutex_);
-    self->lines_.append({type, QString::fromLatin1(context.category ? context.category : ""), message});
+    self->lines_.append({ type, QString::fromLatin1(context.category ? context.category : ""), message });
 }
 
 QList<LogLine> LogCapture::lines() const

@@ -17,28 +17,36 @@ bool runTool(const QString& program, const QStringList& arguments)
     const bool finished = process.waitForFinished(120000);
     if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return true;
-    ADD_FAILURE() << "`" << program.toStdString() << " " << arguments.join(' ').toStdString() << "` failed: "
-                  << process.readAllStandardError().toStdString() << process.errorString().toStdString();
+    ADD_FAILURE() << "`" << program.toStdString() << " " << arguments.join(' ').toStdString()
+                  << "` failed: " << process.readAllStandardError().toStdString()
+                  << process.errorString().toStdString();
     return false;
 }
 
-MediaFixtures::MediaFixtures() { EXPECT_TRUE(dir_.isValid()); }
+MediaFixtures::MediaFixtures()
+{
+    EXPECT_TRUE(dir_.isValid());
+}
 
-QString MediaFixtures::path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+QString MediaFixtures::path(const QString& name) const
+{
+    return QDir(dir_.path()).filePath(name);
+}
 
 QString MediaFixtures::tone(const QString& name, const QString& seconds, int sampleRate, int channels, double volume)
 {
     const QString output = path(name);
-    runTool("sox", { "-r", QString::number(sampleRate), "-c", QString::number(channels), "-n", output, "synth",
-                     seconds, "sine", "440", "vol", QString::number(volume) });
+    runTool("sox",
+        { "-r", QString::number(sampleRate), "-c", QString::number(channels), "-n", output, "synth", seconds, "sine",
+            "440", "vol", QString::number(volume) });
     return output;
 }
 
 QString MediaFixtures::silence(const QString& name, const QString& seconds, int sampleRate, int channels)
 {
     const QString output = path(name);
-    runTool("sox", { "-r", QString::number(sampleRate), "-c", QString::number(channels), "-n", output, "trim", "0",
-                     seconds });
+    runTool("sox",
+        { "-r", QString::number(sampleRate), "-c", QString::number(channels), "-n", output, "trim", "0", seconds });
     return output;
 }
 

@@ -8,7 +8,7 @@
 
 namespace mivato::test {
 namespace {
-const char* const variables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
+const char* const variables[] = { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME" };
 }
 
 TempHome::TempHome()
@@ -33,9 +33,18 @@ TempHome::~TempHome()
     }
 }
 
-QString TempHome::dataFolder() const { return path() + "/.local/share/app.mivato.Mivato"; }
-QString TempHome::configFolder() const { return path() + "/.config/app.mivato.Mivato"; }
-QString TempHome::cacheFolder() const { return path() + "/.cache/app.mivato.Mivato"; }
+QString TempHome::dataFolder() const
+{
+    return path() + "/.local/share/app.mivato.Mivato";
+}
+QString TempHome::configFolder() const
+{
+    return path() + "/.config/app.mivato.Mivato";
+}
+QString TempHome::cacheFolder() const
+{
+    return path() + "/.cache/app.mivato.Mivato";
+}
 
 void writeFile(const QString& path, const QByteArray& data)
 {
@@ -54,7 +63,7 @@ QByteArray readFile(const QString& path)
 }
 unsigned fileMode(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return st.st_mode & 07777;

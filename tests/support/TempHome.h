@@ -16,9 +16,9 @@ public:
     TempHome& operator=(const TempHome&) = delete;
 
     QString path() const { return dir_.path(); }
-    QString dataFolder() const;   // $XDG_DATA_HOME/app.mivato.Mivato (not created)
+    QString dataFolder() const; // $XDG_DATA_HOME/app.mivato.Mivato (not created)
     QString configFolder() const; // $XDG_CONFIG_HOME/app.mivato.Mivato (not created)
-    QString cacheFolder() const;  // $XDG_CACHE_HOME/app.mivato.Mivato (not created)
+    QString cacheFolder() const; // $XDG_CACHE_HOME/app.mivato.Mivato (not created)
 
 private:
     QTemporaryDir dir_;

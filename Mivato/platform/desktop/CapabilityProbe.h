@@ -10,8 +10,8 @@ bool hasMicrophoneSource();
 
 struct X11Extensions {
     bool display = false; // an X11 display could be opened
-    bool record = false;  // watching keys across the desktop
-    bool xtest = false;   // sending synthetic keys
+    bool record = false; // watching keys across the desktop
+    bool xtest = false; // sending synthetic keys
 };
 // Looks at $DISPLAY; a Wayland-only session or none reports nothing.
 X11Extensions x11Extensions();

@@ -12,8 +12,7 @@ const char* const service = "org.freedesktop.Notifications";
 const char* const path = "/org/freedesktop/Notifications";
 const char* const interface = "org.freedesktop.Notifications";
 
-void whenAnswered(QObject* owner, const QDBusMessage& message,
-                  std::function<void(const QDBusPendingCall&)> handler)
+void whenAnswered(QObject* owner, const QDBusMessage& message, std::function<void(const QDBusPendingCall&)> handler)
 {
     const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(message);
     auto* watcher = new QDBusPendingCallWatcher(call, owner);
@@ -24,7 +23,10 @@ void whenAnswered(QObject* owner, const QDBusMessage& message,
 }
 } // namespace
 
-NotificationCenter::NotificationCenter(QObject* parent) : QObject(parent) {}
+NotificationCenter::NotificationCenter(QObject* parent)
+    : QObject(parent)
+{
+}
 
 QString NotificationCenter::escapedForMarkup(const QString& text)
 {
@@ -49,7 +51,8 @@ void NotificationCenter::withCapabilities(std::function<void(bool, bool, const Q
         next(true, bodyMarkup_, {});
         return;
     }
-    const QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
+    const QDBusMessage message
+        = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
     whenAnswered(this, message, [this, next](const QDBusPendingCall& call) {
         QDBusPendingReply<QStringList> reply = call;
         if (reply.isError()) {
@@ -79,7 +82,7 @@ void NotificationCenter::post(const QString& title, const QString& body, Complet
             return;
         }
         QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-        const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}};
+        const QVariantMap hints { { QStringLiteral("urgency"), QVariant::fromValue(uchar(1)) } };
         message << QStringLiteral("Mivato") << uint(0) << QStringLiteral("app.mivato.Mivato") << title
                 << (markup ? escapedForMarkup(body) : body) << QStringList() << hints << int(-1);
         whenAnswered(this, message, [done](const QDBusPendingCall& call) {

@@ -29,13 +29,31 @@ std::optional<QString> made(const QString& path)
 }
 } // namespace
 
-QString dataFolderPath() { return xdgFolder("XDG_DATA_HOME", ".local/share") + "/" + bundleIdentifier; }
-QString configFolderPath() { return xdgFolder("XDG_CONFIG_HOME", ".config") + "/" + bundleIdentifier; }
-QString cacheFolderPath() { return xdgFolder("XDG_CACHE_HOME", ".cache") + "/" + bundleIdentifier; }
+QString dataFolderPath()
+{
+    return xdgFolder("XDG_DATA_HOME", ".local/share") + "/" + bundleIdentifier;
+}
+QString configFolderPath()
+{
+    return xdgFolder("XDG_CONFIG_HOME", ".config") + "/" + bundleIdentifier;
+}
+QString cacheFolderPath()
+{
+    return xdgFolder("XDG_CACHE_HOME", ".cache") + "/" + bundleIdentifier;
+}
 
-std::optional<QString> dataFolder() { return made(dataFolderPath()); }
-std::optional<QString> configFolder() { return made(configFolderPath()); }
-std::optional<QString> cacheFolder() { return made(cacheFolderPath()); }
+std::optional<QString> dataFolder()
+{
+    return made(dataFolderPath());
+}
+std::optional<QString> configFolder()
+{
+    return made(configFolderPath());
+}
+std::optional<QString> cacheFolder()
+{
+    return made(cacheFolderPath());
+}
 
 bool makePrivateFolder(const QString& path)
 {

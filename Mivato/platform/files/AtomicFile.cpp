@@ -12,7 +12,7 @@ namespace mivato::AtomicFile {
 namespace {
 Result failure(const char* what)
 {
-    return {false, QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno))};
+    return { false, QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)) };
 }
 
 bool writeAll(int fd, const char* data, qsizetype size)
@@ -39,7 +39,7 @@ Result write(const QString& path, const QByteArray& data, Sync sync)
     if (fd < 0)
         return failure("cannot create temporary file");
     // Keep the mode of an existing file; new files are private.
-    struct stat existing {};
+    struct stat existing { };
     const mode_t mode = ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : 0600;
     ::fchmod(fd, mode);
     if (!writeAll(fd, data.constData(), data.size()) || (sync == Sync::yes && ::fsync(fd) != 0)) {
@@ -67,7 +67,7 @@ Result write(const QString& path, const QByteArray& data, Sync sync)
             ::close(dir);
         }
     }
-    return {true, {}};
+    return { true, {} };
 }
 
 Result syncFile(const QString& path)
@@ -76,7 +76,7 @@ Result syncFile(const QString& path)
     if (fd < 0)
         return failure("cannot open file");
     const bool ok = ::fsync(fd) == 0;
-    Result r = ok ? Result{true, {}} : failure("cannot sync file");
+    Result r = ok ? Result { true, {} } : failure("cannot sync file");
     ::close(fd);
     return r;
 }

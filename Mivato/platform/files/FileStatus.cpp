@@ -16,7 +16,10 @@ std::optional<struct stat> linkStatus(const QString& path)
 }
 } // namespace
 
-bool exists(const QString& path) { return linkStatus(path).has_value(); }
+bool exists(const QString& path)
+{
+    return linkStatus(path).has_value();
+}
 
 bool isOwnFolder(const QString& path)
 {

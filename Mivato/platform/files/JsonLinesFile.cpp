@@ -1,10 +1,10 @@
 #include "platform/files/JsonLinesFile.h"
 
-#include "platform/files/AppPaths.h"
-#include "platform/files/FileDescriptor.h"
-#include "platform/files/AtomicFile.h"
-#include "base/JsonFields.h"
 #include "base/FileSystemError.h"
+#include "base/JsonFields.h"
+#include "platform/files/AppPaths.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileDescriptor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -73,7 +73,7 @@ std::vector<QByteArray> JsonLinesFile::lines()
 }
 
 qsizetype JsonLinesFile::removeLines(const std::function<bool(const QByteArray&)>& remove,
-                                     const std::function<void(const std::vector<QByteArray>&)>& check)
+    const std::function<void(const std::vector<QByteArray>&)>& check)
 {
     qsizetype removed = 0;
     rewrite([&](std::vector<QByteArray> lines) -> std::optional<std::vector<QByteArray>> {

@@ -47,7 +47,7 @@ public:
     // went; the file is not written when none did. `check` sees all lines
     // first and may throw to leave the file as it was.
     qsizetype removeLines(const std::function<bool(const QByteArray& line)>& remove,
-                          const std::function<void(const std::vector<QByteArray>& lines)>& check = {});
+        const std::function<void(const std::vector<QByteArray>& lines)>& check = {});
 
     // One record as a line: compact JSON with "/" escaped as "\/". Throws
     // EncodingError for a number that is not finite.

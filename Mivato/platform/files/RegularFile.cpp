@@ -15,7 +15,7 @@ namespace {
 Failure systemFailure(int error)
 {
     return { error == ENOENT ? Failure::Kind::missing : Failure::Kind::unreadable,
-             QString::fromLocal8Bit(std::strerror(error)) };
+        QString::fromLocal8Bit(std::strerror(error)) };
 }
 } // namespace
 

@@ -14,10 +14,10 @@
 namespace mivato::RegularFile {
 struct Failure {
     enum class Kind {
-        missing,       // nothing is at the path
-        notRegular,    // a folder, pipe, socket or device
-        tooLarge,      // longer than the limit (also when it grew while being read)
-        unreadable,    // the system refused to open or read it
+        missing, // nothing is at the path
+        notRegular, // a folder, pipe, socket or device
+        tooLarge, // longer than the limit (also when it grew while being read)
+        unreadable, // the system refused to open or read it
     };
     Kind kind;
     QString detail; // the system's wording, for logs and messages

@@ -8,7 +8,8 @@ struct Sha256::Context {
     EVP_MD_CTX* md = nullptr;
 };
 
-Sha256::Sha256() : context_(std::make_unique<Context>())
+Sha256::Sha256()
+    : context_(std::make_unique<Context>())
 {
     context_->md = EVP_MD_CTX_new();
     if (!context_->md || EVP_DigestInit_ex(context_->md, EVP_sha256(), nullptr) != 1)
@@ -64,7 +65,8 @@ struct BackgroundSha256::State {
     }
 };
 
-BackgroundSha256::BackgroundSha256() : state_(std::make_unique<State>())
+BackgroundSha256::BackgroundSha256()
+    : state_(std::make_unique<State>())
 {
     state_->worker = std::thread([state = state_.get()] { state->run(); });
 }

@@ -34,7 +34,7 @@ public:
     BackgroundSha256& operator=(const BackgroundSha256&) = delete;
 
     void addData(QByteArray chunk); // shares the chunk's bytes, no copy
-    QByteArray hexResult();         // waits for every chunk handed over
+    QByteArray hexResult(); // waits for every chunk handed over
 
 private:
     struct State;

@@ -55,7 +55,10 @@ QString errorText(int code)
     return QString::fromUtf8(buffer);
 }
 
-MediaReadError unreadable(QString detail) { return { MediaReadError::Kind::unreadable, std::move(detail) }; }
+MediaReadError unreadable(QString detail)
+{
+    return { MediaReadError::Kind::unreadable, std::move(detail) };
+}
 
 // FFmpeg prints every warning of every file to stderr by default; our callers
 // report failures themselves.
@@ -114,9 +117,8 @@ OpenedContainer openContainer(const QString& path)
             = result == AVERROR_INVALIDDATA || result == AVERROR(EINVAL) || result == AVERROR_DEMUXER_NOT_FOUND;
         const bool notMedia = dataRefused && !contentLooksLikeMedia(url);
         return { nullptr,
-                 MediaReadError { notMedia ? MediaReadError::Kind::formatNotRecognised
-                                           : MediaReadError::Kind::unreadable,
-                                  errorText(result) } };
+            MediaReadError { notMedia ? MediaReadError::Kind::formatNotRecognised : MediaReadError::Kind::unreadable,
+                errorText(result) } };
     }
     FormatPtr format(raw);
     // The WAV header already gives the codec and its parameters; FFmpeg still
@@ -144,7 +146,7 @@ bool streamIsProtected(const AVStream* stream)
     // Encrypted ISO sample entries and the older protected ones keep their tag
     // when FFmpeg cannot read the protection scheme.
     static constexpr uint32_t protectedTags[] = { MKTAG('e', 'n', 'c', 'a'), MKTAG('e', 'n', 'c', 'v'),
-                                                  MKTAG('d', 'r', 'm', 's'), MKTAG('d', 'r', 'm', 'i') };
+        MKTAG('d', 'r', 'm', 's'), MKTAG('d', 'r', 'm', 'i') };
     if (std::find(std::begin(protectedTags), std::end(protectedTags), stream->codecpar->codec_tag)
         != std::end(protectedTags))
         return true;
@@ -189,8 +191,9 @@ OpenedDecoder openDecoder(const AVStream* stream)
 {
     const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!decoder)
-        return { nullptr, unreadable(QStringLiteral("no decoder for the audio codec \"%1\"")
-                                         .arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id)))) };
+        return { nullptr,
+            unreadable(QStringLiteral("no decoder for the audio codec \"%1\"")
+                           .arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id)))) };
     CodecPtr codec(avcodec_alloc_context3(decoder));
     if (!codec)
         return { nullptr, unreadable(errorText(AVERROR(ENOMEM))) };
@@ -268,7 +271,7 @@ struct FFmpegAudioReader::State {
     int resamplerFormat = -1;
     AVChannelLayout resamplerLayout {};
 
-    bool frameHeld = false;      // `frame` holds decoded audio not yet converted
+    bool frameHeld = false; // `frame` holds decoded audio not yet converted
     bool decoderDrained = false; // the decoder gave its last frame
     bool finished = false;
     long long framesDecoded = 0;
@@ -302,7 +305,7 @@ struct FFmpegAudioReader::State {
         AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
         SwrContext* raw = nullptr;
         int result = swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, outputSampleRate, &resamplerLayout,
-                                         static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
+            static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
         ResamplerPtr created(raw);
         if (result >= 0)
             result = swr_init(created.get());
@@ -333,7 +336,10 @@ struct FFmpegAudioReader::State {
         return std::nullopt;
     }
 
-    int outputSizeOfHeldFrame() const { return resampler ? swr_get_out_samples(resampler.get(), frame->nb_samples) : 0; }
+    int outputSizeOfHeldFrame() const
+    {
+        return resampler ? swr_get_out_samples(resampler.get(), frame->nb_samples) : 0;
+    }
 
     // Gives the decoder its next packet of our track, or the end of input.
     std::optional<MediaReadError> feedDecoder()
@@ -433,10 +439,22 @@ FFmpegAudioReader::FFmpegAudioReader(const QString& path)
 
 FFmpegAudioReader::~FFmpegAudioReader() = default;
 
-const std::optional<MediaReadError>& FFmpegAudioReader::error() const { return state_->error; }
-double FFmpegAudioReader::duration() const { return state_->duration; }
-int FFmpegAudioReader::sourceSampleRate() const { return state_->sampleRate; }
-uint32_t FFmpegAudioReader::sourceChannelCount() const { return state_->channelCount; }
+const std::optional<MediaReadError>& FFmpegAudioReader::error() const
+{
+    return state_->error;
+}
+double FFmpegAudioReader::duration() const
+{
+    return state_->duration;
+}
+int FFmpegAudioReader::sourceSampleRate() const
+{
+    return state_->sampleRate;
+}
+uint32_t FFmpegAudioReader::sourceChannelCount() const
+{
+    return state_->channelCount;
+}
 
 FFmpegAudioReader::ReadStatus FFmpegAudioReader::read(std::vector<float>& out, std::size_t maxSamples)
 {

@@ -32,7 +32,7 @@ namespace mivato {
 struct MediaReadError {
     enum class Kind {
         formatNotRecognised, // the bytes are no container FFmpeg knows, or hold no audio or video
-        unreadable,          // missing, unreadable, damaged, protected, cut short or undecodable
+        unreadable, // missing, unreadable, damaged, protected, cut short or undecodable
     };
     Kind kind = Kind::unreadable;
     QString detail; // FFmpeg's own wording, for logs and error details
@@ -41,12 +41,12 @@ struct MediaReadError {
 // What a file holds, as far as admission needs to know.
 struct MediaInspection {
     std::optional<MediaReadError> openError; // set when the container could not be opened
-    bool isProtected = false;                // some track carries encryption information
+    bool isProtected = false; // some track carries encryption information
     bool hasAudioTrack = false;
     std::optional<MediaReadError> decoderError; // set when the audio track's decoder cannot be opened
-    double duration = 0;                        // of the audio track in seconds; 0 when unknown or empty
-    uint32_t channelCount = 0;                  // of the audio track
-    int sampleRate = 0;                         // of the audio track
+    double duration = 0; // of the audio track in seconds; 0 when unknown or empty
+    uint32_t channelCount = 0; // of the audio track
+    int sampleRate = 0; // of the audio track
 };
 
 class FFmpegAudioReader {
@@ -72,8 +72,8 @@ public:
     uint32_t sourceChannelCount() const;
 
     enum class ReadStatus {
-        more,   // samples were appended; call again
-        end,    // the track ended cleanly; nothing more follows
+        more, // samples were appended; call again
+        end, // the track ended cleanly; nothing more follows
         failed, // a read, demuxing or decoding error; the track was not converted completely
     };
     // Appends the next decoded samples to `out`: at most `maxSamples`, unless a

@@ -37,8 +37,7 @@ void initialiseOnce()
 } // namespace
 
 Result get(const std::string& url, std::optional<std::int64_t> rangeStart,
-           const std::function<bool(long, const char*, std::size_t)>& receive, const std::stop_token& cancel,
-           int stallSeconds)
+    const std::function<bool(long, const char*, std::size_t)>& receive, const std::stop_token& cancel, int stallSeconds)
 {
     initialiseOnce();
     Result result;
@@ -81,8 +80,8 @@ Result get(const std::string& url, std::optional<std::int64_t> rangeStart,
         else if (code == CURLE_ABORTED_BY_CALLBACK)
             result.failure = Result::Failure::cancelled;
         else if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY
-                 || code == CURLE_COULDNT_CONNECT || code == CURLE_SSL_CONNECT_ERROR
-                 || code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_UNSUPPORTED_PROTOCOL)
+            || code == CURLE_COULDNT_CONNECT || code == CURLE_SSL_CONNECT_ERROR
+            || code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_UNSUPPORTED_PROTOCOL)
             result.failure = Result::Failure::unreachable;
         else
             result.failure = Result::Failure::transfer;

@@ -12,13 +12,13 @@ namespace mivato::HttpFileDownload {
 struct Result {
     enum class Failure { none, cancelled, unreachable, transfer, writeRefused };
     Failure failure = Failure::none;
-    long status = 0;   // the final response's HTTP status; 0 when none arrived
+    long status = 0; // the final response's HTTP status; 0 when none arrived
     std::string error; // the transfer library's description
 };
 
 // `receive` gets the status of the response and each chunk; returning false
 // stops the transfer (writeRefused). `stallSeconds`: no byte for that long ends it.
 Result get(const std::string& url, std::optional<std::int64_t> rangeStart,
-           const std::function<bool(long status, const char* data, std::size_t size)>& receive,
-           const std::stop_token& cancel, int stallSeconds);
+    const std::function<bool(long status, const char* data, std::size_t size)>& receive, const std::stop_token& cancel,
+    int stallSeconds);
 } // namespace mivato::HttpFileDownload

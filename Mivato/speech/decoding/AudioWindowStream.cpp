@@ -9,14 +9,15 @@ constexpr std::size_t quietFrame = 800; // 0.05 s at 16 kHz
 } // namespace
 
 AudioWindowStream::AudioWindowStream(std::size_t windowLength, CutRule rule)
-    : windowLength_(std::max<std::size_t>(windowLength, 1)), rule_(std::move(rule))
+    : windowLength_(std::max<std::size_t>(windowLength, 1))
+    , rule_(std::move(rule))
 {
 }
 
 AudioWindowStream AudioWindowStream::fixed(std::size_t length, std::size_t step)
 {
     return AudioWindowStream(length, [length, step](std::span<const float>) {
-        return Cut{length, std::clamp<std::size_t>(step, 1, length)};
+        return Cut { length, std::clamp<std::size_t>(step, 1, length) };
     });
 }
 
@@ -35,11 +36,14 @@ AudioWindowStream AudioWindowStream::quietCut(std::size_t length, std::size_t se
                 best = frame + quietFrame / 2;
             }
         }
-        return Cut{best, best};
+        return Cut { best, best };
     });
 }
 
-void AudioWindowStream::append(std::span<const float> samples) { buffer_.insert(buffer_.end(), samples.begin(), samples.end()); }
+void AudioWindowStream::append(std::span<const float> samples)
+{
+    buffer_.insert(buffer_.end(), samples.begin(), samples.end());
+}
 
 std::optional<AudioWindow> AudioWindowStream::next()
 {
@@ -48,7 +52,7 @@ std::optional<AudioWindow> AudioWindowStream::next()
     Cut cut = rule_(buffer_);
     cut.length = std::clamp<std::size_t>(cut.length, 1, windowLength_);
     cut.advance = std::clamp<std::size_t>(cut.advance, 1, cut.length);
-    AudioWindow window{bufferStart_, std::vector<float>(buffer_.begin(), buffer_.begin() + cut.length)};
+    AudioWindow window { bufferStart_, std::vector<float>(buffer_.begin(), buffer_.begin() + cut.length) };
     coveredUntil_ = window.end();
     buffer_.erase(buffer_.begin(), buffer_.begin() + cut.advance);
     bufferStart_ += static_cast<std::int64_t>(cut.advance);
@@ -62,7 +66,7 @@ std::optional<AudioWindow> AudioWindowStream::finish()
     const std::int64_t end = bufferStart_ + static_cast<std::int64_t>(buffer_.size());
     if (buffer_.empty() || end <= coveredUntil_)
         return std::nullopt;
-    AudioWindow window{bufferStart_, std::move(buffer_)};
+    AudioWindow window { bufferStart_, std::move(buffer_) };
     buffer_.clear();
     bufferStart_ = coveredUntil_ = end;
     return window;

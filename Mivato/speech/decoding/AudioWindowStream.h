@@ -24,7 +24,7 @@ struct AudioWindow {
 class AudioWindowStream {
 public:
     struct Cut {
-        std::size_t length;  // samples the window takes from the buffer's start
+        std::size_t length; // samples the window takes from the buffer's start
         std::size_t advance; // samples dropped afterwards (1 ... length)
     };
     // Called with more than `windowLength` buffered samples.

@@ -25,8 +25,8 @@ void logFailure(const QString& path, const MediaReadError& error)
 }
 } // namespace
 
-bool decode(const QString& path, double maxDuration, const DurationHandler& onDuration,
-            const SamplesHandler& onSamples, std::stop_token cancel, const FractionHandler& onProgress)
+bool decode(const QString& path, double maxDuration, const DurationHandler& onDuration, const SamplesHandler& onSamples,
+    std::stop_token cancel, const FractionHandler& onProgress)
 {
     throwIfCancelled(cancel);
     FFmpegAudioReader reader(path);
@@ -72,8 +72,8 @@ std::optional<std::vector<float>> decodeAll(const QString& path, double maxDurat
     const bool whole = decode(
         path, maxDuration,
         [&](double seconds) {
-            samples.reserve(reservedCount(seconds * sampleRate + sampleRate,
-                                          (longestReservedDuration + 1) * sampleRate));
+            samples.reserve(
+                reservedCount(seconds * sampleRate + sampleRate, (longestReservedDuration + 1) * sampleRate));
         },
         [&](const float* chunk, uint32_t count) { samples.insert(samples.end(), chunk, chunk + count); },
         std::move(cancel));

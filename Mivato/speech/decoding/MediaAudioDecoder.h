@@ -42,12 +42,12 @@ using FractionHandler = std::function<void(double fraction)>;
 // some chunks when reading, demuxing or decoding fails part-way: the chunks
 // delivered stay delivered, but the caller must not take them for the file.
 // Throws CancellationError when `cancel` is stopped.
-bool decode(const QString& path, double maxDuration, const DurationHandler& onDuration,
-            const SamplesHandler& onSamples, std::stop_token cancel = {}, const FractionHandler& onProgress = {});
+bool decode(const QString& path, double maxDuration, const DurationHandler& onDuration, const SamplesHandler& onSamples,
+    std::stop_token cancel = {}, const FractionHandler& onProgress = {});
 
 // Every sample of the file in one list, or nothing when decode() would give false.
-std::optional<std::vector<float>> decodeAll(const QString& path, double maxDuration = noDurationLimit,
-                                            std::stop_token cancel = {});
+std::optional<std::vector<float>> decodeAll(
+    const QString& path, double maxDuration = noDurationLimit, std::stop_token cancel = {});
 
 // The duration the file declares for its audio track, in seconds; nothing when
 // it cannot be opened or has no audio track. A file without frames gives 0.

@@ -12,7 +12,7 @@ struct MediaProbeOutcome {
     // No member initialisers: they would keep the outcome from being default-
     // constructible (as coroutine results must be) inside its own class.
     struct Accepted {
-        double duration;       // seconds; 0 is possible for a file without frames
+        double duration; // seconds; 0 is possible for a file without frames
         uint32_t channelCount;
         friend bool operator==(const Accepted&, const Accepted&) = default;
     };

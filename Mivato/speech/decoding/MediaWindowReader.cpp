@@ -19,7 +19,8 @@ std::runtime_error readFailure(const QString& fileName, const std::optional<Medi
 } // namespace
 
 MediaWindowReader::MediaWindowReader(const QString& path)
-    : fileName_(QFileInfo(path).fileName()), reader_(std::make_unique<FFmpegAudioReader>(path))
+    : fileName_(QFileInfo(path).fileName())
+    , reader_(std::make_unique<FFmpegAudioReader>(path))
 {
     if (reader_->error())
         throw readFailure(fileName_, reader_->error());
@@ -27,10 +28,13 @@ MediaWindowReader::MediaWindowReader(const QString& path)
 
 MediaWindowReader::~MediaWindowReader() = default;
 
-double MediaWindowReader::duration() const { return reader_->duration(); }
+double MediaWindowReader::duration() const
+{
+    return reader_->duration();
+}
 
 void MediaWindowReader::read(AudioWindowStream& windows, const std::stop_token& cancel, const WindowHandler& onWindow,
-                             const std::function<void(double)>& progress)
+    const std::function<void(double)>& progress)
 {
     const double expected = duration() * FFmpegAudioReader::outputSampleRate;
     double reported = 0;

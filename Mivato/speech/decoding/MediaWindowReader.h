@@ -32,7 +32,7 @@ public:
     // requested on `cancel` ends the reading between windows with
     // CancellationError. A read failure throws std::runtime_error.
     void read(AudioWindowStream& windows, const std::stop_token& cancel, const WindowHandler& onWindow,
-              const std::function<void(double)>& progress);
+        const std::function<void(double)>& progress);
 
 private:
     QString fileName_;

@@ -34,7 +34,10 @@ PeakEnvelope::PeakEnvelope(const std::vector<float>& samples, double sampleRate,
 {
 }
 
-double PeakEnvelope::coveredDuration() const { return static_cast<double>(peaks.size()) * windowDuration; }
+double PeakEnvelope::coveredDuration() const
+{
+    return static_cast<double>(peaks.size()) * windowDuration;
+}
 
 PeakEnvelope::Builder::Builder(double sampleRate, double windowDuration)
     : windowDuration_(windowDuration)
@@ -42,7 +45,10 @@ PeakEnvelope::Builder::Builder(double sampleRate, double windowDuration)
 {
 }
 
-void PeakEnvelope::Builder::reserve(std::size_t peakCount) { peaks_.reserve(peakCount); }
+void PeakEnvelope::Builder::reserve(std::size_t peakCount)
+{
+    peaks_.reserve(peakCount);
+}
 
 void PeakEnvelope::Builder::add(const float* samples, std::size_t count)
 {

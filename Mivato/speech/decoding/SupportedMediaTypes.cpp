@@ -16,7 +16,10 @@ const QList<MediaType>& supportedMediaTypes()
     return types;
 }
 
-QStringList supportedMediaFileExtensions() { return supportedMediaFileExtensions(supportedMediaTypes()); }
+QStringList supportedMediaFileExtensions()
+{
+    return supportedMediaFileExtensions(supportedMediaTypes());
+}
 
 QStringList supportedMediaFileExtensions(const QList<MediaType>& types)
 {

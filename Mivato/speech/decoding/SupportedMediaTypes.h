@@ -8,8 +8,8 @@
 
 namespace mivato {
 struct MediaType {
-    QString identifier;        // a stable name for the type, e.g. "public.mp3"
-    QString mimeType;          // for file dialogs and the desktop entry, e.g. "audio/mpeg"
+    QString identifier; // a stable name for the type, e.g. "public.mp3"
+    QString mimeType; // for file dialogs and the desktop entry, e.g. "audio/mpeg"
     QStringList fileExtensions; // lower case, without the dot, in declared order
 
     friend bool operator==(const MediaType&, const MediaType&) = default;

@@ -1,12 +1,12 @@
 #include "speech/engines/ActiveModelFileTranscriber.h"
 
 #include "base/Cancellation.h"
+#include "base/Localized.h"
 #include "base/Log.h"
-#include "speech/engines/FileTranscribingError.h"
 #include "speech/decoding/MediaAudioDecoder.h"
+#include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/SilenceLogic.h"
 #include "speech/engines/SpecialTokenFilter.h"
-#include "base/Localized.h"
 
 namespace mivato {
 namespace {
@@ -25,12 +25,13 @@ bool isSuspiciouslyEmpty(const Transcript& transcript, const std::optional<PeakE
 } // namespace
 
 ActiveModelFileTranscriber::ActiveModelFileTranscriber(std::shared_ptr<const ModelFolderLocating> storage,
-                                                       InstalledModels installedModels,
-                                                       ActiveModelIdentifier activeModelIdentifier,
-                                                       ModelLanguage modelLanguage, MakeTranscriber makeTranscriber)
-    : storage_(std::move(storage)), installedModels_(std::move(installedModels)),
-      activeModelIdentifier_(std::move(activeModelIdentifier)), modelLanguage_(std::move(modelLanguage)),
-      makeTranscriber_(std::move(makeTranscriber))
+    InstalledModels installedModels, ActiveModelIdentifier activeModelIdentifier, ModelLanguage modelLanguage,
+    MakeTranscriber makeTranscriber)
+    : storage_(std::move(storage))
+    , installedModels_(std::move(installedModels))
+    , activeModelIdentifier_(std::move(activeModelIdentifier))
+    , modelLanguage_(std::move(modelLanguage))
+    , makeTranscriber_(std::move(makeTranscriber))
 {
 }
 
@@ -51,12 +52,11 @@ ActiveModelFileTranscriber::Resolved ActiveModelFileTranscriber::resolve()
 
 // Every awaited task is built in a statement of its own: GCC 12 destroys
 // temporaries of a co_await expression twice.
-QCoro::Task<Transcript> ActiveModelFileTranscriber::transcribe(QString filePath, std::optional<ASRLanguage> language,
-                                                               ProgressHandler progress, std::stop_token cancel)
+QCoro::Task<Transcript> ActiveModelFileTranscriber::transcribe(
+    QString filePath, std::optional<ASRLanguage> language, ProgressHandler progress, std::stop_token cancel)
 {
-    auto measuring = worker_.call([filePath, cancel] {
-        return MediaAudioDecoder::peakEnvelope(filePath, envelopeWindow, cancel);
-    });
+    auto measuring = worker_.call(
+        [filePath, cancel] { return MediaAudioDecoder::peakEnvelope(filePath, envelopeWindow, cancel); });
     const std::optional<PeakEnvelope> envelope = co_await measuring;
     throwIfCancelled(cancel);
 

@@ -13,8 +13,8 @@ std::unique_ptr<ASREngine> makeASREngine(const ModelDescriptor& descriptor, cons
     const QString folder = storage.modelFolder(descriptor);
     switch (descriptor.family.kind()) {
     case ModelFamily::Kind::parakeet:
-        return std::make_unique<ParakeetASREngine>(folder, descriptor.family.parakeetVersion(),
-                                                   ParakeetEncoderPrecision::int8);
+        return std::make_unique<ParakeetASREngine>(
+            folder, descriptor.family.parakeetVersion(), ParakeetEncoderPrecision::int8);
     case ModelFamily::Kind::whisper:
         return std::make_unique<WhisperASREngine>(descriptor, folder);
     case ModelFamily::Kind::senseVoice:
@@ -23,14 +23,14 @@ std::unique_ptr<ASREngine> makeASREngine(const ModelDescriptor& descriptor, cons
     return std::make_unique<SenseVoiceASREngine>(folder, SenseVoiceEncoderPrecision::int8);
 }
 
-std::shared_ptr<FileTranscribing> makeFileTranscriber(const ModelDescriptor& descriptor,
-                                                      const ModelFolderLocating& storage)
+std::shared_ptr<FileTranscribing> makeFileTranscriber(
+    const ModelDescriptor& descriptor, const ModelFolderLocating& storage)
 {
     const QString folder = storage.modelFolder(descriptor);
     switch (descriptor.family.kind()) {
     case ModelFamily::Kind::parakeet:
-        return std::make_shared<ParakeetFileTranscriber>(folder, descriptor.family.parakeetVersion(),
-                                                         ParakeetEncoderPrecision::int8);
+        return std::make_shared<ParakeetFileTranscriber>(
+            folder, descriptor.family.parakeetVersion(), ParakeetEncoderPrecision::int8);
     case ModelFamily::Kind::whisper:
         return std::make_shared<WhisperFileTranscriber>(descriptor, folder);
     case ModelFamily::Kind::senseVoice:

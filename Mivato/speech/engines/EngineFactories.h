@@ -12,6 +12,6 @@
 
 namespace mivato {
 std::unique_ptr<ASREngine> makeASREngine(const ModelDescriptor& descriptor, const ModelFolderLocating& storage);
-std::shared_ptr<FileTranscribing> makeFileTranscriber(const ModelDescriptor& descriptor,
-                                                      const ModelFolderLocating& storage);
+std::shared_ptr<FileTranscribing> makeFileTranscriber(
+    const ModelDescriptor& descriptor, const ModelFolderLocating& storage);
 } // namespace mivato

@@ -17,7 +17,8 @@ using ProgressHandler = std::function<void(double)>;
 class FileTranscribing {
 public:
     virtual ~FileTranscribing() = default;
-    virtual QCoro::Task<Transcript> transcribe(QString filePath, std::optional<ASRLanguage> language,
-                                               ProgressHandler progress, std::stop_token cancel = {}) = 0;
+    virtual QCoro::Task<Transcript> transcribe(
+        QString filePath, std::optional<ASRLanguage> language, ProgressHandler progress, std::stop_token cancel = {})
+        = 0;
 };
 } // namespace mivato

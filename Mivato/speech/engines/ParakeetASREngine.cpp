@@ -8,15 +8,20 @@ namespace {
 constexpr std::size_t warmUpSamples = 9600; // 0.6 s of silence
 } // namespace
 
-ParakeetASREngine::ParakeetASREngine(QString modelsDirectory, ParakeetModelVersion version,
-                                     ParakeetEncoderPrecision encoderPrecision)
-    : modelsDirectory_(std::move(modelsDirectory)), version_(version), encoderPrecision_(encoderPrecision)
+ParakeetASREngine::ParakeetASREngine(
+    QString modelsDirectory, ParakeetModelVersion version, ParakeetEncoderPrecision encoderPrecision)
+    : modelsDirectory_(std::move(modelsDirectory))
+    , version_(version)
+    , encoderPrecision_(encoderPrecision)
 {
 }
 
 ParakeetASREngine::~ParakeetASREngine() = default;
 
-bool ParakeetASREngine::isReady() const { return readyFlag_.value(); }
+bool ParakeetASREngine::isReady() const
+{
+    return readyFlag_.value();
+}
 
 QCoro::Task<void> ParakeetASREngine::prepare()
 {
@@ -41,7 +46,7 @@ QCoro::Task<Transcript> ParakeetASREngine::transcribe(std::vector<float> samples
         if (!readyFlag_.value() || !manager_)
             throw ASREngineError::notPrepared();
         try {
-            return Transcript{manager_->recognize(samples).text, {}};
+            return Transcript { manager_->recognize(samples).text, {} };
         } catch (const std::exception& error) {
             throw ASREngineError::transcriptionFailed(QString::fromUtf8(error.what()));
         }

@@ -3,10 +3,10 @@
 // or the CTC head of TDT-CTC 110M). Loads once, proves the model with a short
 // warm-up, and returns the recognised text without segments. Its work runs on
 // its own worker; isReady answers from any thread.
-#include "speech/engines/ASREngine.h"
 #include "base/LockedFlag.h"
-#include "speech/models/ModelFamily.h"
 #include "base/SerialWorker.h"
+#include "speech/engines/ASREngine.h"
+#include "speech/models/ModelFamily.h"
 #include "speech/models/SpeechModelFiles.h"
 
 #include <QString>
@@ -33,6 +33,6 @@ private:
     const ParakeetEncoderPrecision encoderPrecision_;
     LockedFlag readyFlag_;
     std::unique_ptr<SherpaOnnxRecognizer> manager_; // touched on worker_ only
-    SerialWorker worker_;                            // last: joins before the state above goes
+    SerialWorker worker_; // last: joins before the state above goes
 };
 } // namespace mivato

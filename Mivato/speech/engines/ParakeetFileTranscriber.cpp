@@ -1,8 +1,8 @@
 #include "speech/engines/ParakeetFileTranscriber.h"
 
 #include "base/Cancellation.h"
-#include "speech/engines/FileTranscribingError.h"
 #include "speech/decoding/MediaWindowReader.h"
+#include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/SherpaOnnxRecognizer.h"
 
 #include <QDir>
@@ -19,8 +19,8 @@ constexpr double framePeriod = 0.08;
 // model predicts no duration (CTC) or a zero one (several tokens on one TDT
 // frame) lasts until the next token starts, or one frame; a zero-length
 // segment would read as silence downstream and its text would be dropped.
-void appendTokenSegments(const std::vector<SherpaOnnxToken>& tokens, double offset, double windowEnd,
-                         QList<Segment>& segments)
+void appendTokenSegments(
+    const std::vector<SherpaOnnxToken>& tokens, double offset, double windowEnd, QList<Segment>& segments)
 {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const double start = offset + tokens[i].start;
@@ -29,14 +29,16 @@ void appendTokenSegments(const std::vector<SherpaOnnxToken>& tokens, double offs
             const double nextStart = i + 1 < tokens.size() ? offset + tokens[i + 1].start : start + framePeriod;
             end = nextStart > start ? nextStart : start + framePeriod;
         }
-        segments.push_back({QString::fromUtf8(tokens[i].text), start, std::min(end, std::max(windowEnd, start))});
+        segments.push_back({ QString::fromUtf8(tokens[i].text), start, std::min(end, std::max(windowEnd, start)) });
     }
 }
 } // namespace
 
-ParakeetFileTranscriber::ParakeetFileTranscriber(QString modelsDirectory, ParakeetModelVersion version,
-                                                 ParakeetEncoderPrecision encoderPrecision)
-    : modelsDirectory_(std::move(modelsDirectory)), version_(version), encoderPrecision_(encoderPrecision)
+ParakeetFileTranscriber::ParakeetFileTranscriber(
+    QString modelsDirectory, ParakeetModelVersion version, ParakeetEncoderPrecision encoderPrecision)
+    : modelsDirectory_(std::move(modelsDirectory))
+    , version_(version)
+    , encoderPrecision_(encoderPrecision)
 {
 }
 
@@ -47,20 +49,19 @@ SherpaOnnxRecognizer& ParakeetFileTranscriber::ensureRecognizer()
     if (manager_)
         return *manager_;
     if (!SpeechModelFiles::isComplete(modelsDirectory_, SpeechModelFiles::parakeet(version_, encoderPrecision_)))
-        throw FileTranscribingError::prepareFailed("speech model is not installed at " +
-                                                   QDir::toNativeSeparators(modelsDirectory_) +
-                                                   " — install it in Models library");
+        throw FileTranscribingError::prepareFailed("speech model is not installed at "
+            + QDir::toNativeSeparators(modelsDirectory_) + " — install it in Models library");
     try {
-        manager_ = SherpaOnnxRecognizer::load(
-            SherpaOnnxModelFiles::parakeet(modelsDirectory_, version_, encoderPrecision_));
+        manager_
+            = SherpaOnnxRecognizer::load(SherpaOnnxModelFiles::parakeet(modelsDirectory_, version_, encoderPrecision_));
     } catch (const std::exception& error) {
         throw FileTranscribingError::prepareFailed(QString::fromUtf8(error.what()));
     }
     return *manager_;
 }
 
-QCoro::Task<Transcript> ParakeetFileTranscriber::transcribe(QString filePath, std::optional<ASRLanguage>,
-                                                            ProgressHandler progress, std::stop_token cancel)
+QCoro::Task<Transcript> ParakeetFileTranscriber::transcribe(
+    QString filePath, std::optional<ASRLanguage>, ProgressHandler progress, std::stop_token cancel)
 {
     return worker_.call([this, filePath, progress = std::move(progress), cancel] {
         throwIfCancelled(cancel);
@@ -75,8 +76,8 @@ QCoro::Task<Transcript> ParakeetFileTranscriber::transcribe(QString filePath, st
                 [&](const AudioWindow& window) {
                     const SherpaOnnxResult result = recognizer.recognize(window.samples);
                     const double offset = static_cast<double>(window.start) / 16000.0;
-                    appendTokenSegments(result.tokens, offset, static_cast<double>(window.end()) / 16000.0,
-                                        transcript.segments);
+                    appendTokenSegments(
+                        result.tokens, offset, static_cast<double>(window.end()) / 16000.0, transcript.segments);
                     if (const QString text = result.text.trimmed(); !text.isEmpty())
                         texts.append(text);
                 },

@@ -3,9 +3,9 @@
 // recognised in windows of up to 30 s cut at quiet moments, so memory stays
 // bounded and a cancellation stops within one window. One timed segment per
 // recognised token. The model is loaded on the first call and kept.
+#include "base/SerialWorker.h"
 #include "speech/engines/FileTranscribing.h"
 #include "speech/models/ModelFamily.h"
-#include "base/SerialWorker.h"
 #include "speech/models/SpeechModelFiles.h"
 
 #include <memory>
@@ -15,12 +15,12 @@ class SherpaOnnxRecognizer;
 
 class ParakeetFileTranscriber : public FileTranscribing {
 public:
-    ParakeetFileTranscriber(QString modelsDirectory, ParakeetModelVersion version,
-                            ParakeetEncoderPrecision encoderPrecision);
+    ParakeetFileTranscriber(
+        QString modelsDirectory, ParakeetModelVersion version, ParakeetEncoderPrecision encoderPrecision);
     ~ParakeetFileTranscriber() override;
 
-    QCoro::Task<Transcript> transcribe(QString filePath, std::optional<ASRLanguage> language,
-                                       ProgressHandler progress, std::stop_token cancel = {}) override;
+    QCoro::Task<Transcript> transcribe(QString filePath, std::optional<ASRLanguage> language, ProgressHandler progress,
+        std::stop_token cancel = {}) override;
 
 private:
     SherpaOnnxRecognizer& ensureRecognizer();

@@ -17,13 +17,17 @@ QString recognizedText(const SherpaOnnxRecognizer& recognizer, const std::vector
 }
 
 SenseVoiceASREngine::SenseVoiceASREngine(QString modelsDirectory, SenseVoiceEncoderPrecision encoderPrecision)
-    : modelsDirectory_(std::move(modelsDirectory)), encoderPrecision_(encoderPrecision)
+    : modelsDirectory_(std::move(modelsDirectory))
+    , encoderPrecision_(encoderPrecision)
 {
 }
 
 SenseVoiceASREngine::~SenseVoiceASREngine() = default;
 
-bool SenseVoiceASREngine::isReady() const { return readyFlag_.value(); }
+bool SenseVoiceASREngine::isReady() const
+{
+    return readyFlag_.value();
+}
 
 QCoro::Task<void> SenseVoiceASREngine::prepare()
 {
@@ -31,8 +35,8 @@ QCoro::Task<void> SenseVoiceASREngine::prepare()
         if (readyFlag_.value())
             return;
         try {
-            auto recognizer =
-                SherpaOnnxRecognizer::load(SherpaOnnxModelFiles::senseVoice(modelsDirectory_, encoderPrecision_));
+            auto recognizer
+                = SherpaOnnxRecognizer::load(SherpaOnnxModelFiles::senseVoice(modelsDirectory_, encoderPrecision_));
             recognizer->recognize(std::vector<float>(warmUpSamples, 0.0f));
             manager_ = std::move(recognizer);
         } catch (const std::exception& error) {
@@ -50,12 +54,12 @@ QCoro::Task<Transcript> SenseVoiceASREngine::transcribe(std::vector<float> sampl
         QStringList texts;
         try {
             for (const auto& range : SenseVoiceChunkLogic::windows(static_cast<std::int64_t>(samples.size())))
-                texts.append(recognizedText(*manager_, SenseVoiceChunkLogic::windowInput(
-                                                           samples.data() + range.begin, range.end - range.begin)));
+                texts.append(recognizedText(*manager_,
+                    SenseVoiceChunkLogic::windowInput(samples.data() + range.begin, range.end - range.begin)));
         } catch (const std::exception& error) {
             throw ASREngineError::transcriptionFailed(QString::fromUtf8(error.what()));
         }
-        return Transcript{SenseVoiceChunkLogic::merge(texts), {}};
+        return Transcript { SenseVoiceChunkLogic::merge(texts), {} };
     });
 }
 

@@ -3,9 +3,9 @@
 // longer than 30 s are recognised in overlapping windows and merged. The
 // model identifies the language itself; the hint is not used. Its work runs
 // on its own worker; isReady answers from any thread.
-#include "speech/engines/ASREngine.h"
 #include "base/LockedFlag.h"
 #include "base/SerialWorker.h"
+#include "speech/engines/ASREngine.h"
 #include "speech/models/SpeechModelFiles.h"
 
 #include <QString>

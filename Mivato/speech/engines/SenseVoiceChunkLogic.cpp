@@ -8,7 +8,10 @@ namespace {
 constexpr int longestMatch = 30;
 constexpr int ignoredWords = 3; // 0, 1 or 2 words ignored at either side
 
-QStringList words(const QString& text) { return text.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+QStringList words(const QString& text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
 
 // Lower-cased, with punctuation stripped at both ends.
 QString normalised(const QString& word)
@@ -33,7 +36,7 @@ std::vector<SampleRange> windows(std::int64_t sampleCount)
         return out;
     for (std::int64_t start = 0;; start += windowStep) {
         const std::int64_t end = std::min(start + windowLength, sampleCount);
-        out.push_back({start, end});
+        out.push_back({ start, end });
         if (end == sampleCount)
             break;
     }
@@ -57,19 +60,19 @@ std::pair<int, int> overlap(const QStringList& previousWords, const QStringList&
         next.append(normalised(w));
     const int p = static_cast<int>(previous.size()), n = static_cast<int>(next.size());
     if (p == 0)
-        return {0, 0};
+        return { 0, 0 };
     int bestLength = 0;
-    std::pair<int, int> best{0, 0};
+    std::pair<int, int> best { 0, 0 };
     for (int i = 0; i < ignoredWords && i < p; ++i) {
         for (int k = 0; k < ignoredWords && k < n; ++k) {
             const int a = p - i;
-            const int longest = std::min({a, n - k, longestMatch});
+            const int longest = std::min({ a, n - k, longestMatch });
             const int shortest = i == 0 && k == 0 ? 1 : 2;
             for (int c = longest; c >= shortest; --c) {
                 if (std::equal(previous.begin() + (a - c), previous.begin() + a, next.begin() + k)) {
                     if (c > bestLength) {
                         bestLength = c;
-                        best = {i, k + c};
+                        best = { i, k + c };
                     }
                     break;
                 }
@@ -110,8 +113,8 @@ QList<Segment> wordSegments(const QString& text, double start, double end, doubl
         return out;
     const double step = (end - start) / static_cast<double>(d);
     for (qsizetype j = skip; j < d; ++j)
-        out.append({j == 0 ? list[j] : " " + list[j], start + step * static_cast<double>(j),
-                    start + step * static_cast<double>(j + 1)});
+        out.append({ j == 0 ? list[j] : " " + list[j], start + step * static_cast<double>(j),
+            start + step * static_cast<double>(j + 1) });
     return out;
 }
 } // namespace mivato::SenseVoiceChunkLogic

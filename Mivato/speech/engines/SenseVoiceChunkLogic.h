@@ -14,8 +14,8 @@
 
 namespace mivato::SenseVoiceChunkLogic {
 constexpr std::int64_t windowLength = 480'000; // 30 s
-constexpr std::int64_t windowStep = 448'000;   // neighbours share 2 s
-constexpr std::int64_t minimumInput = 3'200;   // shorter windows are padded with zeros
+constexpr std::int64_t windowStep = 448'000; // neighbours share 2 s
+constexpr std::int64_t minimumInput = 3'200; // shorter windows are padded with zeros
 constexpr double segmentSkipFraction = 1.0 / 15.0;
 
 struct SampleRange {

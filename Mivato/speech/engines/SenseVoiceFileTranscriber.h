@@ -4,8 +4,8 @@
 // the window texts are merged and each window's words are spread evenly over
 // its span. The model is loaded on the first call that gets past reading the
 // file, and kept.
-#include "speech/engines/FileTranscribing.h"
 #include "base/SerialWorker.h"
+#include "speech/engines/FileTranscribing.h"
 #include "speech/models/SpeechModelFiles.h"
 
 #include <memory>
@@ -21,8 +21,8 @@ public:
     ~SenseVoiceFileTranscriber() override;
 
     // The language hint is not used: the model identifies the language.
-    QCoro::Task<Transcript> transcribe(QString filePath, std::optional<ASRLanguage> language,
-                                       ProgressHandler progress, std::stop_token cancel = {}) override;
+    QCoro::Task<Transcript> transcribe(QString filePath, std::optional<ASRLanguage> language, ProgressHandler progress,
+        std::stop_token cancel = {}) override;
 
 private:
     SherpaOnnxRecognizer& ensureRecognizer();

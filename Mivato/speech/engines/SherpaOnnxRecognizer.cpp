@@ -38,8 +38,8 @@ struct ResultDeleter {
 };
 } // namespace
 
-SherpaOnnxModelFiles SherpaOnnxModelFiles::parakeet(const QString& folder, ParakeetModelVersion version,
-                                                    ParakeetEncoderPrecision precision)
+SherpaOnnxModelFiles SherpaOnnxModelFiles::parakeet(
+    const QString& folder, ParakeetModelVersion version, ParakeetEncoderPrecision precision)
 {
     const QDir dir(folder);
     const QStringList names = SpeechModelFiles::parakeet(version, precision);
@@ -69,7 +69,10 @@ SherpaOnnxModelFiles SherpaOnnxModelFiles::senseVoice(const QString& folder, Sen
     return files;
 }
 
-QString SherpaOnnxRecognizer::libraryVersion() { return QString::fromUtf8(SherpaOnnxGetVersionStr()); }
+QString SherpaOnnxRecognizer::libraryVersion()
+{
+    return QString::fromUtf8(SherpaOnnxGetVersionStr());
+}
 
 void SherpaOnnxRecognizer::checkLibraryVersion()
 {
@@ -77,9 +80,8 @@ void SherpaOnnxRecognizer::checkLibraryVersion()
     static QString found;
     std::call_once(once, [] { found = libraryVersion(); });
     if (found != QLatin1String(MIVATO_SHERPA_ONNX_VERSION))
-        throw std::runtime_error(("speech library sherpa-onnx " + found + " found, " MIVATO_SHERPA_ONNX_VERSION
-                                  " expected")
-                                     .toStdString());
+        throw std::runtime_error(
+            ("speech library sherpa-onnx " + found + " found, " MIVATO_SHERPA_ONNX_VERSION " expected").toStdString());
 }
 
 std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnnxModelFiles& files)
@@ -87,12 +89,12 @@ std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnn
     checkLibraryVersion();
     using Kind = SherpaOnnxModelFiles::Kind;
     const bool transducer = files.kind == Kind::nemoTransducer;
-    for (const QString& path : transducer ? QStringList{files.encoder, files.decoder, files.joiner, files.tokens}
-                                          : QStringList{files.model, files.tokens})
+    for (const QString& path : transducer ? QStringList { files.encoder, files.decoder, files.joiner, files.tokens }
+                                          : QStringList { files.model, files.tokens })
         requireFile(path);
 
-    const QByteArray encoder = files.encoder.toUtf8(), decoder = files.decoder.toUtf8(),
-                     joiner = files.joiner.toUtf8(), model = files.model.toUtf8(), tokens = files.tokens.toUtf8();
+    const QByteArray encoder = files.encoder.toUtf8(), decoder = files.decoder.toUtf8(), joiner = files.joiner.toUtf8(),
+                     model = files.model.toUtf8(), tokens = files.tokens.toUtf8();
     SherpaOnnxOfflineRecognizerConfig config;
     std::memset(&config, 0, sizeof config);
     config.feat_config.sample_rate = sampleRate;
@@ -137,7 +139,10 @@ SherpaOnnxRecognizer::SherpaOnnxRecognizer(const SherpaOnnxOfflineRecognizer* re
 {
 }
 
-SherpaOnnxRecognizer::~SherpaOnnxRecognizer() { SherpaOnnxDestroyOfflineRecognizer(recognizer_); }
+SherpaOnnxRecognizer::~SherpaOnnxRecognizer()
+{
+    SherpaOnnxDestroyOfflineRecognizer(recognizer_);
+}
 
 SherpaOnnxResult SherpaOnnxRecognizer::recognize(std::span<const float> samples) const
 {
@@ -145,7 +150,8 @@ SherpaOnnxResult SherpaOnnxRecognizer::recognize(std::span<const float> samples)
         throw std::runtime_error("the recording is too long to recognise in one piece");
     SherpaOnnxResult out;
     try {
-        std::unique_ptr<const SherpaOnnxOfflineStream, StreamDeleter> stream(SherpaOnnxCreateOfflineStream(recognizer_));
+        std::unique_ptr<const SherpaOnnxOfflineStream, StreamDeleter> stream(
+            SherpaOnnxCreateOfflineStream(recognizer_));
         if (!stream)
             throw std::runtime_error("the recognition library could not start a stream");
         SherpaOnnxAcceptWaveformOffline(stream.get(), sampleRate, samples.data(), static_cast<int32_t>(samples.size()));

@@ -22,19 +22,19 @@ struct SherpaOnnxModelFiles {
     enum class Kind { nemoTransducer, nemoCtc, senseVoice };
     Kind kind = Kind::nemoCtc;
     QString encoder, decoder, joiner; // nemoTransducer
-    QString model;                    // nemoCtc, senseVoice
+    QString model; // nemoCtc, senseVoice
     QString tokens;
     int featureDim = 80; // mel bins the graph takes; a transducer's encoder metadata overrides it
 
     // The files of an installed model folder, named as SpeechModelFiles lists them.
-    static SherpaOnnxModelFiles parakeet(const QString& folder, ParakeetModelVersion version,
-                                         ParakeetEncoderPrecision precision);
+    static SherpaOnnxModelFiles parakeet(
+        const QString& folder, ParakeetModelVersion version, ParakeetEncoderPrecision precision);
     static SherpaOnnxModelFiles senseVoice(const QString& folder, SenseVoiceEncoderPrecision precision);
 };
 
 struct SherpaOnnxToken {
-    QByteArray text;                // as the recogniser spells it ("▁" already turned into a space)
-    double start = 0;               // seconds from the start of the samples
+    QByteArray text; // as the recogniser spells it ("▁" already turned into a space)
+    double start = 0; // seconds from the start of the samples
     std::optional<double> duration; // only TDT transducers predict one
 };
 

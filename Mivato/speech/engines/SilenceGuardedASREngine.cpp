@@ -10,14 +10,23 @@ SilenceGuardedASREngine::SilenceGuardedASREngine(std::shared_ptr<ASREngine> wrap
 {
 }
 
-bool SilenceGuardedASREngine::isReady() const { return wrapped_->isReady(); }
+bool SilenceGuardedASREngine::isReady() const
+{
+    return wrapped_->isReady();
+}
 
-QCoro::Task<void> SilenceGuardedASREngine::prepare() { co_await wrapped_->prepare(); }
+QCoro::Task<void> SilenceGuardedASREngine::prepare()
+{
+    co_await wrapped_->prepare();
+}
 
-QCoro::Task<void> SilenceGuardedASREngine::unload() { co_await wrapped_->unload(); }
+QCoro::Task<void> SilenceGuardedASREngine::unload()
+{
+    co_await wrapped_->unload();
+}
 
-QCoro::Task<Transcript> SilenceGuardedASREngine::transcribe(std::vector<float> samples,
-                                                            std::optional<ASRLanguage> language)
+QCoro::Task<Transcript> SilenceGuardedASREngine::transcribe(
+    std::vector<float> samples, std::optional<ASRLanguage> language)
 {
     const PeakEnvelope envelope(samples, sampleRate, envelopeWindow);
     // A retry repeats the whole recognition, so quiet audio is never asked twice.

@@ -14,10 +14,10 @@ namespace mivato {
 class SilenceGuardedASREngine : public ASREngine {
 public:
     static constexpr double sampleRate = 16000;
-    static constexpr double envelopeWindow = 0.05;     // seconds (800 samples)
-    static constexpr float loudThreshold = 0.01f;      // a window's peak counts as loud from here
+    static constexpr double envelopeWindow = 0.05; // seconds (800 samples)
+    static constexpr float loudThreshold = 0.01f; // a window's peak counts as loud from here
     static constexpr double loudDurationForRetry = 1.0; // seconds; exactly 1.0 is enough
-    static constexpr int attempts = 3;                  // in all, the first included
+    static constexpr int attempts = 3; // in all, the first included
 
     explicit SilenceGuardedASREngine(std::shared_ptr<ASREngine> wrapped);
 

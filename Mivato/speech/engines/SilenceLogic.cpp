@@ -30,8 +30,8 @@ bool isAudible(const Segment& segment, const PeakEnvelope& envelope)
 
 double loudDuration(const PeakEnvelope& envelope, float threshold)
 {
-    const auto loud = std::count_if(envelope.peaks.begin(), envelope.peaks.end(),
-                                    [threshold](float peak) { return peak >= threshold; });
+    const auto loud = std::count_if(
+        envelope.peaks.begin(), envelope.peaks.end(), [threshold](float peak) { return peak >= threshold; });
     return static_cast<double>(loud) * envelope.windowDuration;
 }
 

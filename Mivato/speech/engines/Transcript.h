@@ -5,8 +5,8 @@
 
 namespace mivato {
 struct Segment {
-    QString text;          // as the recogniser produced it (may start with a space)
-    double startTime = 0;  // seconds from the start of the audio
+    QString text; // as the recogniser produced it (may start with a space)
+    double startTime = 0; // seconds from the start of the audio
     double endTime = 0;
     friend bool operator==(const Segment&, const Segment&) = default;
 };

@@ -1,8 +1,8 @@
 #include "speech/engines/WhisperASREngine.h"
 
 #include "speech/engines/ASREngineError.h"
-#include "speech/models/SpeechModelFiles.h"
 #include "speech/engines/WhisperRecognizer.h"
+#include "speech/models/SpeechModelFiles.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -16,9 +16,9 @@ void WhisperInstallation::verify(const ModelDescriptor& model, const QString& mo
 {
     if (model.family.kind() != ModelFamily::Kind::whisper)
         throw std::runtime_error(("model " + model.identifier + " is not a Whisper model").toStdString());
-    if (!SpeechModelFiles::isComplete(modelFolder, {SpeechModelFiles::whisperModel(model)}))
-        throw std::runtime_error(("speech model is not installed at " + QDir::toNativeSeparators(modelFolder) +
-                                  " — install it in Models library")
+    if (!SpeechModelFiles::isComplete(modelFolder, { SpeechModelFiles::whisperModel(model) }))
+        throw std::runtime_error(("speech model is not installed at " + QDir::toNativeSeparators(modelFolder)
+            + " — install it in Models library")
                                      .toStdString());
 }
 
@@ -29,13 +29,17 @@ std::unique_ptr<WhisperRecognizer> WhisperInstallation::load(const ModelDescript
 }
 
 WhisperASREngine::WhisperASREngine(ModelDescriptor model, QString modelFolder)
-    : model_(std::move(model)), modelFolder_(std::move(modelFolder))
+    : model_(std::move(model))
+    , modelFolder_(std::move(modelFolder))
 {
 }
 
 WhisperASREngine::~WhisperASREngine() = default;
 
-bool WhisperASREngine::isReady() const { return readyFlag_.value(); }
+bool WhisperASREngine::isReady() const
+{
+    return readyFlag_.value();
+}
 
 QCoro::Task<void> WhisperASREngine::prepare()
 {
@@ -60,12 +64,12 @@ QCoro::Task<Transcript> WhisperASREngine::transcribe(std::vector<float> samples,
         if (!readyFlag_.value() || !pipeline_)
             throw ASREngineError::notPrepared();
         try {
-            const auto options =
-                WhisperDecodingLogic::options(language ? std::optional(language->code) : std::nullopt, false);
+            const auto options
+                = WhisperDecodingLogic::options(language ? std::optional(language->code) : std::nullopt, false);
             QByteArray text;
             for (const WhisperSegment& segment : pipeline_->recognize(samples, options))
                 text += segment.text;
-            return Transcript{QString::fromUtf8(text), {}};
+            return Transcript { QString::fromUtf8(text), {} };
         } catch (const std::exception& error) {
             throw ASREngineError::transcriptionFailed(QString::fromUtf8(error.what()));
         }

@@ -3,10 +3,10 @@
 // installation, loads the model and warms it up once; the language hint
 // fixes the language when Whisper knows it, else Whisper detects it. Its work
 // runs on its own worker; isReady answers from any thread.
-#include "speech/engines/ASREngine.h"
 #include "base/LockedFlag.h"
-#include "speech/models/ModelDescriptor.h"
 #include "base/SerialWorker.h"
+#include "speech/engines/ASREngine.h"
+#include "speech/models/ModelDescriptor.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "speech/engines/WhisperFileTranscriber.h"
 
 #include "base/Cancellation.h"
-#include "speech/engines/FileTranscribingError.h"
 #include "speech/decoding/MediaWindowReader.h"
+#include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/WhisperASREngine.h"
 #include "speech/engines/WhisperRecognizer.h"
 
@@ -13,14 +13,15 @@ constexpr std::size_t quietSearch = 5 * 16000;
 } // namespace
 
 WhisperFileTranscriber::WhisperFileTranscriber(ModelDescriptor model, QString modelFolder)
-    : model_(std::move(model)), modelFolder_(std::move(modelFolder))
+    : model_(std::move(model))
+    , modelFolder_(std::move(modelFolder))
 {
 }
 
 WhisperFileTranscriber::~WhisperFileTranscriber() = default;
 
-QCoro::Task<Transcript> WhisperFileTranscriber::transcribe(QString filePath, std::optional<ASRLanguage> language,
-                                                           ProgressHandler progress, std::stop_token cancel)
+QCoro::Task<Transcript> WhisperFileTranscriber::transcribe(
+    QString filePath, std::optional<ASRLanguage> language, ProgressHandler progress, std::stop_token cancel)
 {
     return worker_.call([this, filePath, language, progress = std::move(progress), cancel] {
         throwIfCancelled(cancel);
@@ -31,7 +32,8 @@ QCoro::Task<Transcript> WhisperFileTranscriber::transcribe(QString filePath, std
                 throw FileTranscribingError::prepareFailed(QString::fromUtf8(error.what()));
             }
         }
-        const auto options = WhisperDecodingLogic::options(language ? std::optional(language->code) : std::nullopt, true);
+        const auto options
+            = WhisperDecodingLogic::options(language ? std::optional(language->code) : std::nullopt, true);
         QByteArray text;
         QList<Segment> segments;
         try {
@@ -44,12 +46,12 @@ QCoro::Task<Transcript> WhisperFileTranscriber::transcribe(QString filePath, std
                     for (const WhisperSegment& segment : pipeline_->recognize(window.samples, options, cancel)) {
                         text += segment.text;
                         if (segment.words.empty()) {
-                            segments.append({QString::fromUtf8(segment.text), offset + segment.start,
-                                             offset + segment.end});
+                            segments.append(
+                                { QString::fromUtf8(segment.text), offset + segment.start, offset + segment.end });
                             continue;
                         }
                         for (const WhisperWordTiming& word : segment.words)
-                            segments.append({word.text, offset + word.start, offset + word.end});
+                            segments.append({ word.text, offset + word.start, offset + word.end });
                     }
                 },
                 progress);
@@ -58,7 +60,7 @@ QCoro::Task<Transcript> WhisperFileTranscriber::transcribe(QString filePath, std
         } catch (const std::exception& error) {
             throw FileTranscribingError::transcriptionFailed(QString::fromUtf8(error.what()));
         }
-        return Transcript{QString::fromUtf8(text), segments};
+        return Transcript { QString::fromUtf8(text), segments };
     });
 }
 } // namespace mivato

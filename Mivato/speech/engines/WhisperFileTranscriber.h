@@ -3,9 +3,9 @@
 // file is decoded and recognised in windows of up to 30 s (Whisper's own
 // window) cut at quiet moments, so memory stays bounded; a cancellation
 // aborts the window in progress. The model is loaded on the first call, kept.
+#include "base/SerialWorker.h"
 #include "speech/engines/FileTranscribing.h"
 #include "speech/models/ModelDescriptor.h"
-#include "base/SerialWorker.h"
 
 #include <memory>
 
@@ -17,8 +17,8 @@ public:
     WhisperFileTranscriber(ModelDescriptor model, QString modelFolder);
     ~WhisperFileTranscriber() override;
 
-    QCoro::Task<Transcript> transcribe(QString filePath, std::optional<ASRLanguage> language,
-                                       ProgressHandler progress, std::stop_token cancel = {}) override;
+    QCoro::Task<Transcript> transcribe(QString filePath, std::optional<ASRLanguage> language, ProgressHandler progress,
+        std::stop_token cancel = {}) override;
 
 private:
     const ModelDescriptor model_;

@@ -34,7 +34,10 @@ bool shouldAbort(void* data)
     return static_cast<const std::stop_token*>(data)->stop_requested();
 }
 
-double seconds(int64_t centiseconds) { return static_cast<double>(centiseconds) / 100.0; }
+double seconds(int64_t centiseconds)
+{
+    return static_cast<double>(centiseconds) / 100.0;
+}
 } // namespace
 
 std::unique_ptr<WhisperRecognizer> WhisperRecognizer::load(const QString& modelFile)
@@ -52,19 +55,24 @@ std::unique_ptr<WhisperRecognizer> WhisperRecognizer::load(const QString& modelF
         throw std::runtime_error(std::string("the Whisper model could not be loaded: ") + error.what());
     }
     if (!context)
-        throw std::runtime_error(("the Whisper model could not be loaded: " + modelFile +
-                                  " is damaged or not a Whisper model")
-                                     .toStdString());
+        throw std::runtime_error(
+            ("the Whisper model could not be loaded: " + modelFile + " is damaged or not a Whisper model")
+                .toStdString());
     return std::unique_ptr<WhisperRecognizer>(new WhisperRecognizer(context));
 }
 
-WhisperRecognizer::WhisperRecognizer(whisper_context* context) : context_(context) {}
+WhisperRecognizer::WhisperRecognizer(whisper_context* context)
+    : context_(context)
+{
+}
 
-WhisperRecognizer::~WhisperRecognizer() { whisper_free(context_); }
+WhisperRecognizer::~WhisperRecognizer()
+{
+    whisper_free(context_);
+}
 
-std::vector<WhisperSegment> WhisperRecognizer::recognize(std::span<const float> samples,
-                                                         const WhisperDecodingOptions& options,
-                                                         std::stop_token cancel) const
+std::vector<WhisperSegment> WhisperRecognizer::recognize(
+    std::span<const float> samples, const WhisperDecodingOptions& options, std::stop_token cancel) const
 {
     if (samples.size() > static_cast<size_t>(INT_MAX))
         throw std::runtime_error("the recording is too long to recognise in one piece");
@@ -123,7 +131,7 @@ std::vector<WhisperSegment> WhisperRecognizer::recognize(std::span<const float> 
             double start = 0, end = 0;
             auto flush = [&] {
                 if (!word.trimmed().isEmpty())
-                    segment.words.push_back({QString::fromUtf8(word), start, end});
+                    segment.words.push_back({ QString::fromUtf8(word), start, end });
                 word.clear();
             };
             const int tokens = whisper_full_n_tokens(context_, s);

@@ -35,8 +35,8 @@ public:
 
     // 16 kHz mono samples. A stop requested on `cancel` aborts the computation
     // and throws CancellationError; failures throw std::runtime_error.
-    std::vector<WhisperSegment> recognize(std::span<const float> samples, const WhisperDecodingOptions& options,
-                                          std::stop_token cancel = {}) const;
+    std::vector<WhisperSegment> recognize(
+        std::span<const float> samples, const WhisperDecodingOptions& options, std::stop_token cancel = {}) const;
 
 private:
     explicit WhisperRecognizer(whisper_context* context);

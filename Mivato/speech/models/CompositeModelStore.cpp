@@ -5,12 +5,12 @@
 #include "speech/models/WhisperModelInstaller.h"
 
 namespace mivato {
-CompositeModelStore::CompositeModelStore(ModelStorage storage, std::shared_ptr<ModelHubClient> hub,
-                                         QList<ModelDescriptor> knownModels)
-    : knownModels_(std::move(knownModels)),
-      parakeet_(std::make_unique<ParakeetInstaller>(storage, hub)),
-      senseVoice_(std::make_unique<SpeechModelRepoInstaller>(storage, hub)),
-      whisper_(std::make_unique<WhisperModelInstaller>(storage, hub))
+CompositeModelStore::CompositeModelStore(
+    ModelStorage storage, std::shared_ptr<ModelHubClient> hub, QList<ModelDescriptor> knownModels)
+    : knownModels_(std::move(knownModels))
+    , parakeet_(std::make_unique<ParakeetInstaller>(storage, hub))
+    , senseVoice_(std::make_unique<SpeechModelRepoInstaller>(storage, hub))
+    , whisper_(std::make_unique<WhisperModelInstaller>(storage, hub))
 {
 }
 

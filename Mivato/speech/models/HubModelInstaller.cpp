@@ -9,7 +9,8 @@
 
 namespace mivato {
 HubModelInstaller::HubModelInstaller(ModelStorage storage, std::shared_ptr<ModelHubClient> hub)
-    : storage_(std::move(storage)), hub_(std::move(hub))
+    : storage_(std::move(storage))
+    , hub_(std::move(hub))
 {
 }
 
@@ -45,8 +46,8 @@ QCoro::Task<void> HubModelInstaller::install(ModelDescriptor descriptor, Downloa
         const QList<ModelHubFile> listed = co_await hub_->listFiles(descriptor.repoRemotePath);
         QList<ModelHubFile> needed;
         for (const QString& component : descriptor.componentPaths) {
-            const auto found = std::find_if(listed.begin(), listed.end(),
-                                            [&](const ModelHubFile& f) { return f.path == component; });
+            const auto found = std::find_if(
+                listed.begin(), listed.end(), [&](const ModelHubFile& f) { return f.path == component; });
             if (found == listed.end())
                 throw ModelStoreError::manifestMissing();
             needed.append(*found);
@@ -66,9 +67,8 @@ QCoro::Task<void> HubModelInstaller::install(ModelDescriptor descriptor, Downloa
             const bool alreadyHere = existing.isFile() && existing.size() == file.size
                 && !QFileInfo::exists(existing.filePath() + QStringLiteral(".partial"));
             if (!alreadyHere) {
-                co_await hub_->download(descriptor.repoRemotePath, file, folder, [&](std::int64_t bytes) {
-                    report(DownloadPhase::downloading(i, count), fraction(bytes));
-                });
+                co_await hub_->download(descriptor.repoRemotePath, file, folder,
+                    [&](std::int64_t bytes) { report(DownloadPhase::downloading(i, count), fraction(bytes)); });
             }
             doneBytes += file.size;
         }

@@ -1,7 +1,7 @@
 // The five built-in models and the one onboarding installs.
 #include "base/ASRLanguageCatalogue.h"
-#include "speech/models/ModelDescriptor.h"
 #include "base/Localized.h"
+#include "speech/models/ModelDescriptor.h"
 
 namespace mivato {
 namespace {

@@ -3,7 +3,10 @@
 #include <QDir>
 
 namespace mivato {
-ModelFolderLayout::ModelFolderLayout(QString modelsDirectory) : modelsDirectory_(std::move(modelsDirectory)) {}
+ModelFolderLayout::ModelFolderLayout(QString modelsDirectory)
+    : modelsDirectory_(std::move(modelsDirectory))
+{
+}
 
 QString ModelFolderLayout::modelFolder(const ModelDescriptor& descriptor) const
 {

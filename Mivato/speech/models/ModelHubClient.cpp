@@ -1,10 +1,13 @@
 #include "speech/models/ModelHubClient.h"
 
-#include "platform/net/HttpFileDownload.h"
 #include "platform/files/Sha256.h"
+#include "platform/net/HttpFileDownload.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "speech/models/ModelStoreError.h"
 
+#include <QCoroFuture>
+#include <QCoroNetworkReply>
+#include <QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,9 +18,6 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QCoroNetworkReply>
-#include <QCoroFuture>
-#include <QCoroSignal>
 #include <QtConcurrent>
 #include <memory>
 
@@ -44,7 +44,13 @@ QCoro::Task<void> finished(QNetworkReply* reply, const std::stop_token& cancel)
 {
     QPointer<QNetworkReply> guard(reply);
     std::stop_callback onStop(cancel, [guard] {
-        QMetaObject::invokeMethod(guard.data(), [guard] { if (guard) guard->abort(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            guard.data(),
+            [guard] {
+                if (guard)
+                    guard->abort();
+            },
+            Qt::QueuedConnection);
     });
     if (!reply->isFinished())
         co_await qCoro(reply, &QNetworkReply::finished);
@@ -79,7 +85,8 @@ QString encodedPath(const QString& path)
 } // namespace
 
 ModelHubClient::ModelHubClient(ModelHubSettings settings)
-    : settings_(std::move(settings)), network_(new QNetworkAccessManager)
+    : settings_(std::move(settings))
+    , network_(new QNetworkAccessManager)
 {
     network_->setCookieJar(nullptr);
 }
@@ -104,8 +111,8 @@ QCoro::Task<QList<ModelHubFile>> ModelHubClient::listFiles(QString repository, s
 {
     refuseWhileOffline();
     QUrl url = settings_.baseUrl;
-    url.setPath(url.path() + QStringLiteral("/api/models/") + repository + QStringLiteral("/tree/")
-                + settings_.revision);
+    url.setPath(
+        url.path() + QStringLiteral("/api/models/") + repository + QStringLiteral("/tree/") + settings_.revision);
     const QUrl origin = url;
     QList<ModelHubFile> files;
     while (true) {
@@ -126,10 +133,11 @@ QCoro::Task<QList<ModelHubFile>> ModelHubClient::listFiles(QString repository, s
             const QJsonObject entry = value.toObject();
             const QString path = entry.value(QStringLiteral("path")).toString();
             if (!isSafeRelativePath(path))
-                throw ModelStoreError::interrupted(QStringLiteral("The model repository lists an unsafe path: ") + path);
+                throw ModelStoreError::interrupted(
+                    QStringLiteral("The model repository lists an unsafe path: ") + path);
             if (entry.value(QStringLiteral("type")).toString() != QStringLiteral("file"))
                 continue;
-            ModelHubFile file{path, std::int64_t(entry.value(QStringLiteral("size")).toDouble()), std::nullopt};
+            ModelHubFile file { path, std::int64_t(entry.value(QStringLiteral("size")).toDouble()), std::nullopt };
             const QJsonObject lfs = entry.value(QStringLiteral("lfs")).toObject();
             if (!lfs.isEmpty()) {
                 file.size = std::int64_t(lfs.value(QStringLiteral("size")).toDouble());
@@ -158,7 +166,7 @@ struct PartialFileDownload {
     std::int64_t existing = 0;
     std::function<void(std::int64_t)> progress;
 
-    QFile file{};
+    QFile file {};
     BackgroundSha256 hash;
     std::int64_t onDisk = 0;
     bool opened = false;
@@ -202,7 +210,7 @@ struct PartialFileDownload {
 } // namespace
 
 QCoro::Task<void> ModelHubClient::download(QString repository, ModelHubFile file, QString folder,
-                                           std::function<void(std::int64_t)> progress, std::stop_token cancel)
+    std::function<void(std::int64_t)> progress, std::stop_token cancel)
 {
     if (!isSafeRelativePath(file.path))
         throw ModelStoreError::interrupted(QStringLiteral("The model repository lists an unsafe path: ") + file.path);
@@ -228,7 +236,8 @@ QCoro::Task<void> ModelHubClient::download(QString repository, ModelHubFile file
     // Named objects, not temporaries, around co_await: g++ 12 destroys some
     // temporaries of a co_await expression twice.
     auto work = [transfer, address, range, cancel, stallSeconds] {
-        auto receive = [&](long status, const char* data, std::size_t size) { return transfer->receive(status, data, size); };
+        auto receive
+            = [&](long status, const char* data, std::size_t size) { return transfer->receive(status, data, size); };
         HttpFileDownload::Result r = HttpFileDownload::get(address, range, receive, cancel, stallSeconds);
         transfer->file.close(); // what arrived stays as the .partial file, to resume from
         return r;
@@ -239,8 +248,8 @@ QCoro::Task<void> ModelHubClient::download(QString repository, ModelHubFile file
 
     using Failure = HttpFileDownload::Result::Failure;
     if (result.failure == Failure::writeRefused)
-        throw ModelStoreError::interrupted(QStringLiteral("Cannot write ") + transfer->partialPath + QStringLiteral(": ")
-                                           + transfer->writeError);
+        throw ModelStoreError::interrupted(
+            QStringLiteral("Cannot write ") + transfer->partialPath + QStringLiteral(": ") + transfer->writeError);
     if (result.failure == Failure::cancelled)
         throw ModelStoreError::cancelled();
     if (result.failure == Failure::unreachable)

@@ -41,7 +41,7 @@ public:
     // Downloads one listed file to <folder>/<path>, through <path>.partial.
     // `progress` gets the bytes of this file that are on disk.
     QCoro::Task<void> download(QString repository, ModelHubFile file, QString folder,
-                               std::function<void(std::int64_t)> progress, std::stop_token cancel = {});
+        std::function<void(std::int64_t)> progress, std::stop_token cancel = {});
 
     // A relative path without "." or ".." segments, backslashes or NULs.
     static bool isSafeRelativePath(const QString& path);

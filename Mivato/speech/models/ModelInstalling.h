@@ -13,7 +13,8 @@ using DownloadProgress = std::function<void(DownloadPhase phase, double fraction
 // An installer was handed a model of a family it does not install.
 struct ModelInstallingError : std::runtime_error {
     explicit ModelInstallingError(QString identifier)
-        : std::runtime_error("unsupported model family: " + identifier.toStdString()), modelIdentifier(std::move(identifier))
+        : std::runtime_error("unsupported model family: " + identifier.toStdString())
+        , modelIdentifier(std::move(identifier))
     {
     }
     QString modelIdentifier;

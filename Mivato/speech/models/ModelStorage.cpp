@@ -9,8 +9,10 @@
 
 namespace mivato {
 ModelStorageError::ModelStorageError(Kind k, std::int64_t r, std::int64_t a)
-    : std::runtime_error(k == Kind::insufficientDiskSpace ? "insufficient disk space" : "data folder unavailable"),
-      kind(k), required(r), available(a)
+    : std::runtime_error(k == Kind::insufficientDiskSpace ? "insufficient disk space" : "data folder unavailable")
+    , kind(k)
+    , required(r)
+    , available(a)
 {
 }
 
@@ -22,7 +24,10 @@ ModelStorage::ModelStorage()
     baseDirectory_ = *data + QStringLiteral("/Models.noindex");
 }
 
-ModelStorage::ModelStorage(QString baseDirectory) : baseDirectory_(std::move(baseDirectory)) {}
+ModelStorage::ModelStorage(QString baseDirectory)
+    : baseDirectory_(std::move(baseDirectory))
+{
+}
 
 QString ModelStorage::prepareDirectory() const
 {
@@ -31,12 +36,16 @@ QString ModelStorage::prepareDirectory() const
     return baseDirectory_;
 }
 
-std::optional<std::int64_t> ModelStorage::availableBytes(const QString& path) { return FileStatus::availableBytes(path); }
+std::optional<std::int64_t> ModelStorage::availableBytes(const QString& path)
+{
+    return FileStatus::availableBytes(path);
+}
 
 void ModelStorage::ensureFreeSpace(std::int64_t bytes) const
 {
     const std::int64_t required = bytes + freeSpaceHeadroom;
-    const QString volume = QFileInfo::exists(baseDirectory_) ? baseDirectory_ : QFileInfo(baseDirectory_).absolutePath();
+    const QString volume
+        = QFileInfo::exists(baseDirectory_) ? baseDirectory_ : QFileInfo(baseDirectory_).absolutePath();
     const auto available = availableBytes(volume);
     if (!available)
         throw std::runtime_error("cannot read the free space of " + volume.toStdString());
@@ -47,8 +56,8 @@ void ModelStorage::ensureFreeSpace(std::int64_t bytes) const
 std::int64_t ModelStorage::totalSize() const
 {
     std::int64_t total = 0;
-    QDirIterator it(baseDirectory_, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        baseDirectory_, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         if (const auto bytes = FileStatus::allocatedBytes(it.next()))
             total += *bytes;

@@ -22,7 +22,7 @@ public:
 class CompositeModelStore : public ModelStore {
 public:
     CompositeModelStore(ModelStorage storage, std::shared_ptr<ModelHubClient> hub,
-                        QList<ModelDescriptor> knownModels = ModelDescriptor::catalogue());
+        QList<ModelDescriptor> knownModels = ModelDescriptor::catalogue());
 
     QList<ModelDescriptor> installedModels() const override;
     QCoro::Task<void> install(ModelDescriptor descriptor, DownloadProgress progress) override;

@@ -11,8 +11,15 @@ namespace mivato {
 class ModelStoreError : public std::exception {
 public:
     enum class Kind {
-        insufficientDiskSpace, interrupted, networkBlocked, unexpectedStatusCode, sizeMismatch,
-        checksumMismatch, fileMissing, manifestMissing, cancelled,
+        insufficientDiskSpace,
+        interrupted,
+        networkBlocked,
+        unexpectedStatusCode,
+        sizeMismatch,
+        checksumMismatch,
+        fileMissing,
+        manifestMissing,
+        cancelled,
     };
 
     static ModelStoreError insufficientDiskSpace(std::int64_t required, std::int64_t available);
@@ -32,7 +39,7 @@ public:
     Kind kind() const { return kind_; }
     const QString& text() const { return text_; } // reason or path
     int status() const { return status_; }
-    std::int64_t first() const { return first_; }   // required / expected
+    std::int64_t first() const { return first_; } // required / expected
     std::int64_t second() const { return second_; } // available / actual
     const char* what() const noexcept override { return what_.c_str(); }
 

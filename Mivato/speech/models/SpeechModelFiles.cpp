@@ -12,27 +12,30 @@ QString suffix(ParakeetEncoderPrecision precision)
 }
 } // namespace
 
-bool isParakeetCtc(ParakeetModelVersion version) { return version == ParakeetModelVersion::tdtCtc110m; }
+bool isParakeetCtc(ParakeetModelVersion version)
+{
+    return version == ParakeetModelVersion::tdtCtc110m;
+}
 
 QStringList parakeet(ParakeetModelVersion version, ParakeetEncoderPrecision precision)
 {
     const QString s = suffix(precision);
     if (isParakeetCtc(version))
-        return {QStringLiteral("model.onnx"), QStringLiteral("tokens.txt")};
-    return {"encoder" + s + ".onnx", "decoder" + s + ".onnx", "joiner" + s + ".onnx", QStringLiteral("tokens.txt")};
+        return { QStringLiteral("model.onnx"), QStringLiteral("tokens.txt") };
+    return { "encoder" + s + ".onnx", "decoder" + s + ".onnx", "joiner" + s + ".onnx", QStringLiteral("tokens.txt") };
 }
 
 QStringList senseVoice(SenseVoiceEncoderPrecision precision)
 {
     switch (precision) {
     case SenseVoiceEncoderPrecision::float16:
-        return {QStringLiteral("model.fp16.onnx"), QStringLiteral("tokens.txt")};
+        return { QStringLiteral("model.fp16.onnx"), QStringLiteral("tokens.txt") };
     case SenseVoiceEncoderPrecision::int8:
-        return {QStringLiteral("model.int8.onnx"), QStringLiteral("tokens.txt")};
+        return { QStringLiteral("model.int8.onnx"), QStringLiteral("tokens.txt") };
     case SenseVoiceEncoderPrecision::float32:
         break;
     }
-    return {QStringLiteral("model.onnx"), QStringLiteral("tokens.txt")};
+    return { QStringLiteral("model.onnx"), QStringLiteral("tokens.txt") };
 }
 
 QString whisperModel(const ModelDescriptor& descriptor)
@@ -54,8 +57,8 @@ bool isComplete(const QString& folder, const QStringList& files)
         if (!info.isFile() || info.size() == 0)
             return false;
     }
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         if (it.next().endsWith(QLatin1String(".partial")))
             return false;

@@ -5,8 +5,8 @@
 namespace mivato {
 std::optional<QString> WhisperModelInstaller::baseModelName(const QString& variant)
 {
-    static const char* const names[] = {"tiny",   "tiny.en",   "base", "base.en",  "small",   "small.en",
-                                        "medium", "medium.en", "large", "large-v2", "large-v3"};
+    static const char* const names[] = { "tiny", "tiny.en", "base", "base.en", "small", "small.en", "medium",
+        "medium.en", "large", "large-v2", "large-v3" };
     std::optional<QString> best;
     for (const char* name : names) {
         const QString candidate = QString::fromLatin1(name);

@@ -9,7 +9,8 @@
 namespace mivato {
 struct WhisperModelInstallerError : std::runtime_error {
     explicit WhisperModelInstallerError(QString variant)
-        : std::runtime_error("unrecognized Whisper variant: " + variant.toStdString()), variant(std::move(variant))
+        : std::runtime_error("unrecognized Whisper variant: " + variant.toStdString())
+        , variant(std::move(variant))
     {
     }
     QString variant;

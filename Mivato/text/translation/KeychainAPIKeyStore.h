@@ -2,8 +2,8 @@
 // The key in the system keyring: one item under the service
 // "app.mivato.Mivato" and the account "openRouterAPIKey", holding the key's
 // UTF-8 bytes.
-#include "text/translation/APIKeyStoring.h"
 #include "platform/desktop/KeychainBacking.h"
+#include "text/translation/APIKeyStoring.h"
 
 #include <memory>
 

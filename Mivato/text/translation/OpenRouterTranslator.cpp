@@ -1,7 +1,7 @@
 #include "text/translation/OpenRouterTranslator.h"
 
-#include "base/Log.h"
 #include "base/ASRLanguageCatalogue.h"
+#include "base/Log.h"
 #include "text/translation/NetworkTransportError.h"
 #include "text/translation/OpenRouterRequestError.h"
 #include "text/translation/StoredAPIKey.h"

@@ -2,9 +2,9 @@
 // Turns one chat answer into a clean one-line translation or a failure, and a
 // translation's outcome into what the dictation pipeline pastes, records and
 // tells the user.
-#include "text/translation/TranslationTrace.h"
 #include "text/translation/TranslationFailure.h"
 #include "text/translation/TranslationResult.h"
+#include "text/translation/TranslationTrace.h"
 
 #include <QString>
 #include <optional>

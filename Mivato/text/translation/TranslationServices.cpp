@@ -1,14 +1,14 @@
 #include "text/translation/TranslationServices.h"
 
+#include "base/CancellableSleep.h"
 #include "base/Log.h"
 #include "base/TestHost.h"
-#include "base/CancellableSleep.h"
+#include "platform/desktop/SystemKeychainBacking.h"
 #include "text/translation/KeychainAPIKeyStore.h"
 #include "text/translation/MemoryAPIKeyStore.h"
 #include "text/translation/ModelCatalogCacheError.h"
 #include "text/translation/NetworkOpenRouterHTTPTransport.h"
 #include "text/translation/StoredAPIKey.h"
-#include "platform/desktop/SystemKeychainBacking.h"
 
 namespace mivato {
 namespace {

@@ -5,7 +5,7 @@
 namespace mivato {
 nlohmann::json toJson(const TranslationTrace& trace)
 {
-    nlohmann::json json = {{"targetLanguage", JsonFields::toUtf8(trace.targetLanguage)}};
+    nlohmann::json json = { { "targetLanguage", JsonFields::toUtf8(trace.targetLanguage) } };
     if (trace.modelID)
         json["modelID"] = JsonFields::toUtf8(*trace.modelID);
     if (trace.cost)

@@ -1,6 +1,6 @@
 #pragma once
-#include "text/vocabulary/VocabularyStoring.h"
 #include "text/vocabulary/VocabularyEditing.h"
+#include "text/vocabulary/VocabularyStoring.h"
 
 #include <functional>
 #include <memory>

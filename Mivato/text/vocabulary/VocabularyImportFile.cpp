@@ -1,8 +1,7 @@
 #include "text/vocabulary/VocabularyImportFile.h"
 
-#include "platform/files/RegularFile.h"
 #include "base/Localized.h"
-
+#include "platform/files/RegularFile.h"
 
 namespace mivato::VocabularyImportFile {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "text/vocabulary/VocabularyStoring.h"
 #include "text/vocabulary/VocabularyPostProcessor.h"
+#include "text/vocabulary/VocabularyStoring.h"
 
 namespace mivato {
 

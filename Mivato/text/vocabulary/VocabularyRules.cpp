@@ -1,7 +1,7 @@
 #include "text/vocabulary/VocabularyRules.h"
 
-#include "base/Log.h"
 #include "base/Localized.h"
+#include "base/Log.h"
 #include "text/IcuText.h"
 #include "text/TextPostProcessor.h"
 #include "text/vocabulary/VocabularyPattern.h"

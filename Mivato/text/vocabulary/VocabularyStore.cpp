@@ -1,13 +1,13 @@
 #include "text/vocabulary/VocabularyStore.h"
 
-#include "platform/files/AppPaths.h"
-#include "platform/files/AtomicFile.h"
-#include "base/Log.h"
 #include "base/CanonicalUuid.h"
 #include "base/DecodingError.h"
 #include "base/EncodingError.h"
 #include "base/FileSystemError.h"
 #include "base/JsonFields.h"
+#include "base/Log.h"
+#include "platform/files/AppPaths.h"
+#include "platform/files/AtomicFile.h"
 #include "text/vocabulary/VocabularyStoreError.h"
 
 #include <QFile>

@@ -10,7 +10,10 @@ using test::readFile;
 using test::writeFile;
 
 namespace {
-QDateTime at(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC); }
+QDateTime at(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
 
 FileTranscriptRecord record(qint64 date, FileTranscriptSource source = FileTranscriptSource::file("/a/b.m4a"))
 {
@@ -19,7 +22,7 @@ FileTranscriptRecord record(qint64 date, FileTranscriptSource source = FileTrans
     r.source = source;
     r.duration = 12.5;
     r.text = QStringLiteral("hello there");
-    r.segments = {{QStringLiteral("hello"), 0, 1.5}, {QStringLiteral(" there"), 1.5, 2}};
+    r.segments = { { QStringLiteral("hello"), 0, 1.5 }, { QStringLiteral(" there"), 1.5, 2 } };
     return r;
 }
 
@@ -27,7 +30,7 @@ class FileTranscriptStoreTest : public ::testing::Test {
 protected:
     test::TempHome home;
     QString path = home.dataFolder() + "/file-transcripts.jsonl";
-    FileTranscriptStore store {path};
+    FileTranscriptStore store { path };
 };
 } // namespace
 
@@ -45,7 +48,7 @@ TEST_F(FileTranscriptStoreTest, RoundTripsRecordsInTheLineFormat)
         R"({"date":1700000000.0,"duration":12.5,"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","segments":[],)"
         R"("source":{"file":{"path":"\/a\/b.m4a"}},"text":"hello there"})"
         "\n"));
-    EXPECT_EQ(store.load(), (std::vector<FileTranscriptRecord> {file, link}));
+    EXPECT_EQ(store.load(), (std::vector<FileTranscriptRecord> { file, link }));
 }
 
 TEST_F(FileTranscriptStoreTest, SkipsLinesThatDoNotDecode)
@@ -72,7 +75,7 @@ TEST_F(FileTranscriptStoreTest, OneBadLineHidesOnlyItselfButAFileOfNoTextIsCorru
 {
     const FileTranscriptRecord good = record(5);
     writeFile(path, QByteArray("\xff\xfe garbage\n") + JsonLinesFile::encode(toJson(good)) + "\n");
-    EXPECT_EQ(store.load(), std::vector<FileTranscriptRecord> {good});
+    EXPECT_EQ(store.load(), std::vector<FileTranscriptRecord> { good });
 
     const QByteArray binary("\xff\xfe\x80\n\xc0\xc1", 6);
     writeFile(path, binary);
@@ -92,7 +95,10 @@ TEST_F(FileTranscriptStoreTest, PruneKeepsTheCutOffAndUndecodableLines)
     EXPECT_FALSE(QFileInfo::exists(path));
 
     store.append(record(9));
-    writeFile(path, readFile(path) + R"({"id":"newer"})" "\n");
+    writeFile(path,
+        readFile(path)
+            + R"({"id":"newer"})"
+              "\n");
     store.append(record(10));
     EXPECT_EQ(store.prune(at(10)), 1);
     const QList<QByteArray> lines = readFile(path).split('\n');

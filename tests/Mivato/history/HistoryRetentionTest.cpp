@@ -1,5 +1,5 @@
-#include "history/HistoryPruningPass.h"
 #include "settings/HistoryRetention.h"
+#include "history/HistoryPruningPass.h"
 #include "history/TranscriptHistory.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
@@ -70,7 +70,7 @@ TEST(HistoryRetention, RawValuesAreExact)
         raws << rawValue(r);
         EXPECT_EQ(historyRetentionFromRawValue(rawValue(r)), r);
     }
-    EXPECT_EQ(raws, QStringList({"forever", "day", "week", "twoWeeks", "month", "sixMonths", "year"}));
+    EXPECT_EQ(raws, QStringList({ "forever", "day", "week", "twoWeeks", "month", "sixMonths", "year" }));
     EXPECT_FALSE(historyRetentionFromRawValue("Week"));
     EXPECT_FALSE(historyRetentionFromRawValue(" day"));
     EXPECT_EQ(title(HistoryRetention::twoWeeks), "2 weeks");
@@ -86,23 +86,24 @@ TEST(HistoryRetention, CutOffsFollowTheLocalCalendar)
         QDateTime expected;
     };
     const Case cases[] = {
-        {HistoryRetention::week, local(2024, 5, 15, 15), local(2024, 5, 8, 15)},
-        {HistoryRetention::twoWeeks, local(2024, 5, 15, 15), local(2024, 5, 1, 15)},
-        {HistoryRetention::month, local(2023, 3, 31, 15), local(2023, 2, 28, 15)},
-        {HistoryRetention::month, local(2024, 3, 31, 15), local(2024, 2, 29, 15)},
-        {HistoryRetention::sixMonths, local(2024, 8, 31, 9), local(2024, 2, 29, 9)},
-        {HistoryRetention::year, local(2024, 2, 29, 9), local(2023, 2, 28, 9)},
+        { HistoryRetention::week, local(2024, 5, 15, 15), local(2024, 5, 8, 15) },
+        { HistoryRetention::twoWeeks, local(2024, 5, 15, 15), local(2024, 5, 1, 15) },
+        { HistoryRetention::month, local(2023, 3, 31, 15), local(2023, 2, 28, 15) },
+        { HistoryRetention::month, local(2024, 3, 31, 15), local(2024, 2, 29, 15) },
+        { HistoryRetention::sixMonths, local(2024, 8, 31, 9), local(2024, 2, 29, 9) },
+        { HistoryRetention::year, local(2024, 2, 29, 9), local(2023, 2, 28, 9) },
         // Summer time began at 02:00 on 31 March 2024: a day back is 23 hours.
-        {HistoryRetention::day, local(2024, 3, 31, 15), local(2024, 3, 30, 15)},
+        { HistoryRetention::day, local(2024, 3, 31, 15), local(2024, 3, 30, 15) },
         // And ended at 03:00 on 27 October 2024: a day back is 25 hours.
-        {HistoryRetention::day, local(2024, 10, 27, 15), local(2024, 10, 26, 15)},
+        { HistoryRetention::day, local(2024, 10, 27, 15), local(2024, 10, 26, 15) },
     };
     for (const Case& c : cases)
         EXPECT_EQ(cutOff(c.retention, c.now), c.expected) << rawValue(c.retention).toStdString();
 
     const QDateTime now = local(2024, 3, 31, 15);
     EXPECT_EQ(cutOff(HistoryRetention::day, now)->secsTo(now), 23 * 3600);
-    EXPECT_EQ(cutOff(HistoryRetention::day, now.toUTC())->toMSecsSinceEpoch(), local(2024, 3, 30, 15).toMSecsSinceEpoch());
+    EXPECT_EQ(
+        cutOff(HistoryRetention::day, now.toUTC())->toMSecsSinceEpoch(), local(2024, 3, 30, 15).toMSecsSinceEpoch());
     EXPECT_FALSE(cutOff(HistoryRetention::forever, now));
 }
 
@@ -114,17 +115,17 @@ TEST(HistoryPruningPass, PrunesEveryStoreInOrderAndLogsOnlyWhatHappened)
     const QDateTime now = QDateTime(QDate(2024, 5, 15), QTime(15, 0), Qt::UTC);
 
     test::LogCapture log;
-    HistoryPruningPass::start(HistoryRetention::forever, {first, failing, nothing}, now).waitForFinished();
+    HistoryPruningPass::start(HistoryRetention::forever, { first, failing, nothing }, now).waitForFinished();
     EXPECT_TRUE(first->seen.empty());
     EXPECT_TRUE(log.messages("environment").isEmpty());
 
-    HistoryPruningPass::start(HistoryRetention::week, {first, failing, nothing}, now).waitForFinished();
+    HistoryPruningPass::start(HistoryRetention::week, { first, failing, nothing }, now).waitForFinished();
     const QDateTime expected = now.addDays(-7);
-    for (const auto& pruner : {first, failing, nothing})
-        EXPECT_EQ(pruner->seen, std::vector<QDateTime> {expected});
+    for (const auto& pruner : { first, failing, nothing })
+        EXPECT_EQ(pruner->seen, std::vector<QDateTime> { expected });
     EXPECT_EQ(log.messages("environment"),
-        QStringList({"history pruned: 3 records older than the retention limit",
-            "history pruning failed: cannot read history.jsonl"}));
+        QStringList({ "history pruned: 3 records older than the retention limit",
+            "history pruning failed: cannot read history.jsonl" }));
 }
 
 TEST(HistoryPruningPass, PrunesARealHistoryInTheBackground)
@@ -138,6 +139,6 @@ TEST(HistoryPruningPass, PrunesARealHistoryInTheBackground)
     recent.date = now.addSecs(-3600);
     history->append(old);
     history->append(recent);
-    HistoryPruningPass::start(HistoryRetention::day, {history}, now).waitForFinished();
-    EXPECT_EQ(history->load(), std::vector<TranscriptRecord> {recent});
+    HistoryPruningPass::start(HistoryRetention::day, { history }, now).waitForFinished();
+    EXPECT_EQ(history->load(), std::vector<TranscriptRecord> { recent });
 }

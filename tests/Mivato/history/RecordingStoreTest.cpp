@@ -1,5 +1,5 @@
-#include "base/FileSystemError.h"
 #include "history/RecordingStore.h"
+#include "base/FileSystemError.h"
 #include "history/RecordingStoreError.h"
 #include "support/TempHome.h"
 
@@ -12,7 +12,10 @@ using test::readFile;
 using test::writeFile;
 
 namespace {
-QDateTime since2001(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(978307200 + seconds, Qt::UTC); }
+QDateTime since2001(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(978307200 + seconds, Qt::UTC);
+}
 
 CallRecording recording(qint64 startedAt, CallRecordingState state = CallRecordingState::ready())
 {
@@ -27,9 +30,12 @@ class RecordingStoreTest : public ::testing::Test {
 protected:
     test::TempHome home;
     QString root = home.dataFolder() + "/Recordings";
-    RecordingStore store {root};
+    RecordingStore store { root };
 
-    QString recordPath(const QUuid& id) const { return root + "/" + id.toString(QUuid::WithoutBraces).toUpper() + "/record.json"; }
+    QString recordPath(const QUuid& id) const
+    {
+        return root + "/" + id.toString(QUuid::WithoutBraces).toUpper() + "/record.json";
+    }
 };
 } // namespace
 
@@ -38,7 +44,7 @@ TEST_F(RecordingStoreTest, WritesSortedPrettyRecordsWith2001DatesAndReadsThemBac
     CallRecording r = recording(700000000);
     r.id = QUuid::fromString(QStringLiteral("0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d"));
     r.startedAt = since2001(700000000).addMSecs(250);
-    r.lines = {{RecordingTrack::system, QStringLiteral("hi"), 0.5, 1.25}};
+    r.lines = { { RecordingTrack::system, QStringLiteral("hi"), 0.5, 1.25 } };
     r.language = QStringLiteral("en");
     store.save(r);
     EXPECT_EQ(readFile(recordPath(r.id)), QByteArray(R"({
@@ -58,16 +64,17 @@ TEST_F(RecordingStoreTest, WritesSortedPrettyRecordsWith2001DatesAndReadsThemBac
     "kind": "ready"
   }
 })"));
-    EXPECT_EQ(store.list(), std::vector<CallRecording> {r});
-    EXPECT_EQ(store.trackURL(r.id, RecordingTrack::microphone), root + "/0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D/microphone.m4a");
+    EXPECT_EQ(store.list(), std::vector<CallRecording> { r });
+    EXPECT_EQ(store.trackURL(r.id, RecordingTrack::microphone),
+        root + "/0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D/microphone.m4a");
 
-    for (const CallRecordingState& state : {CallRecordingState::recording(), CallRecordingState::transcribing(0.25),
-             CallRecordingState::failed(QStringLiteral("no audio"))}) {
+    for (const CallRecordingState& state : { CallRecordingState::recording(), CallRecordingState::transcribing(0.25),
+             CallRecordingState::failed(QStringLiteral("no audio")) }) {
         r.state = state;
         r.language.reset();
         store.save(r);
         EXPECT_FALSE(readFile(recordPath(r.id)).contains("language"));
-        EXPECT_EQ(store.list(), std::vector<CallRecording> {r});
+        EXPECT_EQ(store.list(), std::vector<CallRecording> { r });
     }
 }
 
@@ -81,7 +88,8 @@ TEST_F(RecordingStoreTest, ReadsLenientStatesAndSkipsWhatCannotBeRead)
     write("10000000-0000-4000-8000-000000000000", R"({"kind":"transcribing","progress":null})");
     write("20000000-0000-4000-8000-000000000000", R"({"kind":"failed"})");
     write("30000000-0000-4000-8000-000000000000", R"({"kind":"archived","x":1})");
-    write("40000000-0000-4000-8000-000000000000", R"({"kind":"ready"})", R"({"endTime":1,"startTime":0,"text":"a","track":"remote"})");
+    write("40000000-0000-4000-8000-000000000000", R"({"kind":"ready"})",
+        R"({"endTime":1,"startTime":0,"text":"a","track":"remote"})");
     write(".50000000-0000-4000-8000-000000000000", R"({"kind":"ready"})");
     write("60000000-0000-4000-8000-000000000000", R"({"kind":5})");
     writeFile(root + "/70000000-0000-4000-8000-000000000000", "a plain file");
@@ -89,8 +97,9 @@ TEST_F(RecordingStoreTest, ReadsLenientStatesAndSkipsWhatCannotBeRead)
 
     const std::vector<CallRecording> listed = store.list();
     ASSERT_EQ(listed.size(), 3u);
-    EXPECT_EQ(listed[0].state, CallRecordingState::failed(QStringLiteral(
-                                   "Unknown state “archived” — this recording was made by a newer version of Mivato.")));
+    EXPECT_EQ(listed[0].state,
+        CallRecordingState::failed(
+            QStringLiteral("Unknown state “archived” — this recording was made by a newer version of Mivato.")));
     EXPECT_EQ(listed[1].state, CallRecordingState::failed(QString()));
     EXPECT_EQ(listed[2].state, CallRecordingState::transcribing(0));
 }
@@ -121,7 +130,7 @@ TEST_F(RecordingStoreTest, PruneRemovesOnlyOldFinishedRecordingsWithTheirTracks)
     const CallRecording oldRecording = recording(12, CallRecordingState::recording());
     const CallRecording oldTranscribing = recording(13, CallRecordingState::transcribing(0.5));
     const CallRecording atCutOff = recording(1000);
-    for (const CallRecording& r : {oldReady, oldFailed, oldRecording, oldTranscribing, atCutOff})
+    for (const CallRecording& r : { oldReady, oldFailed, oldRecording, oldTranscribing, atCutOff })
         store.save(r);
     writeFile(store.trackURL(oldReady.id, RecordingTrack::microphone), "aac");
 
@@ -130,7 +139,7 @@ TEST_F(RecordingStoreTest, PruneRemovesOnlyOldFinishedRecordingsWithTheirTracks)
     std::vector<QUuid> left;
     for (const CallRecording& r : store.list())
         left.push_back(r.id);
-    EXPECT_EQ(left, (std::vector<QUuid> {atCutOff.id, oldTranscribing.id, oldRecording.id}));
+    EXPECT_EQ(left, (std::vector<QUuid> { atCutOff.id, oldTranscribing.id, oldRecording.id }));
 
     store.remove(atCutOff.id);
     store.remove(QUuid::createUuid());
@@ -149,7 +158,7 @@ TEST_F(RecordingStoreTest, ARecordInAFolderOfAnotherNameIsNeitherListedNorActedO
     copy.state = CallRecordingState::ready();
     writeFile(stray + "/record.json", RecordingStore::encode(copy));
 
-    EXPECT_EQ(store.list(), std::vector<CallRecording> {keep});
+    EXPECT_EQ(store.list(), std::vector<CallRecording> { keep });
     EXPECT_EQ(store.prune(since2001(1000)), 0);
     EXPECT_TRUE(QFileInfo::exists(recordPath(keep.id)));
     EXPECT_TRUE(QFileInfo::exists(stray + "/record.json"));

@@ -1,5 +1,5 @@
-#include "base/FileSystemError.h"
 #include "history/TemporaryMediaStorage.h"
+#include "base/FileSystemError.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
 

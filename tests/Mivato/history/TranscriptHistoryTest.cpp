@@ -1,6 +1,6 @@
-#include "base/FileSystemError.h"
-#include "base/EncodingError.h"
 #include "history/TranscriptHistory.h"
+#include "base/EncodingError.h"
+#include "base/FileSystemError.h"
 #include "history/TranscriptHistoryError.h"
 #include "support/TempHome.h"
 
@@ -33,13 +33,16 @@ TranscriptRecord record(const QUuid& id, double date, const QString& text = QStr
     return r;
 }
 
-QByteArray lineOf(const TranscriptRecord& r) { return JsonLinesFile::encode(toJson(r)) + '\n'; }
+QByteArray lineOf(const TranscriptRecord& r)
+{
+    return JsonLinesFile::encode(toJson(r)) + '\n';
+}
 
 class TranscriptHistoryTest : public ::testing::Test {
 protected:
     test::TempHome home;
     QString path = home.dataFolder() + "/history.jsonl";
-    TranscriptHistory history {path};
+    TranscriptHistory history { path };
 };
 } // namespace
 
@@ -51,7 +54,7 @@ TEST_F(TranscriptHistoryTest, WritesOneCompactLinePerRecordWithOptionalsOmitted)
         QByteArray(R"({"date":1700000000.5,"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","outcome":{"pending":{}},)"
                    R"("text":"a\/b"})"
                    "\n"));
-    struct stat st {};
+    struct stat st { };
     ::stat(QFile::encodeName(path).constData(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ::stat(QFile::encodeName(home.dataFolder()).constData(), &st);
@@ -62,14 +65,15 @@ TEST_F(TranscriptHistoryTest, WritesOneCompactLinePerRecordWithOptionalsOmitted)
     full.targetApplication = QStringLiteral("Editor");
     full.duration = 2.25;
     full.originalText = QStringLiteral("hallo");
-    full.translation = TranslationTrace {QStringLiteral("en"), QStringLiteral("m/1"), 0.001, std::nullopt};
+    full.translation = TranslationTrace { QStringLiteral("en"), QStringLiteral("m/1"), 0.001, std::nullopt };
     history.append(full);
-    EXPECT_EQ(history.load(), (std::vector<TranscriptRecord> {r, full}));
+    EXPECT_EQ(history.load(), (std::vector<TranscriptRecord> { r, full }));
 }
 
 TEST_F(TranscriptHistoryTest, ReadsEachLineOnItsOwnAndSkipsOnlyBadOnes)
 {
-    const QByteArray good = R"({"id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d","date":1700000000,"text":"t","outcome":{"delivered":{},"x":1},"targetApplication":null,"extra":true})";
+    const QByteArray good
+        = R"({"id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d","date":1700000000,"text":"t","outcome":{"delivered":{},"x":1},"targetApplication":null,"extra":true})";
     const QByteArray bad[] = {
         R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":"1700000000","text":"t","outcome":{"pending":{}}})",
         R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":1,"text":"t","outcome":{"delivered":{},"pending":{}}})",
@@ -172,7 +176,7 @@ TEST_F(TranscriptHistoryTest, AppendAfterAnUnfinishedLineStartsANewLine)
     writeFile(path, lineOf(kept) + R"({"id":"11111111-2222)");
     const TranscriptRecord next = record(idB, 2);
     history.append(next);
-    EXPECT_EQ(history.load(), (std::vector<TranscriptRecord> {kept, next}));
+    EXPECT_EQ(history.load(), (std::vector<TranscriptRecord> { kept, next }));
     EXPECT_TRUE(readFile(path).endsWith(lineOf(next)));
 }
 
@@ -180,7 +184,8 @@ TEST_F(TranscriptHistoryTest, AppendAfterAnUnfinishedLineStartsANewLine)
 // records) exactly as they were.
 TEST_F(TranscriptHistoryTest, RewritesCarryUndecodableLinesUnchanged)
 {
-    const QByteArray newer = R"({"id":"22222222-2222-4333-8444-555555555555","date":5,"text":"t","outcome":{"queued":{}}})";
+    const QByteArray newer
+        = R"({"id":"22222222-2222-4333-8444-555555555555","date":5,"text":"t","outcome":{"queued":{}}})";
     const QByteArray damaged = "{\"id\":\"\xc3\x28\"}";
     writeFile(path, lineOf(record(idA, 1)) + newer + "\n" + damaged + "\n" + lineOf(record(idB, 2)));
 
@@ -204,7 +209,7 @@ TEST_F(TranscriptHistoryTest, BackgroundPruneNeverLosesAConcurrentAppend)
     std::atomic<bool> done = false;
     std::atomic<int> prunes = 0;
     std::thread pruner([&] {
-        TranscriptHistory background {path};
+        TranscriptHistory background { path };
         while (!done) {
             background.append(record(QUuid::createUuid(), 10));
             background.prune(at(100));

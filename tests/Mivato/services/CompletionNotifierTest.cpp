@@ -1,5 +1,5 @@
-#include "platform/desktop/NotificationCenter.h"
 #include "services/CompletionNotifier.h"
+#include "platform/desktop/NotificationCenter.h"
 #include "support/LogCapture.h"
 
 #include <QDBusConnection>
@@ -24,13 +24,13 @@ class FakeNotificationServer : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
     QList<Received> received;
-    QStringList capabilities{QStringLiteral("body"), QStringLiteral("body-markup")};
+    QStringList capabilities { QStringLiteral("body"), QStringLiteral("body-markup") };
 
 public Q_SLOTS:
     uint Notify(const QString& app, uint, const QString&, const QString& summary, const QString& body,
-                const QStringList& actions, const QVariantMap& hints, int)
+        const QStringList& actions, const QVariantMap& hints, int)
     {
-        received.append({app, summary, body, actions, hints});
+        received.append({ app, summary, body, actions, hints });
         Q_EMIT notified();
         return uint(received.size());
     }
@@ -53,9 +53,10 @@ protected:
     {
         if (!QDBusConnection::sessionBus().isConnected())
             GTEST_SKIP() << "needs a session bus (scripts/test-env.sh)";
-        bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-notifications"));
+        bus_ = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-notifications"));
         ASSERT_TRUE(bus_->registerObject("/org/freedesktop/Notifications", &server,
-                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
         // Test programs run in parallel on one bus; wait for another to let go of the name.
         ASSERT_TRUE(QTest::qWaitFor([&] { return bus_->registerService("org.freedesktop.Notifications"); }, 30000));
     }
@@ -76,7 +77,8 @@ protected:
 TEST_F(CompletionNotifierTest, OneNotificationPerBatchWithExactTexts)
 {
     NotificationCenter center;
-    CompletionNotifier notifier(&center, [] { return true; }, [] { return false; });
+    CompletionNotifier notifier(
+        &center, [] { return true; }, [] { return false; });
 
     notifier.batchStarted();
     notifier.batchEnded(3);
@@ -104,7 +106,8 @@ TEST_F(CompletionNotifierTest, OneNotificationPerBatchWithExactTexts)
 TEST_F(CompletionNotifierTest, NothingWhileTheUserLooksAtTheResults)
 {
     NotificationCenter center;
-    CompletionNotifier notifier(&center, [] { return true; }, [] { return true; });
+    CompletionNotifier notifier(
+        &center, [] { return true; }, [] { return true; });
     notifier.batchEnded(2);
     QTest::qWait(300);
     EXPECT_TRUE(server.received.isEmpty());
@@ -145,10 +148,12 @@ TEST(NotificationCenter, FailureIsLoggedWithoutAServer)
         GTEST_SKIP() << "a notification server runs or can be started";
     test::LogCapture logs;
     NotificationCenter center;
-    CompletionNotifier notifier(&center, [] { return false; }, [] { return false; });
+    CompletionNotifier notifier(
+        &center, [] { return false; }, [] { return false; });
     notifier.postCompletionNotification(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !logs.messages("completion-notifier").isEmpty(); }, 10000));
-    EXPECT_TRUE(logs.messages("completion-notifier").first().startsWith("failed to schedule completion notification: "));
+    EXPECT_TRUE(
+        logs.messages("completion-notifier").first().startsWith("failed to schedule completion notification: "));
 }
 
 #include "CompletionNotifierTest.moc"

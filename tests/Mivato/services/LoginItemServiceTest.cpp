@@ -9,12 +9,12 @@ using namespace mivato;
 TEST(LoginItemService, ExecLineQuotingTable)
 {
     const std::pair<QString, QString> cases[] = {
-        {"/opt/mivato/Mivato", R"("/opt/mivato/Mivato")"},
-        {"/home/a b/Mivato", R"("/home/a b/Mivato")"},
-        {"/opt/100%/Mivato", R"("/opt/100%%/Mivato")"},
-        {"/opt/$HOME/`x`/Mivato", R"("/opt/\\$HOME/\\`x\\`/Mivato")"},
-        {R"(/opt/q"uote\back/Mivato)", R"("/opt/q\\"uote\\\\back/Mivato")"},
-        {"/opt/new\nline/Mivato", R"("/opt/new\nline/Mivato")"},
+        { "/opt/mivato/Mivato", R"("/opt/mivato/Mivato")" },
+        { "/home/a b/Mivato", R"("/home/a b/Mivato")" },
+        { "/opt/100%/Mivato", R"("/opt/100%%/Mivato")" },
+        { "/opt/$HOME/`x`/Mivato", R"("/opt/\\$HOME/\\`x\\`/Mivato")" },
+        { R"(/opt/q"uote\back/Mivato)", R"("/opt/q\\"uote\\\\back/Mivato")" },
+        { "/opt/new\nline/Mivato", R"("/opt/new\nline/Mivato")" },
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(LoginItemService::execLine(path), expected) << path.toStdString();

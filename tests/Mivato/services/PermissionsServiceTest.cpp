@@ -1,13 +1,13 @@
-#include "platform/desktop/CapabilityProbe.h"
 #include "services/PermissionsService.h"
+#include "platform/desktop/CapabilityProbe.h"
 #include "support/AwaitTask.h"
 
+#include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
 using namespace mivato;
@@ -21,7 +21,10 @@ bool inTestEnvironment()
 // Sets an environment variable for one scope.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name)
+        , had_(qEnvironmentVariableIsSet(name))
+        , old_(qgetenv(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -57,8 +60,8 @@ public:
                        .toUtf8());
         file.close();
         process_.start(QStringLiteral("pulseaudio"),
-                       {"--daemonize=no", "--exit-idle-time=-1", "--system=false", "-n", "-F", config, "--disable-shm=yes",
-                        "--log-target=file:" + dir_.path() + "/pa.log"});
+            { "--daemonize=no", "--exit-idle-time=-1", "--system=false", "-n", "-F", config, "--disable-shm=yes",
+                "--log-target=file:" + dir_.path() + "/pa.log" });
         address_ = "unix:" + dir_.path().toUtf8() + "/pulse.sock";
         for (int i = 0; i < 100 && !QFile::exists(dir_.path() + "/pulse.sock"); ++i)
             QThread::msleep(50);
@@ -84,7 +87,8 @@ TEST(PermissionsService, AuthorisedInsideTheTestDesktop)
         GTEST_SKIP() << "needs scripts/test-env.sh (Xvfb and PulseAudio)";
     PermissionsService service;
     EXPECT_EQ(service.snapshot(),
-              (PermissionsSnapshot{PermissionStatus::authorized, PermissionStatus::authorized, PermissionStatus::authorized}));
+        (PermissionsSnapshot {
+            PermissionStatus::authorized, PermissionStatus::authorized, PermissionStatus::authorized }));
 }
 
 TEST(PermissionsService, DeniedWithoutDisplayOrAudioServer)
@@ -94,7 +98,7 @@ TEST(PermissionsService, DeniedWithoutDisplayOrAudioServer)
     ScopedEnv noServer("PULSE_SERVER", "unix:" + nowhere.path().toUtf8() + "/none.sock");
     PermissionsService service;
     EXPECT_EQ(service.snapshot(),
-              (PermissionsSnapshot{PermissionStatus::denied, PermissionStatus::denied, PermissionStatus::denied}));
+        (PermissionsSnapshot { PermissionStatus::denied, PermissionStatus::denied, PermissionStatus::denied }));
 }
 
 TEST(PermissionsService, MonitorSourceIsNoMicrophone)
@@ -110,8 +114,8 @@ TEST(PermissionsService, RequestChecksAgainAndPublishes)
 {
     bool microphone = false;
     int openedPanels = 0;
-    PermissionsService service({[&] { return microphone; }, [] { return true; }, [] { return false; },
-                                [&](SettingsPanel) { ++openedPanels; }});
+    PermissionsService service({ [&] { return microphone; }, [] { return true; }, [] { return false; },
+        [&](SettingsPanel) { ++openedPanels; } });
     EXPECT_EQ(service.microphoneStatus(), PermissionStatus::denied);
     EXPECT_EQ(service.accessibilityStatus(), PermissionStatus::authorized);
     EXPECT_EQ(service.postEventStatus(), PermissionStatus::denied);

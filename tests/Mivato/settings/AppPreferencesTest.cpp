@@ -1,8 +1,8 @@
-#include "base/TestHost.h"
 #include "settings/AppPreferences.h"
+#include "base/Localized.h"
+#include "base/TestHost.h"
 #include "settings/InterfaceLanguageSource.h"
 #include "settings/JsonFilePreferenceStore.h"
-#include "base/Localized.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "settings/PreferenceKey.h"
 #include "support/TempHome.h"
@@ -19,12 +19,12 @@ namespace {
 class AppPreferencesTest : public ::testing::Test {
 protected:
     MemoryPreferenceStore store;
-    AppPreferences preferences {store};
+    AppPreferences preferences { store };
 };
 
 mode_t modeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_mode & 07777;
 }
@@ -57,16 +57,16 @@ TEST_F(AppPreferencesTest, EmptyStoreGivesEveryDefault)
 TEST_F(AppPreferencesTest, WrongKindsReadAsAbsent)
 {
     using Value = PreferenceStore::Value;
-    for (const char* key : {PreferenceKey::onboardingCompleted, PreferenceKey::mcpEnabled, PreferenceKey::mcpHistoryAccess,
-             PreferenceKey::callRecordingConsentShown})
+    for (const char* key : { PreferenceKey::onboardingCompleted, PreferenceKey::mcpEnabled,
+             PreferenceKey::mcpHistoryAccess, PreferenceKey::callRecordingConsentShown })
         store.setValue(key, Value(1));
     store.setString(PreferenceKey::soundEffectVolume, "0.5");
     store.setBoolean(PreferenceKey::appearance, true);
     store.setNumber(PreferenceKey::translationModel, 3);
     store.setString(PreferenceKey::shortcutBindings, QString::fromUtf8(encodeShortcutBindings(ShortcutBindings())));
-    store.setValue(PreferenceKey::preparedModelIdentifiers, Value::array({"a", 1}));
-    store.setValue(PreferenceKey::modelLanguages, Value {{"whisper-small", "de"}, {"parakeet", 2}});
-    store.setStringArray(PreferenceKey::interfaceLanguage, {"de"});
+    store.setValue(PreferenceKey::preparedModelIdentifiers, Value::array({ "a", 1 }));
+    store.setValue(PreferenceKey::modelLanguages, Value { { "whisper-small", "de" }, { "parakeet", 2 } });
+    store.setStringArray(PreferenceKey::interfaceLanguage, { "de" });
     store.setData(PreferenceKey::watchedFolderPath, "/home");
     store.setNumber(PreferenceKey::onboardingStage, 2);
 
@@ -84,13 +84,13 @@ TEST_F(AppPreferencesTest, WrongKindsReadAsAbsent)
     EXPECT_EQ(preferences.onboardingStage(), OnboardingStage::welcome);
 
     preferences.setModelLanguage(QStringLiteral("FR"), "sensevoice");
-    EXPECT_EQ(preferences.modelLanguages(), (std::map<QString, QString> {{"sensevoice", "FR"}}));
+    EXPECT_EQ(preferences.modelLanguages(), (std::map<QString, QString> { { "sensevoice", "FR" } }));
     EXPECT_EQ(preferences.modelLanguage("sensevoice"), "fr");
 }
 
 TEST_F(AppPreferencesTest, StoredValuesAndTheirRules)
 {
-    const std::pair<double, double> volumes[] = {{1.5, 1}, {-0.2, 0}, {0.35, 0.35}, {0, 0}};
+    const std::pair<double, double> volumes[] = { { 1.5, 1 }, { -0.2, 0 }, { 0.35, 0.35 }, { 0, 0 } };
     for (const auto& [stored, read] : volumes) {
         store.setNumber(PreferenceKey::soundEffectVolume, stored);
         EXPECT_EQ(preferences.soundEffectVolume(), read);
@@ -98,8 +98,9 @@ TEST_F(AppPreferencesTest, StoredValuesAndTheirRules)
     preferences.setSoundEffectVolume(2);
     EXPECT_EQ(store.number(PreferenceKey::soundEffectVolume), 1.0);
 
-    const std::pair<const char*, OnboardingStage> stages[] = {{"hotkeyMode", OnboardingStage::shortcut},
-        {"model", OnboardingStage::model}, {"Model", OnboardingStage::welcome}, {"model ", OnboardingStage::welcome}};
+    const std::pair<const char*, OnboardingStage> stages[]
+        = { { "hotkeyMode", OnboardingStage::shortcut }, { "model", OnboardingStage::model },
+              { "Model", OnboardingStage::welcome }, { "model ", OnboardingStage::welcome } };
     for (const auto& [stored, stage] : stages) {
         store.setString(PreferenceKey::onboardingStage, stored);
         EXPECT_EQ(preferences.onboardingStage(), stage) << stored;
@@ -145,7 +146,7 @@ TEST_F(AppPreferencesTest, StoredValuesAndTheirRules)
     preferences.markModelPrepared("a");
     preferences.markModelPrepared("b");
     preferences.markModelPrepared("a");
-    EXPECT_EQ(preferences.preparedModelIdentifiers(), QStringList({"a", "b"}));
+    EXPECT_EQ(preferences.preparedModelIdentifiers(), QStringList({ "a", "b" }));
 
     QSignalSpy spy(&store, &PreferenceStore::changed);
     preferences.setModelLanguage(std::nullopt, "no-entry");
@@ -176,7 +177,7 @@ TEST_F(AppPreferencesTest, JsonPayloadsFallBackToTheirDefaults)
         QByteArray(R"([{"action":"pushToTalk","trigger":{"modifier":{"keyCode":61}}}])"));
     EXPECT_EQ(preferences.shortcutBindings(), bindings);
 
-    const std::vector<FolderWatchLogic::ProcessedFileID> files {{"/w/a.mp3", 10}, {"/w/b.mp4", 1LL << 40}};
+    const std::vector<FolderWatchLogic::ProcessedFileID> files { { "/w/a.mp3", 10 }, { "/w/b.mp4", 1LL << 40 } };
     preferences.setWatchedFolderProcessedFiles(files);
     EXPECT_EQ(preferences.watchedFolderProcessedFiles(), files);
     store.setData(PreferenceKey::watchedFolderProcessedFiles, R"([{"path":"/a","size":"1"}])");
@@ -194,8 +195,8 @@ TEST(JsonFilePreferenceStore, KeepsKindsApartOnDiskAndAcrossLaunches)
         store.setNumber("n", 0.25);
         store.setString("s", "0.5");
         store.setData("d", QByteArray("[]\xff", 3));
-        store.setStringArray("a", {"x"});
-        store.setStringDictionary("m", {{"k", "v"}});
+        store.setStringArray("a", { "x" });
+        store.setStringDictionary("m", { { "k", "v" } });
         store.setNumber("nan", std::nan(""));
     }
     EXPECT_EQ(readFile(path), QByteArray(R"({
@@ -224,7 +225,7 @@ TEST(JsonFilePreferenceStore, KeepsKindsApartOnDiskAndAcrossLaunches)
     EXPECT_EQ(reopened.data("d"), QByteArray("[]\xff", 3));
     EXPECT_FALSE(reopened.string("d"));
     EXPECT_FALSE(reopened.stringDictionary("d"));
-    EXPECT_EQ(reopened.stringArray("a"), QStringList {"x"});
+    EXPECT_EQ(reopened.stringArray("a"), QStringList { "x" });
     EXPECT_FALSE(reopened.boolean("n"));
     EXPECT_FALSE(reopened.value("nan"));
 }

@@ -14,9 +14,9 @@ bool runModelGenerator(const QString& script, const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("/usr/bin/python3"),
-                  QStringList{QDir(QStringLiteral(MIVATO_SOURCE_DIR "/scripts/models")).filePath(script)} + arguments);
-    const bool ok = process.waitForFinished(300'000) && process.exitStatus() == QProcess::NormalExit &&
-                    process.exitCode() == 0;
+        QStringList { QDir(QStringLiteral(MIVATO_SOURCE_DIR "/scripts/models")).filePath(script) } + arguments);
+    const bool ok
+        = process.waitForFinished(300'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     EXPECT_TRUE(ok) << script.toStdString() << ": " << process.readAll().toStdString();
     return ok;
 }
@@ -52,8 +52,9 @@ bool writeSilentFlac(const QString& path, double seconds)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "anullsrc=r=8000:cl=mono", "-t",
-                                             QString::number(seconds), "-c:a", "flac", path});
+    process.start(QStringLiteral("ffmpeg"),
+        { "-v", "error", "-y", "-f", "lavfi", "-i", "anullsrc=r=8000:cl=mono", "-t", QString::number(seconds), "-c:a",
+            "flac", path });
     const bool ok = process.waitForFinished(120'000) && process.exitCode() == 0;
     EXPECT_TRUE(ok) << process.readAll().toStdString();
     return ok;
@@ -67,9 +68,9 @@ std::vector<float> speechLikeSignal(double seconds, float amplitude)
         const double t = static_cast<double>(i) / 16000.0;
         const double phase = std::fmod(t, 0.6);
         const double pitch = 180 + 120 * std::sin(t * 1.7);
-        samples[i] = phase < 0.4 ? amplitude * static_cast<float>(std::sin(2 * M_PI * pitch * t) *
-                                                                  (0.6 + 0.4 * std::sin(2 * M_PI * 3 * t)))
-                                 : 0.001f * static_cast<float>(std::sin(2 * M_PI * 50 * t));
+        samples[i] = phase < 0.4
+            ? amplitude * static_cast<float>(std::sin(2 * M_PI * pitch * t) * (0.6 + 0.4 * std::sin(2 * M_PI * 3 * t)))
+            : 0.001f * static_cast<float>(std::sin(2 * M_PI * 50 * t));
     }
     return samples;
 }

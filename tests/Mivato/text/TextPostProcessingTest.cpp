@@ -1,9 +1,9 @@
-#include "text/vocabulary/VocabularyStore.h"
 #include "support/TempHome.h"
 #include "text/CompositeTextPostProcessor.h"
 #include "text/TextPostProcessor.h"
 #include "text/vocabulary/VocabularyPostProcessor.h"
 #include "text/vocabulary/VocabularyReload.h"
+#include "text/vocabulary/VocabularyStore.h"
 
 #include <gmock/gmock.h>
 

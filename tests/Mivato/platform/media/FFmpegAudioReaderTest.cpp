@@ -87,10 +87,9 @@ TEST(FFmpegAudioReader, InspectionTellsTracksProtectionAndFormat)
     EXPECT_EQ(plain.channelCount, 2u);
     EXPECT_EQ(plain.duration, 1.0);
 
-    const MediaInspection encrypted = FFmpegAudioReader::inspect(
-        media.ffmpeg("encrypted.m4a", { "-i", tone, "-c:a", "aac", "-encryption_scheme", "cenc-aes-ctr",
-                                        "-encryption_key", "00112233445566778899aabbccddeeff", "-encryption_kid",
-                                        "0123456789abcdef0123456789abcdef" }));
+    const MediaInspection encrypted = FFmpegAudioReader::inspect(media.ffmpeg("encrypted.m4a",
+        { "-i", tone, "-c:a", "aac", "-encryption_scheme", "cenc-aes-ctr", "-encryption_key",
+            "00112233445566778899aabbccddeeff", "-encryption_kid", "0123456789abcdef0123456789abcdef" }));
     EXPECT_TRUE(encrypted.isProtected);
     EXPECT_TRUE(encrypted.hasAudioTrack);
 

@@ -1,5 +1,5 @@
-#include "base/Cancellation.h"
 #include "speech/decoding/MediaAudioDecoder.h"
+#include "base/Cancellation.h"
 #include "support/MediaFixtures.h"
 
 #include <QFileInfo>
@@ -15,8 +15,7 @@ using test::MediaFixtures;
 
 namespace {
 const QStringList encryption { "-encryption_scheme", "cenc-aes-ctr", "-encryption_key",
-                               "00112233445566778899aabbccddeeff", "-encryption_kid",
-                               "0123456789abcdef0123456789abcdef" };
+    "00112233445566778899aabbccddeeff", "-encryption_kid", "0123456789abcdef0123456789abcdef" };
 
 // Everything one decode() call reported, in order.
 struct Decoded {
@@ -79,9 +78,9 @@ TEST_F(MediaAudioDecoderTest, DecodesEveryKindOfFileToTheSameSixteenKilohertzMon
     ASSERT_GT(reference.seconds(), 2.0);
     ASSERT_GT(reference.peak(), 0.2f);
 
-    const QString video = media->ffmpeg(
-        "video.mp4", { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=4", "-i", speech, "-map", "0:v",
-                       "-map", "1:a", "-c:v", "mpeg4", "-c:a", "aac", "-shortest" });
+    const QString video = media->ffmpeg("video.mp4",
+        { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=4", "-i", speech, "-map", "0:v", "-map", "1:a",
+            "-c:v", "mpeg4", "-c:a", "aac", "-shortest" });
     const struct {
         const char* name;
         QString path;
@@ -142,7 +141,8 @@ TEST_F(MediaAudioDecoderTest, FilesThatAreNoReadableAudioGiveFalseWithoutCallbac
 {
     const QByteArray text = "These are notes, not a recording.\nSecond line of plain text.\n";
     // A WAV header for 16 kHz mono 16-bit samples with a data chunk of no bytes.
-    const QByteArray emptyWav = QByteArray::fromHex("52494646240000005741564566" "6d7420100000000100010080"
+    const QByteArray emptyWav = QByteArray::fromHex("52494646240000005741564566"
+                                                    "6d7420100000000100010080"
                                                     "3e0000007d0000020010006461746100000000");
     // ffmpeg writes the index after the audio unless told otherwise.
     const QString indexLast = media->ffmpeg("index-last.m4a", { "-i", stereoTone, "-c:a", "aac" });
@@ -155,9 +155,10 @@ TEST_F(MediaAudioDecoderTest, FilesThatAreNoReadableAudioGiveFalseWithoutCallbac
         { "missing file", media->path("absent.wav") },
         { "WAV without frames", media->file("empty.wav", emptyWav) },
         { "video without audio",
-          media->ffmpeg("silent-video.mp4",
-                        { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=2", "-c:v", "mpeg4" }) },
-        { "M4A cut short before its index", media->truncated("cut-index.m4a", indexLast, QFileInfo(indexLast).size() / 2) },
+            media->ffmpeg("silent-video.mp4",
+                { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=2", "-c:v", "mpeg4" }) },
+        { "M4A cut short before its index",
+            media->truncated("cut-index.m4a", indexLast, QFileInfo(indexLast).size() / 2) },
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.name);
@@ -212,8 +213,8 @@ TEST_F(MediaAudioDecoderTest, OneCorruptPacketThatTheDecoderSkipsIsNoFailure)
     const QString mp3 = media->ffmpeg("whole.mp3", { "-i", stereoTone, "-c:a", "libmp3lame" });
     const qint64 middle = QFileInfo(mp3).size() / 2;
     // A frame header whose fields are invalid, then bytes no frame can start with.
-    const QString damaged = media->patched("damaged.mp3", mp3, middle, QByteArray("\xff\xfb\xf4\x00", 4) +
-                                                                           QByteArray(200, '\x5a'));
+    const QString damaged
+        = media->patched("damaged.mp3", mp3, middle, QByteArray("\xff\xfb\xf4\x00", 4) + QByteArray(200, '\x5a'));
     const Decoded decoded = decodeFile(damaged);
     EXPECT_TRUE(decoded.whole);
     EXPECT_NEAR(decoded.seconds(), 10.0, 0.2);
@@ -230,7 +231,7 @@ TEST_F(MediaAudioDecoderTest, StopRequestEndsDecodingWithinOneChunk)
                          stop.request_stop();
                      },
                      stop.get_token()),
-                 CancellationError);
+        CancellationError);
     EXPECT_EQ(chunks, 1);
 }
 

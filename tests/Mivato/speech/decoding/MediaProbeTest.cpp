@@ -1,5 +1,5 @@
-#include "platform/media/FFmpegAudioReader.h"
 #include "speech/decoding/MediaProbe.h"
+#include "platform/media/FFmpegAudioReader.h"
 #include "speech/decoding/SupportedMediaTypes.h"
 #include "support/AwaitTask.h"
 #include "support/MediaFixtures.h"
@@ -23,10 +23,12 @@ void PrintTo(const MediaProbeOutcome& outcome, std::ostream* out)
 
 namespace {
 const QStringList encryption { "-encryption_scheme", "cenc-aes-ctr", "-encryption_key",
-                               "00112233445566778899aabbccddeeff", "-encryption_kid",
-                               "0123456789abcdef0123456789abcdef" };
+    "00112233445566778899aabbccddeeff", "-encryption_kid", "0123456789abcdef0123456789abcdef" };
 
-MediaProbeOutcome probe(const QString& path) { return test::run(MediaProbe::inspect(path)); }
+MediaProbeOutcome probe(const QString& path)
+{
+    return test::run(MediaProbe::inspect(path));
+}
 } // namespace
 
 TEST(MediaProbe, AcceptsAudioWithItsDurationAndChannelCount)
@@ -66,14 +68,13 @@ TEST(MediaProbe, RejectsEachKindOfUnusableFileWithItsReason)
         { "text named .mp3", media.file("list.mp3", text), MediaRejection::unsupportedFormat },
         { "text named .m4a", media.file("list.m4a", text), MediaRejection::unsupportedFormat },
         { "video without audio", media.ffmpeg("silent.mp4", video), MediaRejection::noAudioTrack },
-        { "encrypted audio",
-          media.ffmpeg("encrypted.m4a", QStringList { "-i", speech, "-c:a", "aac" } + encryption),
-          MediaRejection::protectedContent },
+        { "encrypted audio", media.ffmpeg("encrypted.m4a", QStringList { "-i", speech, "-c:a", "aac" } + encryption),
+            MediaRejection::protectedContent },
         // Protection is checked before the audio track.
         { "encrypted video without audio", media.ffmpeg("encrypted.mp4", video + encryption),
-          MediaRejection::protectedContent },
+            MediaRejection::protectedContent },
         { "M4A cut before its index", media.truncated("cut.m4a", indexLast, QFileInfo(indexLast).size() / 2),
-          MediaRejection::damaged },
+            MediaRejection::damaged },
         { "missing file", media.path("gone.wav"), MediaRejection::damaged },
     };
     for (const auto& file : cases) {
@@ -85,9 +86,9 @@ TEST(MediaProbe, RejectsEachKindOfUnusableFileWithItsReason)
 TEST(MediaProbe, ReadErrorKindsMapToRejections)
 {
     EXPECT_EQ(MediaProbe::rejection({ MediaReadError::Kind::formatNotRecognised, "Invalid data" }),
-              MediaRejection::unsupportedFormat);
-    EXPECT_EQ(MediaProbe::rejection({ MediaReadError::Kind::unreadable, "Permission denied" }),
-              MediaRejection::damaged);
+        MediaRejection::unsupportedFormat);
+    EXPECT_EQ(
+        MediaProbe::rejection({ MediaReadError::Kind::unreadable, "Permission denied" }), MediaRejection::damaged);
 }
 
 TEST(SupportedMediaTypes, ExtensionsKeepFirstSeenOrderWithoutDuplicates)

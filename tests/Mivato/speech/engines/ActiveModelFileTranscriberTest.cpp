@@ -1,7 +1,7 @@
 // The active-model file transcriber with scripted family transcribers and
 // real files measured by the real decoder.
-#include "SpeechTestModels.h"
 #include "speech/engines/ActiveModelFileTranscriber.h"
+#include "SpeechTestModels.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "support/LogCapture.h"
 
@@ -15,12 +15,15 @@ namespace {
 // Answers each call with the next scripted transcript and records the hint.
 class ScriptedTranscriber : public FileTranscribing {
 public:
-    explicit ScriptedTranscriber(QList<Transcript> script) : script_(std::move(script)) {}
-    QCoro::Task<Transcript> transcribe(QString, std::optional<ASRLanguage> language, ProgressHandler,
-                                       std::stop_token) override
+    explicit ScriptedTranscriber(QList<Transcript> script)
+        : script_(std::move(script))
+    {
+    }
+    QCoro::Task<Transcript> transcribe(
+        QString, std::optional<ASRLanguage> language, ProgressHandler, std::stop_token) override
     {
         hints.append(language);
-        const Transcript next = script_.isEmpty() ? Transcript{"words", {}} : script_.takeFirst();
+        const Transcript next = script_.isEmpty() ? Transcript { "words", {} } : script_.takeFirst();
         co_return next;
     }
     QList<std::optional<ASRLanguage>> hints;
@@ -66,7 +69,7 @@ protected:
     }
 
     static QTemporaryDir* root;
-    QList<ModelDescriptor> installed = {ModelDescriptor::catalogue()[1], ModelDescriptor::catalogue()[4]};
+    QList<ModelDescriptor> installed = { ModelDescriptor::catalogue()[1], ModelDescriptor::catalogue()[4] };
     std::optional<QString> active;
     std::map<QString, ASRLanguage> pinned;
     QList<Transcript> script;
@@ -86,8 +89,9 @@ TEST_F(ActiveModelFileTranscriberTest, withoutAnInstalledModelNothingIsBuilt)
         test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
         FAIL() << "transcribed without a model";
     } catch (const FileTranscribingError& error) {
-        EXPECT_EQ(error.localizedDescription(), "File transcriber failed to prepare: no speech model is installed — "
-                                                "install one in the Models library");
+        EXPECT_EQ(error.localizedDescription(),
+            "File transcriber failed to prepare: no speech model is installed — "
+            "install one in the Models library");
     }
     EXPECT_TRUE(built.isEmpty());
 }
@@ -98,37 +102,38 @@ TEST_F(ActiveModelFileTranscriberTest, followsTheActiveModelAndKeepsOnlyTheLastT
     auto transcriber = make();
     test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
-    EXPECT_EQ(built, QStringList{"parakeet-tdt-ctc-110m"});
-    EXPECT_EQ(log.messages("file-transcription"), QStringList{switching + "parakeet-tdt-ctc-110m"});
+    EXPECT_EQ(built, QStringList { "parakeet-tdt-ctc-110m" });
+    EXPECT_EQ(log.messages("file-transcription"), QStringList { switching + "parakeet-tdt-ctc-110m" });
 
     active = "sensevoice-small-int8";
     test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     active = "parakeet-tdt-ctc-110m";
     test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
-    EXPECT_EQ(built, (QStringList{"parakeet-tdt-ctc-110m", "sensevoice-small-int8", "parakeet-tdt-ctc-110m"}));
+    EXPECT_EQ(built, (QStringList { "parakeet-tdt-ctc-110m", "sensevoice-small-int8", "parakeet-tdt-ctc-110m" }));
     EXPECT_EQ(transcribers[0]->hints.size(), 2);
 }
 
 TEST_F(ActiveModelFileTranscriberTest, anEmptyResultOnLoudAudioIsTriedThreeTimes)
 {
-    script = {Transcript{}, Transcript{"<|endoftext|>", {}}, Transcript{}};
+    script = { Transcript {}, Transcript { "<|endoftext|>", {} }, Transcript {} };
     auto transcriber = make();
     const Transcript result = test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
-    EXPECT_EQ(result, Transcript{});
+    EXPECT_EQ(result, Transcript {});
     EXPECT_EQ(transcribers.size(), 1);
     EXPECT_EQ(transcribers[0]->hints.size(), 3);
     QStringList errors;
     for (const auto& line : log.lines())
         if (line.type == QtCriticalMsg)
             errors.append(line.message);
-    EXPECT_EQ(errors, (QStringList{"Расшифровка пуста при живом звуке — попытка 2",
-                                    "Расшифровка пуста при живом звуке — попытка 3"}));
+    EXPECT_EQ(errors,
+        (QStringList {
+            "Расшифровка пуста при живом звуке — попытка 2", "Расшифровка пуста при живом звуке — попытка 3" }));
 }
 
 TEST_F(ActiveModelFileTranscriberTest, quietOrUnreadableFilesAreNotRetried)
 {
-    for (const char* name : {"silence.wav", "brief.wav", "missing.wav"}) {
-        script = {Transcript{"<|en|>", {}}, Transcript{"second", {}}};
+    for (const char* name : { "silence.wav", "brief.wav", "missing.wav" }) {
+        script = { Transcript { "<|en|>", {} }, Transcript { "second", {} } };
         transcribers.clear();
         auto transcriber = make();
         const Transcript result = test::run(transcriber.transcribe(file(name), std::nullopt, {}));
@@ -139,23 +144,24 @@ TEST_F(ActiveModelFileTranscriberTest, quietOrUnreadableFilesAreNotRetried)
 
 TEST_F(ActiveModelFileTranscriberTest, linesInSilenceAreDropped)
 {
-    script = {Transcript{" one two three", {{" one", 1.0, 2.0}, {" two", 10.0, 12.0}, {" three", 12.5, 13.0},
-                                              {" four", 20.0, 21.0}, {" five", 3.0, 3.0}}}};
+    script = { Transcript { " one two three",
+        { { " one", 1.0, 2.0 }, { " two", 10.0, 12.0 }, { " three", 12.5, 13.0 }, { " four", 20.0, 21.0 },
+            { " five", 3.0, 3.0 } } } };
     auto transcriber = make();
     const Transcript result = test::run(transcriber.transcribe(file("gap.wav"), std::nullopt, {}));
-    EXPECT_EQ(result, (Transcript{"one three", {{" one", 1.0, 2.0}, {" three", 12.5, 13.0}}}));
+    EXPECT_EQ(result, (Transcript { "one three", { { " one", 1.0, 2.0 }, { " three", 12.5, 13.0 } } }));
     EXPECT_TRUE(log.messages("file-transcription").contains("Отсеяно реплик без звука: 3 из 5"));
 }
 
 TEST_F(ActiveModelFileTranscriberTest, anExplicitLanguageBeatsThePinnedOne)
 {
-    pinned = {{"parakeet-tdt-ctc-110m", ASRLanguage{"fr"}}};
+    pinned = { { "parakeet-tdt-ctc-110m", ASRLanguage { "fr" } } };
     auto transcriber = make();
-    test::run(transcriber.transcribe(file("speech.wav"), ASRLanguage{"de"}, {}));
+    test::run(transcriber.transcribe(file("speech.wav"), ASRLanguage { "de" }, {}));
     test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     pinned.clear();
     test::run(transcriber.transcribe(file("speech.wav"), std::nullopt, {}));
     EXPECT_EQ(transcribers[0]->hints,
-              (QList<std::optional<ASRLanguage>>{ASRLanguage{"de"}, ASRLanguage{"fr"}, std::nullopt}));
+        (QList<std::optional<ASRLanguage>> { ASRLanguage { "de" }, ASRLanguage { "fr" }, std::nullopt }));
 }
 } // namespace

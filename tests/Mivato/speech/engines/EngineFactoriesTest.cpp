@@ -1,5 +1,5 @@
-#include "SpeechTestModels.h"
 #include "speech/engines/EngineFactories.h"
+#include "SpeechTestModels.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/ParakeetASREngine.h"
 #include "speech/engines/ParakeetFileTranscriber.h"
@@ -40,13 +40,13 @@ TEST(EngineFactoriesTest, eachFamilyGetsItsAdapterOverTheModelsFolder)
 
     // The folder handed over is the model's own one inside the models folder.
     writeWav(root.filePath("a.wav"), speechLikeSignal(1.0));
-    for (const ModelDescriptor& model : {catalogue[0], catalogue[3]}) {
+    for (const ModelDescriptor& model : { catalogue[0], catalogue[3] }) {
         try {
             test::run(makeFileTranscriber(model, storage)->transcribe(root.filePath("a.wav"), std::nullopt, {}));
             ADD_FAILURE() << "transcribed without a model";
         } catch (const FileTranscribingError& error) {
             EXPECT_THAT(error.detail().toStdString(),
-                        HasSubstr("not installed at " + root.filePath(model.directoryName).toStdString() + " "));
+                HasSubstr("not installed at " + root.filePath(model.directoryName).toStdString() + " "));
         }
     }
 }

@@ -28,8 +28,8 @@ protected:
     static void SetUpTestSuite()
     {
         root = new QTemporaryDir;
-        runModelGenerator("make_nemo_transducer.py", {dir("tdt"), "--variant", "emit", "--duration", "2"});
-        runModelGenerator("make_nemo_ctc.py", {dir("ctc"), "--variant", "emit", "--suffix="});
+        runModelGenerator("make_nemo_transducer.py", { dir("tdt"), "--variant", "emit", "--duration", "2" });
+        runModelGenerator("make_nemo_ctc.py", { dir("ctc"), "--variant", "emit", "--suffix=" });
         writeWav(dir("audio/three-seconds.wav"), speechLikeSignal(3.0));
         writeWav(dir("audio/long.wav"), speechLikeSignal(65.0));
         QFile text(dir("audio/not-audio.wav"));
@@ -55,10 +55,15 @@ protected:
 QTemporaryDir* ParakeetEngineTest::root = nullptr;
 
 Transcript transcribeFile(FileTranscribing& transcriber, const QString& path, std::vector<double>* progress = nullptr,
-                          std::stop_token cancel = {})
+    std::stop_token cancel = {})
 {
     return test::run(transcriber.transcribe(
-        path, ASRLanguage{"de"}, [progress](double value) { if (progress) progress->push_back(value); }, cancel));
+        path, ASRLanguage { "de" },
+        [progress](double value) {
+            if (progress)
+                progress->push_back(value);
+        },
+        cancel));
 }
 
 TEST_F(ParakeetEngineTest, preparesTranscribesUnloadsAndPreparesAgain)
@@ -74,7 +79,7 @@ TEST_F(ParakeetEngineTest, preparesTranscribesUnloadsAndPreparesAgain)
 
     test::run(engine.prepare());
     EXPECT_TRUE(engine.isReady());
-    const Transcript transcript = test::run(engine.transcribe(speechLikeSignal(3.0), ASRLanguage{"de"}));
+    const Transcript transcript = test::run(engine.transcribe(speechLikeSignal(3.0), ASRLanguage { "de" }));
     // 3 s = 38 encoder frames, one token every 2 frames: "hello" nine times, then "he".
     EXPECT_EQ(transcript.text, QString("hello ").repeated(9) + "he");
     EXPECT_TRUE(transcript.segments.isEmpty());
@@ -107,7 +112,7 @@ TEST_F(ParakeetEngineTest, prepareFailsForAMissingOrDamagedModel)
     } catch (const ASREngineError& error) {
         EXPECT_EQ(error.kind(), ASREngineError::Kind::prepareFailed);
         EXPECT_THAT(error.localizedDescription().toStdString(),
-                    HasSubstr("ASR engine failed to prepare: model file is missing: "));
+            HasSubstr("ASR engine failed to prepare: model file is missing: "));
     }
     EXPECT_FALSE(missing.isReady());
 
@@ -139,7 +144,7 @@ TEST_F(ParakeetEngineTest, fileSegmentsAreTheTimedTokens)
         // The predicted duration, within the audio.
         EXPECT_NEAR(segment.endTime, std::min(0.16 * i + 0.16, 3.0), 1e-4) << i;
     }
-    EXPECT_EQ(progress, std::vector<double>{1.0});
+    EXPECT_EQ(progress, std::vector<double> { 1.0 });
 }
 
 TEST_F(ParakeetEngineTest, ctcTokensLastUntilTheNextOne)
@@ -179,10 +184,13 @@ TEST_F(ParakeetEngineTest, cancellingAFileStopsWithinAWindowAndKeepsTheModel)
     ParakeetFileTranscriber transcriber(dir("tdt"), v3, int8);
     std::stop_source stop;
     int windows = 0;
-    auto task = transcriber.transcribe(dir("audio/long.wav"), std::nullopt, [&](double) {
-        ++windows;
-        stop.request_stop();
-    }, stop.get_token());
+    auto task = transcriber.transcribe(
+        dir("audio/long.wav"), std::nullopt,
+        [&](double) {
+            ++windows;
+            stop.request_stop();
+        },
+        stop.get_token());
     EXPECT_THROW(test::run(std::move(task)), CancellationError);
     EXPECT_EQ(windows, 1);
     EXPECT_FALSE(transcribeFile(transcriber, dir("audio/three-seconds.wav")).text.isEmpty());
@@ -192,15 +200,15 @@ TEST_F(ParakeetEngineTest, fileErrorsNameTheirCause)
 {
     const QString partial = copyOf("tdt");
     QFile(QDir(partial).filePath("joiner.int8.onnx.partial")).open(QIODevice::WriteOnly);
-    for (const QString& folder : {scratch.filePath("nowhere"), partial}) {
+    for (const QString& folder : { scratch.filePath("nowhere"), partial }) {
         ParakeetFileTranscriber transcriber(folder, v3, int8);
         try {
             transcribeFile(transcriber, dir("audio/three-seconds.wav"));
             FAIL() << "transcribed without a complete model";
         } catch (const FileTranscribingError& error) {
             EXPECT_EQ(error.localizedDescription(),
-                      "File transcriber failed to prepare: speech model is not installed at " + folder +
-                          " — install it in Models library");
+                "File transcriber failed to prepare: speech model is not installed at " + folder
+                    + " — install it in Models library");
         }
     }
 

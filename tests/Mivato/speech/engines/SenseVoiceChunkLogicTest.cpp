@@ -1,5 +1,5 @@
-#include "speech/decoding/AudioWindowStream.h"
 #include "speech/engines/SenseVoiceChunkLogic.h"
+#include "speech/decoding/AudioWindowStream.h"
 
 #include <gmock/gmock.h>
 
@@ -8,17 +8,20 @@ namespace logic = mivato::SenseVoiceChunkLogic;
 using Range = logic::SampleRange;
 
 namespace {
-QStringList words(const char* text) { return QString(text).split(' ', Qt::SkipEmptyParts); }
+QStringList words(const char* text)
+{
+    return QString(text).split(' ', Qt::SkipEmptyParts);
+}
 
 TEST(SenseVoiceChunkLogicTest, windowPlan)
 {
     EXPECT_TRUE(logic::windows(0).empty());
-    EXPECT_EQ(logic::windows(1000), (std::vector<Range>{{0, 1000}}));
-    EXPECT_EQ(logic::windows(480'000), (std::vector<Range>{{0, 480'000}}));
-    EXPECT_EQ(logic::windows(480'001), (std::vector<Range>{{0, 480'000}, {448'000, 480'001}}));
+    EXPECT_EQ(logic::windows(1000), (std::vector<Range> { { 0, 1000 } }));
+    EXPECT_EQ(logic::windows(480'000), (std::vector<Range> { { 0, 480'000 } }));
+    EXPECT_EQ(logic::windows(480'001), (std::vector<Range> { { 0, 480'000 }, { 448'000, 480'001 } }));
     EXPECT_EQ(logic::windows(1'000'000),
-              (std::vector<Range>{{0, 480'000}, {448'000, 928'000}, {896'000, 1'000'000}}));
-    EXPECT_EQ(logic::windows(928'000), (std::vector<Range>{{0, 480'000}, {448'000, 928'000}}));
+        (std::vector<Range> { { 0, 480'000 }, { 448'000, 928'000 }, { 896'000, 1'000'000 } }));
+    EXPECT_EQ(logic::windows(928'000), (std::vector<Range> { { 0, 480'000 }, { 448'000, 928'000 } }));
 }
 
 TEST(SenseVoiceChunkLogicTest, shortWindowsArePaddedWithZeros)
@@ -34,15 +37,15 @@ TEST(SenseVoiceChunkLogicTest, shortWindowsArePaddedWithZeros)
 // Streaming the samples in pieces gives exactly the planned windows.
 TEST(SenseVoiceChunkLogicTest, streamedWindowsMatchThePlan)
 {
-    for (std::int64_t count : {1'000LL, 480'000LL, 480'001LL, 928'000LL, 1'000'000LL, 1'400'123LL}) {
-        for (std::size_t piece : {16'384u, 100'000u}) {
+    for (std::int64_t count : { 1'000LL, 480'000LL, 480'001LL, 928'000LL, 1'000'000LL, 1'400'123LL }) {
+        for (std::size_t piece : { 16'384u, 100'000u }) {
             std::vector<float> samples(static_cast<std::size_t>(count));
             for (std::size_t i = 0; i < samples.size(); ++i)
                 samples[i] = static_cast<float>(i);
             AudioWindowStream stream = AudioWindowStream::fixed(logic::windowLength, logic::windowStep);
             std::vector<Range> seen;
             auto check = [&](const AudioWindow& window) {
-                seen.push_back({window.start, window.end()});
+                seen.push_back({ window.start, window.end() });
                 EXPECT_EQ(window.samples.front(), static_cast<float>(window.start));
             };
             for (std::size_t at = 0; at < samples.size(); at += piece) {
@@ -59,27 +62,27 @@ TEST(SenseVoiceChunkLogicTest, streamedWindowsMatchThePlan)
 
 TEST(SenseVoiceChunkLogicTest, overlapMergeRemovesWordsHeardTwice)
 {
-    EXPECT_EQ(logic::merge({"We went to the market.", "the market then we left"}),
-              "We went to the market. then we left");
-    EXPECT_EQ(logic::merge({"we walked to the market uh", "the market then"}), "we walked to the market then");
-    EXPECT_EQ(logic::merge({"one two", "", "two three"}), "one two three");
-    EXPECT_EQ(logic::merge({"", ""}), "");
-    EXPECT_EQ(logic::merge({"alpha beta", "gamma delta"}), "alpha beta gamma delta");
-    EXPECT_EQ(logic::overlap(words("a b c"), words("x b c d")), (std::pair{0, 3})); // one leading new word ignored
-    EXPECT_EQ(logic::overlap({}, words("a")), (std::pair{0, 0}));
+    EXPECT_EQ(
+        logic::merge({ "We went to the market.", "the market then we left" }), "We went to the market. then we left");
+    EXPECT_EQ(logic::merge({ "we walked to the market uh", "the market then" }), "we walked to the market then");
+    EXPECT_EQ(logic::merge({ "one two", "", "two three" }), "one two three");
+    EXPECT_EQ(logic::merge({ "", "" }), "");
+    EXPECT_EQ(logic::merge({ "alpha beta", "gamma delta" }), "alpha beta gamma delta");
+    EXPECT_EQ(logic::overlap(words("a b c"), words("x b c d")), (std::pair { 0, 3 })); // one leading new word ignored
+    EXPECT_EQ(logic::overlap({}, words("a")), (std::pair { 0, 0 }));
 }
 
 TEST(SenseVoiceChunkLogicTest, wordSegmentsSpreadEvenlyAndSkipTheOverlap)
 {
     const QList<Segment> first = logic::wordSegments("a b c d", 10.0, 12.0, 0.0);
     ASSERT_EQ(first.size(), 4);
-    EXPECT_EQ(first[0], (Segment{"a", 10.0, 10.5}));
-    EXPECT_EQ(first[3], (Segment{" d", 11.5, 12.0}));
+    EXPECT_EQ(first[0], (Segment { "a", 10.0, 10.5 }));
+    EXPECT_EQ(first[3], (Segment { " d", 11.5, 12.0 }));
 
     EXPECT_EQ(logic::wordSegments("1 2 3 4 5 6 7", 0, 7, logic::segmentSkipFraction).size(), 7);
     const QList<Segment> eight = logic::wordSegments("1 2 3 4 5 6 7 8", 0, 8, logic::segmentSkipFraction);
     ASSERT_EQ(eight.size(), 7);
-    EXPECT_EQ(eight[0], (Segment{" 2", 1, 2}));
+    EXPECT_EQ(eight[0], (Segment { " 2", 1, 2 }));
     EXPECT_TRUE(logic::wordSegments("", 0, 1, 0).isEmpty());
     EXPECT_TRUE(logic::wordSegments("a", 1, 1, 0).isEmpty());
 }

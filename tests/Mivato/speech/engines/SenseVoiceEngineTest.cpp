@@ -26,7 +26,7 @@ protected:
     static void SetUpTestSuite()
     {
         root = new QTemporaryDir;
-        runModelGenerator("make_sense_voice.py", {dir("model"), "--variant", "emit"});
+        runModelGenerator("make_sense_voice.py", { dir("model"), "--variant", "emit" });
         writeWav(dir("audio/three-seconds.wav"), speechLikeSignal(3.0));
         writeWav(dir("audio/long.wav"), speechLikeSignal(65.0));
         writeSilentFlac(dir("audio/too-long.flac"), 7201);
@@ -37,7 +37,10 @@ protected:
 };
 QTemporaryDir* SenseVoiceEngineTest::root = nullptr;
 
-qsizetype wordCount(const QString& text) { return text.split(' ', Qt::SkipEmptyParts).size(); }
+qsizetype wordCount(const QString& text)
+{
+    return text.split(' ', Qt::SkipEmptyParts).size();
+}
 
 TEST_F(SenseVoiceEngineTest, dictationLifecycle)
 {
@@ -47,11 +50,11 @@ TEST_F(SenseVoiceEngineTest, dictationLifecycle)
     test::run(engine.prepare());
     ASSERT_TRUE(engine.isReady());
 
-    const Transcript transcript = test::run(engine.transcribe(speechLikeSignal(3.0), ASRLanguage{"ru"}));
+    const Transcript transcript = test::run(engine.transcribe(speechLikeSignal(3.0), ASRLanguage { "ru" }));
     EXPECT_TRUE(transcript.text.startsWith("hello world hello"));
     EXPECT_EQ(wordCount(transcript.text), 25);
     EXPECT_TRUE(transcript.segments.isEmpty());
-    EXPECT_EQ(test::run(engine.transcribe({}, std::nullopt)), Transcript{});
+    EXPECT_EQ(test::run(engine.transcribe({}, std::nullopt)), Transcript {});
 
     test::run(engine.unload());
     EXPECT_FALSE(engine.isReady());
@@ -71,8 +74,8 @@ TEST_F(SenseVoiceEngineTest, prepareFailsWithoutTheModel)
         test::run(engine.prepare());
         FAIL() << "prepared without a model";
     } catch (const ASREngineError& error) {
-        EXPECT_EQ(error.localizedDescription(), "ASR engine failed to prepare: model file is missing: " +
-                                                    QDir(empty.path()).filePath("model.int8.onnx"));
+        EXPECT_EQ(error.localizedDescription(),
+            "ASR engine failed to prepare: model file is missing: " + QDir(empty.path()).filePath("model.int8.onnx"));
     }
     EXPECT_FALSE(engine.isReady());
 }
@@ -82,7 +85,7 @@ TEST_F(SenseVoiceEngineTest, fileWordsAreSpreadOverTheirWindow)
     SenseVoiceFileTranscriber transcriber(dir("model"), int8);
     std::vector<double> progress;
     const Transcript transcript = test::run(transcriber.transcribe(
-        dir("audio/three-seconds.wav"), ASRLanguage{"en"}, [&](double value) { progress.push_back(value); }));
+        dir("audio/three-seconds.wav"), ASRLanguage { "en" }, [&](double value) { progress.push_back(value); }));
     ASSERT_EQ(transcript.segments.size(), 25);
     EXPECT_EQ(wordCount(transcript.text), 25);
     for (qsizetype i = 0; i < 25; ++i) {
@@ -90,15 +93,15 @@ TEST_F(SenseVoiceEngineTest, fileWordsAreSpreadOverTheirWindow)
         EXPECT_NEAR(transcript.segments[i].startTime, 0.12 * static_cast<double>(i), 1e-9);
         EXPECT_NEAR(transcript.segments[i].endTime, 0.12 * static_cast<double>(i + 1), 1e-9);
     }
-    EXPECT_EQ(progress, std::vector<double>{1.0});
+    EXPECT_EQ(progress, std::vector<double> { 1.0 });
 }
 
 TEST_F(SenseVoiceEngineTest, longFilesUseOverlappingWindows)
 {
     SenseVoiceFileTranscriber transcriber(dir("model"), int8);
     std::vector<double> progress;
-    const Transcript transcript = test::run(transcriber.transcribe(
-        dir("audio/long.wav"), std::nullopt, [&](double value) { progress.push_back(value); }));
+    const Transcript transcript = test::run(
+        transcriber.transcribe(dir("audio/long.wav"), std::nullopt, [&](double value) { progress.push_back(value); }));
     // Windows [0, 30), [28, 58) and [56, 65) s hold 250, 250 and 75 words; the
     // later two leave out their first 1/15 (17 and 5 words) in the segments.
     EXPECT_EQ(transcript.segments.size(), 250 + 233 + 70);
@@ -113,13 +116,14 @@ TEST_F(SenseVoiceEngineTest, longFilesUseOverlappingWindows)
 TEST_F(SenseVoiceEngineTest, fileErrors)
 {
     SenseVoiceFileTranscriber transcriber(dir("model"), int8);
-    for (const char* name : {"too-long.flac", "missing.wav"}) {
+    for (const char* name : { "too-long.flac", "missing.wav" }) {
         try {
             test::run(transcriber.transcribe(dir(QString("audio/") + name), std::nullopt, {}));
             FAIL() << name;
         } catch (const FileTranscribingError& error) {
-            EXPECT_EQ(error.localizedDescription(), QString("File transcription failed: could not read ") + name +
-                                                        " — the file is unreadable or longer than two hours");
+            EXPECT_EQ(error.localizedDescription(),
+                QString("File transcription failed: could not read ") + name
+                    + " — the file is unreadable or longer than two hours");
         }
     }
     QTemporaryDir empty;
@@ -134,6 +138,6 @@ TEST_F(SenseVoiceEngineTest, fileErrors)
     std::stop_source stop;
     stop.request_stop();
     EXPECT_THROW(test::run(transcriber.transcribe(dir("audio/long.wav"), std::nullopt, {}, stop.get_token())),
-                 CancellationError);
+        CancellationError);
 }
 } // namespace

@@ -1,5 +1,5 @@
-#include "speech/engines/ASREngineError.h"
 #include "speech/engines/SilenceGuardedASREngine.h"
+#include "speech/engines/ASREngineError.h"
 #include "support/AwaitTask.h"
 
 #include <gmock/gmock.h>
@@ -65,7 +65,10 @@ std::vector<float> audio(std::size_t windows, std::size_t loud, float rest)
     return samples;
 }
 
-Transcript text(const QString& text, QList<Segment> segments = {}) { return { text, std::move(segments) }; }
+Transcript text(const QString& text, QList<Segment> segments = {})
+{
+    return { text, std::move(segments) };
+}
 
 struct Guarded {
     std::shared_ptr<ScriptedEngine> engine = std::make_shared<ScriptedEngine>();

@@ -1,5 +1,5 @@
-#include "speech/decoding/PeakEnvelope.h"
 #include "speech/engines/SilenceLogic.h"
+#include "speech/decoding/PeakEnvelope.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ TEST(PeakEnvelope, CutsSamplesIntoWindowsAndKeepsTheShortLastOne)
     EXPECT_EQ(envelope.windowDuration, 0.05);
 
     // A window shorter than one sample still takes one sample.
-    EXPECT_THAT(PeakEnvelope(std::vector<float> { 0.1f, -0.3f, 0.2f }, 16000, 0.00001).peaks,
-                ElementsAre(0.1f, 0.3f, 0.2f));
+    EXPECT_THAT(
+        PeakEnvelope(std::vector<float> { 0.1f, -0.3f, 0.2f }, 16000, 0.00001).peaks, ElementsAre(0.1f, 0.3f, 0.2f));
 }
 
 TEST(PeakEnvelope, BuilderRunsWindowsOnAcrossPieces)

@@ -1,10 +1,10 @@
+#include "base/ASRLanguage.h"
+#include "base/Localized.h"
+#include "base/LockedFlag.h"
 #include "base/TestHost.h"
 #include "speech/engines/ASREngineError.h"
-#include "base/ASRLanguage.h"
 #include "speech/engines/FileTranscribingError.h"
-#include "base/LockedFlag.h"
 #include "speech/engines/Transcript.h"
-#include "base/Localized.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "base/Cancellation.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/FileTranscribingError.h"
-#include "speech/models/ModelFolderLocating.h"
-#include "speech/models/SpeechModelFiles.h"
 #include "speech/engines/WhisperASREngine.h"
 #include "speech/engines/WhisperDecodingLogic.h"
 #include "speech/engines/WhisperFileTranscriber.h"
+#include "speech/models/ModelFolderLocating.h"
+#include "speech/models/SpeechModelFiles.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -24,7 +24,10 @@ using namespace mivato::test;
 using ::testing::HasSubstr;
 
 namespace {
-const ModelDescriptor& whisperSmall() { return ModelDescriptor::catalogue()[3]; }
+const ModelDescriptor& whisperSmall()
+{
+    return ModelDescriptor::catalogue()[3];
+}
 
 class WhisperEngineTest : public ::testing::Test {
 protected:
@@ -33,7 +36,7 @@ protected:
         root = new QTemporaryDir;
         folder = new QString(ModelFolderLayout(root->filePath("models")).modelFolder(whisperSmall()));
         runModelGenerator("make_whisper_ggml.py",
-                          {QDir(*folder).filePath(SpeechModelFiles::whisperModel(whisperSmall())), "--variant", "quiet"});
+            { QDir(*folder).filePath(SpeechModelFiles::whisperModel(whisperSmall())), "--variant", "quiet" });
         writeWav(root->filePath("audio/three-seconds.wav"), speechLikeSignal(3.0));
         writeWav(root->filePath("audio/long.wav"), speechLikeSignal(65.0));
     }
@@ -54,7 +57,7 @@ TEST_F(WhisperEngineTest, decodingOptionsFixOnlyKnownLanguages)
     const auto german = WhisperDecodingLogic::options(QString("de"), false);
     EXPECT_EQ(german.language, QString("de"));
     EXPECT_FALSE(german.detectLanguage);
-    for (const auto& code : {std::optional<QString>(), std::optional<QString>("xx"), std::optional<QString>("DE")}) {
+    for (const auto& code : { std::optional<QString>(), std::optional<QString>("xx"), std::optional<QString>("DE") }) {
         const auto options = WhisperDecodingLogic::options(code, true);
         EXPECT_FALSE(options.language);
         EXPECT_TRUE(options.detectLanguage);
@@ -72,7 +75,7 @@ TEST_F(WhisperEngineTest, dictationLifecycle)
     EXPECT_THROW(test::run(engine.transcribe(speechLikeSignal(1.0), std::nullopt)), ASREngineError);
     test::run(engine.prepare());
     ASSERT_TRUE(engine.isReady());
-    const Transcript transcript = test::run(engine.transcribe(speechLikeSignal(3.0), ASRLanguage{"de"}));
+    const Transcript transcript = test::run(engine.transcribe(speechLikeSignal(3.0), ASRLanguage { "de" }));
     EXPECT_TRUE(transcript.segments.isEmpty());
     test::run(engine.unload());
     EXPECT_FALSE(engine.isReady());
@@ -91,9 +94,9 @@ TEST_F(WhisperEngineTest, prepareFailures)
         QString folder;
         std::string detail;
     } cases[] = {
-        {whisperSmall(), scratch.filePath("missing"), "speech model is not installed at "},
-        {whisperSmall(), damaged, "is damaged or not a Whisper model"},
-        {ModelDescriptor::catalogue()[4], *folder, "is not a Whisper model"},
+        { whisperSmall(), scratch.filePath("missing"), "speech model is not installed at " },
+        { whisperSmall(), damaged, "is damaged or not a Whisper model" },
+        { ModelDescriptor::catalogue()[4], *folder, "is not a Whisper model" },
     };
     for (const auto& c : cases) {
         WhisperASREngine engine(c.model, c.folder);
@@ -120,8 +123,8 @@ TEST_F(WhisperEngineTest, fileSegmentsLieWithinTheirWindowsAndProgressCountsWind
 {
     WhisperFileTranscriber transcriber(whisperSmall(), *folder);
     std::vector<double> progress;
-    const Transcript transcript = test::run(
-        transcriber.transcribe(audio("long.wav"), ASRLanguage{"en"}, [&](double value) { progress.push_back(value); }));
+    const Transcript transcript = test::run(transcriber.transcribe(
+        audio("long.wav"), ASRLanguage { "en" }, [&](double value) { progress.push_back(value); }));
     ASSERT_GE(progress.size(), 3u);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_LE(progress[0], 30.0 / 65.0 + 1e-9);
@@ -142,11 +145,14 @@ TEST_F(WhisperEngineTest, cancellingAFileAbortsTheWindowInProgress)
     WhisperFileTranscriber transcriber(whisperSmall(), *folder);
     std::stop_source stop;
     int windows = 0;
-    EXPECT_THROW(test::run(transcriber.transcribe(audio("long.wav"), std::nullopt, [&](double) {
-        ++windows;
-        stop.request_stop();
-    }, stop.get_token())),
-                 CancellationError);
+    EXPECT_THROW(test::run(transcriber.transcribe(
+                     audio("long.wav"), std::nullopt,
+                     [&](double) {
+                         ++windows;
+                         stop.request_stop();
+                     },
+                     stop.get_token())),
+        CancellationError);
     EXPECT_EQ(windows, 1);
     try {
         test::run(transcriber.transcribe(audio("missing.wav"), std::nullopt, {}));

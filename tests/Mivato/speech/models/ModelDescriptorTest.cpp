@@ -1,7 +1,7 @@
 #include "speech/models/ModelDescriptor.h"
-#include "base/TestHost.h"
 #include "base/ASRLanguageCatalogue.h"
 #include "base/Localized.h"
+#include "base/TestHost.h"
 
 #include <QLocale>
 #include <clocale>

@@ -15,8 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace mivato;
@@ -29,7 +29,7 @@ public:
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(MIVATO_SOURCE_DIR "/tests/fixtures/fake_model_hub.py"), root_.path()});
+            { QStringLiteral(MIVATO_SOURCE_DIR "/tests/fixtures/fake_model_hub.py"), root_.path() });
         process_.waitForReadyRead(10000);
         port_ = process_.readLine().trimmed().toInt();
     }
@@ -54,7 +54,8 @@ private:
     int port_ = 0;
 };
 
-ModelDescriptor testModel(ModelFamily family, const QString& repository, const QStringList& files, const QString& folder)
+ModelDescriptor testModel(
+    ModelFamily family, const QString& repository, const QStringList& files, const QString& folder)
 {
     ModelDescriptor descriptor = ModelDescriptor::catalogue().first();
     descriptor.identifier = folder;
@@ -106,12 +107,15 @@ class ModelInstallerTest : public ::testing::Test {
 protected:
     test::TempHome home;
     FakeHub hub;
-    ModelStorage storage{home.path() + QStringLiteral("/Models.noindex")};
-    std::shared_ptr<ModelHubClient> client = std::make_shared<ModelHubClient>(ModelHubSettings{hub.url(), "main", 5000});
+    ModelStorage storage { home.path() + QStringLiteral("/Models.noindex") };
+    std::shared_ptr<ModelHubClient> client
+        = std::make_shared<ModelHubClient>(ModelHubSettings { hub.url(), "main", 5000 });
     const ModelDescriptor parakeet = testModel(ModelFamily::parakeet(ParakeetModelVersion::v3), "org/parakeet",
-                                               {"encoder.int8.onnx", "decoder.int8.onnx", "tokens.txt"}, "parakeet-test");
-    const ModelDescriptor senseVoice = testModel(ModelFamily::senseVoice(), "org/sense", {"model.int8.onnx", "tokens.txt"}, "sense-test");
-    const ModelDescriptor whisper = testModel(ModelFamily::whisper("small_216MB"), "org/whisper", {"ggml-small-q5_1.bin"}, "whisper-test");
+        { "encoder.int8.onnx", "decoder.int8.onnx", "tokens.txt" }, "parakeet-test");
+    const ModelDescriptor senseVoice
+        = testModel(ModelFamily::senseVoice(), "org/sense", { "model.int8.onnx", "tokens.txt" }, "sense-test");
+    const ModelDescriptor whisper
+        = testModel(ModelFamily::whisper("small_216MB"), "org/whisper", { "ggml-small-q5_1.bin" }, "whisper-test");
 
     void SetUp() override
     {
@@ -122,9 +126,9 @@ protected:
         hub.addFile("org/sense", "model.int8.onnx", bytes(5000, 3));
         hub.addFile("org/sense", "tokens.txt", "x 0\n");
         hub.addFile("org/whisper", "ggml-small-q5_1.bin", ggml(4096));
-        hub.configure({{"page_size", 2}}); // listings come in pages
+        hub.configure({ { "page_size", 2 } }); // listings come in pages
     }
-    CompositeModelStore store() { return CompositeModelStore(storage, client, {parakeet, senseVoice, whisper}); }
+    CompositeModelStore store() { return CompositeModelStore(storage, client, { parakeet, senseVoice, whisper }); }
 };
 } // namespace
 
@@ -150,14 +154,14 @@ TEST_F(ModelInstallerTest, InstallReportsListingThenEachFileInOrderAndVerifies)
     EXPECT_EQ(test::readFile(storage.modelFolder("parakeet-test") + "/encoder.int8.onnx"), bytes(300000, 1));
     EXPECT_FALSE(QFile::exists(storage.modelFolder("parakeet-test") + "/README.md"));
     EXPECT_NO_THROW(models.verify(parakeet));
-    EXPECT_EQ(models.installedModels(), QList<ModelDescriptor>{parakeet});
+    EXPECT_EQ(models.installedModels(), QList<ModelDescriptor> { parakeet });
     EXPECT_GT(storage.totalSize(), 300000);
 }
 
 TEST_F(ModelInstallerTest, CutDownloadLeavesPartialFileAndReinstallResumes)
 {
     CompositeModelStore models = store();
-    hub.configure({{"cut_after", QJsonObject{{"encoder.int8.onnx", 100000}}}});
+    hub.configure({ { "cut_after", QJsonObject { { "encoder.int8.onnx", 100000 } } } });
     const ModelStoreError cut = installError(models, parakeet);
     EXPECT_EQ(cut.kind(), ModelStoreError::Kind::interrupted);
     const QString partial = storage.modelFolder("parakeet-test") + "/encoder.int8.onnx.partial";
@@ -182,7 +186,7 @@ TEST_F(ModelInstallerTest, ServerWithoutRangesRestartsThePartialFile)
 {
     CompositeModelStore models = store();
     test::writeFile(storage.modelFolder("sense-test") + "/model.int8.onnx.partial", "garbage-garbage");
-    hub.configure({{"no_range", true}});
+    hub.configure({ { "no_range", true } });
     test::run(models.install(senseVoice, {}));
     EXPECT_EQ(test::readFile(storage.modelFolder("sense-test") + "/model.int8.onnx"), bytes(5000, 3));
 }
@@ -190,21 +194,23 @@ TEST_F(ModelInstallerTest, ServerWithoutRangesRestartsThePartialFile)
 TEST_F(ModelInstallerTest, RepositoryFailuresMapToStoreErrors)
 {
     CompositeModelStore models = store();
-    hub.configure({{"size_override", QJsonObject{{"tokens.txt", 3}}}});
+    hub.configure({ { "size_override", QJsonObject { { "tokens.txt", 3 } } } });
     EXPECT_EQ(installError(models, senseVoice), ModelStoreError::sizeMismatch("tokens.txt", 3, 4));
 
-    hub.configure({{"sha256_override", QJsonObject{{"tokens.txt", QString(64, u'0')}}}});
+    hub.configure({ { "sha256_override", QJsonObject { { "tokens.txt", QString(64, u'0') } } } });
     EXPECT_EQ(installError(models, senseVoice), ModelStoreError::checksumMismatch("tokens.txt"));
 
-    hub.configure({{"missing_listing", true}});
+    hub.configure({ { "missing_listing", true } });
     EXPECT_EQ(installError(models, senseVoice), ModelStoreError::manifestMissing());
 
-    hub.configure({{"listing_extra", QJsonArray{QJsonObject{{"type", "file"}, {"path", "gone.bin"}, {"size", 5}}}}});
+    hub.configure({ { "listing_extra",
+        QJsonArray { QJsonObject { { "type", "file" }, { "path", "gone.bin" }, { "size", 5 } } } } });
     ModelDescriptor missingFile = senseVoice;
-    missingFile.componentPaths = {"gone.bin"};
+    missingFile.componentPaths = { "gone.bin" };
     EXPECT_EQ(installError(models, missingFile), ModelStoreError::unexpectedStatusCode(404, "gone.bin"));
 
-    hub.configure({{"listing_extra", QJsonArray{QJsonObject{{"type", "file"}, {"path", "../../escape.txt"}, {"size", 5}}}}});
+    hub.configure({ { "listing_extra",
+        QJsonArray { QJsonObject { { "type", "file" }, { "path", "../../escape.txt" }, { "size", 5 } } } } });
     EXPECT_EQ(installError(models, senseVoice).kind(), ModelStoreError::Kind::interrupted);
     EXPECT_FALSE(QFile::exists(home.path() + "/escape.txt"));
 }
@@ -215,8 +221,9 @@ TEST_F(ModelInstallerTest, RefusedConnectionIsNetworkBlocked)
     closed.listen(QHostAddress::LocalHost);
     const quint16 port = closed.serverPort();
     closed.close();
-    auto offline = std::make_shared<ModelHubClient>(ModelHubSettings{QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), "main", 5000});
-    CompositeModelStore models(storage, offline, {parakeet});
+    auto offline = std::make_shared<ModelHubClient>(
+        ModelHubSettings { QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), "main", 5000 });
+    CompositeModelStore models(storage, offline, { parakeet });
     EXPECT_EQ(installError(models, parakeet).kind(), ModelStoreError::Kind::networkBlocked);
 }
 
@@ -249,9 +256,9 @@ TEST_F(ModelInstallerTest, OverlappingInstallsKeepTheGateOpenUntilBothEnd)
     test::run(std::move(first));
     test::run(std::move(second));
     ModelNetworkGate::setOfflineSwitchObserver({});
-    EXPECT_EQ(switches, (QList<bool>{false, true}));
+    EXPECT_EQ(switches, (QList<bool> { false, true }));
     EXPECT_TRUE(ModelNetworkGate::isOffline());
-    EXPECT_EQ(models.installedModels(), (QList<ModelDescriptor>{parakeet, senseVoice}));
+    EXPECT_EQ(models.installedModels(), (QList<ModelDescriptor> { parakeet, senseVoice }));
 }
 
 TEST_F(ModelInstallerTest, RoutingVerificationAndRemoval)
@@ -261,7 +268,7 @@ TEST_F(ModelInstallerTest, RoutingVerificationAndRemoval)
     EXPECT_NO_THROW(models.remove(whisper)); // never installed
 
     test::run(models.install(whisper, {}));
-    EXPECT_EQ(models.installedModels(), QList<ModelDescriptor>{whisper});
+    EXPECT_EQ(models.installedModels(), QList<ModelDescriptor> { whisper });
     EXPECT_NE(dynamic_cast<WhisperModelInstaller*>(&models.installer(whisper)), nullptr);
 
     // A Whisper file without the ggml magic is not a usable model.
@@ -287,16 +294,20 @@ TEST(WhisperModelInstaller, BaseModelNames)
 
 TEST(ModelStoreError, NetworkErrorMapping)
 {
-    EXPECT_EQ(ModelStoreError::fromNetworkError(QNetworkReply::OperationCanceledError, "x"), ModelStoreError::cancelled());
-    EXPECT_EQ(ModelStoreError::fromNetworkError(QNetworkReply::HostNotFoundError, "dns"), ModelStoreError::networkBlocked("dns"));
-    EXPECT_EQ(ModelStoreError::fromNetworkError(QNetworkReply::SslHandshakeFailedError, "tls"), ModelStoreError::networkBlocked("tls"));
-    EXPECT_EQ(ModelStoreError::fromNetworkError(QNetworkReply::TimeoutError, "slow"), ModelStoreError::interrupted("slow"));
+    EXPECT_EQ(
+        ModelStoreError::fromNetworkError(QNetworkReply::OperationCanceledError, "x"), ModelStoreError::cancelled());
+    EXPECT_EQ(ModelStoreError::fromNetworkError(QNetworkReply::HostNotFoundError, "dns"),
+        ModelStoreError::networkBlocked("dns"));
+    EXPECT_EQ(ModelStoreError::fromNetworkError(QNetworkReply::SslHandshakeFailedError, "tls"),
+        ModelStoreError::networkBlocked("tls"));
+    EXPECT_EQ(
+        ModelStoreError::fromNetworkError(QNetworkReply::TimeoutError, "slow"), ModelStoreError::interrupted("slow"));
 }
 
 TEST(ModelHubClient, SafePaths)
 {
-    for (const char* path : {"a.onnx", "sub/dir/a.bin", "dots..ok"})
+    for (const char* path : { "a.onnx", "sub/dir/a.bin", "dots..ok" })
         EXPECT_TRUE(ModelHubClient::isSafeRelativePath(path)) << path;
-    for (const char* path : {"", "/etc/passwd", "../x", "a/../../x", "a/./b", "a//b", "a\\b", "a/"})
+    for (const char* path : { "", "/etc/passwd", "../x", "a/../../x", "a/./b", "a//b", "a\\b", "a/" })
         EXPECT_FALSE(ModelHubClient::isSafeRelativePath(path)) << path;
 }

@@ -1,11 +1,11 @@
 // The key store against the real Secret Service of the test environment, and
 // against an absent one.
 #include "text/translation/KeychainAPIKeyStore.h"
+#include "platform/desktop/SystemKeychainBacking.h"
 #include "support/AwaitTask.h"
 #include "text/translation/APIKeyStoreError.h"
 #include "text/translation/MemoryAPIKeyStore.h"
 #include "text/translation/StoredAPIKey.h"
-#include "platform/desktop/SystemKeychainBacking.h"
 
 #include <QCoreApplication>
 #include <QProcess>

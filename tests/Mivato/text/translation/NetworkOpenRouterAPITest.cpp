@@ -1,7 +1,7 @@
 // The language-model service client against a real HTTP server on 127.0.0.1.
 #include "text/translation/NetworkOpenRouterAPI.h"
-#include "support/LocalHTTPServer.h"
 #include "support/AwaitTask.h"
+#include "support/LocalHTTPServer.h"
 #include "support/LogCapture.h"
 #include "text/translation/NetworkOpenRouterHTTPTransport.h"
 #include "text/translation/NetworkTransportError.h"

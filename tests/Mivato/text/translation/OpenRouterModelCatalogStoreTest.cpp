@@ -1,8 +1,8 @@
 // The model-catalogue cache over the real client and a local server.
 #include "text/translation/OpenRouterModelCatalogStore.h"
-#include "support/LocalHTTPServer.h"
-#include "support/AwaitTask.h"
 #include "base/TestHost.h"
+#include "support/AwaitTask.h"
+#include "support/LocalHTTPServer.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
 #include "text/translation/KeychainAPIKeyStore.h"

@@ -1,11 +1,11 @@
 // The translator's attempts against a local service, with its waits recorded
 // instead of slept.
 #include "text/translation/OpenRouterTranslator.h"
-#include "support/LocalHTTPServer.h"
+#include "base/CancellableSleep.h"
 #include "support/AwaitTask.h"
+#include "support/LocalHTTPServer.h"
 #include "support/LogCapture.h"
 #include "text/translation/APIKeyStoreError.h"
-#include "base/CancellableSleep.h"
 #include "text/translation/KeyRejectionObservingTranslator.h"
 #include "text/translation/MemoryAPIKeyStore.h"
 #include "text/translation/NetworkOpenRouterAPI.h"

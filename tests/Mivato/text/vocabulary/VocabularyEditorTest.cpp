@@ -1,8 +1,8 @@
 #include "text/vocabulary/VocabularyEditor.h"
 #include "base/FileSystemError.h"
+#include "support/TempHome.h"
 #include "text/vocabulary/VocabularyStore.h"
 #include "text/vocabulary/VocabularyStoreError.h"
-#include "support/TempHome.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "text/vocabulary/VocabularyStore.h"
 #include "base/EncodingError.h"
 #include "base/FileSystemError.h"
-#include "text/vocabulary/VocabularyStoreError.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
+#include "text/vocabulary/VocabularyStoreError.h"
 
 #include <QDir>
 #include <QFileInfo>
