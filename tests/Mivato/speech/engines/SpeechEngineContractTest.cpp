@@ -4,6 +4,7 @@
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/Transcript.h"
+#include "support/LanguageGuard.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -38,14 +39,13 @@ TEST(SpeechEngineContract, ErrorsDescribeThemselvesWithTheDetailUnchanged)
 
 TEST(SpeechEngineContract, ErrorTextsFollowTheInterfaceLanguage)
 {
+    const test::LanguageGuard guard;
     setTestHost(false);
     Localized::setInterfaceLanguageSource([] { return std::optional<QString>("de"); });
     EXPECT_EQ(ASREngineError::prepareFailed("Modell fehlt").localizedDescription(),
         "ASR-Engine konnte nicht vorbereitet werden: Modell fehlt");
     EXPECT_EQ(
         FileTranscribingError::transcriptionFailed("x").localizedDescription(), "Dateitranskription fehlgeschlagen: x");
-    Localized::setInterfaceLanguageSource({});
-    setTestHost(true);
 }
 
 TEST(SpeechEngineContract, LanguageRoundTripsThroughItsJsonObject)
