@@ -1,5 +1,6 @@
 // Figures for the dictation history at 100,000 records: the time to load the
-// whole file, and the median time of one append with its sync to disk.
+// whole file, the median time of one append with its sync to disk (under the
+// file's cross-process lock), and of one outcome update (a whole rewrite).
 //   bench_history_store [records] [appends]
 #include "history/TranscriptHistory.h"
 #include "platform/files/JsonLinesFile.h"
@@ -74,5 +75,19 @@ int main(int argc, char** argv)
     }
     std::printf("append with fsync: median %.3f ms (min %.3f, max %.3f) over %d appends\n", median(times),
         *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()), appends);
+
+    // The record in the middle of the file: every line is looked at, one is edited as text.
+    const QUuid middle = history.load()[std::size_t(records / 2)].id;
+    std::vector<double> updates;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        history.updateOutcome(
+            middle, i % 2 ? TranscriptDeliveryOutcome::pending() : TranscriptDeliveryOutcome::delivered());
+        updates.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("outcome update (rewrite with fsync): median %.1f ms (min %.1f, max %.1f) over %zu updates\n",
+        median(updates), *std::min_element(updates.begin(), updates.end()),
+        *std::max_element(updates.begin(), updates.end()), updates.size());
     return 0;
 }

@@ -1,13 +1,10 @@
 #include "base/DecodingError.h"
 
 namespace mivato {
-DecodingError::DecodingError(const QString& description)
-    : std::runtime_error(description.toStdString())
+DecodingError::DecodingError(Kind kind, QString description)
+    : KindedError(kind)
+    , description(std::move(description))
 {
-}
-
-QString DecodingError::localizedDescription() const
-{
-    return QString::fromUtf8(what());
+    describe();
 }
 } // namespace mivato

@@ -1,13 +1,23 @@
 #pragma once
 // Stored JSON that does not have the shape a value needs: a missing key, a
-// value of the wrong type, a malformed identifier.
+// value of the wrong type, a malformed identifier or value.
+#include "base/Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace mivato {
-class DecodingError : public std::runtime_error {
+enum class DecodingErrorKind {
+    keyNotFound, // a required member is missing or null
+    typeMismatch, // a member of another JSON type
+    dataCorrupted, // the right type but a value that does not fit
+};
+
+class DecodingError : public KindedError<DecodingErrorKind> {
 public:
-    explicit DecodingError(const QString& description);
-    QString localizedDescription() const;
+    DecodingError(Kind kind, QString description);
+
+    QString localizedDescription() const override { return description; }
+
+    QString description;
 };
 } // namespace mivato

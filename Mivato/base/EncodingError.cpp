@@ -1,13 +1,10 @@
 #include "base/EncodingError.h"
 
 namespace mivato {
-EncodingError::EncodingError(const QString& description)
-    : std::runtime_error(description.toStdString())
+EncodingError::EncodingError(Kind kind, QString description)
+    : KindedError(kind)
+    , description(std::move(description))
 {
-}
-
-QString EncodingError::localizedDescription() const
-{
-    return QString::fromUtf8(what());
+    describe();
 }
 } // namespace mivato

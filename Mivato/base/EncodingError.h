@@ -1,12 +1,20 @@
 #pragma once
 // A value that cannot be written as JSON, such as a non-finite number.
+#include "base/Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace mivato {
-class EncodingError : public std::runtime_error {
+enum class EncodingErrorKind {
+    invalidValue,
+};
+
+class EncodingError : public KindedError<EncodingErrorKind> {
 public:
-    explicit EncodingError(const QString& description);
-    QString localizedDescription() const;
+    EncodingError(Kind kind, QString description);
+
+    QString localizedDescription() const override { return description; }
+
+    QString description;
 };
 } // namespace mivato

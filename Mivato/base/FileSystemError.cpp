@@ -3,18 +3,16 @@
 #include <cstring>
 
 namespace mivato {
-FileSystemError::FileSystemError(const QString& description)
-    : std::runtime_error(description.toStdString())
+FileSystemError::FileSystemError(Kind kind, QString path, QString description)
+    : KindedError(kind)
+    , path(std::move(path))
+    , description(std::move(description))
 {
+    describe();
 }
 
-FileSystemError FileSystemError::fromErrno(const QString& what, int error)
+FileSystemError FileSystemError::fromErrno(Kind kind, const QString& path, const QString& what, int error)
 {
-    return FileSystemError(what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
-}
-
-QString FileSystemError::localizedDescription() const
-{
-    return QString::fromUtf8(what());
+    return { kind, path, what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)) };
 }
 } // namespace mivato

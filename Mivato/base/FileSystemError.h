@@ -1,15 +1,30 @@
 #pragma once
 // A failure of the file system (create, open, read, write, replace, sync,
-// remove), carrying the system's own description.
+// remove), or a store file that is no regular file or is too large to read.
+// `description` carries the whole wording with the system's own text.
+#include "base/Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace mivato {
-class FileSystemError : public std::runtime_error {
+enum class FileSystemErrorKind {
+    createFailed, // a folder or file could not be made
+    readFailed,
+    writeFailed, // writing, replacing or syncing
+    removeFailed,
+    notRegularFile, // a folder, pipe, socket or device where a data file belongs
+    tooLarge, // longer than the store reads
+};
+
+class FileSystemError : public KindedError<FileSystemErrorKind> {
 public:
-    explicit FileSystemError(const QString& description);
-    // Describes the failure with errno's text appended: "<what>: <strerror>".
-    static FileSystemError fromErrno(const QString& what, int error);
-    QString localizedDescription() const;
+    FileSystemError(Kind kind, QString path, QString description);
+    // "<what>: <strerror>".
+    static FileSystemError fromErrno(Kind kind, const QString& path, const QString& what, int error);
+
+    QString localizedDescription() const override { return description; }
+
+    QString path;
+    QString description;
 };
 } // namespace mivato

@@ -14,15 +14,16 @@ constexpr double largestSeconds = 1.0e14;
 
 DecodingError typeMismatch(const char* key, const char* expected)
 {
-    return DecodingError(QStringLiteral("Expected to decode %1 for key \"%2\".")
-                             .arg(QString::fromLatin1(expected), QString::fromUtf8(key)));
+    return DecodingError(DecodingError::Kind::typeMismatch,
+        QStringLiteral("Expected to decode %1 for key \"%2\".")
+            .arg(QString::fromLatin1(expected), QString::fromUtf8(key)));
 }
 } // namespace
 
 const nlohmann::json& object(const nlohmann::json& json)
 {
     if (!json.is_object())
-        throw DecodingError(QStringLiteral("Expected to decode a dictionary."));
+        throw DecodingError(DecodingError::Kind::typeMismatch, QStringLiteral("Expected to decode a dictionary."));
     return json;
 }
 
@@ -30,7 +31,8 @@ const nlohmann::json& required(const nlohmann::json& json, const char* key)
 {
     const nlohmann::json* value = optional(json, key);
     if (!value)
-        throw DecodingError(QStringLiteral("No value associated with key \"%1\".").arg(QString::fromUtf8(key)));
+        throw DecodingError(DecodingError::Kind::keyNotFound,
+            QStringLiteral("No value associated with key \"%1\".").arg(QString::fromUtf8(key)));
     return *value;
 }
 
@@ -93,14 +95,15 @@ QUuid uuid(const nlohmann::json& json, const char* key)
     const QString text = string(json, key);
     const std::optional<QUuid> id = parseCanonicalUuid(text);
     if (!id)
-        throw DecodingError(QStringLiteral("Attempted to decode UUID from invalid UUID string."));
+        throw DecodingError(
+            DecodingError::Kind::dataCorrupted, QStringLiteral("Attempted to decode UUID from invalid UUID string."));
     return *id;
 }
 
 void requireFinite(const nlohmann::json& json)
 {
     if (json.is_number_float() && !std::isfinite(json.get<double>()))
-        throw EncodingError(QStringLiteral("Unable to encode a non-finite number."));
+        throw EncodingError(EncodingError::Kind::invalidValue, QStringLiteral("Unable to encode a non-finite number."));
     if (json.is_structured()) {
         for (const nlohmann::json& element : json)
             requireFinite(element);
@@ -127,7 +130,7 @@ double secondsSince1970(const QDateTime& date)
 QDateTime dateFromSecondsSince1970(double seconds)
 {
     if (!std::isfinite(seconds) || std::fabs(seconds) > largestSeconds)
-        throw DecodingError(QStringLiteral("The date is out of range."));
+        throw DecodingError(DecodingError::Kind::dataCorrupted, QStringLiteral("The date is out of range."));
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)), Qt::UTC);
 }
 

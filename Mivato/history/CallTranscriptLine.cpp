@@ -19,7 +19,8 @@ CallTranscriptLine callTranscriptLineFromJson(const nlohmann::json& json)
     const QString track = JsonFields::string(json, "track");
     const std::optional<RecordingTrack> parsed = recordingTrackFromRawValue(track);
     if (!parsed)
-        throw DecodingError(QStringLiteral("Cannot initialize RecordingTrack from invalid String value %1").arg(track));
+        throw DecodingError(DecodingError::Kind::dataCorrupted,
+            QStringLiteral("Cannot initialize RecordingTrack from invalid String value %1").arg(track));
     return { *parsed, JsonFields::string(json, "text"), JsonFields::number(json, "startTime"),
         JsonFields::number(json, "endTime") };
 }

@@ -15,7 +15,8 @@ FileTranscriptSource fileTranscriptSourceFromJson(const nlohmann::json& json)
 {
     JsonFields::object(json);
     if (int(json.contains("file")) + int(json.contains("link")) != 1)
-        throw DecodingError(QStringLiteral("Invalid number of keys found, expected one."));
+        throw DecodingError(
+            DecodingError::Kind::dataCorrupted, QStringLiteral("Invalid number of keys found, expected one."));
     if (json.contains("file"))
         return FileTranscriptSource::file(JsonFields::string(JsonFields::objectMember(json, "file"), "path"));
     return FileTranscriptSource::link(JsonFields::string(JsonFields::objectMember(json, "link"), "url"));

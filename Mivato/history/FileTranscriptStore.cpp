@@ -1,7 +1,10 @@
 #include "history/FileTranscriptStore.h"
 
+#include "base/JsonText.h"
 #include "history/FileTranscriptStoreError.h"
 #include "platform/files/AppPaths.h"
+
+#include "MCPUTF8.h"
 
 #include <algorithm>
 
@@ -17,7 +20,8 @@ QString defaultFileURL()
 
 void requireText(const std::vector<QByteArray>& lines)
 {
-    if (!lines.empty() && std::none_of(lines.begin(), lines.end(), JsonLinesFile::isValidUtf8))
+    const auto isText = [](const QByteArray& line) { return MCPUTF8::isValid(JsonText::view(line)); };
+    if (!lines.empty() && std::none_of(lines.begin(), lines.end(), isText))
         throw FileTranscriptStoreError(FileTranscriptStoreError::Kind::corruptedFile);
 }
 

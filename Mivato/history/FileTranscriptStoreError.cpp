@@ -1,22 +1,15 @@
 #include "history/FileTranscriptStoreError.h"
 
 namespace mivato {
-namespace {
-const char* describe(FileTranscriptStoreError::Kind kind)
-{
-    return kind == FileTranscriptStoreError::Kind::corruptedFile ? "the file-transcript file is not UTF-8 text"
-                                                                 : "the data folder is unavailable";
-}
-} // namespace
-
 FileTranscriptStoreError::FileTranscriptStoreError(Kind kind)
-    : std::runtime_error(describe(kind))
-    , kind_(kind)
+    : KindedError(kind)
 {
+    describe();
 }
 
 QString FileTranscriptStoreError::localizedDescription() const
 {
-    return QString::fromUtf8(what());
+    return kind() == Kind::corruptedFile ? QStringLiteral("the file-transcript file is not UTF-8 text")
+                                         : QStringLiteral("the data folder is unavailable");
 }
 } // namespace mivato

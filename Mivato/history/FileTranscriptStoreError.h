@@ -1,25 +1,22 @@
 #pragma once
 // Failures of the file-transcript store that are not the file system's own.
 // Neither has a text for the user.
+#include "base/Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace mivato {
-class FileTranscriptStoreError : public std::runtime_error {
-public:
-    enum class Kind { baseDirectoryUnavailable, corruptedFile };
+enum class FileTranscriptStoreErrorKind { baseDirectoryUnavailable, corruptedFile };
 
+class FileTranscriptStoreError : public KindedError<FileTranscriptStoreErrorKind> {
+public:
     explicit FileTranscriptStoreError(Kind kind);
 
-    Kind kind() const { return kind_; }
-    QString localizedDescription() const;
+    QString localizedDescription() const override;
 
     friend bool operator==(const FileTranscriptStoreError& a, const FileTranscriptStoreError& b)
     {
-        return a.kind_ == b.kind_;
+        return a.kind() == b.kind();
     }
-
-private:
-    Kind kind_;
 };
 } // namespace mivato

@@ -1,11 +1,19 @@
 #include "history/HistoryPruningPass.h"
 
 #include "base/Log.h"
+#include "base/OffThread.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThread>
 #include <exception>
 
 namespace mivato::HistoryPruningPass {
+namespace {
+QCoro::Task<void> nothing()
+{
+    co_return;
+}
+} // namespace
+
 void pruneStores(const QDateTime& cutOff, const Pruners& pruners)
 {
     for (const std::shared_ptr<HistoryPruning>& store : pruners) {
@@ -20,14 +28,19 @@ void pruneStores(const QDateTime& cutOff, const Pruners& pruners)
     }
 }
 
-QFuture<void> start(HistoryRetention retention, Pruners pruners, const QDateTime& now)
+QCoro::Task<void> start(HistoryRetention retention, Pruners pruners, const QDateTime& now)
 {
     const std::optional<QDateTime> limit = cutOff(retention, now);
     if (!limit || pruners.empty())
-        return QtFuture::makeReadyFuture();
-    return QtConcurrent::run([limit = *limit, pruners = std::move(pruners)] {
-        QThread::currentThread()->setPriority(QThread::LowPriority);
+        return nothing();
+    return runOffThread([limit = *limit, pruners = std::move(pruners)] {
+        // Housekeeping yields to everything else; the pool's thread gets its
+        // priority back for the next job.
+        QThread* thread = QThread::currentThread();
+        const QThread::Priority priority = thread->priority();
+        thread->setPriority(QThread::LowPriority);
         pruneStores(limit, pruners);
+        thread->setPriority(priority);
     });
 }
 } // namespace mivato::HistoryPruningPass

@@ -5,8 +5,8 @@
 #include "history/HistoryPruning.h"
 #include "settings/HistoryRetention.h"
 
+#include <QCoroTask>
 #include <QDateTime>
-#include <QFuture>
 #include <memory>
 #include <vector>
 
@@ -18,6 +18,7 @@ using Pruners = std::vector<std::shared_ptr<HistoryPruning>>;
 void pruneStores(const QDateTime& cutOff, const Pruners& pruners);
 
 // Starts the pass when the retention gives a cut-off at `now`; forever starts
-// nothing. Callers do not wait; the future serves tests.
-QFuture<void> start(HistoryRetention retention, Pruners pruners, const QDateTime& now = QDateTime::currentDateTime());
+// nothing. Callers do not wait (the task may be dropped); awaiting it serves tests.
+QCoro::Task<void> start(
+    HistoryRetention retention, Pruners pruners, const QDateTime& now = QDateTime::currentDateTime());
 } // namespace mivato::HistoryPruningPass

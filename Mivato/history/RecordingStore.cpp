@@ -4,9 +4,11 @@
 #include "base/DecodingError.h"
 #include "base/FileSystemError.h"
 #include "base/JsonFields.h"
+#include "base/JsonText.h"
 #include "history/RecordingStoreError.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <variant>
 
 namespace mivato {
 namespace {
@@ -27,15 +30,17 @@ QString defaultRootURL()
 
 std::optional<CallRecording> readRecord(const QString& folder)
 {
-    QFile file(folder + QLatin1Char('/') + QLatin1String(RecordingStore::recordFileName));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file of bounded size is read: a pipe in its place would
+    // block the listing, a device would never end.
+    const std::variant<QByteArray, RegularFile::Failure> bytes = RegularFile::read(
+        folder + QLatin1Char('/') + QLatin1String(RecordingStore::recordFileName), RecordingStore::maxRecordBytes);
+    if (!std::holds_alternative<QByteArray>(bytes))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    const nlohmann::json json = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (json.is_discarded())
+    const std::optional<nlohmann::json> json = JsonText::parse(std::get<QByteArray>(bytes));
+    if (!json)
         return std::nullopt;
     try {
-        return callRecordingFromJson(json);
+        return callRecordingFromJson(*json);
     } catch (const DecodingError&) {
         return std::nullopt;
     } catch (const nlohmann::json::exception&) {
@@ -48,7 +53,7 @@ void removeFolder(const QString& folder)
     std::error_code error;
     std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
     if (error)
-        throw FileSystemError(
+        throw FileSystemError(FileSystemError::Kind::removeFailed, folder,
             QStringLiteral("cannot remove %1: %2").arg(folder, QString::fromLocal8Bit(error.message().c_str())));
 }
 
@@ -73,7 +78,8 @@ QString RecordingStore::makeDirectory(const QUuid& id)
 {
     const QString folder = rootURL_ + QLatin1Char('/') + canonicalUuidString(id);
     if (!AppPaths::makePrivateFolder(rootURL_) || !AppPaths::makePrivateFolder(folder))
-        throw FileSystemError(QStringLiteral("cannot create the folder %1").arg(folder));
+        throw FileSystemError(
+            FileSystemError::Kind::createFailed, folder, QStringLiteral("cannot create the folder %1").arg(folder));
     return folder;
 }
 
@@ -91,7 +97,7 @@ void RecordingStore::save(const CallRecording& recording)
     const AtomicFile::Result result
         = AtomicFile::write(folder + QLatin1Char('/') + QLatin1String(recordFileName), bytes, AtomicFile::Sync::yes);
     if (!result.ok)
-        throw FileSystemError(result.error);
+        throw FileSystemError(FileSystemError::Kind::writeFailed, folder, result.error);
 }
 
 std::vector<CallRecording> RecordingStore::list()
@@ -142,7 +148,8 @@ std::vector<RecordingStore::Listed> RecordingStore::listWithFolders() const
     if (!root.exists())
         return {};
     if (!QFileInfo(rootURL_).isReadable())
-        throw FileSystemError(QStringLiteral("cannot list %1").arg(rootURL_));
+        throw FileSystemError(
+            FileSystemError::Kind::readFailed, rootURL_, QStringLiteral("cannot list %1").arg(rootURL_));
     std::vector<Listed> listed;
     // Unsorted keeps the listing's own order, which equal start times keep.
     for (const QString& name : root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted)) {

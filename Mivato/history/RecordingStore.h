@@ -18,6 +18,8 @@ class RecordingStore : public HistoryPruning {
 public:
     static constexpr const char* folderName = "Recordings";
     static constexpr const char* recordFileName = "record.json";
+    // A record longer than this, or one that is not a regular file, is not read.
+    static constexpr qint64 maxRecordBytes = 64 * 1024 * 1024;
 
     // "Recordings" in the data folder (not created yet); throws
     // RecordingStoreError when the data folder cannot be made.

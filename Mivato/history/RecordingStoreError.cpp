@@ -2,13 +2,13 @@
 
 namespace mivato {
 RecordingStoreError::RecordingStoreError(Kind kind)
-    : std::runtime_error("the data folder is unavailable")
-    , kind_(kind)
+    : KindedError(kind)
 {
+    describe();
 }
 
 QString RecordingStoreError::localizedDescription() const
 {
-    return QString::fromUtf8(what());
+    return QStringLiteral("the data folder is unavailable");
 }
 } // namespace mivato

@@ -1,22 +1,19 @@
 #pragma once
 // The call-recording store cannot be built: the data folder is unavailable.
 // Every other failure is the file system's or the encoder's own.
+#include "base/Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace mivato {
-class RecordingStoreError : public std::runtime_error {
-public:
-    enum class Kind { baseDirectoryUnavailable };
+enum class RecordingStoreErrorKind { baseDirectoryUnavailable };
 
+class RecordingStoreError : public KindedError<RecordingStoreErrorKind> {
+public:
     explicit RecordingStoreError(Kind kind);
 
-    Kind kind() const { return kind_; }
-    QString localizedDescription() const;
+    QString localizedDescription() const override;
 
-    friend bool operator==(const RecordingStoreError& a, const RecordingStoreError& b) { return a.kind_ == b.kind_; }
-
-private:
-    Kind kind_;
+    friend bool operator==(const RecordingStoreError& a, const RecordingStoreError& b) { return a.kind() == b.kind(); }
 };
 } // namespace mivato

@@ -27,7 +27,8 @@ QString TemporaryMediaStorage::makeJobDirectory(const QUuid& jobID)
     const QString folder = baseDirectory_ + QLatin1Char('/') + canonicalUuidString(jobID);
     if (!AppPaths::makePrivateFolder(QFileInfo(baseDirectory_).path()) || !AppPaths::makePrivateFolder(baseDirectory_)
         || !baseIsOurs() || !AppPaths::makePrivateFolder(folder))
-        throw FileSystemError(QStringLiteral("cannot create the private folder %1").arg(folder));
+        throw FileSystemError(FileSystemError::Kind::createFailed, folder,
+            QStringLiteral("cannot create the private folder %1").arg(folder));
     return folder;
 }
 

@@ -23,7 +23,8 @@ TranscriptDeliveryOutcome transcriptDeliveryOutcomeFromJson(const nlohmann::json
     const int present
         = int(json.contains("delivered")) + int(json.contains("notDelivered")) + int(json.contains("pending"));
     if (present != 1)
-        throw DecodingError(QStringLiteral("Invalid number of keys found, expected one."));
+        throw DecodingError(
+            DecodingError::Kind::dataCorrupted, QStringLiteral("Invalid number of keys found, expected one."));
     if (json.contains("delivered")) {
         JsonFields::objectMember(json, "delivered");
         return TranscriptDeliveryOutcome::delivered();

@@ -1,8 +1,13 @@
 #include "history/TranscriptHistory.h"
 
+#include "base/DecodingError.h"
 #include "base/JsonFields.h"
+#include "base/JsonText.h"
 #include "history/TranscriptHistoryError.h"
 #include "platform/files/AppPaths.h"
+
+#include <string>
+#include <utility>
 
 namespace mivato {
 namespace {
@@ -12,6 +17,43 @@ QString defaultFileURL()
     if (!folder)
         throw TranscriptHistoryError::baseDirectoryUnavailable();
     return *folder + QLatin1Char('/') + QLatin1String(TranscriptHistory::fileName);
+}
+
+// The line with the named members set to the given JSON texts. Every other
+// member keeps its bytes exactly (a newer version's member, a number no
+// double can hold), since the line is edited as text, never re-encoded.
+QByteArray withMembers(const QByteArray& line, const std::vector<std::pair<std::string, QByteArray>>& changes)
+{
+    const std::optional<std::vector<JsonText::Member>> members = JsonText::objectMembers(JsonText::view(line));
+    if (!members)
+        throw DecodingError(DecodingError::Kind::dataCorrupted, QStringLiteral("The record is not a JSON object."));
+    std::vector<bool> placed(changes.size(), false);
+    QByteArray edited = "{";
+    const auto add = [&edited](std::string_view key, std::string_view value) {
+        if (edited.size() > 1)
+            edited.append(',');
+        edited.append(key.data(), qsizetype(key.size()));
+        edited.append(':');
+        edited.append(value.data(), qsizetype(value.size()));
+    };
+    for (const JsonText::Member& member : *members) {
+        const std::optional<std::string> key = JsonText::keyText(member.key);
+        std::size_t change = 0;
+        while (change < changes.size() && (!key || *key != changes[change].first))
+            ++change;
+        if (change == changes.size()) {
+            add(member.key, member.value);
+        } else if (!placed[change]) { // a repeated key collapses into the one new value
+            placed[change] = true;
+            add(member.key, JsonText::view(changes[change].second));
+        }
+    }
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        if (!placed[change])
+            add(JsonText::view(JsonLinesFile::encode(changes[change].first)), JsonText::view(changes[change].second));
+    }
+    edited.append('}');
+    return edited;
 }
 
 std::optional<TranscriptRecord> decode(const QByteArray& line)
@@ -43,12 +85,12 @@ void TranscriptHistory::updateOutcome(
             const std::optional<TranscriptRecord> record = decode(line);
             if (!record || record->id != id)
                 continue;
-            // Only the two members change; members this build does not know stay.
-            nlohmann::json json = *JsonLinesFile::parse(line);
-            json["outcome"] = toJson(outcome);
+            std::vector<std::pair<std::string, QByteArray>> changes { { "outcome",
+                JsonLinesFile::encode(toJson(outcome)) } };
             if (targetApplication)
-                json["targetApplication"] = JsonFields::toUtf8(*targetApplication);
-            line = JsonLinesFile::encode(json);
+                changes.emplace_back(
+                    "targetApplication", JsonLinesFile::encode(JsonFields::toUtf8(*targetApplication)));
+            line = withMembers(line, changes);
             return lines;
         }
         throw TranscriptHistoryError::recordNotFound(id);

@@ -3,25 +3,27 @@
 #include "base/CanonicalUuid.h"
 
 namespace mivato {
-TranscriptHistoryError::TranscriptHistoryError(Kind kind, const QUuid& id, const QString& description)
-    : std::runtime_error(description.toStdString())
-    , kind_(kind)
-    , id_(id)
+TranscriptHistoryError::TranscriptHistoryError(Kind kind, const QUuid& id)
+    : KindedError(kind)
+    , id(id)
 {
+    describe();
 }
 
 TranscriptHistoryError TranscriptHistoryError::recordNotFound(const QUuid& id)
 {
-    return { Kind::recordNotFound, id, QStringLiteral("no dictation record with id %1").arg(canonicalUuidString(id)) };
+    return { Kind::recordNotFound, id };
 }
 
 TranscriptHistoryError TranscriptHistoryError::baseDirectoryUnavailable()
 {
-    return { Kind::baseDirectoryUnavailable, {}, QStringLiteral("the data folder is unavailable") };
+    return { Kind::baseDirectoryUnavailable, {} };
 }
 
 QString TranscriptHistoryError::localizedDescription() const
 {
-    return QString::fromUtf8(what());
+    if (kind() == Kind::recordNotFound)
+        return QStringLiteral("no dictation record with id %1").arg(canonicalUuidString(id));
+    return QStringLiteral("the data folder is unavailable");
 }
 } // namespace mivato

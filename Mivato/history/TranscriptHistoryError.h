@@ -1,30 +1,29 @@
 #pragma once
 // Failures of the dictation history that are not the file system's own.
 // Neither has a text for the user; callers log them.
+#include "base/Error.h"
+
 #include <QString>
 #include <QUuid>
-#include <stdexcept>
 
 namespace mivato {
-class TranscriptHistoryError : public std::runtime_error {
-public:
-    enum class Kind { recordNotFound, baseDirectoryUnavailable };
+enum class TranscriptHistoryErrorKind { recordNotFound, baseDirectoryUnavailable };
 
+class TranscriptHistoryError : public KindedError<TranscriptHistoryErrorKind> {
+public:
     static TranscriptHistoryError recordNotFound(const QUuid& id);
     static TranscriptHistoryError baseDirectoryUnavailable();
 
-    Kind kind() const { return kind_; }
-    QUuid id() const { return id_; } // for recordNotFound
-    QString localizedDescription() const;
+    QString localizedDescription() const override;
+
+    QUuid id; // for recordNotFound
 
     friend bool operator==(const TranscriptHistoryError& a, const TranscriptHistoryError& b)
     {
-        return a.kind_ == b.kind_ && (a.kind_ != Kind::recordNotFound || a.id_ == b.id_);
+        return a.kind() == b.kind() && (a.kind() != Kind::recordNotFound || a.id == b.id);
     }
 
 private:
-    TranscriptHistoryError(Kind kind, const QUuid& id, const QString& description);
-    Kind kind_;
-    QUuid id_;
+    TranscriptHistoryError(Kind kind, const QUuid& id);
 };
 } // namespace mivato

@@ -98,11 +98,11 @@ void LoginItemService::setEnabled(bool enabled)
     const QString path = entryPath();
     if (!enabled) {
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            throw LoginItemError("cannot remove " + path.toStdString());
+            throw LoginItemError(LoginItemError::Kind::removeFailed, path);
         return;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw LoginItemError("cannot create " + QFileInfo(path).absolutePath().toStdString());
+        throw LoginItemError(LoginItemError::Kind::createFailed, QFileInfo(path).absolutePath());
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Mivato\n"
@@ -113,6 +113,6 @@ void LoginItemService::setEnabled(bool enabled)
                               .arg(execLine(programPath_));
     const AtomicFile::Result result = AtomicFile::write(path, entry.toUtf8());
     if (!result.ok)
-        throw LoginItemError(result.error.toStdString());
+        throw LoginItemError(LoginItemError::Kind::writeFailed, path, result.error);
 }
 } // namespace mivato

@@ -1,8 +1,9 @@
 #pragma once
 // Starting the app when the user logs in, as an XDG autostart entry:
 // $XDG_CONFIG_HOME/autostart/app.mivato.Mivato.desktop.
+#include "services/LoginItemError.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace mivato {
 class LoginItemControlling {
@@ -10,10 +11,6 @@ public:
     virtual ~LoginItemControlling() = default;
     virtual bool isEnabled() const = 0;
     virtual void setEnabled(bool enabled) = 0; // throws LoginItemError
-};
-
-struct LoginItemError : std::runtime_error {
-    using std::runtime_error::runtime_error;
 };
 
 class LoginItemService : public LoginItemControlling {

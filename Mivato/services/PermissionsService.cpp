@@ -1,11 +1,10 @@
 #include "services/PermissionsService.h"
 
+#include "base/OffThread.h"
 #include "platform/desktop/CapabilityProbe.h"
 
-#include <QCoroFuture>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtConcurrent>
 
 namespace mivato {
 namespace {
@@ -64,7 +63,8 @@ QCoro::Task<void> PermissionsService::requestMicrophoneAccess()
 {
     const Probes probes = probes_;
     // The audio server may be slow to answer; keep the interface responsive.
-    snapshot_ = co_await QtConcurrent::run([probes] { return probe(probes); });
+    auto probing = runOffThread([probes] { return probe(probes); });
+    snapshot_ = co_await probing;
     Q_EMIT statusesChanged();
 }
 

@@ -1,12 +1,15 @@
 #include "settings/JsonFilePreferenceStore.h"
 
 #include "base/JsonFields.h"
+#include "base/JsonText.h"
 #include "base/Log.h"
 #include "platform/files/AppPaths.h"
+#include "platform/files/AsideFile.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <variant>
 
 namespace mivato {
 namespace {
@@ -56,22 +59,39 @@ JsonFilePreferenceStore::JsonFilePreferenceStore(const QString& path, QObject* p
     : MemoryPreferenceStore(parent)
     , path_(path)
 {
-    QFile file(path_);
-    if (!file.exists())
-        return;
-    std::optional<Values> values;
-    if (file.open(QIODevice::ReadOnly))
-        values = decode(file.readAll());
-    if (values) {
+    std::variant<QByteArray, RegularFile::Failure> read = RegularFile::read(path_, maxFileBytes);
+    if (const auto* failure = std::get_if<RegularFile::Failure>(&read)) {
+        switch (failure->kind) {
+        case RegularFile::Failure::Kind::missing:
+            return;
+        case RegularFile::Failure::Kind::unreadable:
+        case RegularFile::Failure::Kind::notRegular:
+            // Nothing says the settings in it are damaged: keep the file as it
+            // is and never overwrite it from the defaults.
+            persistent_ = false;
+            qCCritical(log::storage).noquote() << QStringLiteral(
+                "preferences cannot be opened (%1), running with defaults without saving; %2 is left as it is")
+                                                      .arg(failure->kind == RegularFile::Failure::Kind::notRegular
+                                                              ? QStringLiteral("not a regular file")
+                                                              : failure->detail,
+                                                          path_);
+            return;
+        case RegularFile::Failure::Kind::tooLarge:
+            break;
+        }
+    } else if (std::optional<Values> values = decode(std::get<QByteArray>(read))) {
         replaceAll(std::move(*values));
         return;
     }
     // Keep the user's settings for inspection rather than overwrite them.
-    const QString aside = path_ + QStringLiteral(".unreadable");
-    QFile::remove(aside);
-    QFile::rename(path_, aside);
-    qCCritical(log::storage).noquote()
-        << QStringLiteral("preferences unreadable, starting with defaults; the file was moved to %1").arg(aside);
+    if (const std::optional<QString> aside = AsideFile::moveAside(path_, QStringLiteral(".unreadable"))) {
+        qCCritical(log::storage).noquote()
+            << QStringLiteral("preferences unreadable, starting with defaults; the file was moved to %1").arg(*aside);
+    } else {
+        persistent_ = false;
+        qCCritical(log::storage).noquote()
+            << QStringLiteral("preferences unreadable and cannot be moved aside, running with defaults without saving");
+    }
 }
 
 QString JsonFilePreferenceStore::defaultPath()
@@ -89,11 +109,13 @@ QByteArray JsonFilePreferenceStore::encode(const std::map<QString, Value>& value
 
 std::optional<std::map<QString, PreferenceStore::Value>> JsonFilePreferenceStore::decode(const QByteArray& text)
 {
-    const nlohmann::json json = nlohmann::json::parse(text.constBegin(), text.constEnd(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    // Nesting is bounded before anything is built, since building and
+    // converting a document recurse once per level.
+    const std::optional<nlohmann::json> json = JsonText::parse(text);
+    if (!json || !json->is_object())
         return std::nullopt;
     Values values;
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json->items()) {
         if (!value.is_null())
             values[QString::fromStdString(key)] = fromFile(value);
     }
@@ -102,6 +124,8 @@ std::optional<std::map<QString, PreferenceStore::Value>> JsonFilePreferenceStore
 
 void JsonFilePreferenceStore::didChange(const Values& values)
 {
+    if (!persistent_)
+        return;
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QFileInfo(folder).isDir() && !AppPaths::makePrivateFolder(folder)) {
         qCCritical(log::storage).noquote() << QStringLiteral("cannot save preferences: cannot create %1").arg(folder);

@@ -6,8 +6,15 @@
 // Booleans, numbers, strings, arrays and dictionaries are the JSON values of
 // the same kind. Data is written as an object with the single member "$data"
 // holding the bytes in base64 ({"$data": "W10="}), at any depth; any other
-// object is a dictionary. A file that cannot be read as such an object is
-// moved aside to "preferences.json.unreadable" and the store starts empty.
+// object is a dictionary.
+//
+// A file whose content cannot be read as such an object (not JSON, nested
+// beyond JsonText::maxDepth, longer than `maxFileBytes`) is moved aside to
+// "preferences.json.unreadable" (or "-2", "-3", ... when taken; none is ever
+// replaced or deleted) and the store starts empty. A file the system will not
+// open (no permission) or that is no regular file stays where it is, and the
+// store runs from memory for this session without writing it. A settings file
+// that is a symbolic link is written through to its target.
 #include "settings/MemoryPreferenceStore.h"
 
 namespace mivato {
@@ -16,8 +23,13 @@ class JsonFilePreferenceStore : public MemoryPreferenceStore {
 public:
     explicit JsonFilePreferenceStore(const QString& path = defaultPath(), QObject* parent = nullptr);
 
+    static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+
     static QString defaultPath();
     const QString& path() const { return path_; }
+    // Whether changes are written to the file (false after a file that could
+    // not be opened was left in place).
+    bool isPersistent() const { return persistent_; }
 
     // The file's text for these values, and the values of a file's text
     // (nothing when it is not a JSON object).
@@ -29,5 +41,6 @@ protected:
 
 private:
     QString path_;
+    bool persistent_ = true;
 };
 } // namespace mivato

@@ -14,7 +14,8 @@ ProcessedFileID processedFileIDFromJson(const nlohmann::json& json)
     const nlohmann::json& size = JsonFields::required(json, "size");
     if (!size.is_number_integer()
         || (size.is_number_unsigned() && size.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
-        throw DecodingError(QStringLiteral("Expected to decode Int for key \"size\"."));
+        throw DecodingError(
+            DecodingError::Kind::typeMismatch, QStringLiteral("Expected to decode Int for key \"size\"."));
     return { JsonFields::string(json, "path"), size.get<qint64>() };
 }
 

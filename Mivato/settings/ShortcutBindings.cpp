@@ -66,7 +66,7 @@ nlohmann::json toJson(const ShortcutBindings& bindings)
 ShortcutBindings shortcutBindingsFromJson(const nlohmann::json& json)
 {
     if (!json.is_array())
-        throw DecodingError(QStringLiteral("Expected to decode an array."));
+        throw DecodingError(DecodingError::Kind::typeMismatch, QStringLiteral("Expected to decode an array."));
     ShortcutBindings result;
     for (const nlohmann::json& element : json) {
         const ShortcutBindings::Entry entry = shortcutBindingsEntryFromJson(element);

@@ -9,9 +9,11 @@ std::int64_t integer(const nlohmann::json& object, const char* key)
 {
     const nlohmann::json& value = JsonFields::required(object, key);
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX))
-        throw DecodingError(QStringLiteral("Number does not fit in Int for key \"%1\".").arg(QString::fromUtf8(key)));
+        throw DecodingError(DecodingError::Kind::dataCorrupted,
+            QStringLiteral("Number does not fit in Int for key \"%1\".").arg(QString::fromUtf8(key)));
     if (!value.is_number_integer())
-        throw DecodingError(QStringLiteral("Expected to decode Int for key \"%1\".").arg(QString::fromUtf8(key)));
+        throw DecodingError(DecodingError::Kind::typeMismatch,
+            QStringLiteral("Expected to decode Int for key \"%1\".").arg(QString::fromUtf8(key)));
     return value.get<std::int64_t>();
 }
 
@@ -19,7 +21,8 @@ std::uint64_t unsignedInteger(const nlohmann::json& object, const char* key)
 {
     const nlohmann::json& value = JsonFields::required(object, key);
     if (!value.is_number_unsigned())
-        throw DecodingError(QStringLiteral("Expected to decode UInt64 for key \"%1\".").arg(QString::fromUtf8(key)));
+        throw DecodingError(DecodingError::Kind::typeMismatch,
+            QStringLiteral("Expected to decode UInt64 for key \"%1\".").arg(QString::fromUtf8(key)));
     return value.get<std::uint64_t>();
 }
 } // namespace
@@ -43,7 +46,8 @@ ShortcutTrigger shortcutTriggerFromJson(const nlohmann::json& json)
     const int present
         = int(json.contains("modifier")) + int(json.contains("combination")) + int(json.contains("mouseButton"));
     if (present != 1)
-        throw DecodingError(QStringLiteral("Invalid number of keys found, expected one."));
+        throw DecodingError(
+            DecodingError::Kind::dataCorrupted, QStringLiteral("Invalid number of keys found, expected one."));
     if (json.contains("modifier"))
         return ShortcutTrigger::modifier(integer(JsonFields::objectMember(json, "modifier"), "keyCode"));
     if (json.contains("combination")) {

@@ -1,15 +1,19 @@
 #include "platform/files/AppPaths.h"
 
+#include "UserHome.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
 
 namespace mivato::AppPaths {
 namespace {
-QString homeFolder()
+// The home and XDG rules are the Qt-free library's, so the application and
+// the bridge always agree on where the files are.
+QString fromNative(const std::string& path)
 {
-    const QByteArray home = qgetenv("HOME");
-    return home.isEmpty() ? QDir::homePath() : QString::fromLocal8Bit(home);
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 QString xdgFolder(const char* variable, const char* fallbackUnderHome)
@@ -17,8 +21,8 @@ QString xdgFolder(const char* variable, const char* fallbackUnderHome)
     const QByteArray value = qgetenv(variable);
     // The XDG rules ignore relative paths.
     if (!value.isEmpty() && value.startsWith('/'))
-        return QString::fromLocal8Bit(value);
-    return homeFolder() + QLatin1Char('/') + QLatin1String(fallbackUnderHome);
+        return QFile::decodeName(value);
+    return fromNative(userHomeFolder()) + QLatin1Char('/') + QLatin1String(fallbackUnderHome);
 }
 
 std::optional<QString> made(const QString& path)
@@ -35,7 +39,7 @@ QString dataFolderPath()
 }
 QString configFolderPath()
 {
-    return xdgFolder("XDG_CONFIG_HOME", ".config") + "/" + bundleIdentifier;
+    return fromNative(userConfigFolder()) + "/" + bundleIdentifier;
 }
 QString cacheFolderPath()
 {

@@ -1,5 +1,7 @@
 #include "platform/files/AtomicFile.h"
 
+#include "WriteAll.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -15,24 +17,20 @@ Result failure(const char* what)
     return { false, QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)) };
 }
 
-bool writeAll(int fd, const char* data, qsizetype size)
+// The file a path names: a symbolic link is followed to its final target, so
+// the replacement lands there and the link stays in place.
+QString finalTarget(const QString& path)
 {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
+    QString target = path;
+    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops)
+        target = QFileInfo(target).symLinkTarget();
+    return target;
 }
 } // namespace
 
-Result write(const QString& path, const QByteArray& data, Sync sync)
+Result write(const QString& linkOrPath, const QByteArray& data, Sync sync)
 {
+    const QString path = finalTarget(linkOrPath);
     const QByteArray target = QFile::encodeName(path);
     QByteArray temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
@@ -42,7 +40,7 @@ Result write(const QString& path, const QByteArray& data, Sync sync)
     struct stat existing { };
     const mode_t mode = ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : 0600;
     ::fchmod(fd, mode);
-    if (!writeAll(fd, data.constData(), data.size()) || (sync == Sync::yes && ::fsync(fd) != 0)) {
+    if (!writeAll(fd, data.constData(), std::size_t(data.size())) || (sync == Sync::yes && ::fsync(fd) != 0)) {
         Result r = failure("cannot write file");
         ::close(fd);
         ::unlink(temp.constData());

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file writes that never leave a half-written file behind: the bytes go
 // to a temporary file in the same folder, are flushed to disk, and the file is
-// renamed over the target. New files get mode 0600.
+// renamed over the target. New files get mode 0600. A path that is a symbolic
+// link is written through to the link's final target; the link stays.
 #include <QByteArray>
 #include <QString>
 

@@ -2,38 +2,59 @@
 
 #include "base/FileSystemError.h"
 #include "base/JsonFields.h"
+#include "base/JsonText.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileDescriptor.h"
+#include "platform/files/RegularFile.h"
+
+#include "WriteAll.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 
 namespace mivato {
-namespace {
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
+// Held across every change of the file, by all processes: the in-process
+// FileLock alone cannot keep a second copy of the application from
+// appending between a rewrite's read and its rename.
+class JsonLinesFile::ProcessLock {
+public:
+    enum class Mode { exclusive, shared };
 
-} // namespace
+    // Throws FileSystemError when the lock file cannot be opened; with
+    // `optional`, goes on without the lock instead (a reader in a folder it
+    // may not write to).
+    ProcessLock(const QString& lockPath, Mode mode, bool optional = false)
+        : fd_(::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
+    {
+        if (fd_.get() < 0) {
+            if (optional)
+                return;
+            throw FileSystemError::fromErrno(
+                FileSystemError::Kind::writeFailed, lockPath, QStringLiteral("cannot open %1").arg(lockPath), errno);
+        }
+        while (::flock(fd_.get(), mode == Mode::exclusive ? LOCK_EX : LOCK_SH) != 0) {
+            if (errno != EINTR)
+                throw FileSystemError::fromErrno(FileSystemError::Kind::writeFailed, lockPath,
+                    QStringLiteral("cannot lock %1").arg(lockPath), errno);
+        }
+    }
+
+private:
+    FileDescriptor fd_; // closing it releases the lock
+};
 
 JsonLinesFile::JsonLinesFile(const QString& path)
     : path_(path)
+    , lockPath_(path + QStringLiteral(".lock"))
     , lock_(path)
 {
 }
@@ -42,36 +63,48 @@ void JsonLinesFile::append(const QByteArray& line)
 {
     std::lock_guard guard(lock_);
     ensureFolder();
+    const ProcessLock processLock(lockPath_, ProcessLock::Mode::exclusive);
     const QByteArray name = QFile::encodeName(path_);
-    FileDescriptor fd(::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    const auto failure = [this](const char* what) {
+        return FileSystemError::fromErrno(
+            FileSystemError::Kind::writeFailed, path_, QString::fromLatin1(what).arg(path_), errno);
+    };
+    // O_APPEND: every write lands at the end of the file as it is then, even
+    // if a writer that ignores the lock added to it in between.
+    FileDescriptor fd(::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600));
     if (fd.get() < 0)
-        throw FileSystemError::fromErrno(QStringLiteral("cannot open %1").arg(path_), errno);
-    const off_t end = ::lseek(fd.get(), 0, SEEK_END);
-    if (end < 0)
-        throw FileSystemError::fromErrno(QStringLiteral("cannot seek in %1").arg(path_), errno);
+        throw failure("cannot open %1");
+    struct stat status { };
+    if (::fstat(fd.get(), &status) != 0)
+        throw failure("cannot read %1");
+    if (!S_ISREG(status.st_mode))
+        throw FileSystemError(
+            FileSystemError::Kind::notRegularFile, path_, QStringLiteral("%1 is not a regular file").arg(path_));
     QByteArray bytes;
     bytes.reserve(line.size() + 2);
-    if (end > 0) {
+    if (status.st_size > 0) {
         char last = '\n';
-        if (::pread(fd.get(), &last, 1, end - 1) != 1)
-            throw FileSystemError::fromErrno(QStringLiteral("cannot read %1").arg(path_), errno);
+        if (::pread(fd.get(), &last, 1, status.st_size - 1) != 1)
+            throw failure("cannot read %1");
         if (last != '\n')
             bytes.append('\n');
     }
     bytes.append(line);
     bytes.append('\n');
-    if (!writeAll(fd.get(), bytes.constData(), size_t(bytes.size())))
-        throw FileSystemError::fromErrno(QStringLiteral("cannot write %1").arg(path_), errno);
+    if (!writeAll(fd.get(), bytes.constData(), std::size_t(bytes.size())))
+        throw failure("cannot write %1");
     if (::fsync(fd.get()) != 0)
-        throw FileSystemError::fromErrno(QStringLiteral("cannot sync %1").arg(path_), errno);
+        throw failure("cannot sync %1");
 }
 
 std::vector<QByteArray> JsonLinesFile::lines()
 {
     std::lock_guard guard(lock_);
+    if (!QFileInfo(QFileInfo(path_).absolutePath()).isDir())
+        return {};
+    const ProcessLock processLock(lockPath_, ProcessLock::Mode::shared, true);
     return readLinesLocked();
 }
-
 qsizetype JsonLinesFile::removeLines(const std::function<bool(const QByteArray&)>& remove,
     const std::function<void(const std::vector<QByteArray>&)>& check)
 {
@@ -97,9 +130,18 @@ qsizetype JsonLinesFile::removeLines(const std::function<bool(const QByteArray&)
 bool JsonLinesFile::rewrite(const Change& change)
 {
     std::lock_guard guard(lock_);
+    // Without a folder there is no file another process could be adding to;
+    // readers then make nothing on disk.
+    std::optional<ProcessLock> processLock;
+    if (QFileInfo(QFileInfo(path_).absolutePath()).isDir())
+        processLock.emplace(lockPath_, ProcessLock::Mode::exclusive);
     std::optional<std::vector<QByteArray>> next = change(readLinesLocked());
     if (!next)
         return false;
+    if (!processLock) {
+        ensureFolder();
+        processLock.emplace(lockPath_, ProcessLock::Mode::exclusive);
+    }
     qsizetype size = 0;
     for (const QByteArray& line : *next)
         size += line.size() + 1;
@@ -109,10 +151,9 @@ bool JsonLinesFile::rewrite(const Change& change)
         bytes.append(line);
         bytes.append('\n');
     }
-    ensureFolder();
     const AtomicFile::Result result = AtomicFile::write(path_, bytes, AtomicFile::Sync::yes);
     if (!result.ok)
-        throw FileSystemError(result.error);
+        throw FileSystemError(FileSystemError::Kind::writeFailed, path_, result.error);
     return true;
 }
 
@@ -134,58 +175,29 @@ QByteArray JsonLinesFile::encode(const nlohmann::json& record)
 
 std::optional<nlohmann::json> JsonLinesFile::parse(const QByteArray& line)
 {
-    nlohmann::json json = nlohmann::json::parse(line.constBegin(), line.constEnd(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
-
-bool JsonLinesFile::isValidUtf8(const QByteArray& bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            low = c == 0xE0 ? 0xA0 : 0x80; // no overlong forms
-            high = c == 0xED ? 0x9F : 0xBF; // no surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
-        } else {
-            return false;
-        }
-        if (end - p < length || p[1] < low || p[1] > high)
-            return false;
-        for (int i = 2; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        }
-        p += length;
-    }
-    return true;
+    return JsonText::parse(line);
 }
 
 std::vector<QByteArray> JsonLinesFile::readLinesLocked() const
 {
-    QFile file(path_);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileSystemError(QStringLiteral("cannot read %1: %2").arg(path_, file.errorString()));
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileSystemError(QStringLiteral("cannot read %1: %2").arg(path_, file.errorString()));
+    std::variant<QByteArray, RegularFile::Failure> read = RegularFile::read(path_, maxFileBytes);
+    if (const auto* failure = std::get_if<RegularFile::Failure>(&read)) {
+        switch (failure->kind) {
+        case RegularFile::Failure::Kind::missing:
+            return {};
+        case RegularFile::Failure::Kind::notRegular:
+            throw FileSystemError(
+                FileSystemError::Kind::notRegularFile, path_, QStringLiteral("%1 is not a regular file").arg(path_));
+        case RegularFile::Failure::Kind::tooLarge:
+            throw FileSystemError(FileSystemError::Kind::tooLarge, path_,
+                QStringLiteral("%1 is larger than %2 bytes").arg(path_).arg(maxFileBytes));
+        case RegularFile::Failure::Kind::unreadable:
+            break;
+        }
+        throw FileSystemError(
+            FileSystemError::Kind::readFailed, path_, QStringLiteral("cannot read %1: %2").arg(path_, failure->detail));
+    }
+    const QByteArray& content = std::get<QByteArray>(read);
     std::vector<QByteArray> lines;
     qsizetype start = 0;
     while (start < content.size()) {
@@ -203,6 +215,7 @@ void JsonLinesFile::ensureFolder() const
 {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QFileInfo(folder).isDir() && !AppPaths::makePrivateFolder(folder))
-        throw FileSystemError(QStringLiteral("cannot create the folder %1").arg(folder));
+        throw FileSystemError(
+            FileSystemError::Kind::createFailed, folder, QStringLiteral("cannot create the folder %1").arg(folder));
 }
 } // namespace mivato

@@ -4,10 +4,13 @@
 // by rewriting the whole file atomically and syncing it.
 //
 // Every operation holds the file's lock (FileLock), shared by all objects on
-// the same path, so a rewrite's read and write never straddle an append made
-// on another thread. Lines are handed out as raw bytes, so a store can carry
-// lines it cannot decode (damaged, or written by a newer version) through a
-// rewrite unchanged.
+// the same path, and an advisory lock (flock) on "<file>.lock" beside it, so
+// a rewrite's read and write never straddle an append made on another thread
+// or in another process; appends go through O_APPEND. The lock file is never
+// replaced, so the lock outlives the rename of a rewrite. Lines are handed
+// out as raw bytes, so a store can carry lines it cannot decode (damaged,
+// nested too deep, or written by a newer version) through a rewrite
+// unchanged.
 #include "base/DecodingError.h"
 #include "platform/files/FileLock.h"
 
@@ -32,9 +35,13 @@ public:
     // Synced to disk before it returns. Throws FileSystemError.
     void append(const QByteArray& line);
 
+    // Longer files are refused rather than read into memory.
+    static constexpr qint64 maxFileBytes = 256 * 1024 * 1024;
+
     // The file's lines in order, without their line feeds; blank lines are
     // dropped. A missing file has no lines. Throws FileSystemError when an
-    // existing file cannot be read.
+    // existing file cannot be read, is not a regular file (a pipe or device
+    // is never opened for reading) or is longer than `maxFileBytes`.
     std::vector<QByteArray> lines();
 
     // Hands the current lines to `change`; when it returns new lines, they
@@ -52,9 +59,9 @@ public:
     // One record as a line: compact JSON with "/" escaped as "\/". Throws
     // EncodingError for a number that is not finite.
     static QByteArray encode(const nlohmann::json& record);
-    // Parses one line; nothing when it is not JSON (invalid UTF-8 included).
+    // Parses one line; nothing when it is not JSON (invalid UTF-8, a NUL byte
+    // and nesting beyond JsonText::maxDepth included).
     static std::optional<nlohmann::json> parse(const QByteArray& line);
-    static bool isValidUtf8(const QByteArray& bytes);
 
     // One line as a record through `fromJson`; nothing when it does not decode
     // for any reason.
@@ -74,10 +81,12 @@ public:
     }
 
 private:
+    class ProcessLock;
     std::vector<QByteArray> readLinesLocked() const;
     void ensureFolder() const;
 
     QString path_;
+    QString lockPath_;
     FileLock lock_;
 };
 } // namespace mivato

@@ -14,7 +14,8 @@ namespace mivato::RegularFile {
 namespace {
 Failure systemFailure(int error)
 {
-    return { error == ENOENT ? Failure::Kind::missing : Failure::Kind::unreadable,
+    // A file in place of a folder on the way also means nothing is at the path.
+    return { error == ENOENT || error == ENOTDIR ? Failure::Kind::missing : Failure::Kind::unreadable,
         QString::fromLocal8Bit(std::strerror(error)) };
 }
 } // namespace

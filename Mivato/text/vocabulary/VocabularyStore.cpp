@@ -5,16 +5,21 @@
 #include "base/EncodingError.h"
 #include "base/FileSystemError.h"
 #include "base/JsonFields.h"
+#include "base/JsonText.h"
 #include "base/Log.h"
+#include "base/OffThread.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/JsonLinesFile.h"
+#include "platform/files/RegularFile.h"
 #include "text/vocabulary/VocabularyStoreError.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QThreadPool>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace mivato {
 namespace {
@@ -24,7 +29,8 @@ nlohmann::json encoded(const VocabularyEntry& entry)
 {
     const double createdAt = entry.createdAt.time_since_epoch().count();
     if (!std::isfinite(createdAt))
-        throw EncodingError(QStringLiteral("Unable to encode a non-finite creation time of a vocabulary entry."));
+        throw EncodingError(EncodingError::Kind::invalidValue,
+            QStringLiteral("Unable to encode a non-finite creation time of a vocabulary entry."));
     nlohmann::json object = {
         { "id", JsonFields::toUtf8(canonicalUuidString(entry.id)) },
         { "word", JsonFields::toUtf8(entry.word) },
@@ -48,15 +54,21 @@ VocabularyEntry decoded(const nlohmann::json& element)
     if (const std::optional<QString> source = JsonFields::optionalString(element, "source")) {
         entry.source = vocabularyEntrySource(*source);
         if (!entry.source)
-            throw DecodingError(QStringLiteral("Cannot initialize Source from invalid String value %1").arg(*source));
+            throw DecodingError(DecodingError::Kind::dataCorrupted,
+                QStringLiteral("Cannot initialize Source from invalid String value %1").arg(*source));
     }
     return entry;
 }
 
-std::optional<VocabularyEntry> decodedIfWhole(const nlohmann::json& element)
+std::optional<VocabularyEntry> decodedIfWhole(std::string_view element)
 {
+    // An element nested beyond what is ever built is damage like any other:
+    // skipped when loading, carried through a save byte for byte.
+    const std::optional<nlohmann::json> json = JsonText::parse(element);
+    if (!json)
+        return std::nullopt;
     try {
-        return decoded(element);
+        return decoded(*json);
     } catch (const DecodingError&) {
         return std::nullopt;
     } catch (const nlohmann::json::exception&) {
@@ -64,30 +76,33 @@ std::optional<VocabularyEntry> decodedIfWhole(const nlohmann::json& element)
     }
 }
 
-// The file's array; none when there is no file or it is empty. A file that
-// cannot be read or is not an array is reported and left alone.
-std::optional<nlohmann::json> storedElements(const QString& path)
+// The file's bytes and the raw text of each element of its array; none when
+// there is no file or it is empty. A file that cannot be read (no permission,
+// not a regular file, too large) or is not an array is reported and left alone.
+struct StoredElements {
+    QByteArray bytes;
+    std::vector<std::string_view> elements; // views into `bytes`
+};
+
+std::optional<StoredElements> storedElements(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::variant<QByteArray, RegularFile::Failure> read = RegularFile::read(path, VocabularyStore::maxFileBytes);
+    if (const auto* failure = std::get_if<RegularFile::Failure>(&read)) {
+        if (failure->kind == RegularFile::Failure::Kind::missing)
+            return std::nullopt;
         qCCritical(log::vocabulary, "Файл словаря существует, но не читается");
         throw VocabularyStoreError(VocabularyStoreError::Kind::fileCorrupted);
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qCCritical(log::vocabulary, "Файл словаря существует, но не читается");
-        throw VocabularyStoreError(VocabularyStoreError::Kind::fileCorrupted);
-    }
-    if (bytes.isEmpty())
+    StoredElements stored { std::move(std::get<QByteArray>(read)), {} };
+    if (stored.bytes.isEmpty())
         return std::nullopt;
-    nlohmann::json parsed = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array()) {
+    std::optional<std::vector<std::string_view>> elements = JsonText::arrayElements(JsonText::view(stored.bytes));
+    if (!elements) {
         qCCritical(log::vocabulary, "Файл словаря повреждён и не разобран целиком");
         throw VocabularyStoreError(VocabularyStoreError::Kind::fileCorrupted);
     }
-    return parsed;
+    stored.elements = std::move(*elements);
+    return stored;
 }
 } // namespace
 
@@ -108,15 +123,15 @@ VocabularyStore::VocabularyStore(QString fileURL, Synchronize synchronize)
 
 VocabularyLoad VocabularyStore::load() const
 {
-    const std::optional<nlohmann::json> elements = storedElements(fileURL_);
-    if (!elements)
+    const std::optional<StoredElements> stored = storedElements(fileURL_);
+    if (!stored)
         return VocabularyLoad::empty();
     VocabularyLoad result;
-    for (const nlohmann::json& element : *elements) {
+    for (const std::string_view element : stored->elements) {
         if (std::optional<VocabularyEntry> entry = decodedIfWhole(element))
             result.entries.append(std::move(*entry));
     }
-    result.skippedCount = static_cast<long long>(elements->size()) - result.entries.size();
+    result.skippedCount = static_cast<long long>(stored->elements.size()) - result.entries.size();
     if (result.skippedCount > 0)
         qCCritical(log::vocabulary, "Пропущено записей словаря при чтении: %lld", result.skippedCount);
     return result;
@@ -124,32 +139,42 @@ VocabularyLoad VocabularyStore::load() const
 
 void VocabularyStore::save(const QList<VocabularyEntry>& entries, Undecodable undecodable)
 {
-    nlohmann::json array = nlohmann::json::array();
+    // Written as text, element by element: the entries encoded with "/"
+    // escaped as "\/", then the elements this build cannot decode exactly as
+    // they were (damaged, nested too deep, or a newer version's).
+    QByteArray bytes = "[";
+    const auto add = [&bytes](std::string_view element) {
+        if (bytes.size() > 1)
+            bytes.append(',');
+        bytes.append(element.data(), qsizetype(element.size()));
+    };
     for (const VocabularyEntry& entry : entries)
-        array.push_back(encoded(entry));
+        add(JsonText::view(JsonLinesFile::encode(encoded(entry))));
+    std::optional<StoredElements> stored;
     if (undecodable == Undecodable::keep) {
         // The caller worked on the decodable part only; the rest of the
         // user's rules go back as they were.
-        if (const std::optional<nlohmann::json> stored = storedElements(fileURL_)) {
-            for (const nlohmann::json& element : *stored) {
+        stored = storedElements(fileURL_);
+        if (stored) {
+            for (const std::string_view element : stored->elements) {
                 if (!decodedIfWhole(element))
-                    array.push_back(element);
+                    add(element);
             }
         }
     }
+    bytes.append(']');
 
     const QString folder = QFileInfo(fileURL_).absolutePath();
     if (!QFileInfo(folder).isDir() && !AppPaths::makePrivateFolder(folder))
-        throw FileSystemError(QStringLiteral("cannot create the folder %1").arg(folder));
-    const std::string bytes = array.dump();
-    const AtomicFile::Result written
-        = AtomicFile::write(fileURL_, QByteArray::fromStdString(bytes), AtomicFile::Sync::no);
+        throw FileSystemError(
+            FileSystemError::Kind::createFailed, folder, QStringLiteral("cannot create the folder %1").arg(folder));
+    const AtomicFile::Result written = AtomicFile::write(fileURL_, bytes, AtomicFile::Sync::no);
     if (!written.ok)
-        throw FileSystemError(written.error);
+        throw FileSystemError(FileSystemError::Kind::writeFailed, fileURL_, written.error);
 
     // The caller does not wait for the disk; a later save may replace the
     // file first, and then that file is flushed, which is just as good.
-    QThreadPool::globalInstance()->start([path = fileURL_, synchronize = synchronize_] {
+    auto flushing = runOffThread([path = fileURL_, synchronize = synchronize_] {
         try {
             synchronize(path);
         } catch (const FileSystemError& error) {
@@ -159,13 +184,14 @@ void VocabularyStore::save(const QList<VocabularyEntry>& entries, Undecodable un
             qCCritical(log::vocabulary, "Не удалось сбросить словарь на диск (fsync): %s", error.what());
         }
     });
+    Q_UNUSED(flushing);
 }
 
 void VocabularyStore::synchronizeFile(const QString& path)
 {
     const AtomicFile::Result synced = AtomicFile::syncFile(path);
     if (!synced.ok)
-        throw FileSystemError(synced.error);
+        throw FileSystemError(FileSystemError::Kind::writeFailed, path, synced.error);
 }
 
 } // namespace mivato

@@ -1,6 +1,7 @@
 #pragma once
 // The user's vocabulary rules in one JSON file, "vocabulary.json" in the data
-// folder: a compact array of entry objects in list order.
+// folder: a compact array of entry objects in list order, "/" written as
+// "\/" (both forms are read).
 #include "text/vocabulary/VocabularyStoring.h"
 
 #include <QString>
@@ -20,6 +21,9 @@ public:
     explicit VocabularyStore(QString fileURL, Synchronize synchronize = synchronizeFile);
 
     const QString& fileURL() const { return fileURL_; }
+
+    // A longer file, or one that is not a regular file, is `fileCorrupted`.
+    static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
 
     // No file, or an empty one, is an empty vocabulary. Elements that do not
     // decode are skipped and counted; the file is never changed.

@@ -1,27 +1,26 @@
 #pragma once
+#include "base/Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace mivato {
 
+enum class VocabularyStoreErrorKind {
+    // The user's data folder cannot be resolved or created.
+    baseDirectoryUnavailable,
+    // "vocabulary.json" exists but cannot be read (no permission, not a
+    // regular file, too large), or is not a JSON array.
+    fileCorrupted,
+};
+
 // Why the vocabulary file cannot be used. The screens word these themselves.
-class VocabularyStoreError : public std::runtime_error {
+class VocabularyStoreError : public KindedError<VocabularyStoreErrorKind> {
 public:
-    enum class Kind {
-        // The user's data folder cannot be resolved or created.
-        baseDirectoryUnavailable,
-        // "vocabulary.json" exists but cannot be read, or is not a JSON array.
-        fileCorrupted,
-    };
-
     explicit VocabularyStoreError(Kind kind);
-    Kind kind() const { return kind_; }
-    QString localizedDescription() const;
 
-    bool operator==(const VocabularyStoreError& other) const { return kind_ == other.kind_; }
+    QString localizedDescription() const override;
 
-private:
-    Kind kind_;
+    bool operator==(const VocabularyStoreError& other) const { return kind() == other.kind(); }
 };
 
 } // namespace mivato

@@ -1,6 +1,7 @@
 #include "settings/HistoryRetention.h"
 #include "history/HistoryPruningPass.h"
 #include "history/TranscriptHistory.h"
+#include "support/AwaitTask.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
 
@@ -115,11 +116,11 @@ TEST(HistoryPruningPass, PrunesEveryStoreInOrderAndLogsOnlyWhatHappened)
     const QDateTime now = QDateTime(QDate(2024, 5, 15), QTime(15, 0), Qt::UTC);
 
     test::LogCapture log;
-    HistoryPruningPass::start(HistoryRetention::forever, { first, failing, nothing }, now).waitForFinished();
+    test::run(HistoryPruningPass::start(HistoryRetention::forever, { first, failing, nothing }, now));
     EXPECT_TRUE(first->seen.empty());
     EXPECT_TRUE(log.messages("environment").isEmpty());
 
-    HistoryPruningPass::start(HistoryRetention::week, { first, failing, nothing }, now).waitForFinished();
+    test::run(HistoryPruningPass::start(HistoryRetention::week, { first, failing, nothing }, now));
     const QDateTime expected = now.addDays(-7);
     for (const auto& pruner : { first, failing, nothing })
         EXPECT_EQ(pruner->seen, std::vector<QDateTime> { expected });
@@ -139,6 +140,6 @@ TEST(HistoryPruningPass, PrunesARealHistoryInTheBackground)
     recent.date = now.addSecs(-3600);
     history->append(old);
     history->append(recent);
-    HistoryPruningPass::start(HistoryRetention::day, { history }, now).waitForFinished();
+    test::run(HistoryPruningPass::start(HistoryRetention::day, { history }, now));
     EXPECT_EQ(history->load(), std::vector<TranscriptRecord> { recent });
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace mivato;
 using test::readFile;
@@ -102,6 +103,31 @@ TEST_F(RecordingStoreTest, ReadsLenientStatesAndSkipsWhatCannotBeRead)
             QStringLiteral("Unknown state “archived” — this recording was made by a newer version of Mivato.")));
     EXPECT_EQ(listed[1].state, CallRecordingState::failed(QString()));
     EXPECT_EQ(listed[2].state, CallRecordingState::transcribing(0));
+}
+
+// A record that is a pipe, a device, nested beyond what is built, or carries
+// bytes after a NUL is skipped like any unreadable record, without waiting.
+TEST_F(RecordingStoreTest, SpecialOrHostileRecordsAreSkippedWithoutAHang)
+{
+    const CallRecording kept = recording(5);
+    store.save(kept);
+    const QUuid ids[] = { QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid() };
+    for (const QUuid& id : ids)
+        store.makeDirectory(id);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(recordPath(ids[0])).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", recordPath(ids[1])));
+    CallRecording deep = recording(6);
+    deep.id = ids[2];
+    QByteArray deepBytes = RecordingStore::encode(deep);
+    deepBytes.insert(1, "\"x\":" + QByteArray(200'000, '[') + QByteArray(200'000, ']') + ",");
+    writeFile(recordPath(ids[2]), deepBytes);
+    CallRecording trailing = recording(7);
+    trailing.id = ids[3];
+    writeFile(recordPath(ids[3]), RecordingStore::encode(trailing) + QByteArray("\0garbage", 8));
+
+    const std::vector<CallRecording> listed = store.list();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].id, kept.id);
 }
 
 TEST_F(RecordingStoreTest, EqualStartsKeepTheListingOrderAndLatestComesFirst)

@@ -2,6 +2,7 @@
 #include "base/FileSystemError.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,8 +72,9 @@ TEST(TemporaryMediaStorage, RefusesABaseFolderThatIsASymlink)
 
 TEST(TemporaryMediaStorage, ARemovalFailureIsLoggedNotThrown)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root removes read-only folders' contents";
+    // Root removes read-only folders' contents.
+    if (test::rerunUnprivileged())
+        return;
     test::TempHome home;
     TemporaryMediaStorage storage;
     const QString folder = storage.makeJobDirectory(QUuid::createUuid());

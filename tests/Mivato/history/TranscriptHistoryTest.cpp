@@ -4,10 +4,15 @@
 #include "history/TranscriptHistoryError.h"
 #include "support/TempHome.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 
@@ -230,6 +235,127 @@ TEST_F(TranscriptHistoryTest, BackgroundPruneNeverLosesAConcurrentAppend)
         present.insert(r.id);
     for (const QUuid& id : appended)
         EXPECT_TRUE(present.contains(id));
+}
+
+// Nesting beyond what the store builds makes a line unreadable like any other
+// damage: skipped, never matched, and carried through rewrites byte for byte.
+TEST_F(TranscriptHistoryTest, DeeplyNestedLinesAreCarriedThroughUnreadAndNeverCrashARewrite)
+{
+    const int depth = 200'000;
+    const QByteArray deepUnknown = R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":1,"text":"t",)"
+                                   R"("outcome":{"pending":{}},"future":)"
+        + QByteArray(depth, '[') + QByteArray(depth, ']') + "}";
+    const QByteArray deepLine = QByteArray(R"({"a":)").repeated(depth) + "1" + QByteArray(depth, '}');
+    writeFile(path, deepUnknown + "\n" + deepLine + "\n" + lineOf(record(idB, 2)));
+
+    EXPECT_EQ(history.load(), std::vector<TranscriptRecord> { record(idB, 2) });
+    EXPECT_THROW(history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()), TranscriptHistoryError);
+    history.updateOutcome(idB, TranscriptDeliveryOutcome::delivered());
+    history.append(record(idA, 3));
+    EXPECT_EQ(history.prune(at(2.5)), 1);
+    EXPECT_EQ(readFile(path), deepUnknown + "\n" + deepLine + "\n" + lineOf(record(idA, 3)));
+}
+
+TEST_F(TranscriptHistoryTest, AnOutcomeUpdateKeepsEveryOtherMemberExactlyAsWritten)
+{
+    const QByteArray members = R"("big":123456789012345678901234567890,"max":18446744073709551615,)"
+                               R"("neg":-9223372036854775808,"frac":1.10,"id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d",)"
+                               R"("path":"a\/b/c","esc":"\u00e9","date":1,"text":"t")";
+    writeFile(path, "{" + members + R"(,"outcome":{"pending":{}}})" + "\n");
+
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered(), QStringLiteral("x/y"));
+    EXPECT_EQ(readFile(path), "{" + members + R"(,"outcome":{"delivered":{}},"targetApplication":"x\/y"})" + "\n");
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::pending(), QStringLiteral("z"));
+    EXPECT_EQ(readFile(path), "{" + members + R"(,"outcome":{"pending":{}},"targetApplication":"z"})" + "\n");
+    TranscriptRecord expected = record(idA, 1, "t");
+    expected.targetApplication = "z";
+    EXPECT_EQ(history.load(), std::vector<TranscriptRecord> { expected });
+}
+
+TEST_F(TranscriptHistoryTest, ALineWithANulByteAndMoreAfterItIsNotARecord)
+{
+    QByteArray withNul = lineOf(record(idA, 1));
+    withNul.chop(1);
+    withNul += QByteArray("\0garbage", 8);
+    writeFile(path, withNul + "\n" + lineOf(record(idB, 2)));
+    EXPECT_EQ(history.load(), std::vector<TranscriptRecord> { record(idB, 2) });
+    EXPECT_THROW(history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()), TranscriptHistoryError);
+}
+
+TEST_F(TranscriptHistoryTest, APipeOrDeviceInPlaceOfTheFileIsAClearErrorNeverAHang)
+{
+    QDir().mkpath(home.dataFolder());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const auto kindOf = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const FileSystemError& error) {
+            return std::optional(error.kind());
+        }
+        return std::optional<FileSystemError::Kind>();
+    };
+    EXPECT_EQ(kindOf([&] { history.load(); }), FileSystemError::Kind::notRegularFile);
+    EXPECT_EQ(kindOf([&] { history.prune(at(1)); }), FileSystemError::Kind::notRegularFile);
+    EXPECT_EQ(kindOf([&] { history.append(record(idA, 1)); }), FileSystemError::Kind::notRegularFile);
+
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link("/dev/zero", path));
+    EXPECT_EQ(kindOf([&] { history.load(); }), FileSystemError::Kind::notRegularFile);
+}
+
+namespace {
+constexpr const char* writerVariable = "MIVATO_TEST_HISTORY_WRITER";
+constexpr int recordsPerWriter = 150;
+} // namespace
+
+// Two copies of the application writing one history: appends from both, and
+// the rewrites of outcome updates from one, never lose a committed record.
+TEST_F(TranscriptHistoryTest, TwoProcessesWritingAtOnceLoseNoRecord)
+{
+    TranscriptRecord seed = record(idA, 1);
+    history.append(seed);
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const char* mode : { "append", "append-and-update" }) {
+        auto writer = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(writerVariable, path + "|" + mode);
+        writer->setProcessEnvironment(environment);
+        writer->setProcessChannelMode(QProcess::MergedChannels);
+        writer->start(QCoreApplication::applicationFilePath(), { "--gtest_filter=TranscriptHistoryWriter.*" });
+        writers.push_back(std::move(writer));
+    }
+    for (auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(180'000));
+        const QByteArray output = writer->readAll();
+        ASSERT_EQ(writer->exitCode(), 0) << output.toStdString();
+        ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    }
+
+    QStringList texts;
+    for (const TranscriptRecord& r : history.load())
+        texts.append(r.text);
+    EXPECT_EQ(texts.size(), 1 + 2 * recordsPerWriter);
+    for (const char* prefix : { "append-", "append-and-update-" }) {
+        for (int i = 0; i < recordsPerWriter; ++i)
+            EXPECT_TRUE(texts.contains(prefix + QString::number(i))) << prefix << i;
+    }
+    EXPECT_EQ(readFile(path).count('\n'), 1 + 2 * recordsPerWriter); // no torn or doubled lines
+}
+
+TEST(TranscriptHistoryWriter, WritesForAnotherProcess)
+{
+    if (!qEnvironmentVariableIsSet(writerVariable))
+        GTEST_SKIP() << "run by TwoProcessesWritingAtOnceLoseNoRecord";
+    const QStringList parts = qEnvironmentVariable(writerVariable).split('|');
+    ASSERT_EQ(parts.size(), 2);
+    TranscriptHistory history { parts[0] };
+    const QString& mode = parts[1];
+    for (int i = 0; i < recordsPerWriter; ++i) {
+        history.append(record(QUuid::createUuid(), 10 + i, mode + "-" + QString::number(i)));
+        if (mode == "append-and-update")
+            history.updateOutcome(
+                idA, i % 2 ? TranscriptDeliveryOutcome::delivered() : TranscriptDeliveryOutcome::pending());
+    }
 }
 
 TEST(TranscriptHistoryConstruction, NotBuiltWhenTheDataFolderCannotBeMade)

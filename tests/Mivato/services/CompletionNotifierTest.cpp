@@ -2,9 +2,13 @@
 #include "platform/desktop/NotificationCenter.h"
 #include "support/LogCapture.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -138,14 +142,58 @@ TEST(NotificationCenter, BodyIsEscapedForMarkup)
     EXPECT_EQ(NotificationCenter::escapedForMarkup("<b>a & b</b>"), "&lt;b&gt;a &amp; b&lt;/b&gt;");
 }
 
+namespace {
+constexpr const char* privateBusVariable = "MIVATO_TEST_PRIVATE_BUS";
+
+// A session bus of its own that knows no services at all, so no notification
+// server runs or can be started on it, whatever the desktop around offers.
+void runOnAPrivateBus(const QString& testName)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString config = folder.filePath("bus.conf");
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)")
+                   .arg(folder.path())
+                   .toUtf8());
+    file.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(privateBusVariable, "1");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("dbus-run-session",
+        { "--config-file=" + config, "--", QCoreApplication::applicationFilePath(), "--gtest_filter=" + testName });
+    ASSERT_TRUE(child.waitForFinished(120'000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test") && !output.contains("[  SKIPPED ]")) << output.toStdString();
+}
+} // namespace
+
 TEST(NotificationCenter, FailureIsLoggedWithoutAServer)
 {
-    if (!QDBusConnection::sessionBus().isConnected())
-        GTEST_SKIP() << "needs a session bus";
+    if (!qEnvironmentVariableIsSet(privateBusVariable)) {
+        runOnAPrivateBus("NotificationCenter.FailureIsLoggedWithoutAServer");
+        return;
+    }
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
     auto* bus = QDBusConnection::sessionBus().interface();
-    if (bus->isServiceRegistered("org.freedesktop.Notifications")
-        || bus->activatableServiceNames().value().contains("org.freedesktop.Notifications"))
-        GTEST_SKIP() << "a notification server runs or can be started";
+    ASSERT_FALSE(bus->isServiceRegistered("org.freedesktop.Notifications"));
+    ASSERT_FALSE(bus->activatableServiceNames().value().contains("org.freedesktop.Notifications"));
     test::LogCapture logs;
     NotificationCenter center;
     CompletionNotifier notifier(

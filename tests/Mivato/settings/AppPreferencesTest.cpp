@@ -5,8 +5,12 @@
 #include "settings/JsonFilePreferenceStore.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "settings/PreferenceKey.h"
+#include "support/LanguageGuard.h"
 #include "support/TempHome.h"
+#include "support/Unprivileged.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -242,8 +246,98 @@ TEST(JsonFilePreferenceStore, AnUnreadableFileIsMovedAsideNotOverwritten)
     EXPECT_TRUE(JsonFilePreferenceStore().boolean("mcpEnabled"));
 }
 
+// Every kind of unreadable content is moved aside under a name of its own:
+// none replaces the copy kept of an earlier one, and start-up always ends
+// with a usable store.
+TEST(JsonFilePreferenceStore, EachUnreadableFileIsKeptUnderANameOfItsOwn)
+{
+    test::TempHome home;
+    const QString path = JsonFilePreferenceStore::defaultPath();
+    const int depth = 200'000;
+    const QByteArray files[] = {
+        "{\"appearance\": \"light\",",
+        "{\"a\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}",
+        QByteArray(R"({"b":)").repeated(depth) + "1" + QByteArray(depth, '}'),
+        QByteArray("{\"mcpEnabled\": true}\0{\"x\": 1}", 29),
+        "{\"s\":\"" + QByteArray(JsonFilePreferenceStore::maxFileBytes, 'x') + "\"}",
+    };
+    const QString asides[] = { ".unreadable", ".unreadable-2", ".unreadable-3", ".unreadable-4", ".unreadable-5" };
+    for (const QByteArray& bytes : files) {
+        writeFile(path, bytes);
+        JsonFilePreferenceStore store;
+        EXPECT_FALSE(store.value("appearance"));
+        EXPECT_FALSE(store.boolean("mcpEnabled"));
+        store.setBoolean("mcpEnabled", true);
+        EXPECT_TRUE(JsonFilePreferenceStore().boolean("mcpEnabled"));
+        QFile::remove(path);
+    }
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        EXPECT_EQ(readFile(path + asides[i]), files[i]) << asides[i].toStdString();
+}
+
+// A file the system will not open says nothing about the settings in it: it
+// stays where it is, untouched, and the session runs from memory.
+TEST(JsonFilePreferenceStore, AFileThatCannotBeOpenedIsLeftInPlaceAndNeverOverwritten)
+{
+    if (test::rerunUnprivileged())
+        return;
+    test::TempHome home;
+    const QString path = JsonFilePreferenceStore::defaultPath();
+    writeFile(path, "{\"mcpEnabled\": true}");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+    {
+        JsonFilePreferenceStore store;
+        EXPECT_FALSE(store.isPersistent());
+        store.setString("appearance", "dark");
+        EXPECT_EQ(store.string("appearance"), "dark");
+    }
+    EXPECT_EQ(modeOf(path), 0u);
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    EXPECT_EQ(readFile(path), "{\"mcpEnabled\": true}");
+    EXPECT_FALSE(QFileInfo::exists(path + ".unreadable"));
+}
+
+TEST(JsonFilePreferenceStore, APipeOrDeviceInItsPlaceIsNeitherReadNorReplaced)
+{
+    test::TempHome home;
+    const QString path = JsonFilePreferenceStore::defaultPath();
+    QDir().mkpath(home.configFolder());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    {
+        JsonFilePreferenceStore store; // would wait for a writer forever if it opened the pipe
+        EXPECT_FALSE(store.isPersistent());
+        store.setBoolean("mcpEnabled", true);
+    }
+    struct stat status { };
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link("/dev/zero", path));
+    JsonFilePreferenceStore store;
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), "/dev/zero");
+}
+
+TEST(JsonFilePreferenceStore, ASettingsFileThatIsALinkIsWrittenThroughToItsTarget)
+{
+    test::TempHome home;
+    const QString path = JsonFilePreferenceStore::defaultPath();
+    const QString target = home.path() + "/dotfiles/preferences.json";
+    writeFile(target, "{\"mcpEnabled\": true}");
+    QDir().mkpath(home.configFolder());
+    ASSERT_TRUE(QFile::link(target, path));
+    JsonFilePreferenceStore store;
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_TRUE(store.boolean("mcpEnabled"));
+    store.setString("appearance", "dark");
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+    EXPECT_EQ(readFile(target), "{\n  \"appearance\": \"dark\",\n  \"mcpEnabled\": true\n}\n");
+}
+
 TEST(InterfaceLanguageSource, LocalizedReadsTheStoredChoiceWhileTheStoreLives)
 {
+    const test::LanguageGuard guard;
     auto store = std::make_shared<MemoryPreferenceStore>();
     installInterfaceLanguageSource(store);
     setTestHost(false);
@@ -251,8 +345,6 @@ TEST(InterfaceLanguageSource, LocalizedReadsTheStoredChoiceWhileTheStoreLives)
     const AppLanguage chosen = Localized::currentLanguage();
     store.reset();
     const AppLanguage afterwards = Localized::currentLanguage();
-    setTestHost(true);
-    Localized::setInterfaceLanguageSource({});
     EXPECT_EQ(chosen, AppLanguage::german);
     EXPECT_EQ(afterwards, Localized::negotiatedLanguage(Localized::systemPreferredLanguages()));
 }

@@ -1,14 +1,13 @@
 #include "base/ASRLanguage.h"
 #include "base/Localized.h"
-#include "base/LockedFlag.h"
 #include "base/TestHost.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/Transcript.h"
+#include "support/LanguageGuard.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
-#include <thread>
 #include <unordered_set>
 
 using namespace mivato;
@@ -40,14 +39,13 @@ TEST(SpeechEngineContract, ErrorsDescribeThemselvesWithTheDetailUnchanged)
 
 TEST(SpeechEngineContract, ErrorTextsFollowTheInterfaceLanguage)
 {
+    const test::LanguageGuard guard;
     setTestHost(false);
     Localized::setInterfaceLanguageSource([] { return std::optional<QString>("de"); });
     EXPECT_EQ(ASREngineError::prepareFailed("Modell fehlt").localizedDescription(),
         "ASR-Engine konnte nicht vorbereitet werden: Modell fehlt");
     EXPECT_EQ(
         FileTranscribingError::transcriptionFailed("x").localizedDescription(), "Dateitranskription fehlgeschlagen: x");
-    Localized::setInterfaceLanguageSource({});
-    setTestHost(true);
 }
 
 TEST(SpeechEngineContract, LanguageRoundTripsThroughItsJsonObject)
@@ -71,20 +69,4 @@ TEST(SpeechEngineContract, TranscriptsCompareEveryField)
     EXPECT_EQ(a, (Transcript { "hi", { { " hi", 0.0, 1.0 } } }));
     EXPECT_NE(a, (Transcript { "hi", { { " hi", 0.0, 1.5 } } }));
     EXPECT_NE(a, (Transcript { "hi", {} }));
-}
-
-TEST(SpeechEngineContract, LockedFlagIsReadableFromAnyThread)
-{
-    LockedFlag flag;
-    EXPECT_FALSE(flag.value());
-    std::atomic<bool> sawTrue { false };
-    std::thread reader([&] {
-        for (int i = 0; i < 100000 && !sawTrue; ++i)
-            sawTrue = flag.value();
-    });
-    flag.set(true);
-    reader.join();
-    EXPECT_TRUE(flag.value());
-    flag.set(false);
-    EXPECT_FALSE(flag.value());
 }

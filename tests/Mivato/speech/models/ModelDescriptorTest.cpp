@@ -2,6 +2,7 @@
 #include "base/ASRLanguageCatalogue.h"
 #include "base/Localized.h"
 #include "base/TestHost.h"
+#include "support/LanguageGuard.h"
 
 #include <QLocale>
 #include <clocale>
@@ -150,10 +151,9 @@ TEST(ModelDescriptor, CaptionsWriteValuesWithAPointWhateverTheLocale)
 
 TEST(ModelDescriptor, CaptionsFollowTheInterfaceLanguage)
 {
+    const test::LanguageGuard guard;
     setTestHost(false);
     Localized::setInterfaceLanguageSource([] { return std::optional<QString>("de"); });
     EXPECT_EQ(ModelDescriptor::speedCaption(catalogue()[0]), "≈122.3× schneller als Echtzeit · M4 Max");
     EXPECT_EQ(ModelDescriptor::qualityCaption(withMetrics(std::nullopt, 1)), "nicht gemessen");
-    Localized::setInterfaceLanguageSource({});
-    setTestHost(true);
 }

@@ -1,7 +1,6 @@
 // The translator's attempts against a local service, with its waits recorded
 // instead of slept.
 #include "text/translation/OpenRouterTranslator.h"
-#include "base/CancellableSleep.h"
 #include "support/AwaitTask.h"
 #include "support/LocalHTTPServer.h"
 #include "support/LogCapture.h"
@@ -243,15 +242,6 @@ TEST_F(Translator, ARefusalGetsOneRetryWithTheShortPrompt)
     EXPECT_EQ(failure(request()), TranslationFailure(Case::network));
     EXPECT_EQ(server.requests().size() - before, 4);
     EXPECT_EQ(waits, (std::vector<double> { 1, 2 }));
-}
-
-TEST(CancellableSleep, AStopEndsTheWaitEarly)
-{
-    // Were the stop ignored, the ten-minute wait would outlast the test's time limit.
-    std::stop_source stop;
-    QTimer::singleShot(50ms, [&stop] { stop.request_stop(); });
-    run(sleepCancellably(10min, stop.get_token()));
-    SUCCEED();
 }
 
 namespace {

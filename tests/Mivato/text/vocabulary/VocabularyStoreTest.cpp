@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 using namespace mivato;
 using ::testing::ElementsAre;
@@ -121,7 +122,7 @@ TEST_F(VocabularyStoreTest, savesACompactArrayThatReadsBackTheSame)
     EXPECT_EQ(store.load().entries, entries);
     const QByteArray bytes = test::readFile(path);
     EXPECT_TRUE(bytes.startsWith(R"([{"createdAt":1700000000.1234567,"id":"0F8E7D6C-5B4A-4938-8271-605F4E3D2C1B",)"
-                                 R"("replacement":"","source":"manual","word":"Foo/bar"},{"createdAt":0.5,)"))
+                                 R"("replacement":"","source":"manual","word":"Foo\/bar"},{"createdAt":0.5,)"))
         << bytes.constData();
     EXPECT_FALSE(bytes.contains('\n'));
 
@@ -153,6 +154,61 @@ TEST_F(VocabularyStoreTest, keepsWhatItCannotDecodeUnlessToldToDrop)
     EXPECT_EQ(store.load(), (VocabularyLoad { entries, 0, 0 }));
 }
 
+TEST_F(VocabularyStoreTest, slashesAreWrittenEscapedAndReadInBothForms)
+{
+    store.save({ entry(idA, "a/b", "</script>", 1, std::nullopt) });
+    const QByteArray bytes = test::readFile(path);
+    EXPECT_TRUE(bytes.contains(R"("word":"a\/b")")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains(R"("replacement":"<\/script>")")) << bytes.constData();
+    EXPECT_FALSE(bytes.contains("a/b"));
+
+    test::writeFile(
+        path, R"([{"id":"0F8E7D6C-5B4A-4938-8271-605F4E3D2C1B","word":"a\/b","replacement":"c/d","createdAt":1}])");
+    EXPECT_EQ(store.load().entries, QList<VocabularyEntry> { entry(idA, "a/b", "c/d", 1, std::nullopt) });
+}
+
+// Elements nested beyond what the store builds are skipped like damaged ones
+// and written back exactly as they were.
+TEST_F(VocabularyStoreTest, deeplyNestedElementsAreCarriedThroughASaveByteForByte)
+{
+    const int depth = 200'000;
+    const QByteArray deepArray = QByteArray(depth, '[') + QByteArray(depth, ']');
+    const QByteArray deepEntry = R"({"id":"1A2B3C4D-5E6F-4A0B-8C1D-2E3F4A5B6C7D","word":"w","replacement":"",)"
+                                 R"("createdAt":3,"later":)"
+        + deepArray + "}";
+    test::writeFile(path,
+        "[ " + deepArray + " ,\n" + deepEntry
+            + R"(,{"id":"0F8E7D6C-5B4A-4938-8271-605F4E3D2C1B","word":"a","replacement":"","createdAt":1}])");
+    test::LogCapture log;
+    const VocabularyLoad loaded = store.load();
+    EXPECT_EQ(loaded.entries, QList<VocabularyEntry> { entry(idA, "a", "", 1, std::nullopt) });
+    EXPECT_EQ(loaded.skippedCount, 2);
+
+    store.save({ entry(idA, "b/c", "", 2, std::nullopt) }, VocabularyStoring::Undecodable::keep);
+    EXPECT_EQ(test::readFile(path),
+        R"([{"createdAt":2.0,"id":"0F8E7D6C-5B4A-4938-8271-605F4E3D2C1B","replacement":"","word":"b\/c"},)" + deepArray
+            + "," + deepEntry + "]");
+}
+
+TEST_F(VocabularyStoreTest, aSpecialFileOrTrailingBytesAfterANulAreAnUnreadableFile)
+{
+    QDir().mkpath(home.dataFolder());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(failureOf([&] { store.load(); }), VocabularyStoreError::Kind::fileCorrupted);
+    EXPECT_EQ(failureOf([&] { store.save({}); }), VocabularyStoreError::Kind::fileCorrupted);
+    EXPECT_EQ(QFileInfo(path).isFile(), false); // the pipe is left alone
+
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link("/dev/zero", path));
+    EXPECT_EQ(failureOf([&] { store.load(); }), VocabularyStoreError::Kind::fileCorrupted);
+
+    QFile::remove(path);
+    const QByteArray withNul = QByteArray("[]\0[garbage", 11);
+    test::writeFile(path, withNul);
+    EXPECT_EQ(failureOf([&] { store.load(); }), VocabularyStoreError::Kind::fileCorrupted);
+    EXPECT_EQ(test::readFile(path), withNul);
+}
+
 TEST_F(VocabularyStoreTest, flushesInTheBackgroundAndOnlyLogsAFailure)
 {
     std::promise<QString> flushed;
@@ -169,7 +225,7 @@ TEST_F(VocabularyStoreTest, flushesInTheBackgroundAndOnlyLogsAFailure)
             std::promise<void>& promise;
             ~Done() { promise.set_value(); }
         } done { failed };
-        throw FileSystemError("cannot sync file: Input/output error");
+        throw FileSystemError(FileSystemError::Kind::writeFailed, path, "cannot sync file: Input/output error");
     });
     failing.save({});
     ASSERT_EQ(failed.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
