@@ -1,7 +1,12 @@
 // Throughput of one large tool result through the socket framing, both ways:
-// envelope -> shared JSON writer -> length-prefixed frame, and back.
+// envelope -> shared JSON writer -> length-prefixed frame, and back; and the
+// shared writer side by side with a plain nlohmann dump of the same document.
+// Compare medians, sides interleaved:
+//   bench_mcp_framing --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
+//       --benchmark_report_aggregates_only=true
 #include "MCPJSONDecoder.h"
 #include "MCPJSONEncoder.h"
+#include "MCPResponse.h"
 #include "MCPWireFraming.h"
 #include "MCPWireOutboundFrame.h"
 
@@ -58,6 +63,59 @@ void decodeFrame(benchmark::State& state)
     state.counters["frame_bytes"] = static_cast<double>(wire.size());
 }
 
+// The writer on the bare 1 MiB value, and on the client's response that
+// carries it, against nlohmann writing the same document from its own tree
+// (built beforehand, so only the writing is timed on both sides).
+void encodeValue(benchmark::State& state)
+{
+    const MCPValue value = *oneMiBResult().response()->resultValue();
+    for (auto _ : state) {
+        auto text = mcpJSONEncoder().encode(value);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mcpJSONEncoder().encode(value).size()));
+}
+
+void encodeClientResponse(benchmark::State& state)
+{
+    const auto response = MCPResponse::result(42, *oneMiBResult().response()->resultValue());
+    for (auto _ : state) {
+        auto text = mcpJSONEncoder().encode(response);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mcpJSONEncoder().encode(response).size()));
+}
+
+void encodeFrameJson(benchmark::State& state)
+{
+    const auto frame = oneMiBResult();
+    for (auto _ : state) {
+        auto text = mcpJSONEncoder().encode(frame);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mcpJSONEncoder().encode(frame).size()));
+}
+
+void nlohmannDumpValue(benchmark::State& state)
+{
+    const nlohmann::json document = oneMiBResult().response()->resultValue()->toJson();
+    for (auto _ : state) {
+        auto text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.dump().size()));
+}
+
+void nlohmannDumpFrame(benchmark::State& state)
+{
+    const nlohmann::json document = oneMiBResult().toJson();
+    for (auto _ : state) {
+        auto text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.dump().size()));
+}
+
 // Framing alone, without JSON: the length header and the copies of payload and remainder.
 void frameOnly(benchmark::State& state)
 {
@@ -73,6 +131,11 @@ void frameOnly(benchmark::State& state)
 } // namespace
 
 BENCHMARK(encodeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(encodeFrameJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(nlohmannDumpFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(encodeValue)->Unit(benchmark::kMillisecond);
+BENCHMARK(encodeClientResponse)->Unit(benchmark::kMillisecond);
+BENCHMARK(nlohmannDumpValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(decodeFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(frameOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -46,8 +46,8 @@ void check(int result)
 } // namespace
 
 MCPAppLauncher::MCPAppLauncher(std::optional<std::string> bridgeExecutablePath, OpenApplication openApplication)
-    : m_bridgeExecutablePath(std::move(bridgeExecutablePath))
-    , m_openApplication(std::move(openApplication))
+    : bridgeExecutablePath_(std::move(bridgeExecutablePath))
+    , openApplication_(std::move(openApplication))
 {
 }
 
@@ -59,13 +59,13 @@ MCPAppLauncher MCPAppLauncher::forRunningBridge()
 void MCPAppLauncher::launch() const
 {
     const MCPConnectLogic::ConnectError unavailable { MCPConnectLogic::LaunchServicesUnavailable {} };
-    if (!m_bridgeExecutablePath)
+    if (!bridgeExecutablePath_)
         throw unavailable;
-    const auto application = MCPConnectLogic::applicationExecutablePath(*m_bridgeExecutablePath);
+    const auto application = MCPConnectLogic::applicationExecutablePath(*bridgeExecutablePath_);
     if (!application)
         throw unavailable;
     try {
-        m_openApplication(*application);
+        openApplication_(*application);
     } catch (...) {
         throw unavailable;
     }

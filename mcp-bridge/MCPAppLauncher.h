@@ -24,7 +24,7 @@ public:
     // is not passed on.
     void launch() const;
 
-    const std::optional<std::string>& bridgeExecutablePath() const { return m_bridgeExecutablePath; }
+    const std::optional<std::string>& bridgeExecutablePath() const { return bridgeExecutablePath_; }
 
     // The default opener: the executable started directly (no shell, no
     // arguments) in a session of its own, its standard streams on /dev/null and
@@ -37,8 +37,8 @@ public:
     static std::optional<std::string> runningExecutablePath();
 
 private:
-    std::optional<std::string> m_bridgeExecutablePath;
-    OpenApplication m_openApplication;
+    std::optional<std::string> bridgeExecutablePath_;
+    OpenApplication openApplication_;
 };
 
 } // namespace mivato

@@ -1,5 +1,6 @@
 #include "MCPCallProxy.h"
 
+#include "MCPBridgeLog.h"
 #include "MCPConnectLogic.h"
 #include "MCPError.h"
 #include "MCPHelperRoute.h"
@@ -17,12 +18,20 @@ namespace mivato {
 
 namespace {
 
+// A result that cannot be written (a NaN from the application, say) still
+// answers the call, as an internal error.
 std::optional<std::string> encoded(const MCPResponse& response)
 {
     try {
         return mcpJSONEncoder().encode(response);
     } catch (...) {
-        return std::nullopt;
+        const std::string problem(MCPBridgeLog::describeCurrentException());
+        MCPBridgeLog::warning("response to request " + response.id.text() + " could not be written: " + problem);
+        try {
+            return mcpJSONEncoder().encode(MCPResponse::error(response.id, MCPError::internalError(problem)));
+        } catch (...) {
+            return std::nullopt;
+        }
     }
 }
 
@@ -49,9 +58,10 @@ MCPResponse internalError(const MCPRequestID& id, std::string message)
 } // namespace
 
 MCPCallProxy::MCPCallProxy(std::shared_ptr<const MCPSocketClient> socketClient, MCPLineWriter& writer)
-    : m_socketClient(std::move(socketClient))
-    , m_writer(writer)
-    , m_output(writer)
+    : socketClient_(std::move(socketClient))
+    , writer_(writer)
+    , output_(writer)
+    , callPlaces_(std::make_shared<std::counting_semaphore<maxCallsInFlight>>(maxCallsInFlight))
 {
 }
 
@@ -70,7 +80,7 @@ void MCPCallProxy::startToolCall(
     const MCPValue* name = params ? params->member("name") : nullptr;
     if (name == nullptr || name->stringValue() == nullptr) {
         if (auto line = encoded(MCPResponse::error(id, MCPError::invalidParams("tools/call requires params.name"))))
-            m_writer.writeLine(*line);
+            writer_.writeLine(*line);
         return;
     }
     const MCPValue* arguments = params->member("arguments");
@@ -79,10 +89,11 @@ void MCPCallProxy::startToolCall(
         if (const MCPValue* token = meta->member("progressToken"))
             progressToken = *token;
 
+    callPlaces_->acquire();
     CallIdentity identity { id, {}, id.text() };
     {
-        const std::lock_guard lock(m_mutex);
-        identity.wireID = m_registry.registerCall(identity.externalKey, std::move(progressToken));
+        const std::lock_guard lock(mutex_);
+        identity.wireID = registry_.registerCall(identity.externalKey, std::move(progressToken));
     }
     try {
         MCPWorkerThread::start("mcp-sock-client",
@@ -109,22 +120,22 @@ void MCPCallProxy::cancel(const std::optional<MCPValue>& params)
 
     std::vector<std::string> cancelled;
     {
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(mutex_);
         // The key's entry names the latest call under that id. A client that
         // reused the id may still have an earlier call running whose key entry
         // went with the later call; it is found by its own entry.
-        if (const auto wireID = m_registry.wireID(key)) {
+        if (const auto wireID = registry_.wireID(key)) {
             cancelled.push_back(*wireID);
         } else {
-            for (const auto& [wireID, call] : m_registry.calls())
+            for (const auto& [wireID, call] : registry_.calls())
                 if (call.externalID == key && !call.cancelled)
                     cancelled.push_back(wireID);
         }
         for (const auto& wireID : cancelled)
-            m_registry.markCancelled(wireID);
+            registry_.markCancelled(wireID);
     }
     for (const auto& wireID : cancelled)
-        m_socketClient->sendCancellation(wireID);
+        socketClient_->sendCancellation(wireID);
 }
 
 void MCPCallProxy::runCall(const std::weak_ptr<MCPCallProxy>& weakProxy, const CallIdentity& identity,
@@ -132,7 +143,7 @@ void MCPCallProxy::runCall(const std::weak_ptr<MCPCallProxy>& weakProxy, const C
 {
     std::shared_ptr<const MCPSocketClient> client;
     if (auto proxy = weakProxy.lock())
-        client = proxy->m_socketClient;
+        client = proxy->socketClient_;
     else
         return;
     const MCPWireRequest request { MivatoMCPKit::wireProtocolVersion, clientInfo, tool, arguments, identity.wireID };
@@ -159,25 +170,29 @@ void MCPCallProxy::deliverProgress(const MCPWireProgress& progress)
 {
     std::optional<MCPNotification> notification;
     {
-        const std::lock_guard lock(m_mutex);
-        notification = m_registry.progressNotification(progress);
+        const std::lock_guard lock(mutex_);
+        notification = registry_.progressNotification(progress);
         if (!notification)
             return;
         try {
             // Queued under the lock, so that a cancellation either comes
             // before (and silences it) or after (and silences what follows).
-            m_output.post(mcpJSONEncoder().encode(*notification));
+            output_.post(mcpJSONEncoder().encode(*notification));
         } catch (...) {
+            MCPBridgeLog::warning(
+                "progress notification dropped: " + std::string(MCPBridgeLog::describeCurrentException()));
         }
     }
 }
 
 void MCPCallProxy::finishCall(const CallIdentity& identity, std::optional<std::string> encodedResponse)
 {
-    const std::lock_guard lock(m_mutex);
-    if (encodedResponse && m_registry.isLive(identity.wireID))
-        m_output.post(std::move(*encodedResponse));
-    m_registry.remove(identity.wireID);
+    const std::lock_guard lock(mutex_);
+    if (encodedResponse && registry_.isLive(identity.wireID))
+        output_.post(std::move(*encodedResponse), [places = callPlaces_] { places->release(); });
+    else
+        callPlaces_->release();
+    registry_.remove(identity.wireID);
 }
 
 } // namespace mivato

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 
 namespace mivato {
@@ -26,10 +27,15 @@ public:
         std::string externalKey; // the request id as text: 7 and "7" are one key
     };
 
+    // Calls at once, from start until their response is written or dropped.
+    static constexpr std::ptrdiff_t maxCallsInFlight = 64;
+
     MCPCallProxy(std::shared_ptr<const MCPSocketClient> socketClient, MCPLineWriter& writer);
 
     // Starts a call (or answers −32602 when it names no tool) or handles a
-    // cancellation, and returns without waiting for any call to finish.
+    // cancellation, and returns without waiting for any call to finish, except
+    // for a free place when maxCallsInFlight calls run: a client that floods
+    // calls and reads nothing then stalls on its own input.
     void forward(const MCPIncoming& incoming, const MCPClientInfo& clientInfo);
 
 private:
@@ -42,11 +48,13 @@ private:
     // the call.
     void finishCall(const CallIdentity& identity, std::optional<std::string> encodedResponse);
 
-    const std::shared_ptr<const MCPSocketClient> m_socketClient;
-    MCPLineWriter& m_writer;
-    MCPOutputQueue m_output;
-    std::mutex m_mutex;
-    MCPCancellationRegistry m_registry;
+    const std::shared_ptr<const MCPSocketClient> socketClient_;
+    MCPLineWriter& writer_;
+    MCPOutputQueue output_;
+    // Shared with the output thread, which frees a place once a response is out.
+    std::shared_ptr<std::counting_semaphore<maxCallsInFlight>> callPlaces_;
+    std::mutex mutex_;
+    MCPCancellationRegistry registry_;
 };
 
 } // namespace mivato

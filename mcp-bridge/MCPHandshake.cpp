@@ -1,5 +1,6 @@
 #include "MCPHandshake.h"
 
+#include "MCPBridgeLog.h"
 #include "MCPDispatchLogic.h"
 #include "MCPHelperRoute.h"
 #include "MCPIncoming.h"
@@ -19,6 +20,7 @@ template <typename Message> void writeMessage(const Message& message)
     try {
         line = mcpJSONEncoder().encode(message);
     } catch (...) {
+        MCPBridgeLog::warning("reply dropped: " + std::string(MCPBridgeLog::describeCurrentException()));
         return;
     }
     MCPStdio::stdoutWriter().writeLine(line);
@@ -48,7 +50,7 @@ std::variant<std::shared_ptr<MCPCallProxy>, MCPConnectLogic::ConnectError> makeC
     }
 }
 
-void run()
+void runRequestLoop()
 {
     const auto proxy = makeCallProxy();
     MCPClientInfo clientInfo { unknownClientName, std::nullopt };

@@ -19,9 +19,9 @@ bool includeYouTube();
 // The call proxy over the default socket, or the reason it cannot be built.
 std::variant<std::shared_ptr<MCPCallProxy>, MCPConnectLogic::ConnectError> makeCallProxy();
 
-// Runs the loop over standard input until it ends; every reply of a line read
-// has been written when it returns.
-void run();
+// Reads standard input line by line until it ends, answering or forwarding
+// each line; every reply of a line read has been written when it returns.
+void runRequestLoop();
 
 } // namespace MCPHandshake
 

@@ -5,29 +5,36 @@ namespace mivato {
 void MCPLineStream::yield(std::string line)
 {
     {
-        const std::lock_guard lock(m_mutex);
-        m_lines.push_back(std::move(line));
+        std::unique_lock lock(mutex_);
+        space_.wait(lock, [this] { return lines_.empty() || (lines_.size() < maxLines && bytes_ < maxBytes); });
+        bytes_ += line.size();
+        lines_.push_back(std::move(line));
     }
-    m_available.notify_one();
+    available_.notify_one();
 }
 
 void MCPLineStream::finish()
 {
     {
-        const std::lock_guard lock(m_mutex);
-        m_finished = true;
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
     }
-    m_available.notify_all();
+    available_.notify_all();
 }
 
 std::optional<std::string> MCPLineStream::next()
 {
-    std::unique_lock lock(m_mutex);
-    m_available.wait(lock, [this] { return m_finished || !m_lines.empty(); });
-    if (m_lines.empty())
-        return std::nullopt;
-    std::string line = std::move(m_lines.front());
-    m_lines.pop_front();
+    std::string line;
+    {
+        std::unique_lock lock(mutex_);
+        available_.wait(lock, [this] { return finished_ || !lines_.empty(); });
+        if (lines_.empty())
+            return std::nullopt;
+        line = std::move(lines_.front());
+        lines_.pop_front();
+        bytes_ -= line.size();
+    }
+    space_.notify_one();
     return line;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -7,10 +8,17 @@
 
 namespace mivato {
 
-// Input lines handed from the reader thread to the request loop. Unbounded, so
-// a slow loop never holds up reading; ends once, after the last line.
+// Input lines handed from the reader thread to the request loop; ends once,
+// after the last line. Bounded: while the loop is behind by maxLines lines or
+// maxBytes bytes, the reader waits, so the client's writes block on the full
+// pipe instead of piling up in the bridge's memory. One line of any length is
+// always taken when the queue is empty.
 class MCPLineStream {
 public:
+    static constexpr std::size_t maxLines = 64;
+    static constexpr std::size_t maxBytes = 4 * 1024 * 1024;
+
+    // Blocks while the queue is full.
     void yield(std::string line);
     void finish();
 
@@ -19,10 +27,12 @@ public:
     std::optional<std::string> next();
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_available;
-    std::deque<std::string> m_lines;
-    bool m_finished = false;
+    std::mutex mutex_;
+    std::condition_variable available_;
+    std::condition_variable space_;
+    std::deque<std::string> lines_;
+    std::size_t bytes_ = 0;
+    bool finished_ = false;
 };
 
 } // namespace mivato

@@ -6,10 +6,10 @@
 namespace mivato {
 
 MCPLineWriter::MCPLineWriter(MCPStdoutWriter::AttemptWrite attemptWrite)
-    : m_writer([this, attemptWrite = std::move(attemptWrite)](const char* start, std::size_t count) {
+    : writer_([this, attemptWrite = std::move(attemptWrite)](const char* start, std::size_t count) {
         const std::int64_t written = attemptWrite(start, count);
         if (written > 0)
-            m_midLine = start[written - 1] != '\n';
+            midLine_ = start[written - 1] != '\n';
         return written;
     })
 {
@@ -17,15 +17,15 @@ MCPLineWriter::MCPLineWriter(MCPStdoutWriter::AttemptWrite attemptWrite)
 
 bool MCPLineWriter::writeLine(std::string_view message)
 {
-    const std::lock_guard lock(m_mutex);
+    const std::lock_guard lock(mutex_);
     std::string line;
     line.reserve(message.size() + 2);
-    if (m_midLine)
+    if (midLine_)
         line.push_back('\n');
     line.append(message);
     line.push_back('\n');
     try {
-        m_writer.write(line);
+        writer_.write(line);
         return true;
     } catch (...) {
         return false;
@@ -34,7 +34,7 @@ bool MCPLineWriter::writeLine(std::string_view message)
 
 void MCPLineWriter::exitWhenIdle(int status)
 {
-    m_mutex.lock();
+    mutex_.lock();
     // Detached threads may still run: no static destructors under their feet.
     ::_exit(status);
 }

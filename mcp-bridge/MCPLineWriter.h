@@ -23,9 +23,9 @@ public:
     [[noreturn]] void exitWhenIdle(int status);
 
 private:
-    std::mutex m_mutex;
-    bool m_midLine = false; // the last byte that went out was not a line feed
-    MCPStdoutWriter m_writer;
+    std::mutex mutex_;
+    bool midLine_ = false; // the last byte that went out was not a line feed
+    MCPStdoutWriter writer_;
 };
 
 } // namespace mivato

@@ -14,44 +14,61 @@ struct MCPOutputQueue::State {
     {
     }
 
+    struct Message {
+        std::string text;
+        std::function<void()> written;
+    };
+
     void drain()
     {
         for (;;) {
             std::unique_lock lock(mutex);
             available.wait(lock, [this] { return !messages.empty(); });
-            std::string message = std::move(messages.front());
+            Message message = std::move(messages.front());
             messages.pop_front();
             lock.unlock();
             // A failed write is dropped, as for every message of the bridge.
-            writer.writeLine(message);
+            writer.writeLine(message.text);
+            lock.lock();
+            bytes -= message.text.size();
+            lock.unlock();
+            space.notify_all();
+            if (message.written)
+                message.written();
         }
     }
 
     MCPLineWriter& writer;
     std::mutex mutex;
     std::condition_variable available;
-    std::deque<std::string> messages;
+    std::condition_variable space;
+    std::deque<Message> messages;
+    std::size_t bytes = 0; // queued or being written
     bool started = false;
 };
 
 MCPOutputQueue::MCPOutputQueue(MCPLineWriter& writer)
-    : m_state(std::make_shared<State>(writer))
+    : state_(std::make_shared<State>(writer))
 {
 }
 
-void MCPOutputQueue::post(std::string message)
+void MCPOutputQueue::post(std::string message, std::function<void()> written)
 {
     bool start = false;
     {
-        const std::lock_guard lock(m_state->mutex);
-        m_state->messages.push_back(std::move(message));
-        start = !m_state->started;
-        m_state->started = true;
+        std::unique_lock lock(state_->mutex);
+        state_->space.wait(lock, [this] {
+            return state_->bytes == 0 || (state_->messages.size() < maxMessages && state_->bytes < maxBytes);
+        });
+        state_->bytes += message.size();
+        state_->messages.push_back({ std::move(message), std::move(written) });
+        start = !state_->started;
+        state_->started = true;
     }
     if (start)
-        MCPWorkerThread::start("mcp-output", [state = m_state] { state->drain(); });
+        MCPWorkerThread::start("mcp-output", [state = state_] { state->drain(); });
     else
-        m_state->available.notify_one();
+        state_->available.notify_one();
 }
 
 } // namespace mivato

@@ -9,6 +9,7 @@
 #include "MCPWireOutboundFrame.h"
 #include "MivatoMCPKit.h"
 #include "UserHome.h"
+#include "WriteAll.h"
 
 #include <array>
 #include <cerrno>
@@ -34,16 +35,16 @@ namespace {
 class Descriptor {
 public:
     explicit Descriptor(int fd)
-        : m_fd(fd)
+        : fd_(fd)
     {
     }
-    ~Descriptor() { ::close(m_fd); }
+    ~Descriptor() { ::close(fd_); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
+    int get() const { return fd_; }
 
 private:
-    int m_fd;
+    int fd_;
 };
 
 std::string framed(const MCPWireInboundFrame& frame)
@@ -64,11 +65,11 @@ MCPSocketClient::MCPSocketClient(const std::string& dataHome, MCPAppLauncher lau
 }
 
 MCPSocketClient::MCPSocketClient(const std::string& dataHome, MCPAppLauncher launcher, Timing timing)
-    : m_socketPath(MCPConnectLogic::socketPath(dataHome))
-    , m_launcher(std::move(launcher))
-    , m_timing(timing)
+    : socketPath_(MCPConnectLogic::socketPath(dataHome))
+    , launcher_(std::move(launcher))
+    , timing_(timing)
 {
-    MCPConnectLogic::validateSocketPath(m_socketPath);
+    MCPConnectLogic::validateSocketPath(socketPath_);
 }
 
 std::string MCPSocketClient::defaultDataHome()
@@ -82,8 +83,7 @@ MCPWireResponse MCPSocketClient::send(const MCPWireRequest& request, const Progr
     try {
         fd = connect();
     } catch (const std::system_error&) {
-        m_launcher.launch();
-        fd = waitForSocketReady();
+        fd = connectLaunchingOnce();
     }
     const Descriptor connection(fd);
     verifyPeer(fd);
@@ -112,13 +112,27 @@ int MCPSocketClient::connect() const
         throwErrno();
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, m_socketPath.c_str(), m_socketPath.size() + 1);
+    std::memcpy(address.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const int code = errno;
         ::close(fd);
         throw std::system_error(code != 0 ? code : EIO, std::generic_category());
     }
     return fd;
+}
+
+int MCPSocketClient::connectLaunchingOnce() const
+{
+    // Calls that find no socket queue here. The first launches and waits; the
+    // rest then find the socket it waited for, instead of each starting a copy
+    // of the application of its own.
+    const std::lock_guard lock(launchMutex_);
+    try {
+        return connect();
+    } catch (const std::system_error&) {
+    }
+    launcher_.launch();
+    return waitForSocketReady();
 }
 
 int MCPSocketClient::waitForSocketReady() const
@@ -131,9 +145,9 @@ int MCPSocketClient::waitForSocketReady() const
         } catch (const std::system_error&) {
         }
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        if (!MCPConnectLogic::shouldKeepWaiting(elapsed, m_timing.launchTimeout))
+        if (!MCPConnectLogic::shouldKeepWaiting(elapsed, timing_.launchTimeout))
             throw MCPConnectLogic::ConnectError(MCPConnectLogic::TimedOutWaitingForApp { elapsed });
-        std::this_thread::sleep_for(std::chrono::duration<double>(m_timing.pollInterval));
+        std::this_thread::sleep_for(std::chrono::duration<double>(timing_.pollInterval));
     }
 }
 
@@ -178,20 +192,8 @@ MCPWireResponse MCPSocketClient::readResponse(int fd, const ProgressCallback& on
 
 void MCPSocketClient::writeAll(std::string_view bytes, int fd)
 {
-    while (!bytes.empty()) {
-        // MSG_NOSIGNAL: a peer that has gone is an error of this call, not the
-        // end of the bridge.
-        const ssize_t written = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (written > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-            continue;
-        }
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written == 0)
-            errno = EIO;
+    if (!mivato::writeAll(fd, bytes.data(), bytes.size()))
         throwErrno();
-    }
 }
 
 } // namespace mivato

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ namespace mivato {
 // The bridge's only door to the application: one connection to its Unix
 // socket per tool call and per cancellation, length-prefixed JSON frames. Every
 // operation blocks and is meant for a worker thread. Immutable after
-// construction, so any number of threads use it at once.
+// construction but for the launch lock, so any number of threads use it at once.
 class MCPSocketClient {
 public:
     // The application closed the call's connection before its response.
@@ -38,7 +39,7 @@ public:
     // $XDG_DATA_HOME when absolute, else the home folder's .local/share.
     static std::string defaultDataHome();
 
-    const std::string& socketPath() const { return m_socketPath; }
+    const std::string& socketPath() const { return socketPath_; }
 
     // One tool call: connects (starting the application and waiting for its
     // socket when nobody answers), writes the request, hands every progress
@@ -54,6 +55,10 @@ public:
 
     // A connected descriptor; throws std::system_error.
     int connect() const;
+    // After a failed connect(): at most one launch at a time. Under the launch
+    // lock, connects if the socket has come up meanwhile (another call's
+    // launch), else launches and waits for the socket. Throws as send() does.
+    int connectLaunchingOnce() const;
     // Polls connect() until it succeeds or the launch timeout has passed
     // (ConnectError timedOutWaitingForApp). The first attempt is immediate.
     int waitForSocketReady() const;
@@ -65,9 +70,10 @@ public:
     static void writeAll(std::string_view bytes, int fd);
 
 private:
-    std::string m_socketPath;
-    MCPAppLauncher m_launcher;
-    Timing m_timing;
+    std::string socketPath_;
+    MCPAppLauncher launcher_;
+    Timing timing_;
+    mutable std::mutex launchMutex_;
 };
 
 } // namespace mivato

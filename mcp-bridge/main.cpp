@@ -17,6 +17,6 @@ int main()
         = "mivato-mcp wire protocol v" + std::to_string(mivato::MivatoMCPKit::wireProtocolVersion) + "\n";
     // Nothing reads the banner; a closed standard error is no reason to stop.
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, banner.data(), banner.size());
-    mivato::MCPHandshake::run();
+    mivato::MCPHandshake::runRequestLoop();
     mivato::MCPStdio::stdoutWriter().exitWhenIdle(0);
 }

@@ -86,28 +86,28 @@ MCPCallResult MCPCallResult::fromOutcome(const MCPToolOutcome& outcome)
         outcome.value);
 }
 
-nlohmann::json MCPCallResult::toJSON() const
+nlohmann::json MCPCallResult::toJson() const
 {
     auto blocks = nlohmann::json::array();
     for (const auto& block : content)
-        blocks.push_back(block.toJSON());
+        blocks.push_back(block.toJson());
     nlohmann::json json = { { "content", std::move(blocks) }, { "isError", isError } };
     if (structuredContent)
-        json["structuredContent"] = structuredContent->toJSON();
+        json["structuredContent"] = structuredContent->toJson();
     return json;
 }
 
-MCPCallResult MCPCallResult::fromJSON(const nlohmann::json& json)
+MCPCallResult MCPCallResult::fromJson(const nlohmann::json& json)
 {
     using namespace MCPJSONFields;
     const auto& members = object(json, {});
     const auto& blocks = array(required(members, "content", {}), "content");
     MCPCallResult result;
     for (std::size_t i = 0; i < blocks.size(); ++i)
-        result.content.push_back(MCPContentBlock::fromJSON(blocks[i], "content." + std::to_string(i)));
+        result.content.push_back(MCPContentBlock::fromJson(blocks[i], "content." + std::to_string(i)));
     result.isError = requiredBool(members, "isError", {});
     if (const auto* structured = find(members, "structuredContent"); structured && !structured->is_null())
-        result.structuredContent = MCPValue::fromJSON(*structured);
+        result.structuredContent = MCPValue::fromJson(*structured);
     return result;
 }
 

@@ -37,8 +37,8 @@ struct MCPCallResult {
 
     bool operator==(const MCPCallResult&) const = default;
 
-    nlohmann::json toJSON() const;
-    static MCPCallResult fromJSON(const nlohmann::json& json);
+    nlohmann::json toJson() const;
+    static MCPCallResult fromJson(const nlohmann::json& json);
 };
 
 } // namespace mivato

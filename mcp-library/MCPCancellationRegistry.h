@@ -30,7 +30,7 @@ public:
     std::string registerCall(const std::string& externalID, std::optional<MCPValue> progressToken);
 
     std::optional<std::string> wireID(const std::string& externalID) const;
-    std::size_t count() const { return m_calls.size(); }
+    std::size_t count() const { return calls_.size(); }
 
     void markCancelled(const std::string& wireID);
     // Forgets the call, and its external id's entry whatever wire id it holds.
@@ -44,11 +44,11 @@ public:
     // progress token; nothing otherwise.
     std::optional<MCPNotification> progressNotification(const MCPWireProgress& progress) const;
 
-    const std::map<std::string, Call>& calls() const { return m_calls; }
+    const std::map<std::string, Call>& calls() const { return calls_; }
 
 private:
-    std::map<std::string, Call> m_calls;
-    std::map<std::string, std::string> m_wireIDsByExternalID;
+    std::map<std::string, Call> calls_;
+    std::map<std::string, std::string> wireIDsByExternalID_;
 };
 
 } // namespace mivato

@@ -6,7 +6,7 @@
 
 namespace mivato {
 
-nlohmann::json MCPClientInfo::toJSON() const
+nlohmann::json MCPClientInfo::toJson() const
 {
     nlohmann::json json = { { "name", name } };
     if (version)
@@ -14,7 +14,7 @@ nlohmann::json MCPClientInfo::toJSON() const
     return json;
 }
 
-MCPClientInfo MCPClientInfo::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPClientInfo MCPClientInfo::fromJson(const nlohmann::json& json, const std::string& path)
 {
     const auto& object = MCPJSONFields::object(json, path);
     return MCPClientInfo { MCPJSONFields::requiredString(object, "name", path),

@@ -12,8 +12,8 @@ struct MCPClientInfo {
 
     bool operator==(const MCPClientInfo&) const = default;
 
-    nlohmann::json toJSON() const;
-    static MCPClientInfo fromJSON(const nlohmann::json& json, const std::string& path = {});
+    nlohmann::json toJson() const;
+    static MCPClientInfo fromJson(const nlohmann::json& json, const std::string& path = {});
 };
 
 } // namespace mivato

@@ -32,9 +32,13 @@ struct LaunchServicesUnavailable {
 // Thrown by validateSocketPath; carried by the bridge to the client's error.
 class ConnectError : public std::exception {
 public:
+    // In the order of Case's alternatives.
+    enum class Kind { SocketPathTooLong, TimedOutWaitingForApp, LaunchServicesUnavailable };
     using Case = std::variant<SocketPathTooLong, TimedOutWaitingForApp, LaunchServicesUnavailable>;
     explicit ConnectError(Case value);
-    const Case& value() const { return value_; }
+    Kind kind() const { return static_cast<Kind>(value_.index()); }
+    // The case's payload, its members named: path, length, limit; afterSeconds.
+    const Case& payload() const { return value_; }
     const std::string& errorDescription() const { return description_; }
     const char* what() const noexcept override { return description_.c_str(); }
     friend bool operator==(const ConnectError& a, const ConnectError& b) { return a.value_ == b.value_; }

@@ -6,12 +6,12 @@
 
 namespace mivato {
 
-nlohmann::json MCPContentBlock::toJSON() const
+nlohmann::json MCPContentBlock::toJson() const
 {
     return { { "type", type }, { "text", text } };
 }
 
-MCPContentBlock MCPContentBlock::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPContentBlock MCPContentBlock::fromJson(const nlohmann::json& json, const std::string& path)
 {
     const auto& members = MCPJSONFields::object(json, path);
     auto type = MCPJSONFields::requiredString(members, "type", path);

@@ -13,8 +13,8 @@ struct MCPContentBlock {
 
     bool operator==(const MCPContentBlock&) const = default;
 
-    nlohmann::json toJSON() const;
-    static MCPContentBlock fromJSON(const nlohmann::json& json, const std::string& path = {});
+    nlohmann::json toJson() const;
+    static MCPContentBlock fromJson(const nlohmann::json& json, const std::string& path = {});
 };
 
 } // namespace mivato

@@ -4,8 +4,8 @@ namespace mivato {
 
 MCPDecodingError::MCPDecodingError(std::string path, std::string description)
     : std::runtime_error(path.empty() ? description : path + ": " + description)
-    , m_path(std::move(path))
-    , m_description(std::move(description))
+    , path_(std::move(path))
+    , description_(std::move(description))
 {
 }
 

@@ -11,12 +11,12 @@ class MCPDecodingError : public std::runtime_error {
 public:
     MCPDecodingError(std::string path, std::string description);
 
-    const std::string& path() const { return m_path; }
-    const std::string& description() const { return m_description; }
+    const std::string& path() const { return path_; }
+    const std::string& description() const { return description_; }
 
 private:
-    std::string m_path;
-    std::string m_description;
+    std::string path_;
+    std::string description_;
 };
 
 } // namespace mivato

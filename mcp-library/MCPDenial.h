@@ -13,20 +13,20 @@ public:
 
     static MCPDenial disabled(std::string reason) { return MCPDenial(Kind::Disabled, std::move(reason)); }
 
-    Kind kind() const { return m_kind; }
-    const std::string& reason() const { return m_reason; }
+    Kind kind() const { return kind_; }
+    const std::string& reason() const { return reason_; }
 
     bool operator==(const MCPDenial&) const = default;
 
 private:
     MCPDenial(Kind kind, std::string reason)
-        : m_kind(kind)
-        , m_reason(std::move(reason))
+        : kind_(kind)
+        , reason_(std::move(reason))
     {
     }
 
-    Kind m_kind;
-    std::string m_reason;
+    Kind kind_;
+    std::string reason_;
 };
 
 } // namespace mivato

@@ -65,7 +65,7 @@ MCPValue toolsListResult(bool includeYouTube)
 {
     auto tools = nlohmann::json::array();
     for (const auto& tool : MCPToolCatalogue::tools(includeYouTube))
-        tools.push_back(tool.toJSON());
+        tools.push_back(tool.toJson());
     auto value = throughJSON(tools);
     return MCPValue::object({ { "tools", value ? std::move(*value) : MCPValue::array({}) } });
 }
@@ -90,7 +90,7 @@ std::string negotiatedProtocolVersion(std::string_view requested)
 
 MCPValue errorLineWithoutID(const MCPError& error)
 {
-    auto value = throughJSON(error.toJSON());
+    auto value = throughJSON(error.toJson());
     return MCPValue::object({
         { "jsonrpc", "2.0" },
         { "id", MCPValue() },

@@ -7,9 +7,9 @@
 namespace mivato {
 
 MCPError::MCPError(std::int64_t code, std::string message, std::optional<MCPValue> data)
-    : m_code(code)
-    , m_message(std::move(message))
-    , m_data(std::move(data))
+    : code_(code)
+    , message_(std::move(message))
+    , data_(std::move(data))
 {
 }
 
@@ -38,22 +38,22 @@ MCPError MCPError::internalError(std::string message, std::optional<MCPValue> da
     return MCPError(internalErrorCode, std::move(message), std::move(data));
 }
 
-nlohmann::json MCPError::toJSON() const
+nlohmann::json MCPError::toJson() const
 {
-    nlohmann::json json = { { "code", m_code }, { "message", m_message } };
-    if (m_data)
-        json["data"] = m_data->toJSON();
+    nlohmann::json json = { { "code", code_ }, { "message", message_ } };
+    if (data_)
+        json["data"] = data_->toJson();
     return json;
 }
 
-MCPError MCPError::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPError MCPError::fromJson(const nlohmann::json& json, const std::string& path)
 {
     const auto& object = MCPJSONFields::object(json, path);
     const auto code = MCPJSONFields::requiredInt(object, "code", path);
     auto message = MCPJSONFields::requiredString(object, "message", path);
     std::optional<MCPValue> data;
     if (const auto* member = MCPJSONFields::find(object, "data"); member && !member->is_null())
-        data = MCPValue::fromJSON(*member);
+        data = MCPValue::fromJson(*member);
     return MCPError(code, std::move(message), std::move(data));
 }
 

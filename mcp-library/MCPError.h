@@ -26,26 +26,26 @@ public:
     static MCPError invalidParams(std::string message, std::optional<MCPValue> data = std::nullopt);
     static MCPError internalError(std::string message, std::optional<MCPValue> data = std::nullopt);
 
-    std::int64_t code() const { return m_code; }
-    const std::string& message() const { return m_message; }
-    const std::optional<MCPValue>& data() const { return m_data; }
+    std::int64_t code() const { return code_; }
+    const std::string& message() const { return message_; }
+    const std::optional<MCPValue>& data() const { return data_; }
 
-    const char* what() const noexcept override { return m_message.c_str(); }
+    const char* what() const noexcept override { return message_.c_str(); }
 
     bool operator==(const MCPError& other) const
     {
-        return m_code == other.m_code && m_message == other.m_message && m_data == other.m_data;
+        return code_ == other.code_ && message_ == other.message_ && data_ == other.data_;
     }
 
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // "code" (64-bit integer) and "message" required; "data" absent or null
     // leaves no data.
-    static MCPError fromJSON(const nlohmann::json& json, const std::string& path = {});
+    static MCPError fromJson(const nlohmann::json& json, const std::string& path = {});
 
 private:
-    std::int64_t m_code;
-    std::string m_message;
-    std::optional<MCPValue> m_data;
+    std::int64_t code_;
+    std::string message_;
+    std::optional<MCPValue> data_;
 };
 
 } // namespace mivato

@@ -70,7 +70,7 @@ MCPIncoming MCPIncoming::parse(std::string_view line)
         Batch batch;
         batch.elements.reserve(json.size());
         for (const auto& element : json)
-            batch.elements.push_back(MCPValue::fromJSON(element));
+            batch.elements.push_back(MCPValue::fromJson(element));
         return { std::move(batch) };
     }
     return invalidRequest();
@@ -81,8 +81,8 @@ MCPIncoming MCPIncoming::fromObject(const nlohmann::json& object)
     // The decoders' own texts never reach the client; only the fixed message does.
     try {
         if (object.contains("id"))
-            return { MCPRequest::fromJSON(object) };
-        return { MCPNotification::fromJSON(object) };
+            return { MCPRequest::fromJson(object) };
+        return { MCPNotification::fromJson(object) };
     } catch (const MCPDecodingError&) {
         return invalidRequest();
     }

@@ -99,7 +99,7 @@ bool requiredBool(const nlohmann::json::object_t& object, std::string_view key, 
 
 MCPValue requiredValue(const nlohmann::json::object_t& object, std::string_view key, std::string_view path)
 {
-    return MCPValue::fromJSON(required(object, key, path));
+    return MCPValue::fromJson(required(object, key, path));
 }
 
 std::optional<std::string> optionalString(

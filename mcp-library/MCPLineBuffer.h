@@ -12,10 +12,10 @@ class MCPLineBuffer {
 public:
     std::vector<std::string> append(std::string_view chunk);
 
-    const std::string& pending() const { return m_pending; }
+    const std::string& pending() const { return pending_; }
 
 private:
-    std::string m_pending;
+    std::string pending_;
 };
 
 } // namespace mivato

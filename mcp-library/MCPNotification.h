@@ -14,9 +14,9 @@ struct MCPNotification {
 
     bool operator==(const MCPNotification&) const = default;
 
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // As a request without "id": a missing "params" reads as a present null.
-    static MCPNotification fromJSON(const nlohmann::json& json);
+    static MCPNotification fromJson(const nlohmann::json& json);
 };
 
 } // namespace mivato

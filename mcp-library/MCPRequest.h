@@ -16,10 +16,10 @@ struct MCPRequest {
 
     bool operator==(const MCPRequest&) const = default;
 
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // "jsonrpc" optional (any string), "id" and "method" required. A missing
     // "params" reads as a present null, as JSON null does.
-    static MCPRequest fromJSON(const nlohmann::json& json);
+    static MCPRequest fromJson(const nlohmann::json& json);
 };
 
 } // namespace mivato

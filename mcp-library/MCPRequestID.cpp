@@ -21,14 +21,14 @@ std::size_t MCPRequestID::hash() const
     return std::hash<std::int64_t> {}(*number());
 }
 
-nlohmann::json MCPRequestID::toJSON() const
+nlohmann::json MCPRequestID::toJson() const
 {
     if (const auto* text = string())
         return *text;
     return *number();
 }
 
-MCPRequestID MCPRequestID::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPRequestID MCPRequestID::fromJson(const nlohmann::json& json, const std::string& path)
 {
     if (const auto number = MCPJSONFields::asInt(json))
         return MCPRequestID(*number);

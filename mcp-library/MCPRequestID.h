@@ -12,25 +12,25 @@ namespace mivato {
 class MCPRequestID {
 public:
     MCPRequestID(std::string text)
-        : m_value(std::move(text))
+        : value_(std::move(text))
     {
     }
     MCPRequestID(const char* text)
-        : m_value(std::string(text))
+        : value_(std::string(text))
     {
     }
     MCPRequestID(std::int64_t number)
-        : m_value(number)
+        : value_(number)
     {
     }
     MCPRequestID(int number)
-        : m_value(static_cast<std::int64_t>(number))
+        : value_(static_cast<std::int64_t>(number))
     {
     }
 
-    bool isString() const { return std::holds_alternative<std::string>(m_value); }
-    const std::string* string() const { return std::get_if<std::string>(&m_value); }
-    const std::int64_t* number() const { return std::get_if<std::int64_t>(&m_value); }
+    bool isString() const { return std::holds_alternative<std::string>(value_); }
+    const std::string* string() const { return std::get_if<std::string>(&value_); }
+    const std::int64_t* number() const { return std::get_if<std::int64_t>(&value_); }
 
     // The id as text: a string id unchanged, a number in decimal.
     std::string text() const;
@@ -38,12 +38,12 @@ public:
     bool operator==(const MCPRequestID&) const = default;
     std::size_t hash() const;
 
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // Integer first, then string; anything else throws MCPDecodingError.
-    static MCPRequestID fromJSON(const nlohmann::json& json, const std::string& path = "id");
+    static MCPRequestID fromJson(const nlohmann::json& json, const std::string& path = "id");
 
 private:
-    std::variant<std::string, std::int64_t> m_value;
+    std::variant<std::string, std::int64_t> value_;
 };
 
 } // namespace mivato

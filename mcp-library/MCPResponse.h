@@ -23,10 +23,10 @@ struct MCPResponse {
 
     bool operator==(const MCPResponse&) const = default;
 
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // Exactly one of "result" and "error" must be present (a null member counts
     // as present); both or neither throws MCPDecodingError.
-    static MCPResponse fromJSON(const nlohmann::json& json);
+    static MCPResponse fromJson(const nlohmann::json& json);
 };
 
 } // namespace mivato

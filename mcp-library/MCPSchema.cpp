@@ -45,14 +45,14 @@ MCPSchema MCPSchema::stringEnum(const std::vector<std::string>& values, const st
         { "type", "string" }, { "description", description }, { "enum", MCPValue(std::move(allowed)) } }) };
 }
 
-nlohmann::json MCPSchema::toJSON() const
+nlohmann::json MCPSchema::toJson() const
 {
-    return value.toJSON();
+    return value.toJson();
 }
 
-MCPSchema MCPSchema::fromJSON(const nlohmann::json& json)
+MCPSchema MCPSchema::fromJson(const nlohmann::json& json)
 {
-    return { MCPValue::fromJSON(json) };
+    return { MCPValue::fromJson(json) };
 }
 
 } // namespace mivato

@@ -29,8 +29,8 @@ struct MCPSchema {
 
     bool operator==(const MCPSchema&) const = default;
 
-    nlohmann::json toJSON() const;
-    static MCPSchema fromJSON(const nlohmann::json& json);
+    nlohmann::json toJson() const;
+    static MCPSchema fromJson(const nlohmann::json& json);
 };
 
 } // namespace mivato

@@ -9,17 +9,17 @@ public:
     enum class Kind { NoProgress };
 
     explicit MCPStdioError(Kind kind)
-        : m_kind(kind)
+        : kind_(kind)
     {
     }
     static MCPStdioError noProgress() { return MCPStdioError(Kind::NoProgress); }
 
-    Kind kind() const { return m_kind; }
-    bool operator==(const MCPStdioError& other) const { return m_kind == other.m_kind; }
+    Kind kind() const { return kind_; }
+    bool operator==(const MCPStdioError& other) const { return kind_ == other.kind_; }
     const char* what() const noexcept override { return "noProgress"; }
 
 private:
-    Kind m_kind;
+    Kind kind_;
 };
 
 } // namespace mivato

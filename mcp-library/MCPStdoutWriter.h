@@ -23,8 +23,8 @@ public:
     void write(std::string_view message);
 
 private:
-    const AttemptWrite m_attemptWrite;
-    std::mutex m_mutex;
+    const AttemptWrite attemptWrite_;
+    std::mutex mutex_;
 };
 
 } // namespace mivato

@@ -17,10 +17,10 @@ struct MCPTool {
     MCPToolAnnotations annotations;
     bool requiresUserInteraction = false; // published under "_meta"
 
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // "name", "description" and "inputSchema" required; missing or null
     // "annotations" give the defaults; "_meta" that is not an object gives false.
-    static MCPTool fromJSON(const nlohmann::json& json);
+    static MCPTool fromJson(const nlohmann::json& json);
 };
 
 } // namespace mivato

@@ -12,13 +12,13 @@ std::size_t MCPToolAnnotations::hash() const
         | (openWorldHint ? 1u : 0u);
 }
 
-nlohmann::json MCPToolAnnotations::toJSON() const
+nlohmann::json MCPToolAnnotations::toJson() const
 {
     return { { "readOnlyHint", readOnlyHint }, { "destructiveHint", destructiveHint },
         { "idempotentHint", idempotentHint }, { "openWorldHint", openWorldHint } };
 }
 
-MCPToolAnnotations MCPToolAnnotations::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPToolAnnotations MCPToolAnnotations::fromJson(const nlohmann::json& json, const std::string& path)
 {
     using namespace MCPJSONFields;
     const auto& members = object(json, path);

@@ -15,9 +15,9 @@ struct MCPToolAnnotations {
     bool operator==(const MCPToolAnnotations&) const = default;
     std::size_t hash() const;
 
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // All four members required, each a boolean.
-    static MCPToolAnnotations fromJSON(const nlohmann::json& json, const std::string& path = "annotations");
+    static MCPToolAnnotations fromJson(const nlohmann::json& json, const std::string& path = "annotations");
 };
 
 } // namespace mivato

@@ -10,17 +10,17 @@ namespace mivato {
 class MCPToolError : public std::exception {
 public:
     explicit MCPToolError(std::string message)
-        : m_message(std::move(message))
+        : message_(std::move(message))
     {
     }
 
-    const std::string& message() const { return m_message; }
-    const char* what() const noexcept override { return m_message.c_str(); }
+    const std::string& message() const { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
 
-    bool operator==(const MCPToolError& other) const { return m_message == other.m_message; }
+    bool operator==(const MCPToolError& other) const { return message_ == other.message_; }
 
 private:
-    std::string m_message;
+    std::string message_;
 };
 
 } // namespace mivato

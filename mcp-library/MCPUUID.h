@@ -12,7 +12,7 @@ namespace mivato {
 class MCPUUID {
 public:
     explicit MCPUUID(const std::array<std::uint8_t, 16>& bytes)
-        : m_bytes(bytes)
+        : bytes_(bytes)
     {
     }
 
@@ -22,13 +22,13 @@ public:
     static std::optional<MCPUUID> parse(std::string_view text);
 
     std::string uuidString() const;
-    const std::array<std::uint8_t, 16>& bytes() const { return m_bytes; }
+    const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
 
     bool operator==(const MCPUUID&) const = default;
     auto operator<=>(const MCPUUID&) const = default;
 
 private:
-    std::array<std::uint8_t, 16> m_bytes;
+    std::array<std::uint8_t, 16> bytes_;
 };
 
 } // namespace mivato

@@ -20,6 +20,13 @@ class MCPValue {
 public:
     enum class Kind { Bool, Int, Double, String, Array, Object, Null };
 
+    // The deepest nesting of arrays and objects that JSON from outside may
+    // have (`[]` is 1). Converting, copying, comparing, hashing, writing and
+    // destroying a value recurse once per level, on stacks as small as a
+    // bridge worker's; every reader of outside JSON refuses deeper text before
+    // any of that happens, so a hostile line is an error, never a crash.
+    static constexpr int maxNestingDepth = 512;
+
     using Array = std::vector<MCPValue>;
     // Members are kept in key order, which is also the order the shared writer
     // needs; equality and hashing do not depend on it.
@@ -28,36 +35,36 @@ public:
     MCPValue() = default;
     MCPValue(std::nullptr_t) { }
     MCPValue(bool value)
-        : m_storage(value)
+        : storage_(value)
     {
     }
     template <std::integral T>
     requires(!std::same_as<T, bool>) MCPValue(T value)
-        : m_storage(static_cast<std::int64_t>(value))
+        : storage_(static_cast<std::int64_t>(value))
     {
     }
     MCPValue(double value)
-        : m_storage(value)
+        : storage_(value)
     {
     }
     MCPValue(std::string value)
-        : m_storage(std::move(value))
+        : storage_(std::move(value))
     {
     }
     MCPValue(std::string_view value)
-        : m_storage(std::string(value))
+        : storage_(std::string(value))
     {
     }
     MCPValue(const char* value)
-        : m_storage(std::string(value))
+        : storage_(std::string(value))
     {
     }
     MCPValue(Array value)
-        : m_storage(std::move(value))
+        : storage_(std::move(value))
     {
     }
     MCPValue(Object value)
-        : m_storage(std::move(value))
+        : storage_(std::move(value))
     {
     }
 
@@ -65,7 +72,7 @@ public:
     static MCPValue array(std::initializer_list<MCPValue> elements);
     static MCPValue object(std::initializer_list<std::pair<std::string, MCPValue>> members);
 
-    Kind kind() const { return static_cast<Kind>(m_storage.index()); }
+    Kind kind() const { return static_cast<Kind>(storage_.index()); }
     bool isNull() const { return kind() == Kind::Null; }
 
     // Each reader gives a value only for its own kind; the one conversion is an
@@ -85,16 +92,19 @@ public:
     std::size_t hash() const;
 
     // The value's JSON form: the plain JSON value of its kind, no wrapping.
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // Reads null, bool, a 64-bit integer, any other number as a double, string,
-    // array, object, in that order. Throws MCPDecodingError for anything else.
-    static MCPValue fromJSON(const nlohmann::json& json);
+    // array, object, in that order. Throws MCPDecodingError for anything else
+    // and for nesting deeper than maxNestingDepth.
+    static MCPValue fromJson(const nlohmann::json& json);
 
 private:
+    static MCPValue fromJson(const nlohmann::json& json, int depth);
+
     struct Null {
         bool operator==(const Null&) const = default;
     };
-    std::variant<bool, std::int64_t, double, std::string, Array, Object, Null> m_storage { Null {} };
+    std::variant<bool, std::int64_t, double, std::string, Array, Object, Null> storage_ { Null {} };
 };
 
 } // namespace mivato

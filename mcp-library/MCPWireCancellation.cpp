@@ -6,12 +6,12 @@
 
 namespace mivato {
 
-nlohmann::json MCPWireCancellation::toJSON() const
+nlohmann::json MCPWireCancellation::toJson() const
 {
     return { { "protocolVersion", protocolVersion }, { "requestID", requestID } };
 }
 
-MCPWireCancellation MCPWireCancellation::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPWireCancellation MCPWireCancellation::fromJson(const nlohmann::json& json, const std::string& path)
 {
     const auto& members = MCPJSONFields::object(json, path);
     auto version = MCPJSONFields::requiredInt(members, "protocolVersion", path);

@@ -12,8 +12,8 @@ struct MCPWireCancellation {
 
     bool operator==(const MCPWireCancellation&) const = default;
 
-    nlohmann::json toJSON() const;
-    static MCPWireCancellation fromJSON(const nlohmann::json& json, const std::string& path = {});
+    nlohmann::json toJson() const;
+    static MCPWireCancellation fromJson(const nlohmann::json& json, const std::string& path = {});
 };
 
 } // namespace mivato

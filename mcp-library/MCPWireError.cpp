@@ -7,52 +7,45 @@
 
 namespace mivato {
 
-namespace {
-
-std::string describe(MCPWireError::Kind kind, std::int64_t first, std::int64_t second)
-{
-    if (kind == MCPWireError::Kind::VersionMismatch) {
-        return "Mivato MCP wire protocol mismatch (helper v" + std::to_string(first) + ", app v"
-            + std::to_string(second) + "). "
-            + "Restart the Mivato MCP server \u2014 quit and relaunch your AI client so it spawns mivato-mcp again.";
-    }
-    return "Mivato MCP frame of " + std::to_string(first) + " bytes exceeds the " + std::to_string(second)
-        + "-byte limit and was rejected.";
-}
-
-} // namespace
-
-MCPWireError::MCPWireError(Kind kind, std::int64_t first, std::int64_t second)
-    : m_kind(kind)
-    , m_first(first)
-    , m_second(second)
-    , m_description(describe(kind, first, second))
+MCPWireError::MCPWireError(Kind kind)
+    : kind_(kind)
 {
 }
 
 MCPWireError MCPWireError::versionMismatch(std::int64_t helper, std::int64_t app)
 {
-    return MCPWireError(Kind::VersionMismatch, helper, app);
+    MCPWireError error(Kind::VersionMismatch);
+    error.helper_ = helper;
+    error.app_ = app;
+    error.description_ = "Mivato MCP wire protocol mismatch (helper v" + std::to_string(helper) + ", app v"
+        + std::to_string(app) + "). "
+        + "Restart the Mivato MCP server \u2014 quit and relaunch your AI client so it spawns mivato-mcp again.";
+    return error;
 }
 
 MCPWireError MCPWireError::frameTooLarge(std::int64_t declared, std::int64_t limit)
 {
-    return MCPWireError(Kind::FrameTooLarge, declared, limit);
+    MCPWireError error(Kind::FrameTooLarge);
+    error.declared_ = declared;
+    error.limit_ = limit;
+    error.description_ = "Mivato MCP frame of " + std::to_string(declared) + " bytes exceeds the "
+        + std::to_string(limit) + "-byte limit and was rejected.";
+    return error;
 }
 
 std::string MCPWireError::errorDescription() const
 {
-    return m_description;
+    return description_;
 }
 
-nlohmann::json MCPWireError::toJSON() const
+nlohmann::json MCPWireError::toJson() const
 {
-    if (m_kind == Kind::VersionMismatch)
-        return { { "kind", "versionMismatch" }, { "helper", m_first }, { "app", m_second } };
-    return { { "kind", "frameTooLarge" }, { "declared", m_first }, { "limit", m_second } };
+    if (kind_ == Kind::VersionMismatch)
+        return { { "kind", "versionMismatch" }, { "helper", helper_ }, { "app", app_ } };
+    return { { "kind", "frameTooLarge" }, { "declared", declared_ }, { "limit", limit_ } };
 }
 
-MCPWireError MCPWireError::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPWireError MCPWireError::fromJson(const nlohmann::json& json, const std::string& path)
 {
     using namespace MCPJSONFields;
     const auto& members = object(json, path);

@@ -15,32 +15,36 @@ public:
     static MCPWireError versionMismatch(std::int64_t helper, std::int64_t app);
     static MCPWireError frameTooLarge(std::int64_t declared, std::int64_t limit);
 
-    Kind kind() const { return m_kind; }
+    Kind kind() const { return kind_; }
     // versionMismatch: the bridge's version and the application's.
-    std::int64_t helper() const { return m_first; }
-    std::int64_t app() const { return m_second; }
+    std::int64_t helper() const { return helper_; }
+    std::int64_t app() const { return app_; }
     // frameTooLarge: the announced payload length and the largest accepted.
-    std::int64_t declared() const { return m_first; }
-    std::int64_t limit() const { return m_second; }
+    std::int64_t declared() const { return declared_; }
+    std::int64_t limit() const { return limit_; }
 
     std::string errorDescription() const;
-    const char* what() const noexcept override { return m_description.c_str(); }
+    const char* what() const noexcept override { return description_.c_str(); }
 
     bool operator==(const MCPWireError& other) const
     {
-        return m_kind == other.m_kind && m_first == other.m_first && m_second == other.m_second;
+        return kind_ == other.kind_ && helper_ == other.helper_ && app_ == other.app_ && declared_ == other.declared_
+            && limit_ == other.limit_;
     }
 
-    nlohmann::json toJSON() const;
-    static MCPWireError fromJSON(const nlohmann::json& json, const std::string& path = {});
+    nlohmann::json toJson() const;
+    static MCPWireError fromJson(const nlohmann::json& json, const std::string& path = {});
 
 private:
-    MCPWireError(Kind kind, std::int64_t first, std::int64_t second);
+    explicit MCPWireError(Kind kind);
 
-    Kind m_kind;
-    std::int64_t m_first;
-    std::int64_t m_second;
-    std::string m_description;
+    Kind kind_;
+    // Only the payload of the error's own kind is set; the others stay 0.
+    std::int64_t helper_ = 0;
+    std::int64_t app_ = 0;
+    std::int64_t declared_ = 0;
+    std::int64_t limit_ = 0;
+    std::string description_;
 };
 
 } // namespace mivato

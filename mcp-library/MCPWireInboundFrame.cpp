@@ -7,22 +7,22 @@
 
 namespace mivato {
 
-nlohmann::json MCPWireInboundFrame::toJSON() const
+nlohmann::json MCPWireInboundFrame::toJson() const
 {
     if (const auto* value = request())
-        return { { "kind", "request" }, { "payload", value->toJSON() } };
-    return { { "kind", "cancellation" }, { "payload", cancellation()->toJSON() } };
+        return { { "kind", "request" }, { "payload", value->toJson() } };
+    return { { "kind", "cancellation" }, { "payload", cancellation()->toJson() } };
 }
 
-MCPWireInboundFrame MCPWireInboundFrame::fromJSON(const nlohmann::json& json)
+MCPWireInboundFrame MCPWireInboundFrame::fromJson(const nlohmann::json& json)
 {
     using namespace MCPJSONFields;
     const auto& members = object(json, {});
     const auto kind = requiredString(members, "kind", {});
     if (kind == "request")
-        return { MCPWireRequest::fromJSON(required(members, "payload", {}), "payload") };
+        return { MCPWireRequest::fromJson(required(members, "payload", {}), "payload") };
     if (kind == "cancellation")
-        return { MCPWireCancellation::fromJSON(required(members, "payload", {}), "payload") };
+        return { MCPWireCancellation::fromJson(required(members, "payload", {}), "payload") };
     throw MCPDecodingError("kind", "Cannot initialize Kind from invalid String value " + kind);
 }
 

@@ -17,10 +17,10 @@ struct MCPWireInboundFrame {
 
     bool operator==(const MCPWireInboundFrame&) const = default;
 
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // The kind string picks the payload's type; any other kind, or a payload
     // that does not decode as that type, throws MCPDecodingError.
-    static MCPWireInboundFrame fromJSON(const nlohmann::json& json);
+    static MCPWireInboundFrame fromJson(const nlohmann::json& json);
 };
 
 } // namespace mivato

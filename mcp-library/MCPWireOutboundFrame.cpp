@@ -7,22 +7,22 @@
 
 namespace mivato {
 
-nlohmann::json MCPWireOutboundFrame::toJSON() const
+nlohmann::json MCPWireOutboundFrame::toJson() const
 {
     if (const auto* value = progress())
-        return { { "kind", "progress" }, { "payload", value->toJSON() } };
-    return { { "kind", "response" }, { "payload", response()->toJSON() } };
+        return { { "kind", "progress" }, { "payload", value->toJson() } };
+    return { { "kind", "response" }, { "payload", response()->toJson() } };
 }
 
-MCPWireOutboundFrame MCPWireOutboundFrame::fromJSON(const nlohmann::json& json)
+MCPWireOutboundFrame MCPWireOutboundFrame::fromJson(const nlohmann::json& json)
 {
     using namespace MCPJSONFields;
     const auto& members = object(json, {});
     const auto kind = requiredString(members, "kind", {});
     if (kind == "progress")
-        return { MCPWireProgress::fromJSON(required(members, "payload", {}), "payload") };
+        return { MCPWireProgress::fromJson(required(members, "payload", {}), "payload") };
     if (kind == "response")
-        return { MCPWireResponse::fromJSON(required(members, "payload", {}), "payload") };
+        return { MCPWireResponse::fromJson(required(members, "payload", {}), "payload") };
     throw MCPDecodingError("kind", "Cannot initialize Kind from invalid String value " + kind);
 }
 

@@ -17,8 +17,8 @@ struct MCPWireOutboundFrame {
 
     bool operator==(const MCPWireOutboundFrame&) const = default;
 
-    nlohmann::json toJSON() const;
-    static MCPWireOutboundFrame fromJSON(const nlohmann::json& json);
+    nlohmann::json toJson() const;
+    static MCPWireOutboundFrame fromJson(const nlohmann::json& json);
 };
 
 } // namespace mivato

@@ -6,7 +6,7 @@
 
 namespace mivato {
 
-nlohmann::json MCPWireProgress::toJSON() const
+nlohmann::json MCPWireProgress::toJson() const
 {
     nlohmann::json json = { { "requestID", requestID }, { "fraction", fraction } };
     if (message)
@@ -14,7 +14,7 @@ nlohmann::json MCPWireProgress::toJSON() const
     return json;
 }
 
-MCPWireProgress MCPWireProgress::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPWireProgress MCPWireProgress::fromJson(const nlohmann::json& json, const std::string& path)
 {
     const auto& members = MCPJSONFields::object(json, path);
     auto requestID = MCPJSONFields::requiredString(members, "requestID", path);

@@ -13,8 +13,8 @@ struct MCPWireProgress {
 
     bool operator==(const MCPWireProgress&) const = default;
 
-    nlohmann::json toJSON() const;
-    static MCPWireProgress fromJSON(const nlohmann::json& json, const std::string& path = {});
+    nlohmann::json toJson() const;
+    static MCPWireProgress fromJson(const nlohmann::json& json, const std::string& path = {});
 };
 
 } // namespace mivato

@@ -6,18 +6,18 @@
 
 namespace mivato {
 
-nlohmann::json MCPWireRequest::toJSON() const
+nlohmann::json MCPWireRequest::toJson() const
 {
-    return { { "protocolVersion", protocolVersion }, { "clientInfo", clientInfo.toJSON() }, { "tool", tool },
-        { "arguments", arguments.toJSON() }, { "requestID", requestID } };
+    return { { "protocolVersion", protocolVersion }, { "clientInfo", clientInfo.toJson() }, { "tool", tool },
+        { "arguments", arguments.toJson() }, { "requestID", requestID } };
 }
 
-MCPWireRequest MCPWireRequest::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPWireRequest MCPWireRequest::fromJson(const nlohmann::json& json, const std::string& path)
 {
     using namespace MCPJSONFields;
     const auto& members = object(json, path);
     auto version = requiredInt(members, "protocolVersion", path);
-    auto client = MCPClientInfo::fromJSON(required(members, "clientInfo", path), childPath(path, "clientInfo"));
+    auto client = MCPClientInfo::fromJson(required(members, "clientInfo", path), childPath(path, "clientInfo"));
     auto tool = requiredString(members, "tool", path);
     auto arguments = requiredValue(members, "arguments", path);
     auto requestID = requiredString(members, "requestID", path);

@@ -18,8 +18,8 @@ struct MCPWireRequest {
 
     bool operator==(const MCPWireRequest&) const = default;
 
-    nlohmann::json toJSON() const;
-    static MCPWireRequest fromJSON(const nlohmann::json& json, const std::string& path = {});
+    nlohmann::json toJson() const;
+    static MCPWireRequest fromJson(const nlohmann::json& json, const std::string& path = {});
 };
 
 } // namespace mivato

@@ -7,17 +7,17 @@
 
 namespace mivato {
 
-nlohmann::json MCPWireResponse::toJSON() const
+nlohmann::json MCPWireResponse::toJson() const
 {
     nlohmann::json json = { { "requestID", requestID } };
     if (const auto* value = resultValue())
-        json["result"] = value->toJSON();
+        json["result"] = value->toJson();
     else
-        json["error"] = errorValue()->toJSON();
+        json["error"] = errorValue()->toJson();
     return json;
 }
 
-MCPWireResponse MCPWireResponse::fromJSON(const nlohmann::json& json, const std::string& path)
+MCPWireResponse MCPWireResponse::fromJson(const nlohmann::json& json, const std::string& path)
 {
     using namespace MCPJSONFields;
     const auto& members = object(json, path);
@@ -29,8 +29,8 @@ MCPWireResponse MCPWireResponse::fromJSON(const nlohmann::json& json, const std:
             childPath(path, "result"), "Ответ провода обязан нести либо result, либо error, но не оба и не ни одного");
     }
     if (result)
-        return MCPWireResponse::result(std::move(requestID), MCPValue::fromJSON(*result));
-    return MCPWireResponse::error(std::move(requestID), MCPWireError::fromJSON(*error, childPath(path, "error")));
+        return MCPWireResponse::result(std::move(requestID), MCPValue::fromJson(*result));
+    return MCPWireResponse::error(std::move(requestID), MCPWireError::fromJson(*error, childPath(path, "error")));
 }
 
 } // namespace mivato

@@ -29,10 +29,10 @@ struct MCPWireResponse {
 
     bool operator==(const MCPWireResponse&) const = default;
 
-    nlohmann::json toJSON() const;
+    nlohmann::json toJson() const;
     // Exactly one of the keys "result" and "error" must be present, whatever
     // its value; both or neither throws MCPDecodingError.
-    static MCPWireResponse fromJSON(const nlohmann::json& json, const std::string& path = {});
+    static MCPWireResponse fromJson(const nlohmann::json& json, const std::string& path = {});
 };
 
 } // namespace mivato

@@ -8,13 +8,14 @@
 //   MIVATO_FAKE_LIFETIME_MS    exit after this long (default 60000)
 // Tools: echo, progress {count, messages, gapMs}, wait {ms}, progress_then_wait {ms},
 // delay {ms}, version_mismatch, frame_too_large_error, huge_header, close,
-// garbage, big {size}, split.
+// garbage, big {size}, split, deep {depth} (a result of arrays nested that deep).
 #include "MCPJSONDecoder.h"
 #include "MCPJSONEncoder.h"
 #include "MCPWireError.h"
 #include "MCPWireFraming.h"
 #include "MCPWireInboundFrame.h"
 #include "MCPWireOutboundFrame.h"
+#include "WriteAll.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -65,13 +66,7 @@ long envNumber(const char* name, long fallback)
 
 bool sendAll(int fd, std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return writeAll(fd, bytes.data(), bytes.size());
 }
 
 std::string frame(const MCPWireOutboundFrame& outbound)
@@ -101,7 +96,7 @@ void answer(int fd, const MCPWireRequest& request)
     const MCPValue& arguments = request.arguments;
     const std::string& tool = request.tool;
     if (tool == "echo") {
-        sendAll(fd, response(id, MCPValue::object({ { "request", MCPValue::fromJSON(request.toJSON()) } })));
+        sendAll(fd, response(id, MCPValue::object({ { "request", MCPValue::fromJson(request.toJson()) } })));
     } else if (tool == "progress") {
         const auto count = intArgument(arguments, "count", 3);
         const MCPValue* messages = arguments.member("messages");
@@ -145,6 +140,13 @@ void answer(int fd, const MCPWireRequest& request)
     } else if (tool == "big") {
         const auto size = intArgument(arguments, "size", 1 << 20);
         sendAll(fd, response(id, MCPValue::object({ { "text", std::string(std::size_t(size), 'x') } })));
+    } else if (tool == "deep") {
+        // Written as text: building the value would recurse as deeply as the
+        // reader under test.
+        const auto depth = std::size_t(intArgument(arguments, "depth", 100000));
+        sendAll(fd,
+            MCPWireFraming::encode(R"({"kind":"response","payload":{"requestID":")" + id + R"(","result":)"
+                + std::string(depth, '[') + std::string(depth, ']') + "}}"));
     } else if (tool == "split") {
         for (const char byte : response(id, MCPValue::object({ { "split", true } }))) {
             sendAll(fd, std::string_view(&byte, 1));
@@ -169,7 +171,7 @@ void serve(int fd)
     }
     const auto json = mcpJSONDecoder().decode(received->payload);
     logEvent({ { "event", "frame" }, { "frame", json } });
-    const auto inbound = MCPWireInboundFrame::fromJSON(json);
+    const auto inbound = MCPWireInboundFrame::fromJson(json);
     if (const auto* cancellation = inbound.cancellation()) {
         {
             const std::lock_guard lock(cancelMutex);

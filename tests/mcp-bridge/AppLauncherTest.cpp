@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -79,6 +80,38 @@ TEST(AppLauncher, StartsTheApplicationBesideTheBridgeDetachedAndWaitsForItsSocke
         starts += event["event"] == "listening";
     EXPECT_EQ(starts, 1);
     ::kill(app, SIGKILL);
+}
+
+TEST(AppLauncher, ConcurrentCallsStartTheApplicationOnlyOnce)
+{
+    TempFolder install;
+    BridgeSession::Options options;
+    options.withApp = false;
+    options.executable = installedBridge(install, true);
+    options.configuresLaunchedApp = true;
+    // Every call arrives while the first launch still waits for the socket.
+    options.environment["MIVATO_FAKE_BIND_DELAY_MS"] = "1000";
+    options.environment["MIVATO_FAKE_LIFETIME_MS"] = "30000";
+    BridgeSession session(options);
+    std::string burst;
+    for (int id = 1; id <= 5; ++id)
+        burst += toolCall(id, "echo").dump() + "\n";
+    session.bridge->write(burst);
+    std::set<int> answered;
+    for (int reply = 0; reply < 5; ++reply) {
+        const json message = session.read();
+        ASSERT_TRUE(message.contains("result")) << message;
+        answered.insert(message["id"].get<int>());
+    }
+    EXPECT_EQ(answered.size(), 5u);
+
+    std::vector<pid_t> started;
+    for (const auto& event : FakeApp::events(session.logPath))
+        if (event["event"] == "listening")
+            started.push_back(event["pid"]);
+    EXPECT_EQ(started.size(), 1u);
+    for (const pid_t app : started)
+        ::kill(app, SIGKILL);
 }
 
 TEST(AppLauncher, WithoutTheApplicationBesideItTheCallFailsWithTheLaunchText)

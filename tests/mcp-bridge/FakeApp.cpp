@@ -12,8 +12,8 @@ std::map<std::string, std::string> FakeApp::environment(const std::string& socke
 }
 
 FakeApp::FakeApp(const std::string& socketPath, const std::string& logPath)
-    : m_logPath(logPath)
-    , m_process({ fakeAppExecutable, {}, environment(socketPath, logPath), false })
+    : logPath_(logPath)
+    , process_({ fakeAppExecutable, {}, environment(socketPath, logPath), false })
 {
     if (waitForEvent([](const nlohmann::json& event) { return event["event"] == "listening"; }).is_null())
         throw std::runtime_error("the fake application did not start listening");
@@ -47,7 +47,7 @@ nlohmann::json FakeApp::waitForEvent(const std::string& logPath,
 std::vector<nlohmann::json> FakeApp::frames() const
 {
     std::vector<nlohmann::json> result;
-    for (const auto& event : events(m_logPath))
+    for (const auto& event : events(logPath_))
         if (event["event"] == "frame")
             result.push_back(event["frame"]);
     return result;

@@ -34,12 +34,12 @@ public:
     std::vector<nlohmann::json> frames() const;
     nlohmann::json waitForEvent(const std::function<bool(const nlohmann::json&)>& matches) const
     {
-        return waitForEvent(m_logPath, matches);
+        return waitForEvent(logPath_, matches);
     }
 
 private:
-    std::string m_logPath;
-    Subprocess m_process;
+    std::string logPath_;
+    Subprocess process_;
 };
 
 } // namespace mivato::test

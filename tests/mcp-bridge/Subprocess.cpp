@@ -65,25 +65,25 @@ Subprocess::Subprocess(const Options& options)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     const auto spawn = executable.find('/') == std::string::npos ? ::posix_spawnp : ::posix_spawn;
-    const int result = spawn(&m_pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int result = spawn(&pid_, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);
     ::close(output[1]);
     ::close(error[1]);
-    m_input = input[1];
-    m_output = output[0];
-    m_error = error[0];
+    input_ = input[1];
+    output_ = output[0];
+    error_ = error[0];
     if (result != 0)
         throw std::runtime_error("cannot start " + executable + ": " + std::strerror(result));
 }
 
 Subprocess::~Subprocess()
 {
-    if (!m_exited) {
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
+    if (!exited_) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
     }
-    for (const int fd : { m_input, m_output, m_error })
+    for (const int fd : { input_, output_, error_ })
         if (fd >= 0)
             ::close(fd);
 }
@@ -92,7 +92,7 @@ void Subprocess::write(const std::string& bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = ::write(m_input, bytes.data() + done, bytes.size() - done);
+        const ssize_t count = ::write(input_, bytes.data() + done, bytes.size() - done);
         if (count <= 0)
             throw std::runtime_error("cannot write to the child");
         done += std::size_t(count);
@@ -101,36 +101,36 @@ void Subprocess::write(const std::string& bytes)
 
 void Subprocess::closeInput()
 {
-    ::close(m_input);
-    m_input = -1;
+    ::close(input_);
+    input_ = -1;
 }
 
 void Subprocess::closeOutput()
 {
-    ::close(m_output);
-    m_output = -1;
+    ::close(output_);
+    output_ = -1;
 }
 
 std::optional<std::string> Subprocess::readLine(std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        if (const auto newline = m_buffer.find('\n'); newline != std::string::npos) {
-            std::string line = m_buffer.substr(0, newline);
-            m_buffer.erase(0, newline + 1);
+        if (const auto newline = buffer_.find('\n'); newline != std::string::npos) {
+            std::string line = buffer_.substr(0, newline);
+            buffer_.erase(0, newline + 1);
             return line;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0 || m_output < 0)
+        if (left <= 0 || output_ < 0)
             return std::nullopt;
-        pollfd entry { m_output, POLLIN, 0 };
+        pollfd entry { output_, POLLIN, 0 };
         if (::poll(&entry, 1, int(left)) <= 0)
             continue;
         char chunk[65536];
-        const ssize_t count = ::read(m_output, chunk, sizeof chunk);
+        const ssize_t count = ::read(output_, chunk, sizeof chunk);
         if (count <= 0)
             return std::nullopt;
-        m_buffer.append(chunk, std::size_t(count));
+        buffer_.append(chunk, std::size_t(count));
     }
 }
 
@@ -152,9 +152,9 @@ std::optional<int> Subprocess::waitForExit(std::chrono::milliseconds timeout)
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         int status = 0;
-        const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
-        if (done == m_pid) {
-            m_exited = true;
+        const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) {
+            exited_ = true;
             return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
         }
         if (Clock::now() >= deadline)
@@ -168,7 +168,7 @@ std::string Subprocess::standardError()
     std::string text;
     char chunk[4096];
     ssize_t count;
-    while ((count = ::read(m_error, chunk, sizeof chunk)) > 0)
+    while ((count = ::read(error_, chunk, sizeof chunk)) > 0)
         text.append(chunk, std::size_t(count));
     return text;
 }

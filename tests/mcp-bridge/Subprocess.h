@@ -26,12 +26,12 @@ public:
     Subprocess(const Subprocess&) = delete;
     Subprocess& operator=(const Subprocess&) = delete;
 
-    pid_t pid() const { return m_pid; }
+    pid_t pid() const { return pid_; }
 
     void write(const std::string& bytes);
     void closeInput();
     void closeOutput();
-    int outputFD() const { return m_output; }
+    int outputFD() const { return output_; }
 
     // The next line of standard output without its line feed; nothing when
     // none came within the time or the output ended.
@@ -46,12 +46,12 @@ public:
     std::string standardError();
 
 private:
-    pid_t m_pid = -1;
-    int m_input = -1;
-    int m_output = -1;
-    int m_error = -1;
-    std::string m_buffer;
-    bool m_exited = false;
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    int error_ = -1;
+    std::string buffer_;
+    bool exited_ = false;
 };
 
 } // namespace mivato::test

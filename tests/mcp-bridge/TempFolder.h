@@ -12,10 +12,10 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::string& path() const { return m_path; }
+    const std::string& path() const { return path_; }
 
 private:
-    std::string m_path;
+    std::string path_;
 };
 
 } // namespace mivato::test

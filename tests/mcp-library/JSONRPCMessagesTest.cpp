@@ -51,7 +51,7 @@ TEST(JSONRPCMessages, RequestIdsKeepTheirKind)
     for (const auto& c : ids) {
         const auto request = decode<MCPRequest>(std::string(R"({"method":"m","id":)") + c.id + "}");
         EXPECT_EQ(request.id.isString(), c.isString) << c.id;
-        EXPECT_EQ(mcpJSONEncoder().encode(request.id.toJSON()), c.writtenBack);
+        EXPECT_EQ(mcpJSONEncoder().encode(request.id.toJson()), c.writtenBack);
     }
     EXPECT_NE(MCPRequestID("1"), MCPRequestID(1));
     EXPECT_EQ(MCPRequestID(42).text(), "42");

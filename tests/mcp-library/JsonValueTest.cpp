@@ -3,6 +3,8 @@
 #include "MCPJSONDecoder.h"
 #include "MCPJSONEncoder.h"
 #include "MCPValue.h"
+#include "MCPWireInboundFrame.h"
+#include "MCPWireOutboundFrame.h"
 
 #include <atomic>
 #include <cmath>
@@ -168,4 +170,61 @@ TEST(JsonValue, SharedWriterAndReaderAreSafeFromManyThreads)
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(&mcpJSONEncoder(), &mcpJSONEncoder());
     EXPECT_EQ(&mcpJSONDecoder(), &mcpJSONDecoder());
+}
+
+TEST(JsonValue, EncoderWritesValuesAndEnvelopesExactlyAsTheirJsonTreeDumps)
+{
+    const std::vector<MCPValue> values {
+        MCPValue(),
+        true,
+        0,
+        -1,
+        std::numeric_limits<std::int64_t>::min(),
+        std::numeric_limits<std::int64_t>::max(),
+        0.1,
+        -0.0,
+        3.0,
+        1e300,
+        5e-324,
+        123456.789,
+        "a/b \"q\" \\ \b\f\n\r\t \x01\x1f\x7f",
+        "Grüße \xF0\x9F\x8E\x89",
+        "bad \xff\xfe bytes \xc3\x28 cut \xe2\x82",
+        MCPValue::array({}),
+        MCPValue::object({}),
+        MCPValue::object({ { "z", 1 }, { "a", MCPValue::array({ 1.5, "x", MCPValue(), MCPValue::object({}) }) },
+            { "key\n\"\xff", false } }),
+    };
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.toJson().dump(-1, ' ', true, nlohmann::json::error_handler_t::replace));
+        EXPECT_EQ(encode(value), value.toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        const MCPResponse response = MCPResponse::result(7, value);
+        EXPECT_EQ(mcpJSONEncoder().encode(response), mcpJSONEncoder().encode(response.toJson()));
+        const MCPWireOutboundFrame outbound { MCPWireResponse::result("wire-1", value) };
+        EXPECT_EQ(mcpJSONEncoder().encode(outbound), mcpJSONEncoder().encode(outbound.toJson()));
+        const MCPWireInboundFrame inbound { MCPWireRequest { 4, { "client", "1.0" }, "echo", value, "wire-2" } };
+        EXPECT_EQ(mcpJSONEncoder().encode(inbound), mcpJSONEncoder().encode(inbound.toJson()));
+    }
+    EXPECT_THROW(encode(MCPValue::object({ { "a", MCPValue::array({ std::nan("") }) } })), MCPEncodingError);
+    EXPECT_THROW(mcpJSONEncoder().encode(MCPResponse::result(1, INFINITY)), MCPEncodingError);
+}
+
+TEST(JsonValue, DecoderRefusesNulBytesAndNestingBeyondTheLimit)
+{
+    constexpr int limit = MCPValue::maxNestingDepth;
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(decode(nested(limit)));
+    EXPECT_THROW(decode(nested(limit + 1)), MCPDecodingError);
+    EXPECT_THROW(decode("{\"a\":" + nested(limit) + "}"), MCPDecodingError);
+    // Brackets inside strings are text, escaped quotes included.
+    EXPECT_NO_THROW(decode("[\"\\\"" + std::string(2 * limit, '[') + "\"]"));
+    for (const std::string text : { std::string("{}\0garbage", 10), std::string("\"a\0b\"", 5), std::string("1\0", 2) })
+        EXPECT_THROW(decode(text), MCPDecodingError) << text.size();
+
+    // A tree built elsewhere is held to the same limit.
+    nlohmann::json deep = nlohmann::json::array();
+    for (int level = 1; level <= limit; ++level)
+        deep = nlohmann::json::array({ std::move(deep) });
+    EXPECT_THROW(MCPValue::fromJson(deep), MCPDecodingError);
+    EXPECT_NO_THROW(MCPValue::fromJson(deep[0]));
 }

@@ -59,4 +59,6 @@ TEST(MCPConnectLogic, WaitingAndErrorTexts)
     EXPECT_EQ(ConnectError(LaunchServicesUnavailable {}).errorDescription(),
         "Mivato could not be launched automatically. Please open Mivato yourself and try again.");
     EXPECT_NE(ConnectError(TimedOutWaitingForApp { 1.0 }), ConnectError(TimedOutWaitingForApp { 2.0 }));
+    EXPECT_EQ(ConnectError(TimedOutWaitingForApp { 1.0 }).kind(), ConnectError::Kind::TimedOutWaitingForApp);
+    EXPECT_EQ(ConnectError(LaunchServicesUnavailable {}).kind(), ConnectError::Kind::LaunchServicesUnavailable);
 }
