@@ -1,0 +1,76 @@
+#pragma once
+// The microphone capture over PulseAudio: one record stream per capture from
+// the chosen source, averaged to mono at 16 kHz, a device watcher for the
+// pickers, and recovery when the stream fails under a running capture.
+//
+//     auto client = std::make_shared<PulseClient>();
+//     MicrophoneCapture capture(client);
+//     capture.selectDevice(preferences.inputDeviceUID());
+//     auto starting = capture.start();
+//     AudioSession session = co_await starting;
+//
+// Threads: the interface is used on the GUI thread. Opening and closing the
+// stream, device resolution, the selection debounce and recovery run on one
+// SerialWorker (the control worker). Samples arrive in libpulse's read
+// callback on its loop thread and go straight into the buffer state, whose
+// mutex is the only thing shared with the GUI thread. Everything reaches the
+// GUI thread as a queued call holding the capture weakly.
+//
+// Kept as is: the samples of a capture are held without bound (about 230 MB
+// per hour of a capture nobody finishes), and a start during a running
+// capture empties the samples gathered so far.
+#include "platform/audio/AudioCapture.h"
+#include "platform/audio/PulseClient.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace mivato {
+class AudioDeviceWatcher;
+class CaptureBufferState;
+class SampleBufferRelay;
+class SerialWorker;
+
+class MicrophoneCapture : public AudioCapture {
+    Q_OBJECT
+public:
+    explicit MicrophoneCapture(std::shared_ptr<PulseClient> client, QObject* parent = nullptr);
+    ~MicrophoneCapture() override;
+
+    QCoro::Task<AudioSession> start() override;
+    QCoro::Task<std::vector<float>> finish() override;
+    void stop() override;
+    void stopSession(const QUuid& id) override;
+    void selectDevice(const std::optional<QString>& uid) override;
+    std::vector<AudioInputDevice> availableDevices() const override;
+    std::optional<AudioInputDevice> currentDevice() const override;
+    std::function<float()> levelProvider() const override;
+    bool isCapturing() const override { return isCapturing_; }
+
+    struct Control;
+
+private:
+    void post(std::function<void(MicrophoneCapture&)> call) const;
+    void runOnControl(std::function<void()> job);
+    void handleRuntimeError(const QString& message);
+    void handleMoved(const QString& source, const std::vector<AudioInputDevice>& devices);
+    void handleRecovery(const DeviceChangeOutcome& outcome, const std::vector<AudioInputDevice>& devices);
+    void devicesPublished(const std::vector<AudioInputDevice>& devices);
+
+    std::shared_ptr<PulseClient> client_;
+    std::shared_ptr<CaptureBufferState> state_;
+    std::unique_ptr<SampleBufferRelay> relay_;
+    std::unique_ptr<Control> control_;
+    std::unique_ptr<SerialWorker> worker_;
+    std::unique_ptr<AudioDeviceWatcher> deviceWatcher_;
+    QPointer<MicrophoneCapture> guard_;
+
+    std::vector<AudioInputDevice> devices_; // as the watcher last published it
+    bool hasDeviceList_ = false;
+    std::optional<QString> selectedDeviceUID_;
+    bool isCapturing_ = false;
+    bool isStarting_ = false;
+    std::optional<QUuid> activeSessionID_;
+    std::optional<AudioInputDevice> activeDevice_;
+};
+} // namespace mivato

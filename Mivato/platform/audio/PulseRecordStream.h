@@ -1,0 +1,63 @@
+#pragma once
+// One record stream from a source, as 32-bit float samples at 16 kHz with the
+// source's own channel count (the server resamples). Fragments are asked for
+// at 20 ms with latency adjustment: the server's default fragment can hold
+// the first samples back for over a second.
+//
+//     PulseRecordStream::Callbacks callbacks;
+//     callbacks.samples = [&](double rate, int64_t channels, const float* data, size_t count) { ... };
+//     QString error;
+//     auto stream = PulseRecordStream::open(client, "vmic", callbacks, &error);   // blocking
+//     ...
+//     stream->close();   // hands over what the client holds, then disconnects
+//
+// Thread rule: `open` and `close` block on the server and run on a worker,
+// never on the GUI or the loop thread. The callbacks run on the loop thread
+// (and `samples` also inside `close`, on the caller's thread, under the loop
+// lock); none is called after `close` returns. Hidden state: the stream.
+#include "platform/audio/PulseClient.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct pa_stream;
+
+namespace mivato {
+class PulseRecordStream {
+public:
+    static constexpr uint32_t sampleRate = 16000;
+    static constexpr double fragmentSeconds = 0.02;
+
+    struct Callbacks {
+        std::function<void(double sampleRate, int64_t channels, const float* samples, std::size_t count)> samples;
+        // The stream stopped on its own: the source went away with nowhere to
+        // move, or the connection to the server was lost.
+        std::function<void(QString message)> failed;
+        // The server moved the stream to another source.
+        std::function<void(QString sourceName)> moved;
+    };
+
+    // `source` empty: the server's default source. None when the stream
+    // could not be made or did not start; `error` says why.
+    static std::unique_ptr<PulseRecordStream> open(
+        PulseClient& client, const QByteArray& source, Callbacks callbacks, QString* error);
+    ~PulseRecordStream();
+    PulseRecordStream(const PulseRecordStream&) = delete;
+    PulseRecordStream& operator=(const PulseRecordStream&) = delete;
+
+    // The source the stream records from now.
+    QString sourceName() const;
+    // Delivers every fragment already received, then disconnects. Idempotent.
+    void close();
+
+    struct Private;
+
+private:
+    PulseRecordStream(PulseClient& client, Callbacks callbacks);
+    std::unique_ptr<Private> d_;
+};
+} // namespace mivato

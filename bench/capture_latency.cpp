@@ -1,0 +1,161 @@
+// How long a dictation waits for its first microphone samples: the time from
+// MicrophoneCapture::start() to its onAudioFlowing callback, against a bare
+// libpulse record stream with the same format and fragment size on the same
+// source (from pa_stream_connect_record to its first read callback). Runs
+// alternate; prints the median of each and their ratio (ours over bare).
+// Both connect to the server once, before timing.
+//
+//   scripts/test-env.sh build/bench/bench_capture_latency [runs] [source]   (default 20, vmic)
+#include "platform/audio/MicrophoneCapture.h"
+#include "platform/audio/PulseClient.h"
+#include "platform/audio/PulseRecordStream.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <pulse/pulseaudio.h>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+using namespace mivato;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The same request a capture makes, straight on libpulse.
+class BareRecorder {
+public:
+    BareRecorder()
+    {
+        loop_ = pa_threaded_mainloop_new();
+        pa_threaded_mainloop_start(loop_);
+        pa_threaded_mainloop_lock(loop_);
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "bench");
+        pa_context_set_state_callback(
+            context_,
+            [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
+            loop_);
+        pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+        while (pa_context_get_state(context_) != PA_CONTEXT_READY) {
+            if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
+                std::fprintf(stderr, "no PulseAudio server\n");
+                std::exit(1);
+            }
+            pa_threaded_mainloop_wait(loop_);
+        }
+        pa_threaded_mainloop_unlock(loop_);
+    }
+    ~BareRecorder()
+    {
+        pa_threaded_mainloop_lock(loop_);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        pa_threaded_mainloop_unlock(loop_);
+        pa_threaded_mainloop_stop(loop_);
+        pa_threaded_mainloop_free(loop_);
+    }
+
+    // Milliseconds from connecting a record stream to its first samples.
+    double firstSamples(const char* source)
+    {
+        struct Run {
+            pa_threaded_mainloop* loop;
+            bool gotSamples = false;
+        } run { loop_ };
+        const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, PulseRecordStream::sampleRate, 1 };
+        pa_buffer_attr attributes { uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1),
+            uint32_t(pa_usec_to_bytes(pa_usec_t(PulseRecordStream::fragmentSeconds * PA_USEC_PER_SEC), &spec)) };
+        pa_threaded_mainloop_lock(loop_);
+        const auto start = Clock::now();
+        pa_stream* stream = pa_stream_new(context_, "bench", &spec, nullptr);
+        pa_stream_set_read_callback(
+            stream,
+            [](pa_stream* s, size_t, void* userdata) {
+                auto* run = static_cast<Run*>(userdata);
+                const void* data = nullptr;
+                size_t bytes = 0;
+                while (pa_stream_peek(s, &data, &bytes) == 0 && bytes > 0) {
+                    if (data)
+                        run->gotSamples = true;
+                    pa_stream_drop(s);
+                }
+                pa_threaded_mainloop_signal(run->loop, 0);
+            },
+            &run);
+        pa_stream_connect_record(stream, source, &attributes, PA_STREAM_ADJUST_LATENCY);
+        while (!run.gotSamples)
+            pa_threaded_mainloop_wait(loop_);
+        const double elapsed = millisecondsSince(start);
+        pa_stream_set_read_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+        pa_threaded_mainloop_unlock(loop_);
+        return elapsed;
+    }
+
+private:
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const QByteArray source = argc > 2 ? QByteArray(argv[2]) : QByteArray("vmic");
+
+    auto client = std::make_shared<PulseClient>();
+    if (!client->waitUntilReady(5)) {
+        std::fprintf(stderr, "no PulseAudio server\n");
+        return 1;
+    }
+    MicrophoneCapture capture(client);
+    QElapsedTimer waited;
+    waited.start();
+    while (capture.availableDevices().empty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    capture.selectDevice(QString::fromUtf8(source));
+    BareRecorder bare;
+
+    std::vector<double> ours;
+    std::vector<double> baseline;
+    for (int run = 0; run < runs; ++run) {
+        baseline.push_back(bare.firstSamples(source.constData()));
+
+        bool flowing = false;
+        capture.onAudioFlowing = [&] { flowing = true; };
+        const auto start = Clock::now();
+        auto starting = capture.start();
+        QCoro::waitFor(starting);
+        while (!flowing)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        ours.push_back(millisecondsSince(start));
+        auto finishing = capture.finish();
+        QCoro::waitFor(finishing);
+    }
+    const double ourMedian = median(ours);
+    const double bareMedian = median(baseline);
+    std::printf(
+        "source %s, %d runs, fragment %.0f ms\n", source.constData(), runs, PulseRecordStream::fragmentSeconds * 1000);
+    std::printf("MicrophoneCapture start() -> onAudioFlowing: median %.1f ms (min %.1f, max %.1f)\n", ourMedian,
+        *std::min_element(ours.begin(), ours.end()), *std::max_element(ours.begin(), ours.end()));
+    std::printf("bare libpulse connect -> first read:          median %.1f ms (min %.1f, max %.1f)\n", bareMedian,
+        *std::min_element(baseline.begin(), baseline.end()), *std::max_element(baseline.begin(), baseline.end()));
+    std::printf("ratio (ours / bare): %.2f\n", bareMedian > 0 ? ourMedian / bareMedian : 0);
+    return 0;
+}
