@@ -240,7 +240,6 @@ void blocksAndBadges(Sheet* sheet, bool withLongText)
         layout->setSpacing(4);
         auto* head = new QHBoxLayout;
         head->addWidget(makeLabel(title, { .size = 13, .weight = QFont::DemiBold, .elide = Qt::ElideRight }), 1);
-        head->addStretch(1);
         head->addWidget(highlighted ? static_cast<QWidget*>(new MivatoActiveBadge("Active"))
                                     : new MivatoBadge(QStringLiteral("Beta"), MivatoTheme::BadgeTone::neutral));
         layout->addLayout(head);

@@ -11,8 +11,6 @@ KitButton::KitButton(bool tracksHover, QWidget* parent)
     , tracksHover_(tracksHover)
     , hover_(this, hoverDurationMs, QEasingCurve::OutCubic)
 {
-    setAttribute(Qt::WA_Hover, tracksHover);
-    setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::TabFocus);
 }
 
