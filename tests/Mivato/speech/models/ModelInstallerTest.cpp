@@ -399,3 +399,13 @@ TEST(ModelHubClient, SafePaths)
     for (const char* path : { "", "/etc/passwd", "../x", "a/../../x", "a/./b", "a//b", "a\\b", "a/" })
         EXPECT_FALSE(ModelHubClient::isSafeRelativePath(path)) << path;
 }
+
+TEST(ModelStoreError, DescribesItsCaseWithItsPayload)
+{
+    EXPECT_EQ(ModelStoreError::sizeMismatch("a.bin", 3, 4).localizedDescription(),
+        "The model file a.bin has 4 bytes instead of 3.");
+    EXPECT_STREQ(
+        ModelStoreError::unexpectedStatusCode(404, "gone.bin").what(), "The model host answered 404 for gone.bin.");
+    EXPECT_STREQ(ModelStorageError(ModelStorageError::Kind::insufficientDiskSpace, 254'857'600, 200'000'000).what(),
+        "Not enough disk space for the model: 254857600 bytes needed, 200000000 available.");
+}
