@@ -12,7 +12,8 @@
 //     client.get(server.url("/api/v1/key"));
 //
 // Thread rule: lives on the thread that made it, which must run its event
-// loop while a client talks to it (a client on another thread or process).
+// loop while a client talks to it; a client that blocks must run on another
+// thread or in another process.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
