@@ -10,6 +10,8 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 206:
+        return "Partial Content";
     case 301:
         return "Moved Permanently";
     case 302:
@@ -65,8 +67,37 @@ QByteArray head(const LocalHTTPServer::Reply& reply)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
-    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (reply.length == LocalHTTPServer::Reply::Length::actual)
+        out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    else if (reply.length == LocalHTTPServer::Reply::Length::stated)
+        out += "Content-Length: " + QByteArray::number(reply.statedLength) + "\r\n";
+    out += "Connection: close\r\n\r\n";
     return out;
+}
+
+// Writes the first `end` bytes of `body` a block at a time, each block when
+// the previous one has left, then closes. A shared buffer is never copied whole.
+constexpr qsizetype writeBlock = 1 << 20;
+
+void writeDraining(QTcpSocket* socket, const QByteArray& body, qsizetype end)
+{
+    auto sent = std::make_shared<qsizetype>(0);
+    auto next = [socket, body, end, sent] {
+        if (socket->bytesToWrite() > writeBlock)
+            return;
+        if (*sent > end)
+            return;
+        if (*sent == end) {
+            ++*sent; // closing once is enough; it still flushes what is queued
+            socket->disconnectFromHost();
+            return;
+        }
+        const qsizetype size = std::min(writeBlock, end - *sent);
+        socket->write(body.constData() + *sent, size);
+        *sent += size;
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, next);
+    next();
 }
 } // namespace
 
@@ -134,8 +165,9 @@ void LocalHTTPServer::accept()
             const Reply reply = handler_(request);
             switch (reply.mode) {
             case Reply::Mode::respond:
-                socket->write(head(reply) + reply.body);
-                socket->disconnectFromHost();
+                socket->write(head(reply));
+                writeDraining(
+                    socket, reply.body, std::min(reply.body.size(), reply.cutAfter.value_or(reply.body.size())));
                 break;
             case Reply::Mode::stall:
                 break;

@@ -1,8 +1,19 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for tests of network clients. It records
-// every request and answers each one through a handler; one request per
-// connection. Besides normal answers it can stall, trickle a body slowly, or
-// answer with bytes that are not HTTP.
+// A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks of network
+// clients. It records every request and answers each one through a handler;
+// one request per connection. Besides normal answers it can stall, trickle a
+// body slowly, answer with bytes that are not HTTP, announce a body length
+// that is not the body's own (or none at all), and close the connection after
+// part of the body. Large bodies are written as the socket drains, so a
+// benchmark can serve hundreds of megabytes from one shared buffer.
+//
+//     LocalHTTPServer server;
+//     server.setHandler([](const LocalHTTPServer::Request& r) { return LocalHTTPServer::Reply::json(200, "{}"); });
+//     client.get(server.url("/api/v1/key"));
+//
+// Thread rule: lives on the thread that made it, which must run its event
+// loop while a client talks to it; a client that blocks must run on another
+// thread or in another process.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -12,6 +23,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mivato::test {
 class LocalHTTPServer {
@@ -28,12 +40,20 @@ public:
     struct Reply {
         // `cutShort` promises the whole body and closes the connection halfway.
         enum class Mode { respond, stall, trickle, notHTTP, cutShort };
+        // The Content-Length sent: the body's own, `statedLength`, or none
+        // (the body then ends when the connection closes).
+        enum class Length { actual, stated, omitted };
         int status = 200;
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
         Mode mode = Mode::respond;
         // For `trickle`: one body byte per interval.
         std::chrono::milliseconds interval { 50 };
+        Length length = Length::actual;
+        qint64 statedLength = 0;
+        // For `respond`: only this many body bytes are sent before the
+        // connection closes, whatever was announced.
+        std::optional<qint64> cutAfter;
 
         static Reply json(int status, const QByteArray& body);
     };

@@ -7,7 +7,7 @@ namespace mivato::HttpFileDownload {
 namespace {
 struct Transfer {
     CURL* curl = nullptr;
-    const std::function<bool(long, const char*, std::size_t)>* receive = nullptr;
+    const std::function<bool(const Response&, const char*, std::size_t)>* receive = nullptr;
     const std::stop_token* cancel = nullptr;
     bool refused = false;
 };
@@ -15,9 +15,12 @@ struct Transfer {
 size_t onData(char* data, size_t, size_t size, void* user)
 {
     auto* transfer = static_cast<Transfer*>(user);
-    long status = 0;
-    curl_easy_getinfo(transfer->curl, CURLINFO_RESPONSE_CODE, &status);
-    if (!(*transfer->receive)(status, data, size)) {
+    Response response;
+    curl_easy_getinfo(transfer->curl, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(transfer->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+        response.contentLength = std::int64_t(length);
+    if (!(*transfer->receive)(response, data, size)) {
         transfer->refused = true;
         return 0;
     }
@@ -37,7 +40,8 @@ void initialiseOnce()
 } // namespace
 
 Result get(const std::string& url, std::optional<std::int64_t> rangeStart,
-    const std::function<bool(long, const char*, std::size_t)>& receive, const std::stop_token& cancel, int stallSeconds)
+    const std::function<bool(const Response&, const char*, std::size_t)>& receive, const std::stop_token& cancel,
+    int stallSeconds)
 {
     initialiseOnce();
     Result result;

@@ -16,9 +16,16 @@ struct Result {
     std::string error; // the transfer library's description
 };
 
-// `receive` gets the status of the response and each chunk; returning false
-// stops the transfer (writeRefused). `stallSeconds`: no byte for that long ends it.
+// The final response (after redirects) whose body is being received.
+struct Response {
+    long status = 0;
+    std::optional<std::int64_t> contentLength; // as announced; none when the server did not say
+};
+
+// `receive` gets the response and each chunk of its body; returning false
+// stops the transfer at once (writeRefused), so a caller can bound what it
+// accepts. `stallSeconds`: no byte for that long ends it.
 Result get(const std::string& url, std::optional<std::int64_t> rangeStart,
-    const std::function<bool(long status, const char* data, std::size_t size)>& receive, const std::stop_token& cancel,
-    int stallSeconds);
+    const std::function<bool(const Response& response, const char* data, std::size_t size)>& receive,
+    const std::stop_token& cancel, int stallSeconds);
 } // namespace mivato::HttpFileDownload

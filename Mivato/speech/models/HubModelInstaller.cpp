@@ -1,5 +1,6 @@
 #include "speech/models/HubModelInstaller.h"
 
+#include "base/FileSystemError.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "speech/models/ModelStoreError.h"
 #include "speech/models/SpeechModelFiles.h"
@@ -41,9 +42,10 @@ QCoro::Task<void> HubModelInstaller::install(ModelDescriptor descriptor, Downloa
             progress(phase, fraction);
     };
 
-    co_await ModelNetworkGate::withNetworkAccess([&]() -> QCoro::Task<void> {
+    auto downloading = ModelNetworkGate::withNetworkAccess([&]() -> QCoro::Task<void> {
         report(DownloadPhase::listing(), 0);
-        const QList<ModelHubFile> listed = co_await hub_->listFiles(descriptor.repoRemotePath);
+        auto listing = hub_->listFiles(descriptor.repoRemotePath, descriptor.repoRevision);
+        const QList<ModelHubFile> listed = co_await listing;
         QList<ModelHubFile> needed;
         for (const QString& component : descriptor.componentPaths) {
             const auto found = std::find_if(
@@ -54,7 +56,7 @@ QCoro::Task<void> HubModelInstaller::install(ModelDescriptor descriptor, Downloa
         }
         std::int64_t totalBytes = 0;
         for (const ModelHubFile& file : needed)
-            totalBytes += file.size;
+            totalBytes += file.size; // each at most ModelHubClient::maxFileBytes: no overflow
         std::int64_t doneBytes = 0;
         const auto count = std::int64_t(needed.size());
         for (std::int64_t i = 0; i < count; ++i) {
@@ -67,13 +69,15 @@ QCoro::Task<void> HubModelInstaller::install(ModelDescriptor descriptor, Downloa
             const bool alreadyHere = existing.isFile() && existing.size() == file.size
                 && !QFileInfo::exists(existing.filePath() + QStringLiteral(".partial"));
             if (!alreadyHere) {
-                co_await hub_->download(descriptor.repoRemotePath, file, folder,
+                auto fetching = hub_->download(descriptor.repoRemotePath, descriptor.repoRevision, file, folder,
                     [&](std::int64_t bytes) { report(DownloadPhase::downloading(i, count), fraction(bytes)); });
+                co_await fetching;
             }
             doneBytes += file.size;
         }
         report(DownloadPhase::downloading(count, count), 1.0);
     });
+    co_await downloading;
     verify(descriptor);
 }
 
@@ -93,6 +97,6 @@ void HubModelInstaller::remove(const ModelDescriptor& descriptor) const
         return;
     const bool removed = info.isDir() && !info.isSymLink() ? QDir(folder).removeRecursively() : QFile::remove(folder);
     if (!removed)
-        throw std::runtime_error("cannot delete " + folder.toStdString());
+        throw FileSystemError(QStringLiteral("Cannot delete ") + folder);
 }
 } // namespace mivato

@@ -9,6 +9,14 @@ namespace {
 // model library links to.
 constexpr const char* sherpaOnnxModels = "csukuangfj";
 constexpr const char* whisperModels = "ggerganov/whisper.cpp";
+// The commit of each repository the files are taken from (never a branch,
+// which the publisher may move). An id is recorded here once its files have
+// been checked; an entry without one is refused by the hub client rather
+// than fetched from whatever the repository holds today.
+constexpr const char* parakeetV3Commit = "";
+constexpr const char* parakeet110mCommit = "";
+constexpr const char* whisperModelsCommit = "";
+constexpr const char* senseVoiceCommit = "";
 constexpr const char* productWebSite = "https://mivato.app";
 constexpr const char* ccBy4Deed = "https://creativecommons.org/licenses/by/4.0/";
 constexpr const char* whisperModelsPage = "https://huggingface.co/ggerganov/whisper.cpp";
@@ -71,6 +79,7 @@ ModelDescriptor parakeetV3()
     descriptor.displayName = base.displayName;
     descriptor.directoryName = base.directoryName;
     descriptor.repoRemotePath = base.repoRemotePath;
+    descriptor.repoRevision = base.repoRevision;
     descriptor.componentPaths = base.componentPaths;
     descriptor.approximateTotalSizeBytes = base.approximateTotalSizeBytes;
     descriptor.family = base.family;
@@ -90,6 +99,7 @@ ModelDescriptor parakeetTdtCtc110m()
     descriptor.displayName = QStringLiteral("Parakeet TDT-CTC 110M");
     descriptor.directoryName = QStringLiteral("parakeet-tdt-ctc-110m");
     descriptor.repoRemotePath = sherpaRepository("sherpa-onnx-nemo-parakeet_tdt_ctc_110m-en-36000");
+    descriptor.repoRevision = QString::fromLatin1(parakeet110mCommit);
     descriptor.componentPaths = { QStringLiteral("model.onnx"), QStringLiteral("tokens.txt") };
     descriptor.approximateTotalSizeBytes = 458'000'000;
     descriptor.family = ModelFamily::parakeet(ParakeetModelVersion::tdtCtc110m);
@@ -109,6 +119,7 @@ ModelDescriptor whisperLargeV3Turbo()
     descriptor.displayName = QStringLiteral("Whisper large-v3-turbo (574 MB)");
     descriptor.directoryName = QStringLiteral("openai_whisper-large-v3-v20240930_turbo_632MB");
     descriptor.repoRemotePath = QString::fromLatin1(whisperModels);
+    descriptor.repoRevision = QString::fromLatin1(whisperModelsCommit);
     descriptor.componentPaths = { QStringLiteral("ggml-large-v3-turbo-q5_0.bin") };
     descriptor.approximateTotalSizeBytes = 574'041'195;
     descriptor.family = ModelFamily::whisper(QStringLiteral("large-v3-v20240930_turbo_632MB"));
@@ -131,6 +142,7 @@ ModelDescriptor whisperSmall()
     descriptor.displayName = QStringLiteral("Whisper small (190 MB)");
     descriptor.directoryName = QStringLiteral("openai_whisper-small_216MB");
     descriptor.repoRemotePath = QString::fromLatin1(whisperModels);
+    descriptor.repoRevision = QString::fromLatin1(whisperModelsCommit);
     descriptor.componentPaths = { QStringLiteral("ggml-small-q5_1.bin") };
     descriptor.approximateTotalSizeBytes = 190'000'000;
     descriptor.family = ModelFamily::whisper(QStringLiteral("small_216MB"));
@@ -153,6 +165,7 @@ ModelDescriptor senseVoiceSmall()
     descriptor.displayName = QStringLiteral("SenseVoiceSmall (int8)");
     descriptor.directoryName = QStringLiteral("sensevoice-small");
     descriptor.repoRemotePath = sherpaRepository("sherpa-onnx-sense-voice-zh-en-ja-ko-yue-2024-07-17");
+    descriptor.repoRevision = QString::fromLatin1(senseVoiceCommit);
     descriptor.componentPaths = { QStringLiteral("model.int8.onnx"), QStringLiteral("tokens.txt") };
     descriptor.approximateTotalSizeBytes = 239'300'000;
     descriptor.family = ModelFamily::senseVoice();
@@ -190,6 +203,7 @@ const ModelDescriptor& ModelDescriptor::defaultDescriptor()
         built.displayName = QStringLiteral("Parakeet TDT 0.6B v3 (int8)");
         built.directoryName = QStringLiteral("parakeet-tdt-0.6b-v3");
         built.repoRemotePath = sherpaRepository("sherpa-onnx-nemo-parakeet-tdt-0.6b-v3-int8");
+        built.repoRevision = QString::fromLatin1(parakeetV3Commit);
         built.componentPaths = { QStringLiteral("encoder.int8.onnx"), QStringLiteral("decoder.int8.onnx"),
             QStringLiteral("joiner.int8.onnx"), QStringLiteral("tokens.txt") };
         built.approximateTotalSizeBytes = 670'478'772;

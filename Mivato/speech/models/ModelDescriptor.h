@@ -40,6 +40,9 @@ struct ModelDescriptor {
     QString displayName;
     QString directoryName; // the model's folder (Whisper: the variant's folder in the repository copy)
     QString repoRemotePath; // "organisation/repository" on the model hub
+    // The commit of that repository the files come from: a repository
+    // published again cannot change what is installed or its checksums.
+    QString repoRevision;
     QStringList componentPaths; // the model's files inside its folder
     std::int64_t approximateTotalSizeBytes = 0;
     ModelFamily family = ModelFamily::senseVoice();

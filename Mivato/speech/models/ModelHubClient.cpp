@@ -1,25 +1,24 @@
 #include "speech/models/ModelHubClient.h"
 
+#include "base/DecodingError.h"
+#include "base/JsonFields.h"
+#include "base/OffThread.h"
 #include "platform/files/Sha256.h"
 #include "platform/net/HttpFileDownload.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "speech/models/ModelStoreError.h"
 
-#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QtConcurrent>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace mivato {
 namespace {
@@ -39,11 +38,21 @@ void refuseWhileOffline()
         throw ModelStoreError::networkBlocked(QStringLiteral("Model downloads are not allowed right now."));
 }
 
-// Waits for the reply, aborting it when a stop is requested meanwhile.
-QCoro::Task<void> finished(QNetworkReply* reply, const std::stop_token& cancel)
+void requireCommit(const QString& revision)
+{
+    if (!ModelHubClient::isCommitId(revision))
+        throw ModelStoreError::interrupted(
+            QStringLiteral("The model has no pinned commit of its repository: \"") + revision + u'"');
+}
+
+// Reads the reply's body as it arrives and waits for its end, aborting it
+// when a stop is requested or when more than `limit` bytes come. Returns
+// nothing in that last case; what came beyond the limit is never kept.
+QCoro::Task<std::optional<QByteArray>> readBounded(
+    QNetworkReply* reply, std::int64_t limit, const std::stop_token& cancel)
 {
     QPointer<QNetworkReply> guard(reply);
-    std::stop_callback onStop(cancel, [guard] {
+    auto abortLater = [guard] {
         QMetaObject::invokeMethod(
             guard.data(),
             [guard] {
@@ -51,9 +60,32 @@ QCoro::Task<void> finished(QNetworkReply* reply, const std::stop_token& cancel)
                     guard->abort();
             },
             Qt::QueuedConnection);
-    });
-    if (!reply->isFinished())
-        co_await qCoro(reply, &QNetworkReply::finished);
+    };
+    std::stop_callback onStop(cancel, abortLater);
+    auto body = std::make_shared<QByteArray>();
+    auto overLimit = std::make_shared<bool>(false);
+    auto take = [reply, body, overLimit, limit, abortLater] {
+        const QByteArray chunk = reply->readAll();
+        if (*overLimit)
+            return;
+        if (body->size() + chunk.size() > limit) {
+            *overLimit = true;
+            body->clear();
+            abortLater();
+            return;
+        }
+        *body += chunk;
+    };
+    const auto connection = QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    if (!reply->isFinished()) {
+        auto ending = qCoro(reply, &QNetworkReply::finished);
+        co_await ending;
+    }
+    QObject::disconnect(connection);
+    take();
+    if (*overLimit)
+        co_return std::nullopt;
+    co_return *body;
 }
 
 int statusOf(QNetworkReply* reply)
@@ -70,9 +102,11 @@ std::optional<QUrl> nextPage(QNetworkReply* reply)
     return reply->url().resolved(QUrl(match.captured(1)));
 }
 
-bool sameOrigin(const QUrl& a, const QUrl& b)
+// A next page must be a page of the same listing: same host, same
+// repository, same commit; only the query may differ.
+bool sameListing(const QUrl& a, const QUrl& b)
 {
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port() && a.path() == b.path();
 }
 
 QString encodedPath(const QString& path)
@@ -81,6 +115,45 @@ QString encodedPath(const QString& path)
     for (const QString& part : path.split(u'/'))
         parts << QString::fromLatin1(QUrl::toPercentEncoding(part));
     return parts.join(u'/');
+}
+
+ModelStoreError unsafePath(const QString& path)
+{
+    return ModelStoreError::interrupted(QStringLiteral("The model repository lists an unsafe path: ") + path);
+}
+
+// A listed size: a whole number from 0 to the largest file we accept.
+std::int64_t listedSize(const nlohmann::json& holder, const QString& path)
+{
+    const nlohmann::json& size = JsonFields::required(holder, "size");
+    const bool inRange = size.is_number_unsigned()
+        ? size.get<std::uint64_t>() <= std::uint64_t(ModelHubClient::maxFileBytes)
+        : size.is_number_integer() && size.get<std::int64_t>() >= 0
+            && size.get<std::int64_t>() <= ModelHubClient::maxFileBytes;
+    if (!inRange)
+        throw ModelStoreError::interrupted(QStringLiteral("The model repository lists an impossible size for ") + path
+            + QStringLiteral(": ") + QString::fromStdString(size.dump()));
+    return size.get<std::int64_t>();
+}
+
+// One listed file, or nothing for a folder. Throws ModelStoreError for what
+// may not be listed, DecodingError for an entry of the wrong shape.
+std::optional<ModelHubFile> listedFile(const nlohmann::json& entry)
+{
+    const QString path = JsonFields::string(entry, "path");
+    if (!ModelHubClient::isSafeRelativePath(path))
+        throw unsafePath(path);
+    if (JsonFields::optionalString(entry, "type") != QStringLiteral("file"))
+        return std::nullopt;
+    ModelHubFile file { path, listedSize(entry, path), std::nullopt };
+    const nlohmann::json* lfs = JsonFields::optional(entry, "lfs");
+    if (lfs && lfs->is_object() && !lfs->empty()) {
+        file.size = listedSize(*lfs, path);
+        const QByteArray oid = JsonFields::optionalString(*lfs, "oid").value_or(QString()).toLatin1().toLower();
+        if (oid.size() == 64)
+            file.sha256 = oid;
+    }
+    return file;
 }
 } // namespace
 
@@ -107,18 +180,30 @@ bool ModelHubClient::isSafeRelativePath(const QString& path)
     return true;
 }
 
-QCoro::Task<QList<ModelHubFile>> ModelHubClient::listFiles(QString repository, std::stop_token cancel)
+bool ModelHubClient::isCommitId(const QString& revision)
 {
+    static const QRegularExpression commit(QStringLiteral("^[0-9a-fA-F]{40}$"));
+    return commit.match(revision).hasMatch();
+}
+
+QCoro::Task<QList<ModelHubFile>> ModelHubClient::listFiles(QString repository, QString revision, std::stop_token cancel)
+{
+    requireCommit(revision);
     refuseWhileOffline();
     QUrl url = settings_.baseUrl;
-    url.setPath(
-        url.path() + QStringLiteral("/api/models/") + repository + QStringLiteral("/tree/") + settings_.revision);
+    url.setPath(url.path() + QStringLiteral("/api/models/") + repository + QStringLiteral("/tree/") + revision);
     const QUrl origin = url;
     QList<ModelHubFile> files;
+    std::int64_t listingBytes = 0;
     while (true) {
         std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
             network_->get(makeRequest(url, settings_.stallTimeoutMs)), [](QNetworkReply* r) { r->deleteLater(); });
-        co_await finished(reply.get(), cancel);
+        auto reading = readBounded(reply.get(), maxListingBytes - listingBytes, cancel);
+        const std::optional<QByteArray> body = co_await reading;
+        if (!body)
+            throw ModelStoreError::interrupted(
+                QStringLiteral("The model repository's file list is larger than %1 bytes.").arg(maxListingBytes));
+        listingBytes += body->size();
         const int status = statusOf(reply.get());
         if (status == 404)
             throw ModelStoreError::manifestMissing();
@@ -126,31 +211,22 @@ QCoro::Task<QList<ModelHubFile>> ModelHubClient::listFiles(QString repository, s
             throw ModelStoreError::fromNetworkError(reply->error(), reply->errorString());
         if (status != 200)
             throw ModelStoreError::unexpectedStatusCode(status, repository);
-        const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-        if (!document.isArray())
+        const nlohmann::json document = nlohmann::json::parse(body->cbegin(), body->cend(), nullptr, false);
+        if (!document.is_array())
             throw ModelStoreError::manifestMissing();
-        for (const QJsonValue& value : document.array()) {
-            const QJsonObject entry = value.toObject();
-            const QString path = entry.value(QStringLiteral("path")).toString();
-            if (!isSafeRelativePath(path))
+        for (const nlohmann::json& entry : document) {
+            try {
+                if (std::optional<ModelHubFile> file = listedFile(entry))
+                    files.append(std::move(*file));
+            } catch (const DecodingError& error) {
                 throw ModelStoreError::interrupted(
-                    QStringLiteral("The model repository lists an unsafe path: ") + path);
-            if (entry.value(QStringLiteral("type")).toString() != QStringLiteral("file"))
-                continue;
-            ModelHubFile file { path, std::int64_t(entry.value(QStringLiteral("size")).toDouble()), std::nullopt };
-            const QJsonObject lfs = entry.value(QStringLiteral("lfs")).toObject();
-            if (!lfs.isEmpty()) {
-                file.size = std::int64_t(lfs.value(QStringLiteral("size")).toDouble());
-                const QByteArray oid = lfs.value(QStringLiteral("oid")).toString().toLatin1().toLower();
-                if (oid.size() == 64)
-                    file.sha256 = oid;
+                    QStringLiteral("The model repository's file list cannot be read: ") + error.localizedDescription());
             }
-            files.append(file);
         }
         const auto next = nextPage(reply.get());
         if (!next)
             break;
-        if (!sameOrigin(*next, origin))
+        if (!sameListing(*next, origin))
             throw ModelStoreError::interrupted(QStringLiteral("The model repository listing points elsewhere."));
         url = *next;
     }
@@ -160,9 +236,13 @@ QCoro::Task<QList<ModelHubFile>> ModelHubClient::listFiles(QString repository, s
 namespace {
 // Streams one file into its .partial file on the calling (worker) thread,
 // hashing as it goes. Resumes from what is there when the server answers a
-// range request with 206; anything else starts the file again.
+// range request with 206; anything else starts the file again. Nothing past
+// the listed size is ever written.
 struct PartialFileDownload {
+    enum class Refusal { none, status, announcedLength, tooLong, writeFailed };
+
     QString partialPath;
+    std::int64_t expected = 0; // the listed size
     std::int64_t existing = 0;
     std::function<void(std::int64_t)> progress;
 
@@ -170,15 +250,36 @@ struct PartialFileDownload {
     BackgroundSha256 hash;
     std::int64_t onDisk = 0;
     bool opened = false;
+    Refusal refusal = Refusal::none;
+    std::int64_t refusedLength = 0; // announced, or reached when it passed the listed size
     QString writeError;
 
-    bool receive(long status, const char* data, std::size_t size)
+    bool receive(const HttpFileDownload::Response& response, const char* data, std::size_t size)
     {
-        if (status != 200 && status != 206)
-            return true; // an error page: nothing of it is kept
-        if (!opened && !open(status))
+        if (response.status != 200 && response.status != 206) {
+            refusal = Refusal::status; // an error page: nothing of it is read
             return false;
+        }
+        if (!opened) {
+            const bool resume = existing > 0 && response.status == 206;
+            if (response.contentLength) {
+                const std::int64_t announced = (resume ? existing : 0) + *response.contentLength;
+                if (announced != expected) {
+                    refusal = Refusal::announcedLength;
+                    refusedLength = announced;
+                    return false;
+                }
+            }
+            if (!open(resume))
+                return false;
+        }
+        if (std::int64_t(size) > expected - onDisk) {
+            refusal = Refusal::tooLong;
+            refusedLength = onDisk + std::int64_t(size);
+            return false;
+        }
         if (file.write(data, qint64(size)) != qint64(size)) {
+            refusal = Refusal::writeFailed;
             writeError = file.errorString();
             return false;
         }
@@ -189,13 +290,13 @@ struct PartialFileDownload {
         return true;
     }
 
-    bool open(long status)
+    bool open(bool resume)
     {
         opened = true;
         file.setFileName(partialPath);
-        const bool resume = existing > 0 && status == 206;
         if (!file.open(resume ? QIODevice::ReadWrite | QIODevice::Unbuffered
                               : QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            refusal = Refusal::writeFailed;
             writeError = file.errorString();
             return false;
         }
@@ -209,47 +310,63 @@ struct PartialFileDownload {
 };
 } // namespace
 
-QCoro::Task<void> ModelHubClient::download(QString repository, ModelHubFile file, QString folder,
+QCoro::Task<void> ModelHubClient::download(QString repository, QString revision, ModelHubFile file, QString folder,
     std::function<void(std::int64_t)> progress, std::stop_token cancel)
 {
+    requireCommit(revision);
     if (!isSafeRelativePath(file.path))
-        throw ModelStoreError::interrupted(QStringLiteral("The model repository lists an unsafe path: ") + file.path);
+        throw unsafePath(file.path);
+    if (file.size < 0 || file.size > maxFileBytes)
+        throw ModelStoreError::interrupted(QStringLiteral("The model repository lists an impossible size for ")
+            + file.path + QStringLiteral(": ") + QString::number(file.size));
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QString target = QDir::cleanPath(root + u'/' + file.path);
     if (!target.startsWith(root + u'/'))
-        throw ModelStoreError::interrupted(QStringLiteral("The model repository lists an unsafe path: ") + file.path);
+        throw unsafePath(file.path);
     QDir().mkpath(QFileInfo(target).absolutePath());
 
     auto transfer = std::make_shared<PartialFileDownload>();
     transfer->partialPath = target + QStringLiteral(".partial");
+    transfer->expected = file.size;
     transfer->progress = std::move(progress);
     const QFileInfo partialInfo(transfer->partialPath);
     transfer->existing = partialInfo.isFile() && partialInfo.size() < file.size ? partialInfo.size() : 0;
 
     refuseWhileOffline();
     QUrl url = settings_.baseUrl;
-    url.setPath(url.path() + u'/' + repository + QStringLiteral("/resolve/") + settings_.revision + u'/');
+    url.setPath(url.path() + u'/' + repository + QStringLiteral("/resolve/") + revision + u'/');
     const std::string address = (url.toString() + encodedPath(file.path)).toStdString();
     const int stallSeconds = std::max(1, settings_.stallTimeoutMs / 1000);
     const std::optional<std::int64_t> range = transfer->existing > 0 ? std::optional(transfer->existing) : std::nullopt;
 
-    // Named objects, not temporaries, around co_await: g++ 12 destroys some
-    // temporaries of a co_await expression twice.
-    auto work = [transfer, address, range, cancel, stallSeconds] {
-        auto receive
-            = [&](long status, const char* data, std::size_t size) { return transfer->receive(status, data, size); };
+    auto running = runOffThread([transfer, address, range, cancel, stallSeconds] {
+        auto receive = [&](const HttpFileDownload::Response& response, const char* data, std::size_t size) {
+            return transfer->receive(response, data, size);
+        };
         HttpFileDownload::Result r = HttpFileDownload::get(address, range, receive, cancel, stallSeconds);
         transfer->file.close(); // what arrived stays as the .partial file, to resume from
         return r;
-    };
-    QFuture<HttpFileDownload::Result> running = QtConcurrent::run(work);
-    co_await running;
-    const HttpFileDownload::Result result = running.result();
+    });
+    const HttpFileDownload::Result result = co_await running;
 
     using Failure = HttpFileDownload::Result::Failure;
-    if (result.failure == Failure::writeRefused)
+    using Refusal = PartialFileDownload::Refusal;
+    if (result.failure == Failure::writeRefused) {
+        switch (transfer->refusal) {
+        case Refusal::announcedLength:
+        case Refusal::tooLong:
+            // Not the file the listing describes: nothing of it may be resumed.
+            QFile::remove(transfer->partialPath);
+            throw ModelStoreError::sizeMismatch(file.path, file.size, transfer->refusedLength);
+        case Refusal::status:
+            throw ModelStoreError::unexpectedStatusCode(int(result.status), file.path);
+        case Refusal::none:
+        case Refusal::writeFailed:
+            break;
+        }
         throw ModelStoreError::interrupted(
             QStringLiteral("Cannot write ") + transfer->partialPath + QStringLiteral(": ") + transfer->writeError);
+    }
     if (result.failure == Failure::cancelled)
         throw ModelStoreError::cancelled();
     if (result.failure == Failure::unreachable)

@@ -1,9 +1,21 @@
 #pragma once
-// Our client of the model hub: lists a repository's files at a pinned
-// revision and downloads the ones a model needs, resuming a partial file
-// where the server allows it and checking size and checksum before a file
-// takes its final name. Paths from the hub are outside input: nothing it
-// names can land outside the model's folder. Failures are ModelStoreError.
+// Our client of the model hub: lists a repository's files at a pinned commit
+// and downloads the ones a model needs, resuming a partial file where the
+// server allows it and checking size and checksum before a file takes its
+// final name. Everything the hub sends is outside input and bounded: a
+// listing is read up to `maxListingBytes`, a listed size must be a whole
+// number from 0 to `maxFileBytes`, and a file transfer stops as soon as it
+// would pass the listed size (or announces another length). Paths from the
+// hub cannot land outside the model's folder. Failures are ModelStoreError.
+//
+//     ModelHubClient hub;
+//     auto listing = hub.listFiles("org/repo", commit);
+//     const QList<ModelHubFile> files = co_await listing;
+//     auto fetching = hub.download("org/repo", commit, files.first(), folder, onBytes);
+//     co_await fetching;
+//
+// Thread rule: use from the thread that made it (it owns a network access
+// manager); file transfers run off that thread.
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -25,26 +37,35 @@ struct ModelHubFile {
 
 struct ModelHubSettings {
     QUrl baseUrl = QUrl(QStringLiteral("https://huggingface.co"));
-    QString revision = QStringLiteral("main");
     int stallTimeoutMs = 60'000;
 };
 
 class ModelHubClient {
 public:
+    // A repository of the catalogue lists a few dozen files in a few kilobytes.
+    static constexpr std::int64_t maxListingBytes = 4 * 1024 * 1024;
+    // Far above any speech model; a larger size is a broken or hostile listing.
+    static constexpr std::int64_t maxFileBytes = std::int64_t(1) << 40;
+
     explicit ModelHubClient(ModelHubSettings settings = {});
     ~ModelHubClient();
 
-    // Every entry of the repository's listing; refuses absolute paths and ".."
-    // anywhere in it. Throws manifestMissing when there is no listing.
-    QCoro::Task<QList<ModelHubFile>> listFiles(QString repository, std::stop_token cancel = {});
+    // Every entry of the repository's listing at `revision`, which must be a
+    // commit id; refuses absolute paths and ".." anywhere in it, and sizes
+    // that are not whole numbers within bounds. Throws manifestMissing when
+    // there is no listing.
+    QCoro::Task<QList<ModelHubFile>> listFiles(QString repository, QString revision, std::stop_token cancel = {});
 
-    // Downloads one listed file to <folder>/<path>, through <path>.partial.
-    // `progress` gets the bytes of this file that are on disk.
-    QCoro::Task<void> download(QString repository, ModelHubFile file, QString folder,
+    // Downloads one listed file at `revision` to <folder>/<path>, through
+    // <path>.partial. `progress` gets the bytes of this file that are on disk.
+    // A transfer refused for its length leaves no partial file behind.
+    QCoro::Task<void> download(QString repository, QString revision, ModelHubFile file, QString folder,
         std::function<void(std::int64_t)> progress, std::stop_token cancel = {});
 
     // A relative path without "." or ".." segments, backslashes or NULs.
     static bool isSafeRelativePath(const QString& path);
+    // Forty hexadecimal digits: a commit, never a branch or tag that can move.
+    static bool isCommitId(const QString& revision);
 
 private:
     ModelHubSettings settings_;

@@ -2,23 +2,13 @@
 // The installer of one model family: download, check, delete.
 #include "speech/models/DownloadPhase.h"
 #include "speech/models/ModelDescriptor.h"
+#include "speech/models/ModelInstallingError.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>
-#include <stdexcept>
 
 namespace mivato {
 using DownloadProgress = std::function<void(DownloadPhase phase, double fraction)>;
-
-// An installer was handed a model of a family it does not install.
-struct ModelInstallingError : std::runtime_error {
-    explicit ModelInstallingError(QString identifier)
-        : std::runtime_error("unsupported model family: " + identifier.toStdString())
-        , modelIdentifier(std::move(identifier))
-    {
-    }
-    QString modelIdentifier;
-};
 
 class ModelInstalling {
 public:

@@ -26,6 +26,9 @@ Gate& gate()
     return instance;
 }
 
+} // namespace
+
+namespace detail {
 void enter()
 {
     Gate& g = gate();
@@ -45,19 +48,7 @@ void leave()
     if (n <= 0)
         g.setOffline(true);
 }
-} // namespace
-
-QCoro::Task<void> withNetworkAccess(std::function<QCoro::Task<void>()> body)
-{
-    enter();
-    try {
-        co_await body();
-    } catch (...) {
-        leave();
-        throw;
-    }
-    leave();
-}
+} // namespace detail
 
 void closeIfIdle()
 {

@@ -1,5 +1,7 @@
 #include "speech/models/ModelStorage.h"
 
+#include "base/FileSystemError.h"
+#include "base/Localized.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileStatus.h"
 
@@ -8,12 +10,24 @@
 #include <QFileInfo>
 
 namespace mivato {
-ModelStorageError::ModelStorageError(Kind k, std::int64_t r, std::int64_t a)
-    : std::runtime_error(k == Kind::insufficientDiskSpace ? "insufficient disk space" : "data folder unavailable")
-    , kind(k)
-    , required(r)
-    , available(a)
+ModelStorageError::ModelStorageError(Kind kind, std::int64_t required, std::int64_t available)
+    : KindedError(kind)
+    , required(required)
+    , available(available)
 {
+    describe();
+}
+
+QString ModelStorageError::localizedDescription() const
+{
+    switch (kind()) {
+    case Kind::insufficientDiskSpace:
+        return Localized::string("Not enough disk space for the model: %lld bytes needed, %lld available.",
+            { static_cast<long long>(required), static_cast<long long>(available) });
+    case Kind::baseDirectoryUnavailable:
+        break;
+    }
+    return Localized::string("The folder for speech models is unavailable.");
 }
 
 ModelStorage::ModelStorage()
@@ -32,7 +46,7 @@ ModelStorage::ModelStorage(QString baseDirectory)
 QString ModelStorage::prepareDirectory() const
 {
     if (!AppPaths::makePrivateFolder(baseDirectory_))
-        throw std::runtime_error("cannot create the models folder " + baseDirectory_.toStdString());
+        throw FileSystemError(QStringLiteral("Cannot create the models folder ") + baseDirectory_);
     return baseDirectory_;
 }
 
@@ -48,7 +62,7 @@ void ModelStorage::ensureFreeSpace(std::int64_t bytes) const
         = QFileInfo::exists(baseDirectory_) ? baseDirectory_ : QFileInfo(baseDirectory_).absolutePath();
     const auto available = availableBytes(volume);
     if (!available)
-        throw std::runtime_error("cannot read the free space of " + volume.toStdString());
+        throw FileSystemError(QStringLiteral("Cannot read the free space of ") + volume);
     if (*available < required)
         throw ModelStorageError(ModelStorageError::Kind::insufficientDiskSpace, required, *available);
 }
@@ -59,8 +73,11 @@ std::int64_t ModelStorage::totalSize() const
     QDirIterator it(
         baseDirectory_, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        if (const auto bytes = FileStatus::allocatedBytes(it.next()))
-            total += *bytes;
+        const QString item = it.next();
+        const auto bytes = FileStatus::allocatedBytes(item);
+        if (!bytes)
+            throw FileSystemError(QStringLiteral("Cannot read the size of ") + item);
+        total += *bytes;
     }
     return total;
 }

@@ -1,18 +1,21 @@
 #pragma once
 // The folder that holds every installed speech model, "Models.noindex" in
 // the data folder, with the free-space check before a download.
+#include "base/Error.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 
 namespace mivato {
-struct ModelStorageError : std::runtime_error {
-    enum class Kind { insufficientDiskSpace, baseDirectoryUnavailable };
-    ModelStorageError(Kind kind, std::int64_t required = 0, std::int64_t available = 0);
-    Kind kind;
-    std::int64_t required;
-    std::int64_t available;
+enum class ModelStorageErrorKind { insufficientDiskSpace, baseDirectoryUnavailable };
+
+class ModelStorageError : public KindedError<ModelStorageErrorKind> {
+public:
+    explicit ModelStorageError(Kind kind, std::int64_t required = 0, std::int64_t available = 0);
+    std::int64_t required; // insufficientDiskSpace, headroom included
+    std::int64_t available; // insufficientDiskSpace
+    QString localizedDescription() const override;
 };
 
 class ModelStorage {
@@ -26,11 +29,14 @@ public:
     const QString& baseDirectory() const { return baseDirectory_; }
     QString modelFolder(const QString& directoryName) const { return baseDirectory_ + u'/' + directoryName; }
 
-    // Creates the folder (mode 0700) when missing; throws std::runtime_error.
+    // Creates the folder (mode 0700) when missing; throws FileSystemError.
     QString prepareDirectory() const;
     // Throws insufficientDiskSpace when the volume has less than bytes + headroom.
     void ensureFreeSpace(std::int64_t bytes) const;
-    // What the installed models take on disk (allocated blocks); 0 before the first download.
+    // What the installed models take on disk (allocated blocks); 0 before the
+    // first download or when the folder cannot be listed. An item whose size
+    // cannot be read throws FileSystemError: a figure that silently leaves
+    // files out would understate what deleting models frees.
     std::int64_t totalSize() const;
 
     // Available bytes for an unprivileged user on the volume of `path`.

@@ -1,27 +1,28 @@
 #pragma once
 // Every failure of installing, verifying or removing a model, as the model
-// screens show it. The screens hold the wording; `reason` texts come from the
-// underlying failure.
+// screens show it. The screens hold their own wording; `reason` texts come
+// from the underlying failure.
+#include "base/Error.h"
+
 #include <QNetworkReply>
 #include <QString>
 #include <cstdint>
-#include <stdexcept>
 
 namespace mivato {
-class ModelStoreError : public std::exception {
-public:
-    enum class Kind {
-        insufficientDiskSpace,
-        interrupted,
-        networkBlocked,
-        unexpectedStatusCode,
-        sizeMismatch,
-        checksumMismatch,
-        fileMissing,
-        manifestMissing,
-        cancelled,
-    };
+enum class ModelStoreErrorKind {
+    insufficientDiskSpace,
+    interrupted,
+    networkBlocked,
+    unexpectedStatusCode,
+    sizeMismatch,
+    checksumMismatch,
+    fileMissing,
+    manifestMissing,
+    cancelled,
+};
 
+class ModelStoreError : public KindedError<ModelStoreErrorKind> {
+public:
     static ModelStoreError insufficientDiskSpace(std::int64_t required, std::int64_t available);
     static ModelStoreError interrupted(QString reason);
     static ModelStoreError networkBlocked(QString reason);
@@ -36,26 +37,25 @@ public:
     // unreachable or untrusted host, anything else an interruption.
     static ModelStoreError fromNetworkError(QNetworkReply::NetworkError code, const QString& description);
 
-    Kind kind() const { return kind_; }
-    const QString& text() const { return text_; } // reason or path
-    int status() const { return status_; }
-    std::int64_t first() const { return first_; } // required / expected
-    std::int64_t second() const { return second_; } // available / actual
-    const char* what() const noexcept override { return what_.c_str(); }
+    QString reason; // interrupted, networkBlocked
+    QString path; // unexpectedStatusCode, sizeMismatch, checksumMismatch, fileMissing
+    int status = 0; // unexpectedStatusCode
+    std::int64_t required = 0; // insufficientDiskSpace
+    std::int64_t available = 0; // insufficientDiskSpace
+    std::int64_t expected = 0; // sizeMismatch
+    std::int64_t actual = 0; // sizeMismatch
+
+    QString localizedDescription() const override;
 
     friend bool operator==(const ModelStoreError& a, const ModelStoreError& b)
     {
-        return a.kind_ == b.kind_ && a.text_ == b.text_ && a.status_ == b.status_ && a.first_ == b.first_
-            && a.second_ == b.second_;
+        return a.kind() == b.kind() && a.reason == b.reason && a.path == b.path && a.status == b.status
+            && a.required == b.required && a.available == b.available && a.expected == b.expected
+            && a.actual == b.actual;
     }
 
 private:
-    ModelStoreError(Kind kind, QString text = {}, int status = 0, std::int64_t first = 0, std::int64_t second = 0);
-    Kind kind_;
-    QString text_;
-    int status_;
-    std::int64_t first_;
-    std::int64_t second_;
-    std::string what_;
+    explicit ModelStoreError(Kind kind);
+    ModelStoreError& described();
 };
 } // namespace mivato

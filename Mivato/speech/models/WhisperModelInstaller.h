@@ -3,19 +3,11 @@
 // vocabulary, so no tokenizer is fetched; a finished file must start with
 // the ggml magic.
 #include "speech/models/HubModelInstaller.h"
+#include "speech/models/WhisperModelInstallerError.h"
 
 #include <optional>
 
 namespace mivato {
-struct WhisperModelInstallerError : std::runtime_error {
-    explicit WhisperModelInstallerError(QString variant)
-        : std::runtime_error("unrecognized Whisper variant: " + variant.toStdString())
-        , variant(std::move(variant))
-    {
-    }
-    QString variant;
-};
-
 class WhisperModelInstaller : public HubModelInstaller {
 public:
     using HubModelInstaller::HubModelInstaller;

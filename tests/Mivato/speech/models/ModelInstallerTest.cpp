@@ -5,54 +5,22 @@
 #include "speech/models/ParakeetInstaller.h"
 #include "speech/models/WhisperModelInstaller.h"
 #include "support/AwaitTask.h"
+#include "support/FakeModelHub.h"
 #include "support/TempHome.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace mivato;
 
 namespace {
-// The hub of the tests: a real HTTP server on 127.0.0.1 serving a folder.
-class FakeHub {
-public:
-    FakeHub()
-    {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral("/usr/bin/python3"),
-            { QStringLiteral(MIVATO_SOURCE_DIR "/tests/fixtures/fake_model_hub.py"), root_.path() });
-        process_.waitForReadyRead(10000);
-        port_ = process_.readLine().trimmed().toInt();
-    }
-    ~FakeHub()
-    {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_)); }
-    void addFile(const QString& repository, const QString& path, const QByteArray& data)
-    {
-        test::writeFile(root_.path() + u'/' + repository + u'/' + path, data);
-    }
-    void configure(const QJsonObject& settings)
-    {
-        test::writeFile(root_.path() + QStringLiteral("/.hub.json"), QJsonDocument(settings).toJson());
-    }
-
-private:
-    QTemporaryDir root_;
-    QProcess process_;
-    int port_ = 0;
-};
+// The commit every test model is pinned to.
+const QString pinned = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
 
 ModelDescriptor testModel(
     ModelFamily family, const QString& repository, const QStringList& files, const QString& folder)
@@ -61,6 +29,7 @@ ModelDescriptor testModel(
     descriptor.identifier = folder;
     descriptor.family = family;
     descriptor.repoRemotePath = repository;
+    descriptor.repoRevision = pinned;
     descriptor.componentPaths = files;
     descriptor.directoryName = folder;
     descriptor.approximateTotalSizeBytes = 1000;
@@ -106,10 +75,9 @@ ModelStoreError installError(CompositeModelStore& store, const ModelDescriptor& 
 class ModelInstallerTest : public ::testing::Test {
 protected:
     test::TempHome home;
-    FakeHub hub;
+    test::FakeModelHub hub;
     ModelStorage storage { home.path() + QStringLiteral("/Models.noindex") };
-    std::shared_ptr<ModelHubClient> client
-        = std::make_shared<ModelHubClient>(ModelHubSettings { hub.url(), "main", 5000 });
+    std::shared_ptr<ModelHubClient> client = std::make_shared<ModelHubClient>(ModelHubSettings { hub.url(), 5000 });
     const ModelDescriptor parakeet = testModel(ModelFamily::parakeet(ParakeetModelVersion::v3), "org/parakeet",
         { "encoder.int8.onnx", "decoder.int8.onnx", "tokens.txt" }, "parakeet-test");
     const ModelDescriptor senseVoice
@@ -119,14 +87,14 @@ protected:
 
     void SetUp() override
     {
-        hub.addFile("org/parakeet", "encoder.int8.onnx", bytes(300000, 1));
-        hub.addFile("org/parakeet", "decoder.int8.onnx", bytes(2000, 2));
-        hub.addFile("org/parakeet", "tokens.txt", "a 0\nb 1\n");
-        hub.addFile("org/parakeet", "README.md", "unrelated");
-        hub.addFile("org/sense", "model.int8.onnx", bytes(5000, 3));
-        hub.addFile("org/sense", "tokens.txt", "x 0\n");
-        hub.addFile("org/whisper", "ggml-small-q5_1.bin", ggml(4096));
-        hub.configure({ { "page_size", 2 } }); // listings come in pages
+        hub.addFile("org/parakeet", pinned, "encoder.int8.onnx", bytes(300000, 1));
+        hub.addFile("org/parakeet", pinned, "decoder.int8.onnx", bytes(2000, 2));
+        hub.addFile("org/parakeet", pinned, "tokens.txt", "a 0\nb 1\n");
+        hub.addFile("org/parakeet", pinned, "README.md", "unrelated");
+        hub.addFile("org/sense", pinned, "model.int8.onnx", bytes(5000, 3));
+        hub.addFile("org/sense", pinned, "tokens.txt", "x 0\n");
+        hub.addFile("org/whisper", pinned, "ggml-small-q5_1.bin", ggml(4096));
+        hub.configure({ .pageSize = 2 }); // listings come in pages
     }
     CompositeModelStore store() { return CompositeModelStore(storage, client, { parakeet, senseVoice, whisper }); }
 };
@@ -161,7 +129,7 @@ TEST_F(ModelInstallerTest, InstallReportsListingThenEachFileInOrderAndVerifies)
 TEST_F(ModelInstallerTest, CutDownloadLeavesPartialFileAndReinstallResumes)
 {
     CompositeModelStore models = store();
-    hub.configure({ { "cut_after", QJsonObject { { "encoder.int8.onnx", 100000 } } } });
+    hub.configure({ .cutAfter = { { "encoder.int8.onnx", 100000 } } });
     const ModelStoreError cut = installError(models, parakeet);
     EXPECT_EQ(cut.kind(), ModelStoreError::Kind::interrupted);
     const QString partial = storage.modelFolder("parakeet-test") + "/encoder.int8.onnx.partial";
@@ -186,7 +154,7 @@ TEST_F(ModelInstallerTest, ServerWithoutRangesRestartsThePartialFile)
 {
     CompositeModelStore models = store();
     test::writeFile(storage.modelFolder("sense-test") + "/model.int8.onnx.partial", "garbage-garbage");
-    hub.configure({ { "no_range", true } });
+    hub.configure({ .noRange = true });
     test::run(models.install(senseVoice, {}));
     EXPECT_EQ(test::readFile(storage.modelFolder("sense-test") + "/model.int8.onnx"), bytes(5000, 3));
 }
@@ -194,25 +162,145 @@ TEST_F(ModelInstallerTest, ServerWithoutRangesRestartsThePartialFile)
 TEST_F(ModelInstallerTest, RepositoryFailuresMapToStoreErrors)
 {
     CompositeModelStore models = store();
-    hub.configure({ { "size_override", QJsonObject { { "tokens.txt", 3 } } } });
+    hub.configure({ .sizeOverride = { { "tokens.txt", 3 } } });
     EXPECT_EQ(installError(models, senseVoice), ModelStoreError::sizeMismatch("tokens.txt", 3, 4));
 
-    hub.configure({ { "sha256_override", QJsonObject { { "tokens.txt", QString(64, u'0') } } } });
+    hub.configure({ .sha256Override = { { "tokens.txt", QByteArray(64, '0') } } });
     EXPECT_EQ(installError(models, senseVoice), ModelStoreError::checksumMismatch("tokens.txt"));
 
-    hub.configure({ { "missing_listing", true } });
+    hub.configure({ .missingListing = true });
     EXPECT_EQ(installError(models, senseVoice), ModelStoreError::manifestMissing());
 
-    hub.configure({ { "listing_extra",
-        QJsonArray { QJsonObject { { "type", "file" }, { "path", "gone.bin" }, { "size", 5 } } } } });
+    hub.configure({ .listingExtra = { { { "type", "file" }, { "path", "gone.bin" }, { "size", 5 } } } });
     ModelDescriptor missingFile = senseVoice;
     missingFile.componentPaths = { "gone.bin" };
     EXPECT_EQ(installError(models, missingFile), ModelStoreError::unexpectedStatusCode(404, "gone.bin"));
 
-    hub.configure({ { "listing_extra",
-        QJsonArray { QJsonObject { { "type", "file" }, { "path", "../../escape.txt" }, { "size", 5 } } } } });
+    hub.configure({ .listingExtra = { { { "type", "file" }, { "path", "../../escape.txt" }, { "size", 5 } } } });
     EXPECT_EQ(installError(models, senseVoice).kind(), ModelStoreError::Kind::interrupted);
     EXPECT_FALSE(QFile::exists(home.path() + "/escape.txt"));
+}
+
+TEST_F(ModelInstallerTest, FilesComeFromThePinnedCommitWhateverTheBranchHolds)
+{
+    // The repository was published again: its branch now holds other files.
+    hub.addFile("org/sense", "main", "model.int8.onnx", bytes(5000, 9));
+    hub.addFile("org/sense", "main", "tokens.txt", "y 0\n");
+    CompositeModelStore models = store();
+    test::run(models.install(senseVoice, {}));
+    EXPECT_EQ(test::readFile(storage.modelFolder("sense-test") + "/model.int8.onnx"), bytes(5000, 3));
+    for (const auto& request : hub.requests())
+        EXPECT_TRUE(request.path.contains(pinned.toLatin1())) << request.path.constData();
+
+    // A branch or tag can move under the same name: refused before asking the hub.
+    const qsizetype asked = hub.requests().size();
+    for (const char* revision : { "main", "v1.0", "", "0123456789abcdef" }) {
+        ModelDescriptor unpinned = senseVoice;
+        unpinned.repoRevision = revision;
+        EXPECT_EQ(installError(models, unpinned).kind(), ModelStoreError::Kind::interrupted) << revision;
+    }
+    EXPECT_EQ(hub.requests().size(), asked);
+}
+
+TEST_F(ModelInstallerTest, TransfersStopAtTheSizeTheListingDeclares)
+{
+    constexpr qint64 large = 8 << 20;
+    hub.addFile("org/sense", pinned, "model.int8.onnx", bytes(int(large), 3));
+    const QString folder = storage.modelFolder("sense-test");
+    struct Case {
+        const char* name;
+        test::FakeModelHub::Switches switches;
+        std::int64_t listed;
+        std::int64_t refusedAt; // -1: anything above the listed size, short of the whole body
+        bool bytesMayLand; // whether any byte may be written before the refusal
+    };
+    const Case cases[] = {
+        { "longer than listed, no length announced",
+            { .sizeOverride = { { "model.int8.onnx", 1000 } },
+                .contentLength = { { "model.int8.onnx", std::nullopt } } },
+            1000, -1, true },
+        { "announced length longer than listed", { .sizeOverride = { { "model.int8.onnx", 1000 } } }, 1000, large,
+            false },
+        // Resuming after the 100 bytes on disk: 100 + 10 announced.
+        { "announced length shorter than listed", { .contentLength = { { "model.int8.onnx", 10 } } }, large, 110,
+            false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub.configure(c.switches);
+        std::int64_t mostOnDisk = 0;
+        bool anyWritten = false;
+        auto client = std::make_shared<ModelHubClient>(ModelHubSettings { hub.url(), 5000 });
+        // An earlier cut transfer left the start of the file.
+        test::writeFile(folder + "/model.int8.onnx.partial", bytes(100, 3));
+        ModelStoreError error = ModelStoreError::cancelled();
+        auto fetch = [&]() -> QCoro::Task<void> {
+            auto listing = client->listFiles("org/sense", pinned);
+            const QList<ModelHubFile> files = co_await listing;
+            const ModelHubFile model = *std::find_if(
+                files.begin(), files.end(), [](const ModelHubFile& f) { return f.path == "model.int8.onnx"; });
+            EXPECT_EQ(model.size, c.listed);
+            auto fetching = client->download("org/sense", pinned, model, folder, [&](std::int64_t bytes) {
+                anyWritten = true;
+                mostOnDisk = std::max(mostOnDisk, bytes);
+            });
+            co_await fetching;
+        };
+        try {
+            test::run(ModelNetworkGate::withNetworkAccess(fetch));
+            ADD_FAILURE() << "the transfer was accepted";
+        } catch (const ModelStoreError& caught) {
+            error = caught;
+        }
+        EXPECT_EQ(error.kind(), ModelStoreError::Kind::sizeMismatch);
+        EXPECT_EQ(error.path, "model.int8.onnx");
+        EXPECT_EQ(error.expected, c.listed);
+        if (c.refusedAt >= 0)
+            EXPECT_EQ(error.actual, c.refusedAt);
+        else
+            EXPECT_TRUE(error.actual > c.listed && error.actual < large) << error.actual;
+        EXPECT_LE(mostOnDisk, c.listed);
+        if (!c.bytesMayLand)
+            EXPECT_FALSE(anyWritten);
+        EXPECT_FALSE(QFileInfo::exists(folder + "/model.int8.onnx.partial"));
+        EXPECT_FALSE(QFileInfo::exists(folder + "/model.int8.onnx"));
+    }
+}
+
+TEST_F(ModelInstallerTest, ListingsAreBoundedAndSizesChecked)
+{
+    CompositeModelStore models = store();
+    // A listing the client could use, padded past the cap: refused, not read to its end.
+    const nlohmann::json entries = {
+        { { "type", "file" }, { "path", "model.int8.onnx" }, { "size", 5000 } },
+        { { "type", "file" }, { "path", "tokens.txt" }, { "size", 4 } },
+    };
+    hub.configure({ .listingBody
+        = QByteArray::fromStdString(entries.dump()) + QByteArray(ModelHubClient::maxListingBytes, ' ') });
+    ModelStoreError tooLarge = installError(models, senseVoice);
+    EXPECT_EQ(tooLarge.kind(), ModelStoreError::Kind::interrupted);
+    EXPECT_TRUE(tooLarge.reason.contains("larger than")) << tooLarge.reason.toStdString();
+
+    // Just under the cap is read as usual.
+    hub.configure({ .listingBody
+        = QByteArray::fromStdString(entries.dump()) + QByteArray(ModelHubClient::maxListingBytes - 200, ' ') });
+    EXPECT_NO_THROW(test::run(models.install(senseVoice, {})));
+    models.remove(senseVoice);
+
+    // One impossible size anywhere refuses the whole listing before any file is fetched.
+    const nlohmann::json sizes[] = { -5, std::int64_t(1) << 50, 1.5, "12", nullptr, UINT64_MAX };
+    for (const nlohmann::json& size : sizes) {
+        SCOPED_TRACE(size.dump());
+        hub.configure({ .listingExtra = { { { "type", "file" }, { "path", "other.bin" }, { "size", size } } } });
+        const qsizetype asked = hub.requests().size();
+        const ModelStoreError error = installError(models, senseVoice);
+        EXPECT_EQ(error.kind(), ModelStoreError::Kind::interrupted);
+        for (qsizetype i = asked; i < hub.requests().size(); ++i)
+            EXPECT_FALSE(hub.requests()[i].path.contains("/resolve/"));
+    }
+    hub.configure({ .listingExtra = { { { "type", "file" }, { "path", "other.bin" }, { "size", 5 },
+                        { "lfs", { { "oid", std::string(64, 'a') }, { "size", -1 } } } } } });
+    EXPECT_EQ(installError(models, senseVoice).kind(), ModelStoreError::Kind::interrupted);
 }
 
 TEST_F(ModelInstallerTest, RefusedConnectionIsNetworkBlocked)
@@ -222,7 +310,7 @@ TEST_F(ModelInstallerTest, RefusedConnectionIsNetworkBlocked)
     const quint16 port = closed.serverPort();
     closed.close();
     auto offline = std::make_shared<ModelHubClient>(
-        ModelHubSettings { QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), "main", 5000 });
+        ModelHubSettings { QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), 5000 });
     CompositeModelStore models(storage, offline, { parakeet });
     EXPECT_EQ(installError(models, parakeet).kind(), ModelStoreError::Kind::networkBlocked);
 }
@@ -238,7 +326,7 @@ TEST_F(ModelInstallerTest, TooLittleSpaceFailsBeforeTheGateOpens)
         test::run(models.install(huge, {}));
         FAIL();
     } catch (const ModelStorageError& error) {
-        EXPECT_EQ(error.kind, ModelStorageError::Kind::insufficientDiskSpace);
+        EXPECT_EQ(error.kind(), ModelStorageError::Kind::insufficientDiskSpace);
         EXPECT_EQ(error.required, (std::int64_t(1) << 60) + ModelStorage::freeSpaceHeadroom);
     }
     ModelNetworkGate::setOfflineSwitchObserver({});
@@ -310,4 +398,14 @@ TEST(ModelHubClient, SafePaths)
         EXPECT_TRUE(ModelHubClient::isSafeRelativePath(path)) << path;
     for (const char* path : { "", "/etc/passwd", "../x", "a/../../x", "a/./b", "a//b", "a\\b", "a/" })
         EXPECT_FALSE(ModelHubClient::isSafeRelativePath(path)) << path;
+}
+
+TEST(ModelStoreError, DescribesItsCaseWithItsPayload)
+{
+    EXPECT_EQ(ModelStoreError::sizeMismatch("a.bin", 3, 4).localizedDescription(),
+        "The model file a.bin has 4 bytes instead of 3.");
+    EXPECT_STREQ(
+        ModelStoreError::unexpectedStatusCode(404, "gone.bin").what(), "The model host answered 404 for gone.bin.");
+    EXPECT_STREQ(ModelStorageError(ModelStorageError::Kind::insufficientDiskSpace, 254'857'600, 200'000'000).what(),
+        "Not enough disk space for the model: 254857600 bytes needed, 200000000 available.");
 }

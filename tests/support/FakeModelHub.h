@@ -1,0 +1,66 @@
+#pragma once
+// The model hub of the tests and the download benchmark: routes of the hub's
+// protocol on a LocalHTTPServer, over files held in memory.
+//
+//   GET /api/models/<owner>/<repo>/tree/<revision>[?page=N]   JSON listing, in pages linked by Link rel="next"
+//   GET /<owner>/<repo>/resolve/<revision>/<path>             the file, with Range support
+//
+// A file exists only at the revision it was added at, so a test can publish a
+// repository again under another revision and see which one a client takes.
+// `Switches` make the hub misbehave in the ways a client must survive.
+//
+//     FakeModelHub hub;
+//     hub.addFile("org/repo", commit, "model.bin", bytes);
+//     hub.configure({ .pageSize = 2 });
+//     ModelHubClient client({ hub.url(), 5000 });
+//
+// Thread rule: as LocalHTTPServer.
+#include "support/LocalHTTPServer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+namespace mivato::test {
+class FakeModelHub {
+public:
+    struct Switches {
+        int pageSize = 1000;
+        bool noRange = false; // answer every request with the whole file
+        bool missingListing = false; // every listing is 404
+        std::map<QString, qint64> cutAfter; // path: the connection drops at this file offset
+        std::map<QString, qint64> sizeOverride; // path: the size the listing declares
+        std::map<QString, QByteArray> sha256Override; // path: the checksum the listing declares
+        std::map<QString, std::optional<qint64>> contentLength; // path: announced instead (none: not at all)
+        std::vector<nlohmann::json> listingExtra; // entries added to every listing
+        std::optional<QByteArray> listingBody; // sent as every listing page instead
+    };
+
+    FakeModelHub();
+
+    QUrl url() const { return server_.url(QString()); }
+    void addFile(const QString& repository, const QString& revision, const QString& path, const QByteArray& data);
+    void configure(Switches switches) { switches_ = std::move(switches); }
+    const QList<LocalHTTPServer::Request>& requests() const { return server_.requests(); }
+
+private:
+    struct File {
+        QString path;
+        QByteArray data;
+        QByteArray sha256;
+    };
+    using Reply = LocalHTTPServer::Reply;
+
+    Reply listing(const QString& repository, const QString& revision, int page) const;
+    Reply file(const QString& repository, const QString& revision, const QString& path,
+        const LocalHTTPServer::Request& request) const;
+
+    LocalHTTPServer server_;
+    std::map<QString, std::map<QString, File>> repositories_; // "<repository>@<revision>" -> path -> file
+    Switches switches_;
+};
+} // namespace mivato::test
