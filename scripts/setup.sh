@@ -12,7 +12,7 @@ APT_PACKAGES=(
   libx11-dev libxtst-dev libspeexdsp-dev libwebrtc-audio-processing-dev
   pulseaudio pulseaudio-utils xvfb xdotool xclip xsel trayer x11-utils yt-dlp ffmpeg espeak-ng sox
   dbus dbus-x11 gnome-keyring libsecret-tools libglib2.0-bin fonts-dejavu-core
-  python3 python3-onnx python3-numpy curl openssl
+  python3 python3-onnx python3-numpy curl openssl locales
 )
 
 missing=()
@@ -24,6 +24,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# The German locale, so tests can show that stored and logged numbers never take the user's decimal comma.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "setup: generating the de_DE.UTF-8 locale"
+  sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen >/dev/null
 fi
 
 # Node.js and npm: the image may ship its own; Debian's otherwise.

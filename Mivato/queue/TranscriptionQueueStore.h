@@ -1,0 +1,43 @@
+#pragma once
+// The queue's job list in "transcription-queue.json" in the data folder,
+// written whole and atomically on every save (format: TranscriptionQueueFile).
+//
+// A file that exists but is refused as a whole is never lost: before the load
+// hands back the empty list (which the launch then saves), the file is moved
+// aside as "transcription-queue.json.bad", or ".bad.2", ".bad.3" … when an
+// earlier copy is there, and one error line says why. Failed saves keep the
+// previous file and are logged without the list's contents.
+//
+//     TranscriptionQueueStore store;            // throws when the data folder cannot be made
+//     QList<TranscriptionJob> jobs = store.load();
+//     store.save(jobs);
+//
+// Thread rule: called from one thread at a time (the GUI thread in the
+// application); every call reads or writes the file before it returns.
+#include "queue/TranscriptionQueueStoring.h"
+
+#include <QString>
+
+namespace mivato {
+class TranscriptionQueueStore : public TranscriptionQueueStoring {
+public:
+    static constexpr const char* fileName = "transcription-queue.json";
+    // Far beyond any real queue; a larger file is refused unread.
+    static constexpr qint64 maximumFileBytes = 64 * 1024 * 1024;
+
+    // In the data folder; throws TranscriptionQueueStoreError(baseDirectoryUnavailable)
+    // when it cannot be made.
+    TranscriptionQueueStore();
+    explicit TranscriptionQueueStore(QString fileURL);
+
+    const QString& fileURL() const { return fileURL_; }
+
+    QList<TranscriptionJob> load() override;
+    void save(const QList<TranscriptionJob>& jobs) override;
+
+private:
+    void moveAside(const QString& reason) const;
+
+    QString fileURL_;
+};
+} // namespace mivato
