@@ -41,4 +41,14 @@ std::optional<AudioInputDevice> AudioInputDevice::device(
     }
     return preferredPhysicalDevice(devices);
 }
+
+std::optional<QString> AudioInputDevice::captureDevice(
+    const std::optional<QString>& uid, const std::optional<std::vector<AudioInputDevice>>& devices)
+{
+    if (!devices)
+        return QString();
+    if (const auto resolved = device(uid, *devices))
+        return resolved->uid;
+    return std::nullopt;
+}
 } // namespace mivato

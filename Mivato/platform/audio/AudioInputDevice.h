@@ -50,5 +50,10 @@ struct AudioInputDevice {
     // physical device.
     static std::optional<AudioInputDevice> device(
         const std::optional<QString>& uid, const std::vector<AudioInputDevice>& devices);
+    // The source to record from for a uid: the device's source name, an empty
+    // name (the server's default source) when the list could not be read,
+    // none when nothing resolves.
+    static std::optional<QString> captureDevice(
+        const std::optional<QString>& uid, const std::optional<std::vector<AudioInputDevice>>& devices);
 };
 } // namespace mivato

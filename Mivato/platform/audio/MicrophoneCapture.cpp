@@ -135,22 +135,38 @@ namespace {
 std::unique_ptr<PulseRecordStream> openFor(PulseClient& client, const std::optional<QString>& uid,
     const std::optional<std::vector<AudioInputDevice>>& devices, PulseRecordStream::Callbacks callbacks)
 {
-    QByteArray source;
-    if (devices) {
-        const auto device = AudioInputDevice::device(uid, *devices);
-        if (!device) {
-            qCCritical(log::audio).noquote() << "no audio input device could be resolved";
-            return nullptr;
-        }
-        source = device->uid.toUtf8();
+    const std::optional<QString> source = AudioInputDevice::captureDevice(uid, devices);
+    if (!source) {
+        qCCritical(log::audio).noquote() << "no audio input device could be resolved";
+        return nullptr;
     }
     QString error;
-    auto stream = PulseRecordStream::open(client, source, std::move(callbacks), &error);
+    auto stream = PulseRecordStream::open(client, source->toUtf8(), std::move(callbacks), &error);
     if (!stream)
         qCCritical(log::audio).noquote() << QStringLiteral("failed to open audio input device: %1").arg(error);
     return stream;
 }
 } // namespace
+
+PulseRecordStream::Callbacks MicrophoneCapture::streamCallbacks()
+{
+    PulseRecordStream::Callbacks callbacks;
+    SampleBufferRelay* relay = relay_.get();
+    callbacks.samples = [relay](double rate, int64_t channels, const float* samples, std::size_t count) {
+        relay->deliver(rate, channels, samples, count);
+    };
+    callbacks.failed = [this](QString message) {
+        post([message](MicrophoneCapture& capture) { capture.handleRuntimeError(message); });
+    };
+    // The server moved the stream elsewhere: name the new source from a fresh list.
+    callbacks.moved = [this](QString source) {
+        client_->listInputDevices([this, source](std::optional<std::vector<AudioInputDevice>> devices) {
+            post([source, devices = devices.value_or(std::vector<AudioInputDevice> {})](
+                     MicrophoneCapture& capture) { capture.handleMoved(source, devices); });
+        });
+    };
+    return callbacks;
+}
 
 QCoro::Task<AudioSession> MicrophoneCapture::start()
 {
@@ -160,21 +176,7 @@ QCoro::Task<AudioSession> MicrophoneCapture::start()
     const QUuid id = QUuid::createUuid();
     const std::optional<QString> requested = selectedDeviceUID_;
 
-    PulseRecordStream::Callbacks callbacks;
-    SampleBufferRelay* relay = relay_.get();
-    PulseClient* client = client_.get();
-    callbacks.samples = [relay](double rate, int64_t channels, const float* samples, std::size_t count) {
-        relay->deliver(rate, channels, samples, count);
-    };
-    callbacks.failed = [this](QString message) {
-        post([message](MicrophoneCapture& capture) { capture.handleRuntimeError(message); });
-    };
-    callbacks.moved = [this, client](QString source) {
-        client->listInputDevices([this, source](std::optional<std::vector<AudioInputDevice>> devices) {
-            post([source, devices = devices.value_or(std::vector<AudioInputDevice> {})](
-                     MicrophoneCapture& capture) { capture.handleMoved(source, devices); });
-        });
-    };
+    const PulseRecordStream::Callbacks callbacks = streamCallbacks();
 
     auto starting = worker_->call([this, requested, callbacks] {
         Control& control = *control_;
@@ -312,20 +314,7 @@ void MicrophoneCapture::handleRuntimeError(const QString& message)
         if (control.recovery.isRecovering())
             return;
         control.stream.reset();
-        PulseRecordStream::Callbacks callbacks;
-        SampleBufferRelay* relay = relay_.get();
-        callbacks.samples = [relay](double rate, int64_t channels, const float* samples, std::size_t count) {
-            relay->deliver(rate, channels, samples, count);
-        };
-        callbacks.failed = [this](QString message) {
-            post([message](MicrophoneCapture& capture) { capture.handleRuntimeError(message); });
-        };
-        callbacks.moved = [this](QString source) {
-            client_->listInputDevices([this, source](std::optional<std::vector<AudioInputDevice>> devices) {
-                post([source, devices = devices.value_or(std::vector<AudioInputDevice> {})](
-                         MicrophoneCapture& capture) { capture.handleMoved(source, devices); });
-            });
-        };
+        const PulseRecordStream::Callbacks callbacks = streamCallbacks();
         control.recovery.begin(
             [this, uid, callbacks]() -> std::optional<DeviceChangeOutcome> {
                 Control& control = *control_;

@@ -21,6 +21,7 @@
 // capture empties the samples gathered so far.
 #include "platform/audio/AudioCapture.h"
 #include "platform/audio/PulseClient.h"
+#include "platform/audio/PulseRecordStream.h"
 
 #include <QPointer>
 #include <memory>
@@ -51,6 +52,7 @@ public:
 
 private:
     void post(std::function<void(MicrophoneCapture&)> call) const;
+    PulseRecordStream::Callbacks streamCallbacks();
     void runOnControl(std::function<void()> job);
     void handleRuntimeError(const QString& message);
     void handleMoved(const QString& source, const std::vector<AudioInputDevice>& devices);

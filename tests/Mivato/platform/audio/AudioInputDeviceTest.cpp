@@ -75,6 +75,11 @@ TEST(AudioInputDevice, ResolvesUidsWithThePhysicalFallback)
         EXPECT_EQ(uidOf(AudioInputDevice::device(c.uid, devices)), c.expected) << c.uid.value_or("none").toStdString();
     }
     EXPECT_EQ(uidOf(AudioInputDevice::preferredPhysicalDevice(mixed)), QStringLiteral("usb"));
+
+    // The source to record from; an unreadable list leaves it to the server's default.
+    EXPECT_EQ(AudioInputDevice::captureDevice(QStringLiteral("loop"), mixed), QStringLiteral("loop"));
+    EXPECT_EQ(AudioInputDevice::captureDevice(QStringLiteral("gone"), onlyVirtual), std::nullopt);
+    EXPECT_EQ(AudioInputDevice::captureDevice(QStringLiteral("usb"), std::nullopt), QString());
     EXPECT_EQ(uidOf(AudioInputDevice::preferredPhysicalDevice(withPhysicalDefault)), QStringLiteral("builtin"));
 }
 

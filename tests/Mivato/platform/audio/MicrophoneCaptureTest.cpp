@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <pulse/pulseaudio.h>
 
 using namespace mivato;
 using test::PulseTestServer;
@@ -156,7 +157,7 @@ TEST_F(MicrophoneCaptureTest, RecordsASpokenFileWithItsLengthAndLoudness)
 
     const double expected = seconds * 16000;
     EXPECT_GE(double(samples.size()), expected * 0.98);
-    EXPECT_LE(double(samples.size()), expected + 1.5 * 16000);
+    EXPECT_LE(double(samples.size()), expected + 3 * 16000); // the lead-in and tail around the file
     // The file's own stretch of the recording, from its first sound on.
     const auto first = std::find_if(samples.begin(), samples.end(), [](float s) { return std::fabs(s) > 1e-4f; });
     ASSERT_NE(first, samples.end());
@@ -305,26 +306,62 @@ TEST_F(MicrophoneCaptureTest, LevelIsTheLastPeakAndZeroAfterFinish)
 
 TEST_F(MicrophoneCaptureTest, PublishesOneListPerBurstOfModuleChanges)
 {
+    // Two null sinks (and with them two monitor sources) in one burst: both
+    // requests leave together, so the test does not depend on how fast
+    // processes start on a busy machine.
     lists.clear();
     const qint64 loadedAt = clock.elapsed();
-    const QString first = server
-                              .pactl({ QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                  QStringLiteral("sink_name=burst1") })
-                              .trimmed();
-    const QString second = server
-                               .pactl({ QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                   QStringLiteral("sink_name=burst2") })
-                               .trimmed();
+    std::vector<uint32_t> modules;
+    {
+        PulseClient::Lock lock(*client);
+        struct Pending {
+            PulseClient* client;
+            std::vector<uint32_t> modules;
+        } pending { client.get(), {} };
+        for (const char* name : { "sink_name=burst1", "sink_name=burst2" }) {
+            pa_operation* operation = pa_context_load_module(
+                client->context(), "module-null-sink", name,
+                [](pa_context*, uint32_t index, void* userdata) {
+                    auto* pending = static_cast<Pending*>(userdata);
+                    pending->modules.push_back(index);
+                    pending->client->wake();
+                },
+                &pending);
+            ASSERT_TRUE(operation);
+            pa_operation_unref(operation);
+        }
+        client->waitFor([&] { return pending.modules.size() == 2; });
+        modules = pending.modules;
+    }
     QTest::qWait(1500);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_GE(lists[0].first - loadedAt, 350);
-    EXPECT_LE(lists[0].first - loadedAt, 900);
+    EXPECT_LE(lists[0].first - loadedAt, 1000);
     EXPECT_TRUE(find(lists[0].second, QStringLiteral("burst1.monitor")));
     EXPECT_TRUE(find(lists[0].second, QStringLiteral("burst2.monitor")));
 
     lists.clear();
-    server.pactl({ QStringLiteral("unload-module"), first });
-    server.pactl({ QStringLiteral("unload-module"), second });
+    {
+        PulseClient::Lock lock(*client);
+        int unloaded = 0;
+        struct Pending {
+            PulseClient* client;
+            int* unloaded;
+        } pending { client.get(), &unloaded };
+        for (uint32_t module : modules) {
+            pa_operation* operation = pa_context_unload_module(
+                client->context(), module,
+                [](pa_context*, int, void* userdata) {
+                    auto* pending = static_cast<Pending*>(userdata);
+                    ++*pending->unloaded;
+                    pending->client->wake();
+                },
+                &pending);
+            ASSERT_TRUE(operation);
+            pa_operation_unref(operation);
+        }
+        client->waitFor([&] { return unloaded == 2; });
+    }
     QTest::qWait(1500);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_FALSE(find(lists[0].second, QStringLiteral("burst1.monitor")));

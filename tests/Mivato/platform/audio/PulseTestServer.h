@@ -81,8 +81,10 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), dir_.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.filePath(QStringLiteral("xdg")));
-        // The desktop's own server holds the D-Bus name; this one stays off the bus.
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        // The desktop's own server holds the one D-Bus name a server takes, and
+        // a daemon finds the bus through X11 too: this one is kept off it.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+        environment.remove(QStringLiteral("DISPLAY"));
         process_->setProcessEnvironment(environment);
         process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_->setStandardOutputFile(QProcess::nullDevice());
