@@ -2,6 +2,7 @@
 
 #include "base/DecodingError.h"
 #include "base/JsonFields.h"
+#include "base/JsonText.h"
 
 namespace mivato::FolderWatchLogic {
 nlohmann::json toJson(const ProcessedFileID& file)
@@ -29,12 +30,12 @@ QByteArray encodeProcessedFiles(const std::vector<ProcessedFileID>& files)
 
 std::optional<std::vector<ProcessedFileID>> decodeProcessedFiles(const QByteArray& data)
 {
-    const nlohmann::json json = nlohmann::json::parse(data.constBegin(), data.constEnd(), nullptr, false);
-    if (json.is_discarded() || !json.is_array())
+    const std::optional<nlohmann::json> json = JsonText::parse(data);
+    if (!json || !json->is_array())
         return std::nullopt;
     std::vector<ProcessedFileID> files;
     try {
-        for (const nlohmann::json& element : json)
+        for (const nlohmann::json& element : *json)
             files.push_back(processedFileIDFromJson(element));
     } catch (const DecodingError&) {
         return std::nullopt;

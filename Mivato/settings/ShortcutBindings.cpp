@@ -2,6 +2,7 @@
 
 #include "base/DecodingError.h"
 #include "base/JsonFields.h"
+#include "base/JsonText.h"
 
 #include <algorithm>
 #include <vector>
@@ -83,11 +84,11 @@ QByteArray encodeShortcutBindings(const ShortcutBindings& bindings)
 
 std::optional<ShortcutBindings> decodeShortcutBindings(const QByteArray& data)
 {
-    const nlohmann::json json = nlohmann::json::parse(data.constBegin(), data.constEnd(), nullptr, false);
-    if (json.is_discarded())
+    const std::optional<nlohmann::json> json = JsonText::parse(data);
+    if (!json)
         return std::nullopt;
     try {
-        return shortcutBindingsFromJson(json);
+        return shortcutBindingsFromJson(*json);
     } catch (const DecodingError&) {
         return std::nullopt;
     } catch (const nlohmann::json::exception&) {
