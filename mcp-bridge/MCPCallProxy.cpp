@@ -18,20 +18,16 @@ namespace mivato {
 
 namespace {
 
-// A result that cannot be written (a NaN from the application, say) still
-// answers the call, as an internal error.
+// A response that cannot be written (a NaN from the application, say) is
+// dropped; standard error says so.
 std::optional<std::string> encoded(const MCPResponse& response)
 {
     try {
         return mcpJSONEncoder().encode(response);
     } catch (...) {
-        const std::string problem(MCPBridgeLog::describeCurrentException());
-        MCPBridgeLog::warning("response to request " + response.id.text() + " could not be written: " + problem);
-        try {
-            return mcpJSONEncoder().encode(MCPResponse::error(response.id, MCPError::internalError(problem)));
-        } catch (...) {
-            return std::nullopt;
-        }
+        MCPBridgeLog::warning("response to request " + response.id.text()
+            + " dropped: " + std::string(MCPBridgeLog::describeCurrentException()));
+        return std::nullopt;
     }
 }
 

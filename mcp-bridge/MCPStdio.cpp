@@ -21,6 +21,7 @@ std::shared_ptr<MCPLineStream> lineStream(int fd)
 void readLines(int fd, MCPLineStream& stream)
 {
     MCPLineBuffer buffer;
+    bool overlong = false; // dropping the rest of a line past maxLineLength
     std::array<char, 65536> chunk;
     for (;;) {
         const ssize_t count = ::read(fd, chunk.data(), chunk.size());
@@ -34,8 +35,20 @@ void readLines(int fd, MCPLineStream& stream)
         while (!rest.empty()) {
             const auto newline = rest.find('\n');
             if (newline == std::string_view::npos) {
+                if (overlong)
+                    break;
                 buffer.append(rest);
+                if (buffer.pending().size() > maxLineLength) {
+                    buffer = MCPLineBuffer();
+                    overlong = true;
+                }
                 break;
+            }
+            if (overlong) {
+                stream.yield(std::string(unreadableLine));
+                overlong = false;
+                rest.remove_prefix(newline + 1);
+                continue;
             }
             const std::string_view tail = rest.substr(0, newline);
             std::string raw = buffer.pending();

@@ -1,10 +1,12 @@
 #pragma once
 #include "MCPLineStream.h"
 #include "MCPLineWriter.h"
+#include "MCPWireFraming.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace mivato {
 
@@ -17,6 +19,14 @@ inline constexpr const char* readerThreadName = "mcp-stdin";
 // that is not valid UTF-8 is still delivered (as the raw bytes), so that the
 // request loop answers it instead of leaving the client waiting.
 std::shared_ptr<MCPLineStream> lineStream(int fd);
+
+// No request longer than the socket's frame limit could reach the application,
+// so the reader keeps no more of a line than this: the rest of a longer line is
+// dropped as it arrives, and the line is handed on as unreadableLine.
+inline constexpr std::size_t maxLineLength = MCPWireFraming::maxFrameLength;
+// A NUL byte never parses, so the loop answers it with the parse error that
+// the dropped line deserved.
+inline constexpr std::string_view unreadableLine { "\0", 1 };
 
 // The reader thread's body: reads whatever is available until end of input or
 // a read error, then finishes the stream. A last line without a line feed is

@@ -1,6 +1,7 @@
 // The real bridge against input a hostile client or a broken application
 // could send: it answers with the ordinary error and keeps serving.
 #include "BridgeSession.h"
+#include "MCPStdio.h"
 #include "MCPValue.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,22 @@ TEST(HostileInput, ATextFollowedByANulByteIsAParseError)
         session.sendLine(R"({"jsonrpc":"2.0","id":1,"method":"ping"})" + tail);
         expectParseError(session.read());
     }
+    session.sendLine(R"({"jsonrpc":"2.0","id":2,"method":"ping"})");
+    EXPECT_EQ(session.read()["id"], 2);
+}
+
+// The bridge keeps no more of a line than a request could ever be, so an
+// endless line cannot fill its memory; the line is still answered.
+TEST(HostileInput, ALineLongerThanAnyRequestIsAParseError)
+{
+    BridgeSession session(BridgeSession::Options { .withApp = false });
+    const std::string padding(1 << 20, ' ');
+    std::string line = R"({"jsonrpc":"2.0","id":1,"method":"ping","x":")";
+    session.bridge->write(line);
+    for (std::size_t sent = 0; sent <= mivato::MCPStdio::maxLineLength; sent += padding.size())
+        session.bridge->write(padding);
+    session.sendLine("\"}");
+    expectParseError(session.read());
     session.sendLine(R"({"jsonrpc":"2.0","id":2,"method":"ping"})");
     EXPECT_EQ(session.read()["id"], 2);
 }

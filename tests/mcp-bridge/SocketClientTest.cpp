@@ -43,7 +43,7 @@ template <typename Case> const Case* failureCase(const std::function<void()>& ac
     } catch (const ConnectError& error) {
         caught = error;
     }
-    return caught ? std::get_if<Case>(&caught->value()) : nullptr;
+    return caught ? std::get_if<Case>(&caught->payload()) : nullptr;
 }
 
 } // namespace
@@ -86,7 +86,7 @@ TEST(SocketClient, GivesUpAfterTheWaitingLimitWhenTheLaunchedAppNeverAnswers)
         caught = error;
     }
     ASSERT_TRUE(caught.has_value());
-    const auto* timedOut = std::get_if<MCPConnectLogic::TimedOutWaitingForApp>(&caught->value());
+    const auto* timedOut = std::get_if<MCPConnectLogic::TimedOutWaitingForApp>(&caught->payload());
     ASSERT_NE(timedOut, nullptr);
     EXPECT_GE(timedOut->afterSeconds, 0.3);
     EXPECT_EQ(caught->errorDescription(),
