@@ -66,7 +66,7 @@ void appendString(QByteArray& out, const QString& text)
 void appendNumber(QByteArray& out, double value)
 {
     if (!std::isfinite(value))
-        throw EncodingError(QStringLiteral("Unable to encode a non-finite number."));
+        throw EncodingError(EncodingError::Kind::invalidValue, QStringLiteral("Unable to encode a non-finite number."));
     std::array<char, 32> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     out.append(buffer.data(), result.ptr - buffer.data());
@@ -180,11 +180,13 @@ std::pair<size_t, const nlohmann::json*> caseOf(
         if (!object.contains(cases[i]))
             continue;
         if (found)
-            throw DecodingError(QStringLiteral("the %1 has more than one case").arg(QLatin1String(what)));
+            throw DecodingError(DecodingError::Kind::dataCorrupted,
+                QStringLiteral("the %1 has more than one case").arg(QLatin1String(what)));
         found = i;
     }
     if (!found)
-        throw DecodingError(QStringLiteral("the %1 has no known case").arg(QLatin1String(what)));
+        throw DecodingError(
+            DecodingError::Kind::dataCorrupted, QStringLiteral("the %1 has no known case").arg(QLatin1String(what)));
     return { *found, &JsonFields::objectMember(object, cases[*found]) };
 }
 
@@ -194,7 +196,7 @@ PersistedJob persistedJob(const nlohmann::json& element)
     PersistedJob job;
     const std::optional<QUuid> id = parseCanonicalUuid(JsonFields::string(element, "id"));
     if (!id)
-        throw DecodingError(QStringLiteral("the job id is not a UUID"));
+        throw DecodingError(DecodingError::Kind::dataCorrupted, QStringLiteral("the job id is not a UUID"));
     job.id = *id;
 
     const auto [sourceIndex, source] = caseOf(JsonFields::objectMember(element, "source"), sourceCases, "source");

@@ -97,6 +97,6 @@ void HubModelInstaller::remove(const ModelDescriptor& descriptor) const
         return;
     const bool removed = info.isDir() && !info.isSymLink() ? QDir(folder).removeRecursively() : QFile::remove(folder);
     if (!removed)
-        throw FileSystemError(QStringLiteral("Cannot delete ") + folder);
+        throw FileSystemError(FileSystemError::Kind::removeFailed, folder, QStringLiteral("Cannot delete ") + folder);
 }
 } // namespace mivato

@@ -46,7 +46,8 @@ ModelStorage::ModelStorage(QString baseDirectory)
 QString ModelStorage::prepareDirectory() const
 {
     if (!AppPaths::makePrivateFolder(baseDirectory_))
-        throw FileSystemError(QStringLiteral("Cannot create the models folder ") + baseDirectory_);
+        throw FileSystemError(FileSystemError::Kind::createFailed, baseDirectory_,
+            QStringLiteral("Cannot create the models folder ") + baseDirectory_);
     return baseDirectory_;
 }
 
@@ -62,7 +63,8 @@ void ModelStorage::ensureFreeSpace(std::int64_t bytes) const
         = QFileInfo::exists(baseDirectory_) ? baseDirectory_ : QFileInfo(baseDirectory_).absolutePath();
     const auto available = availableBytes(volume);
     if (!available)
-        throw FileSystemError(QStringLiteral("Cannot read the free space of ") + volume);
+        throw FileSystemError(
+            FileSystemError::Kind::readFailed, volume, QStringLiteral("Cannot read the free space of ") + volume);
     if (*available < required)
         throw ModelStorageError(ModelStorageError::Kind::insufficientDiskSpace, required, *available);
 }
@@ -76,7 +78,8 @@ std::int64_t ModelStorage::totalSize() const
         const QString item = it.next();
         const auto bytes = FileStatus::allocatedBytes(item);
         if (!bytes)
-            throw FileSystemError(QStringLiteral("Cannot read the size of ") + item);
+            throw FileSystemError(
+                FileSystemError::Kind::readFailed, item, QStringLiteral("Cannot read the size of ") + item);
         total += *bytes;
     }
     return total;

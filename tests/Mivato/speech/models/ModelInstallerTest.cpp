@@ -407,5 +407,5 @@ TEST(ModelStoreError, DescribesItsCaseWithItsPayload)
     EXPECT_STREQ(
         ModelStoreError::unexpectedStatusCode(404, "gone.bin").what(), "The model host answered 404 for gone.bin.");
     EXPECT_STREQ(ModelStorageError(ModelStorageError::Kind::insufficientDiskSpace, 254'857'600, 200'000'000).what(),
-        "Not enough disk space for the model: 254857600 bytes needed, 200000000 available.");
+        "Not enough disk space for the model: 254,857,600 bytes needed, 200,000,000 available.");
 }
