@@ -204,19 +204,21 @@ TEST_F(X11HotkeyMonitorTest, PushToTalkEndsWhenControlIsReleasedFirst)
 TEST_F(X11HotkeyMonitorTest, MouseButtonHoldsOrClicksByTiming)
 {
     startWith({ { { A::mouse, T::mouseButton(3) } } }); // X button 8
+    desktop.xdotool({ "mousemove", "100", "100" }); // over the probe window
     desktop.xdotool({ "mousedown", "8" });
     ASSERT_TRUE(waitForCalls({ "start mouse" }));
     desktop.waitUntil([] { return false; }, 400);
     desktop.xdotool({ "mouseup", "8" });
     EXPECT_TRUE(waitForCalls({ "start mouse", "end" }));
 
-    desktop.xdotool({ "mousedown", "8" });
-    desktop.xdotool({ "mouseup", "8" });
+    desktop.xdotool({ "mousedown", "8", "mouseup", "8" }); // one process: well inside 0.3 s
     EXPECT_TRUE(waitForCalls({ "start mouse", "end", "start mouse" }));
     desktop.waitUntil([] { return false; }, 600); // two watchdog ticks: the click session goes on
     EXPECT_EQ(calls.size(), 3u);
     desktop.xdotool({ "click", "8" });
     EXPECT_TRUE(waitForCalls({ "start mouse", "end", "start mouse", "end" }));
+    desktop.xdotool({ "click", "9" }); // unbound: reaches the window
+    EXPECT_TRUE(desktop.waitForProbe([](const QStringList& l) { return l.contains("button release 9"); }));
     EXPECT_EQ(desktop.probeCount("button press 8"), 0);
 }
 
