@@ -193,16 +193,20 @@ int main(int argc, char** argv)
         monitorLatency.push_back(std::chrono::duration<double, std::micro>(startedAt - sent).count());
         post(false);
         // End the session (not measured); a press that lands inside the toggle
-        // debounce is ignored, so press again until it ends.
-        const int endsBefore = ends;
-        while (ends == endsBefore) {
+        // debounce is ignored, so press again until the machine is idle.
+        while (monitor.machine().isRecording) {
             spinFor(70);
+            const int endsBefore = ends;
             post(true);
             ++postedPresses;
             post(false);
-            spinFor(30);
+            QElapsedTimer wait;
+            wait.start();
+            while (ends == endsBefore && wait.elapsed() < 1000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            spinFor(20); // the release as well
         }
-        spinFor(70);
+        spinFor(150); // well past the debounce of the press that ended it
     }
     monitor.stop();
 
