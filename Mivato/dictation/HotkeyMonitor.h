@@ -1,0 +1,31 @@
+#pragma once
+// The source of global shortcuts as the dictation coordinator and the
+// composition root see it: handlers for a session's start (answering whether
+// the coordinator accepts it), end and cancellation and for the call-recording
+// shortcut; start, stop and new bindings; and the posting window through which
+// the paste delivery sends its keys without the shortcuts seeing them.
+#include "platform/x11/HotkeyEventSource.h"
+#include "settings/ShortcutAction.h"
+#include "settings/ShortcutBindings.h"
+
+#include <functional>
+#include <vector>
+
+namespace mivato {
+class HotkeyMonitor {
+public:
+    std::function<bool(ShortcutAction)> onPressStart;
+    std::function<void()> onPressEnd;
+    std::function<void()> onCancel;
+    std::function<void()> onCallRecordingToggle;
+
+    virtual ~HotkeyMonitor() = default;
+    // Throws HotkeyMonitorError.
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual void updateBindings(const ShortcutBindings& bindings) = 0;
+    // Posts the keys to the focused window with every grab lifted; their
+    // presses and releases never reach the shortcuts.
+    virtual void postKeys(const std::vector<HotkeyEventSource::KeyStroke>& strokes) = 0;
+};
+} // namespace mivato
