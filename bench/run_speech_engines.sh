@@ -4,10 +4,13 @@
 # random-weight models of the real Whisper-small and Parakeet-TDT-0.6B shapes
 # (about 0.5 and 0.7 GB, a few minutes), where the recognition work is real.
 #   bench/run_speech_engines.sh <build folder> [runs] [real-shapes]
+# SHERPA_THREADS=<n> sets the sherpa-onnx recognisers' inference threads on both
+# sides (default: the recogniser's own rule).
 set -euo pipefail
 build=${1:?usage: $0 <build folder> [runs] [real-shapes]}
 runs=${2:-5}
 shapes=${3:-}
+threads=${SHERPA_THREADS:-0}
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,7 +29,7 @@ espeak-ng -s 150 -w "$work/raw.wav" "$text $text $text $text"
 sox "$work/raw.wav" -r 16000 -c 1 -b 16 "$work/speech.wav" pad 0 1.4
 
 for row in parakeet-tdt:tdt parakeet-ctc:ctc sensevoice:sensevoice whisper:whisper; do
-    "$build/bench/bench_speech_engines" "${row%%:*}" "$work/${row#*:}" "$work/speech.wav" "$runs"
+    "$build/bench/bench_speech_engines" "${row%%:*}" "$work/${row#*:}" "$work/speech.wav" "$runs" "$threads"
 done
 
 if [ "$shapes" = real-shapes ]; then
@@ -35,6 +38,6 @@ if [ "$shapes" = real-shapes ]; then
     /usr/bin/python3 "$models/make_whisper_ggml.py" "$work/whisper-small/ggml-model.bin" --shape small --variant quiet
     for row in parakeet-tdt:tdt-0.6b whisper:whisper-small; do
         echo "real shape: ${row#*:}"
-        "$build/bench/bench_speech_engines" "${row%%:*}" "$work/${row#*:}" "$work/speech.wav" "$runs"
+        "$build/bench/bench_speech_engines" "${row%%:*}" "$work/${row#*:}" "$work/speech.wav" "$runs" "$threads"
     done
 fi

@@ -4,6 +4,10 @@
 // adapter adds).
 //
 //   bench_speech_engines <parakeet-tdt|parakeet-ctc|sensevoice|whisper> <model folder> <16 kHz mono WAV> [runs]
+//   [threads]
+//
+// `threads` sets the sherpa-onnx recogniser's inference threads on both sides
+// (0 or absent: the recogniser's own rule); Whisper ignores it.
 //
 // Both sides do the same work from the same starting point, the way the
 // libraries' own command-line tools work: load the model, read the WAV file
@@ -12,10 +16,20 @@
 // 30 s: the adapters cut longer files into windows, the direct call does not.
 //
 // Each run starts from nothing on both sides (a fresh recogniser on a fresh
-// thread, a fresh adapter with its own worker) and transcribes the file twice:
-// the first pass includes the load, the second is the transcription alone.
+// thread, a fresh adapter with its own worker), loads the model, then
+// transcribes the file twice: the first transcription includes the
+// libraries' first-run warm-up, the second is the transcription alone. Each
+// figure is timed on its own, never as a difference of two timings: when a
+// decode falls back to sampling, two passes over the same file do different
+// amounts of work, and a load computed as "first pass less second pass" came
+// out negative. The direct side times its load() call; the adapter loads
+// inside its first call, so it is handed a file it cannot read, which fails
+// only after the model is loaded (SenseVoice reads the file first, so it gets
+// a 0.1 s silent file instead, whose one tiny window is counted in its load).
 // The figures are the medians of the runs.
+#include "base/SpeechSampleRate.h"
 #include "speech/decoding/MediaWindowReader.h"
+#include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/ParakeetFileTranscriber.h"
 #include "speech/engines/SenseVoiceFileTranscriber.h"
 #include "speech/engines/SherpaOnnxRecognizer.h"
@@ -28,6 +42,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -76,7 +91,8 @@ std::vector<float> readWav(const char* path)
             char format[16];
             if (size < 16 || !file.read(format, 16))
                 break;
-            if (le16(format) != 1 || le16(format + 2) != 1 || le32(format + 4) != 16000 || le16(format + 14) != 16)
+            if (le16(format) != 1 || le16(format + 2) != 1 || le32(format + 4) != speechSampleRate
+                || le16(format + 14) != 16)
                 throw std::runtime_error(std::string("not 16-bit mono 16 kHz PCM: ") + path);
             formatSeen = true;
             file.seekg(size - 16 + (size & 1), std::ios::cur);
@@ -95,11 +111,10 @@ std::vector<float> readWav(const char* path)
 }
 
 struct Run {
-    double total = 0; // load and the first transcription
-    double transcription = 0; // the second transcription alone
-    // The first pass less the second: the adapter loads inside its first call, so
-    // both sides count loading plus the libraries' first-run warm-up alike.
-    double load = 0;
+    double load = 0; // the model alone
+    double first = 0; // the first transcription, warm-up included
+    double transcription = 0; // the second transcription
+    double total() const { return load + first; }
 };
 
 double median(std::vector<double> values)
@@ -113,7 +128,11 @@ struct Figures {
     std::vector<Run> runs;
     double total() const
     {
-        return pick([](const Run& run) { return run.total; });
+        return pick([](const Run& run) { return run.total(); });
+    }
+    double first() const
+    {
+        return pick([](const Run& run) { return run.first; });
     }
     double transcription() const
     {
@@ -142,26 +161,65 @@ Run directRun(const std::function<std::unique_ptr<Recognizer>()>& load,
     Run run;
     const auto start = Clock::now();
     const auto recognizer = load();
+    run.load = since(start);
+    const auto first = Clock::now();
     *text = transcribe(*recognizer);
-    run.total = since(start);
+    run.first = since(first);
     const auto again = Clock::now();
     transcribe(*recognizer);
     run.transcription = since(again);
-    run.load = run.total - run.transcription;
     return run;
 }
 
-Run adapterRun(FileTranscribing& transcriber, const QString& wav, QString* text)
+// `loadTrigger` is a file whose transcription ends right after the model is
+// loaded (see the top of this file).
+Run adapterRun(FileTranscribing& transcriber, const QString& loadTrigger, const QString& wav, QString* text)
 {
     Run run;
     const auto start = Clock::now();
-    *text = QCoro::waitFor(transcriber.transcribe(wav, std::nullopt, {})).text; // the first call loads the model
-    run.total = since(start);
+    try {
+        QCoro::waitFor(transcriber.transcribe(loadTrigger, std::nullopt, {}));
+    } catch (const FileTranscribingError& error) {
+        if (error.kind() == FileTranscribingError::Kind::prepareFailed)
+            throw;
+    }
+    run.load = since(start);
+    const auto first = Clock::now();
+    *text = QCoro::waitFor(transcriber.transcribe(wav, std::nullopt, {})).text;
+    run.first = since(first);
     const auto again = Clock::now();
     QCoro::waitFor(transcriber.transcribe(wav, std::nullopt, {}));
     run.transcription = since(again);
-    run.load = run.total - run.transcription;
     return run;
+}
+
+// 0.1 s of silence, 16-bit mono PCM at the speech rate.
+void writeSilentWav(const QString& path)
+{
+    const std::uint32_t count = speechSampleRate / 10, dataSize = count * 2;
+    std::ofstream file(path.toStdString(), std::ios::binary);
+    const auto put32 = [&](std::uint32_t v) {
+        const char b[4] = { char(v), char(v >> 8), char(v >> 16), char(v >> 24) };
+        file.write(b, 4);
+    };
+    const auto put16 = [&](std::uint16_t v) {
+        const char b[2] = { char(v), char(v >> 8) };
+        file.write(b, 2);
+    };
+    file.write("RIFF", 4);
+    put32(36 + dataSize);
+    file.write("WAVEfmt ", 8);
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(speechSampleRate);
+    put32(speechSampleRate * 2);
+    put16(2);
+    put16(16);
+    file.write("data", 4);
+    put32(dataSize);
+    const std::vector<char> zeros(dataSize, 0);
+    file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
 }
 
 QString sherpaTranscribe(const SherpaOnnxRecognizer& recognizer, const char* wav)
@@ -194,8 +252,10 @@ double readingTime(const std::function<void()>& read, int runs)
 
 void printRow(const char* side, const Figures& figures, double seconds)
 {
-    std::printf("  %-7s: load %.3f s, transcription %.3f s, RTF %.4f, load + transcription %.3f s\n", side,
-        figures.load(), figures.transcription(), figures.transcription() / seconds, figures.total());
+    std::printf("  %-7s: load %.3f s, first transcription %.3f s, transcription %.3f s, RTF %.4f, load + first "
+                "transcription %.3f s\n",
+        side, figures.load(), figures.first(), figures.transcription(), figures.transcription() / seconds,
+        figures.total());
 }
 } // namespace
 
@@ -205,16 +265,22 @@ int main(int argc, char** argv)
     // The libraries' load notes go to debug logging; printing them would be timed too.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     if (argc < 4) {
-        std::fprintf(
-            stderr, "usage: %s <parakeet-tdt|parakeet-ctc|sensevoice|whisper> <model folder> <wav> [runs]\n", argv[0]);
+        std::fprintf(stderr,
+            "usage: %s <parakeet-tdt|parakeet-ctc|sensevoice|whisper> <model folder> <wav> [runs] [threads]\n",
+            argv[0]);
         return 2;
     }
     const QString kind = argv[1], folder = argv[2], wav = argv[3];
     const char* wavPath = argv[3];
     const int runs = argc > 4 ? std::max(1, atoi(argv[4])) : 3;
+    const int threads = argc > 5 ? std::max(0, atoi(argv[5])) : 0;
+    QTemporaryDir scratch;
+    const QString unreadable = scratch.filePath("missing.wav"), silent = scratch.filePath("silent.wav");
+    writeSilentWav(silent);
+    QString loadTrigger = unreadable;
 
     try {
-        const double seconds = static_cast<double>(readWav(wavPath).size()) / 16000.0;
+        const double seconds = static_cast<double>(readWav(wavPath).size()) / speechSampleRate;
         if (seconds > 30.0)
             std::printf("note: %.1f s is longer than one 30 s window; the adapter cuts it, the direct call does not\n",
                 seconds);
@@ -251,6 +317,7 @@ int main(int argc, char** argv)
                 makeAdapter = [folder] {
                     return std::make_unique<SenseVoiceFileTranscriber>(folder, SenseVoiceEncoderPrecision::int8);
                 };
+                loadTrigger = silent;
                 files = SherpaOnnxModelFiles::senseVoice(folder, SenseVoiceEncoderPrecision::int8);
             } else if (kind == "parakeet-tdt" || kind == "parakeet-ctc") {
                 const auto version
@@ -263,8 +330,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "unknown engine %s\n", argv[1]);
                 return 2;
             }
-            direct = [files, wavPath](QString* text) {
-                return directRun<SherpaOnnxRecognizer>([&] { return SherpaOnnxRecognizer::load(files); },
+            direct = [files, wavPath, threads](QString* text) {
+                return directRun<SherpaOnnxRecognizer>([&] { return SherpaOnnxRecognizer::load(files, threads); },
                     [&](const SherpaOnnxRecognizer& recognizer) { return sherpaTranscribe(recognizer, wavPath); },
                     text);
             };
@@ -280,11 +347,14 @@ int main(int argc, char** argv)
             // worker that runs next: a cost of the benchmark, not of either side.
             std::thread([&] { viaDirect.runs.push_back(direct(&directText)); }).join();
             const auto adapter = makeAdapter();
-            viaAdapter.runs.push_back(adapterRun(*adapter, wav, &adapterText));
+            viaAdapter.runs.push_back(adapterRun(*adapter, loadTrigger, wav, &adapterText));
         }
 
         std::printf("%s on %.1f s of audio, median of %d runs (each: load, read the WAV file, transcribe)\n", argv[1],
             seconds, runs);
+        if (kind != "whisper")
+            std::printf(
+                "  recogniser threads: %d\n", threads > 0 ? threads : SherpaOnnxRecognizer::defaultThreadCount());
         std::printf("  direct  text: %.60s\n", directText.toUtf8().constData());
         std::printf("  adapter text: %.60s\n", adapterText.toUtf8().constData());
         if (directText.trimmed() != adapterText.trimmed())
@@ -297,7 +367,7 @@ int main(int argc, char** argv)
         const double mediaRead = readingTime(
             [&] {
                 MediaWindowReader reader(wav);
-                AudioWindowStream windows = AudioWindowStream::quietCut(30 * 16000, 5 * 16000);
+                AudioWindowStream windows = AudioWindowStream::quietCut(30 * speechSampleRate, 5 * speechSampleRate);
                 reader.read(windows, {}, [](const AudioWindow&) {}, {});
             },
             runs);

@@ -11,4 +11,11 @@
 namespace mivato {
 QString canonicalUuidString(const QUuid& id);
 std::optional<QUuid> parseCanonicalUuid(QStringView text);
+
+// A new random identifier (version 4, RFC 4122 variant), like
+// QUuid::createUuid(), with its 122 random bits from the system's secure
+// generator. The bytes are drawn a block at a time per thread instead of one
+// system call per identifier, which made identifiers a quarter of the cost
+// of importing a large vocabulary file. Safe from any thread.
+QUuid randomUuid();
 } // namespace mivato

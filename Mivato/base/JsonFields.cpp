@@ -5,6 +5,8 @@
 #include "base/EncodingError.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace mivato::JsonFields {
 namespace {
@@ -72,6 +74,50 @@ std::optional<double> optionalNumber(const nlohmann::json& json, const char* key
     if (!optional(json, key))
         return std::nullopt;
     return number(json, key);
+}
+
+std::optional<qint64> optionalInt64(const nlohmann::json& json, const char* key)
+{
+    const nlohmann::json* value = optional(json, key);
+    if (!value)
+        return std::nullopt;
+    if (value->is_number_integer() && !value->is_number_unsigned())
+        return value->get<qint64>();
+    if (value->is_number_unsigned()) {
+        const auto n = value->get<std::uint64_t>();
+        if (n <= std::uint64_t(std::numeric_limits<qint64>::max()))
+            return qint64(n);
+    } else if (value->is_number_float()) {
+        const double d = value->get<double>();
+        if (std::isfinite(d) && std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return qint64(d);
+    }
+    throw typeMismatch(key, "a 64-bit integer");
+}
+
+std::optional<bool> optionalBool(const nlohmann::json& json, const char* key)
+{
+    const nlohmann::json* value = optional(json, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_boolean())
+        throw typeMismatch(key, "a Boolean");
+    return value->get<bool>();
+}
+
+std::optional<std::vector<QString>> optionalStringList(const nlohmann::json& json, const char* key)
+{
+    if (!optional(json, key))
+        return std::nullopt;
+    const nlohmann::json& value = arrayMember(json, key);
+    std::vector<QString> list;
+    list.reserve(value.size());
+    for (const nlohmann::json& item : value) {
+        if (!item.is_string())
+            throw typeMismatch(key, "an array of strings");
+        list.push_back(toQString(item));
+    }
+    return list;
 }
 
 const nlohmann::json& objectMember(const nlohmann::json& json, const char* key)

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mivato::JsonFields {
 // `json` itself must be an object.
@@ -22,6 +23,12 @@ QString string(const nlohmann::json& object, const char* key);
 std::optional<QString> optionalString(const nlohmann::json& object, const char* key);
 double number(const nlohmann::json& object, const char* key);
 std::optional<double> optionalNumber(const nlohmann::json& object, const char* key);
+// A whole number that fits 64 bits, also when written with a fraction or
+// exponent ("10.0", "1e2").
+std::optional<qint64> optionalInt64(const nlohmann::json& object, const char* key);
+std::optional<bool> optionalBool(const nlohmann::json& object, const char* key);
+// An array whose every element is a string.
+std::optional<std::vector<QString>> optionalStringList(const nlohmann::json& object, const char* key);
 const nlohmann::json& objectMember(const nlohmann::json& object, const char* key);
 const nlohmann::json& arrayMember(const nlohmann::json& object, const char* key);
 // A canonical UUID text in either case.

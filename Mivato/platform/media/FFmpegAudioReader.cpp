@@ -1,5 +1,7 @@
 #include "platform/media/FFmpegAudioReader.h"
 
+#include "base/SpeechSampleRate.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -304,7 +306,7 @@ struct FFmpegAudioReader::State {
         channelLayoutOf(frame.get(), &resamplerLayout);
         AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
         SwrContext* raw = nullptr;
-        int result = swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, outputSampleRate, &resamplerLayout,
+        int result = swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, speechSampleRate, &resamplerLayout,
             static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
         ResamplerPtr created(raw);
         if (result >= 0)

@@ -51,8 +51,6 @@ struct MediaInspection {
 
 class FFmpegAudioReader {
 public:
-    static constexpr int outputSampleRate = 16000;
-
     // Opens the container, looks at every track and tries the audio track's
     // decoder. Blocking file I/O: keep it off the main thread.
     static MediaInspection inspect(const QString& path);

@@ -1,11 +1,13 @@
 #include "speech/decoding/AudioWindowStream.h"
 
+#include "base/SpeechSampleRate.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace mivato {
 namespace {
-constexpr std::size_t quietFrame = 800; // 0.05 s at 16 kHz
+constexpr std::size_t quietFrame = speechSampleRate / 20; // 0.05 s
 } // namespace
 
 AudioWindowStream::AudioWindowStream(std::size_t windowLength, CutRule rule)

@@ -2,6 +2,7 @@
 
 #include "base/Cancellation.h"
 #include "base/Log.h"
+#include "base/SpeechSampleRate.h"
 #include "platform/media/FFmpegAudioReader.h"
 
 #include <QFileInfo>
@@ -40,7 +41,7 @@ bool decode(const QString& path, double maxDuration, const DurationHandler& onDu
     if (onDuration)
         onDuration(seconds);
 
-    const double expectedSamples = seconds * sampleRate;
+    const double expectedSamples = seconds * speechSampleRate;
     double deliveredSamples = 0;
     std::vector<float> chunk;
     chunk.reserve(chunkCapacity);
@@ -72,8 +73,8 @@ std::optional<std::vector<float>> decodeAll(const QString& path, double maxDurat
     const bool whole = decode(
         path, maxDuration,
         [&](double seconds) {
-            samples.reserve(
-                reservedCount(seconds * sampleRate + sampleRate, (longestReservedDuration + 1) * sampleRate));
+            samples.reserve(reservedCount(
+                seconds * speechSampleRate + speechSampleRate, (longestReservedDuration + 1) * speechSampleRate));
         },
         [&](const float* chunk, uint32_t count) { samples.insert(samples.end(), chunk, chunk + count); },
         std::move(cancel));
@@ -92,14 +93,14 @@ std::optional<double> duration(const QString& path)
 
 std::optional<PeakEnvelope> peakEnvelope(const QString& path, double windowDuration, std::stop_token cancel)
 {
-    PeakEnvelope::Builder builder(sampleRate, windowDuration);
+    PeakEnvelope::Builder builder(speechSampleRate, windowDuration);
     const bool whole = decode(
         path, noDurationLimit,
         [&](double seconds) {
             // A window holds at least one sample, so there are never more peaks than samples.
-            const double cap = longestReservedDuration * sampleRate;
-            const double windows = windowDuration > 0 ? seconds / windowDuration : seconds * sampleRate;
-            builder.reserve(reservedCount(std::min(windows, seconds * sampleRate) + 1, cap));
+            const double cap = longestReservedDuration * speechSampleRate;
+            const double windows = windowDuration > 0 ? seconds / windowDuration : seconds * speechSampleRate;
+            builder.reserve(reservedCount(std::min(windows, seconds * speechSampleRate) + 1, cap));
         },
         [&](const float* samples, uint32_t count) { builder.add(samples, count); }, std::move(cancel));
     if (!whole)

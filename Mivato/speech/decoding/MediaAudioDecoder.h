@@ -25,7 +25,6 @@
 #include <vector>
 
 namespace mivato::MediaAudioDecoder {
-inline constexpr int sampleRate = 16000;
 // Most samples in one chunk (about one second), unless one decoded frame alone is longer.
 inline constexpr std::size_t chunkCapacity = 16384;
 inline constexpr double noDurationLimit = std::numeric_limits<double>::infinity();

@@ -1,17 +1,12 @@
 #include "speech/decoding/MediaProbe.h"
 
+#include "base/OffThread.h"
 #include "platform/media/FFmpegAudioReader.h"
-
-#include <QCoroFuture>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace mivato::MediaProbe {
 QCoro::Task<MediaProbeOutcome> inspect(QString path)
 {
-    // The future is named on purpose: g++ 12 destroys a lambda's captured copy
-    // of a coroutine parameter twice when the lambda sits inside the co_await
-    // expression itself.
-    auto inspection = QtConcurrent::run([path] { return inspectBlocking(path); });
+    auto inspection = runOffThread([path] { return inspectBlocking(path); });
     co_return co_await inspection;
 }
 

@@ -1,6 +1,7 @@
 #include "speech/decoding/MediaWindowReader.h"
 
 #include "base/Cancellation.h"
+#include "base/SpeechSampleRate.h"
 #include "platform/media/FFmpegAudioReader.h"
 
 #include <QFileInfo>
@@ -36,7 +37,7 @@ double MediaWindowReader::duration() const
 void MediaWindowReader::read(AudioWindowStream& windows, const std::stop_token& cancel, const WindowHandler& onWindow,
     const std::function<void(double)>& progress)
 {
-    const double expected = duration() * FFmpegAudioReader::outputSampleRate;
+    const double expected = duration() * speechSampleRate;
     double reported = 0;
     auto report = [&](double fraction) {
         if (progress && expected > 0 && fraction > reported)

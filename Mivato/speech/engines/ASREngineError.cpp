@@ -6,10 +6,10 @@
 
 namespace mivato {
 ASREngineError::ASREngineError(Kind kind, QString detail)
-    : kind_(kind)
-    , detail_(std::move(detail))
+    : KindedError(kind)
+    , detail(std::move(detail))
 {
-    what_ = localizedDescription().toStdString();
+    describe();
 }
 
 ASREngineError ASREngineError::prepareFailed(QString detail)
@@ -27,13 +27,20 @@ ASREngineError ASREngineError::notPrepared()
     return ASREngineError(Kind::notPrepared, {});
 }
 
+QString ASREngineError::detailOf(const std::exception& error)
+{
+    if (const auto* engineError = dynamic_cast<const ASREngineError*>(&error))
+        return engineError->detail;
+    return QString::fromUtf8(error.what());
+}
+
 QString ASREngineError::localizedDescription() const
 {
-    switch (kind_) {
+    switch (kind()) {
     case Kind::prepareFailed:
-        return Localized::string("ASR engine failed to prepare: %@", { detail_ });
+        return Localized::string("ASR engine failed to prepare: %@", { detail });
     case Kind::transcriptionFailed:
-        return Localized::string("ASR transcription failed: %@", { detail_ });
+        return Localized::string("ASR transcription failed: %@", { detail });
     case Kind::notPrepared:
         return Localized::string("ASR engine is not prepared. Call prepare() before transcribe().");
     }

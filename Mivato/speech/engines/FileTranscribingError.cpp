@@ -6,10 +6,10 @@
 
 namespace mivato {
 FileTranscribingError::FileTranscribingError(Kind kind, QString detail)
-    : kind_(kind)
-    , detail_(std::move(detail))
+    : KindedError(kind)
+    , detail(std::move(detail))
 {
-    what_ = localizedDescription().toStdString();
+    describe();
 }
 
 FileTranscribingError FileTranscribingError::prepareFailed(QString detail)
@@ -24,11 +24,11 @@ FileTranscribingError FileTranscribingError::transcriptionFailed(QString detail)
 
 QString FileTranscribingError::localizedDescription() const
 {
-    switch (kind_) {
+    switch (kind()) {
     case Kind::prepareFailed:
-        return Localized::string("File transcriber failed to prepare: %@", { detail_ });
+        return Localized::string("File transcriber failed to prepare: %@", { detail });
     case Kind::transcriptionFailed:
-        return Localized::string("File transcription failed: %@", { detail_ });
+        return Localized::string("File transcription failed: %@", { detail });
     }
     return {};
 }

@@ -1,11 +1,12 @@
 #include "speech/engines/ParakeetASREngine.h"
 
+#include "base/SpeechSampleRate.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/SherpaOnnxRecognizer.h"
 
 namespace mivato {
 namespace {
-constexpr std::size_t warmUpSamples = 9600; // 0.6 s of silence
+constexpr std::size_t warmUpSamples = speechSampleRate * 6 / 10; // 0.6 s of silence
 } // namespace
 
 ParakeetASREngine::ParakeetASREngine(
@@ -34,7 +35,7 @@ QCoro::Task<void> ParakeetASREngine::prepare()
             recognizer->recognize(std::vector<float>(warmUpSamples, 0.0f));
             manager_ = std::move(recognizer);
         } catch (const std::exception& error) {
-            throw ASREngineError::prepareFailed(QString::fromUtf8(error.what()));
+            throw ASREngineError::prepareFailed(ASREngineError::detailOf(error));
         }
         readyFlag_.set(true);
     });
@@ -48,7 +49,7 @@ QCoro::Task<Transcript> ParakeetASREngine::transcribe(std::vector<float> samples
         try {
             return Transcript { manager_->recognize(samples).text, {} };
         } catch (const std::exception& error) {
-            throw ASREngineError::transcriptionFailed(QString::fromUtf8(error.what()));
+            throw ASREngineError::transcriptionFailed(ASREngineError::detailOf(error));
         }
     });
 }

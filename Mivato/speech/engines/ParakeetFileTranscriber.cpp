@@ -1,17 +1,15 @@
 #include "speech/engines/ParakeetFileTranscriber.h"
 
 #include "base/Cancellation.h"
-#include "speech/decoding/MediaWindowReader.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/SherpaOnnxRecognizer.h"
+#include "speech/engines/WindowedFileTranscription.h"
 
 #include <QDir>
 #include <algorithm>
 
 namespace mivato {
 namespace {
-constexpr std::size_t windowLength = 30 * 16000;
-constexpr std::size_t quietSearch = 5 * 16000;
 // One encoder frame of the NeMo exports (stride 8 of 10 ms feature frames).
 constexpr double framePeriod = 0.08;
 
@@ -46,47 +44,33 @@ ParakeetFileTranscriber::~ParakeetFileTranscriber() = default;
 
 SherpaOnnxRecognizer& ParakeetFileTranscriber::ensureRecognizer()
 {
-    if (manager_)
-        return *manager_;
-    if (!SpeechModelFiles::isComplete(modelsDirectory_, SpeechModelFiles::parakeet(version_, encoderPrecision_)))
+    if (!manager_
+        && !SpeechModelFiles::isComplete(modelsDirectory_, SpeechModelFiles::parakeet(version_, encoderPrecision_)))
         throw FileTranscribingError::prepareFailed("speech model is not installed at "
             + QDir::toNativeSeparators(modelsDirectory_) + " — install it in Models library");
-    try {
-        manager_
-            = SherpaOnnxRecognizer::load(SherpaOnnxModelFiles::parakeet(modelsDirectory_, version_, encoderPrecision_));
-    } catch (const std::exception& error) {
-        throw FileTranscribingError::prepareFailed(QString::fromUtf8(error.what()));
-    }
-    return *manager_;
+    return WindowedFileTranscription::loadOnce(manager_, [this] {
+        return SherpaOnnxRecognizer::load(
+            SherpaOnnxModelFiles::parakeet(modelsDirectory_, version_, encoderPrecision_));
+    });
 }
 
 QCoro::Task<Transcript> ParakeetFileTranscriber::transcribe(
     QString filePath, std::optional<ASRLanguage>, ProgressHandler progress, std::stop_token cancel)
 {
     return worker_.call([this, filePath, progress = std::move(progress), cancel] {
+        namespace Windowed = WindowedFileTranscription;
         throwIfCancelled(cancel);
         SherpaOnnxRecognizer& recognizer = ensureRecognizer();
         QStringList texts;
         Transcript transcript;
-        try {
-            MediaWindowReader reader(filePath);
-            AudioWindowStream windows = AudioWindowStream::quietCut(windowLength, quietSearch);
-            reader.read(
-                windows, cancel,
-                [&](const AudioWindow& window) {
-                    const SherpaOnnxResult result = recognizer.recognize(window.samples);
-                    const double offset = static_cast<double>(window.start) / 16000.0;
-                    appendTokenSegments(
-                        result.tokens, offset, static_cast<double>(window.end()) / 16000.0, transcript.segments);
-                    if (const QString text = result.text.trimmed(); !text.isEmpty())
-                        texts.append(text);
-                },
-                progress);
-        } catch (const CancellationError&) {
-            throw;
-        } catch (const std::exception& error) {
-            throw FileTranscribingError::transcriptionFailed(QString::fromUtf8(error.what()));
-        }
+        const auto reader = Windowed::open(filePath);
+        Windowed::read(*reader, Windowed::quietCutWindows(), cancel, progress, [&](const AudioWindow& window) {
+            const SherpaOnnxResult result = recognizer.recognize(window.samples);
+            appendTokenSegments(
+                result.tokens, Windowed::seconds(window.start), Windowed::seconds(window.end()), transcript.segments);
+            if (const QString text = result.text.trimmed(); !text.isEmpty())
+                texts.append(text);
+        });
         transcript.text = texts.join(QLatin1Char(' '));
         return transcript;
     });

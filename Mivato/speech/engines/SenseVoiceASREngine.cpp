@@ -1,5 +1,6 @@
 #include "speech/engines/SenseVoiceASREngine.h"
 
+#include "base/SpeechSampleRate.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/SenseVoiceChunkLogic.h"
 #include "speech/engines/SherpaOnnxRecognizer.h"
@@ -7,7 +8,7 @@
 
 namespace mivato {
 namespace {
-constexpr std::size_t warmUpSamples = 9600; // 0.6 s of silence
+constexpr std::size_t warmUpSamples = speechSampleRate * 6 / 10; // 0.6 s of silence
 } // namespace
 
 QString recognizedText(const SherpaOnnxRecognizer& recognizer, const std::vector<float>& input)
@@ -40,7 +41,7 @@ QCoro::Task<void> SenseVoiceASREngine::prepare()
             recognizer->recognize(std::vector<float>(warmUpSamples, 0.0f));
             manager_ = std::move(recognizer);
         } catch (const std::exception& error) {
-            throw ASREngineError::prepareFailed(QString::fromUtf8(error.what()));
+            throw ASREngineError::prepareFailed(ASREngineError::detailOf(error));
         }
         readyFlag_.set(true);
     });
@@ -57,7 +58,7 @@ QCoro::Task<Transcript> SenseVoiceASREngine::transcribe(std::vector<float> sampl
                 texts.append(recognizedText(*manager_,
                     SenseVoiceChunkLogic::windowInput(samples.data() + range.begin, range.end - range.begin)));
         } catch (const std::exception& error) {
-            throw ASREngineError::transcriptionFailed(QString::fromUtf8(error.what()));
+            throw ASREngineError::transcriptionFailed(ASREngineError::detailOf(error));
         }
         return Transcript { SenseVoiceChunkLogic::merge(texts), {} };
     });

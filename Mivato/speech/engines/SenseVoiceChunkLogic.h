@@ -3,6 +3,7 @@
 // audio longer than 30 s is cut into overlapping 30 s windows, the window
 // texts are joined without the words heard twice, and each window's words are
 // spread evenly over its time span.
+#include "base/SpeechSampleRate.h"
 #include "speech/engines/Transcript.h"
 
 #include <QList>
@@ -13,9 +14,9 @@
 #include <vector>
 
 namespace mivato::SenseVoiceChunkLogic {
-constexpr std::int64_t windowLength = 480'000; // 30 s
-constexpr std::int64_t windowStep = 448'000; // neighbours share 2 s
-constexpr std::int64_t minimumInput = 3'200; // shorter windows are padded with zeros
+constexpr std::int64_t windowLength = 30 * speechSampleRate;
+constexpr std::int64_t windowStep = 28 * speechSampleRate; // neighbours share 2 s
+constexpr std::int64_t minimumInput = speechSampleRate / 5; // shorter windows are padded with zeros
 constexpr double segmentSkipFraction = 1.0 / 15.0;
 
 struct SampleRange {

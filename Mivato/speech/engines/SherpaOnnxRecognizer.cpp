@@ -1,6 +1,8 @@
 #include "speech/engines/SherpaOnnxRecognizer.h"
 
 #include "SherpaOnnxCApi.h"
+#include "base/SpeechSampleRate.h"
+#include "speech/engines/ASREngineError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,18 +15,11 @@
 
 namespace mivato {
 namespace {
-constexpr int sampleRate = 16000;
-
 void requireFile(const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || !info.isReadable())
-        throw std::runtime_error(("model file is missing: " + path).toStdString());
-}
-
-int threadCount()
-{
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+        throw ASREngineError::prepareFailed("model file is missing: " + path);
 }
 
 struct StreamDeleter {
@@ -80,11 +75,16 @@ void SherpaOnnxRecognizer::checkLibraryVersion()
     static QString found;
     std::call_once(once, [] { found = libraryVersion(); });
     if (found != QLatin1String(MIVATO_SHERPA_ONNX_VERSION))
-        throw std::runtime_error(
-            ("speech library sherpa-onnx " + found + " found, " MIVATO_SHERPA_ONNX_VERSION " expected").toStdString());
+        throw ASREngineError::prepareFailed(
+            "speech library sherpa-onnx " + found + " found, " MIVATO_SHERPA_ONNX_VERSION " expected");
 }
 
-std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnnxModelFiles& files)
+int SherpaOnnxRecognizer::defaultThreadCount()
+{
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
+std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnnxModelFiles& files, int threads)
 {
     checkLibraryVersion();
     using Kind = SherpaOnnxModelFiles::Kind;
@@ -97,10 +97,10 @@ std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnn
                      model = files.model.toUtf8(), tokens = files.tokens.toUtf8();
     SherpaOnnxOfflineRecognizerConfig config;
     std::memset(&config, 0, sizeof config);
-    config.feat_config.sample_rate = sampleRate;
+    config.feat_config.sample_rate = speechSampleRate;
     config.feat_config.feature_dim = files.featureDim;
     config.model_config.tokens = tokens.constData();
-    config.model_config.num_threads = threadCount();
+    config.model_config.num_threads = threads > 0 ? threads : defaultThreadCount();
     config.model_config.provider = "cpu";
     // Any other method ends the process for CTC and SenseVoice models.
     config.decoding_method = "greedy_search";
@@ -127,10 +127,11 @@ std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnn
     try {
         recognizer = SherpaOnnxCreateOfflineRecognizer(&config);
     } catch (const std::exception& error) {
-        throw std::runtime_error(std::string("the speech model could not be loaded: ") + error.what());
+        throw ASREngineError::prepareFailed("the speech model could not be loaded: " + QString::fromUtf8(error.what()));
     }
     if (!recognizer)
-        throw std::runtime_error("the speech model could not be loaded: the recognition library refused its files");
+        throw ASREngineError::prepareFailed(
+            "the speech model could not be loaded: the recognition library refused its files");
     return std::unique_ptr<SherpaOnnxRecognizer>(new SherpaOnnxRecognizer(recognizer));
 }
 
@@ -147,19 +148,20 @@ SherpaOnnxRecognizer::~SherpaOnnxRecognizer()
 SherpaOnnxResult SherpaOnnxRecognizer::recognize(std::span<const float> samples) const
 {
     if (samples.size() > static_cast<size_t>(INT32_MAX))
-        throw std::runtime_error("the recording is too long to recognise in one piece");
+        throw ASREngineError::transcriptionFailed("the recording is too long to recognise in one piece");
     SherpaOnnxResult out;
     try {
         std::unique_ptr<const SherpaOnnxOfflineStream, StreamDeleter> stream(
             SherpaOnnxCreateOfflineStream(recognizer_));
         if (!stream)
-            throw std::runtime_error("the recognition library could not start a stream");
-        SherpaOnnxAcceptWaveformOffline(stream.get(), sampleRate, samples.data(), static_cast<int32_t>(samples.size()));
+            throw ASREngineError::transcriptionFailed("the recognition library could not start a stream");
+        SherpaOnnxAcceptWaveformOffline(
+            stream.get(), speechSampleRate, samples.data(), static_cast<int32_t>(samples.size()));
         SherpaOnnxDecodeOfflineStream(recognizer_, stream.get());
         std::unique_ptr<const SherpaOnnxOfflineRecognizerResult, ResultDeleter> result(
             SherpaOnnxGetOfflineStreamResult(stream.get()));
         if (!result)
-            throw std::runtime_error("the recognition library returned no result");
+            throw ASREngineError::transcriptionFailed("the recognition library returned no result");
         out.text = QString::fromUtf8(result->text ? result->text : "");
         const int count = result->tokens_arr ? std::max(result->count, 0) : 0;
         out.tokens.reserve(static_cast<size_t>(count));
@@ -171,10 +173,12 @@ SherpaOnnxResult SherpaOnnxRecognizer::recognize(std::span<const float> samples)
                 token.duration = result->durations[i];
             out.tokens.push_back(std::move(token));
         }
-    } catch (const std::runtime_error&) {
+    } catch (const ASREngineError&) {
         throw;
+    } catch (const std::runtime_error& error) {
+        throw ASREngineError::transcriptionFailed(QString::fromUtf8(error.what()));
     } catch (const std::exception& error) {
-        throw std::runtime_error(std::string("the recognition library failed: ") + error.what());
+        throw ASREngineError::transcriptionFailed("the recognition library failed: " + QString::fromUtf8(error.what()));
     }
     return out;
 }

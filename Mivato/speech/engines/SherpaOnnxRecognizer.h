@@ -5,7 +5,7 @@
 // sherpa-onnx ends the whole process on some bad inputs (an unknown decoding
 // method, a missing metadata key), so the configuration is fixed here and only
 // files that the caller has checked are handed over; what it throws is caught
-// and rethrown as std::runtime_error with its text.
+// and rethrown as ASREngineError with its text as the detail.
 #include "speech/models/SpeechModelFiles.h"
 
 #include <QByteArray>
@@ -45,17 +45,20 @@ struct SherpaOnnxResult {
 
 class SherpaOnnxRecognizer {
 public:
-    // Throws std::runtime_error when the library has another version, a file is
-    // missing, or the library refuses the model.
-    static std::unique_ptr<SherpaOnnxRecognizer> load(const SherpaOnnxModelFiles& files);
+    // Throws ASREngineError (prepareFailed) when the library has another
+    // version, a file is missing, or the library refuses the model. `threads`
+    // is the number of inference threads; 0 takes defaultThreadCount().
+    static std::unique_ptr<SherpaOnnxRecognizer> load(const SherpaOnnxModelFiles& files, int threads = 0);
+    // One inference thread per core the machine reports.
+    static int defaultThreadCount();
     ~SherpaOnnxRecognizer();
     SherpaOnnxRecognizer(const SherpaOnnxRecognizer&) = delete;
     SherpaOnnxRecognizer& operator=(const SherpaOnnxRecognizer&) = delete;
 
-    // 16 kHz mono samples in [-1, 1]. Throws std::runtime_error.
+    // 16 kHz mono samples in [-1, 1]. Throws ASREngineError (transcriptionFailed).
     SherpaOnnxResult recognize(std::span<const float> samples) const;
 
-    // Throws std::runtime_error unless the loaded library is the version our
+    // Throws ASREngineError (prepareFailed) unless the loaded library is the version our
     // declarations describe. Checked once per process; later calls repeat the answer.
     static void checkLibraryVersion();
     static QString libraryVersion();

@@ -1,5 +1,6 @@
 #include "speech/engines/SilenceGuardedASREngine.h"
 
+#include "base/SpeechSampleRate.h"
 #include "speech/decoding/PeakEnvelope.h"
 #include "speech/engines/SilenceLogic.h"
 #include "speech/engines/SpecialTokenFilter.h"
@@ -28,7 +29,7 @@ QCoro::Task<void> SilenceGuardedASREngine::unload()
 QCoro::Task<Transcript> SilenceGuardedASREngine::transcribe(
     std::vector<float> samples, std::optional<ASRLanguage> language)
 {
-    const PeakEnvelope envelope(samples, sampleRate, envelopeWindow);
+    const PeakEnvelope envelope(samples, speechSampleRate, envelopeWindow);
     // A retry repeats the whole recognition, so quiet audio is never asked twice.
     const bool loudEnoughToRetry = SilenceLogic::loudDuration(envelope, loudThreshold) >= loudDurationForRetry;
 

@@ -13,7 +13,6 @@
 namespace mivato {
 class SilenceGuardedASREngine : public ASREngine {
 public:
-    static constexpr double sampleRate = 16000;
     static constexpr double envelopeWindow = 0.05; // seconds (800 samples)
     static constexpr float loudThreshold = 0.01f; // a window's peak counts as loud from here
     static constexpr double loudDurationForRetry = 1.0; // seconds; exactly 1.0 is enough

@@ -1,25 +1,24 @@
 #include "speech/engines/WhisperASREngine.h"
 
+#include "base/SpeechSampleRate.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/WhisperRecognizer.h"
 #include "speech/models/SpeechModelFiles.h"
 
 #include <QDir>
-#include <stdexcept>
 
 namespace mivato {
 namespace {
-constexpr std::size_t warmUpSamples = 9600; // 0.6 s of silence
+constexpr std::size_t warmUpSamples = speechSampleRate * 6 / 10; // 0.6 s of silence
 } // namespace
 
 void WhisperInstallation::verify(const ModelDescriptor& model, const QString& modelFolder)
 {
     if (model.family.kind() != ModelFamily::Kind::whisper)
-        throw std::runtime_error(("model " + model.identifier + " is not a Whisper model").toStdString());
+        throw ASREngineError::prepareFailed("model " + model.identifier + " is not a Whisper model");
     if (!SpeechModelFiles::isComplete(modelFolder, { SpeechModelFiles::whisperModel(model) }))
-        throw std::runtime_error(("speech model is not installed at " + QDir::toNativeSeparators(modelFolder)
-            + " — install it in Models library")
-                                     .toStdString());
+        throw ASREngineError::prepareFailed("speech model is not installed at " + QDir::toNativeSeparators(modelFolder)
+            + " — install it in Models library");
 }
 
 std::unique_ptr<WhisperRecognizer> WhisperInstallation::load(const ModelDescriptor& model, const QString& modelFolder)
@@ -52,7 +51,7 @@ QCoro::Task<void> WhisperASREngine::prepare()
             pipeline->recognize(std::vector<float>(warmUpSamples, 0.0f), warmUp);
             pipeline_ = std::move(pipeline);
         } catch (const std::exception& error) {
-            throw ASREngineError::prepareFailed(QString::fromUtf8(error.what()));
+            throw ASREngineError::prepareFailed(ASREngineError::detailOf(error));
         }
         readyFlag_.set(true);
     });
@@ -71,7 +70,7 @@ QCoro::Task<Transcript> WhisperASREngine::transcribe(std::vector<float> samples,
                 text += segment.text;
             return Transcript { QString::fromUtf8(text), {} };
         } catch (const std::exception& error) {
-            throw ASREngineError::transcriptionFailed(QString::fromUtf8(error.what()));
+            throw ASREngineError::transcriptionFailed(ASREngineError::detailOf(error));
         }
     });
 }

@@ -33,7 +33,7 @@ private:
 };
 
 namespace WhisperInstallation {
-// Throws std::runtime_error describing what is missing: a descriptor of
+// Throws ASREngineError (prepareFailed) saying what is missing: a descriptor of
 // another family, or a folder without the variant's model file.
 void verify(const ModelDescriptor& model, const QString& modelFolder);
 // Verifies, then loads the variant's model.

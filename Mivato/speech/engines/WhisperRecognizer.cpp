@@ -2,6 +2,7 @@
 
 #include "base/Cancellation.h"
 #include "base/Log.h"
+#include "speech/engines/ASREngineError.h"
 
 #include <whisper.h>
 
@@ -45,19 +46,19 @@ std::unique_ptr<WhisperRecognizer> WhisperRecognizer::load(const QString& modelF
     routeLogs();
     const QFileInfo info(modelFile);
     if (!info.isFile() || !info.isReadable())
-        throw std::runtime_error(("model file is missing: " + modelFile).toStdString());
+        throw ASREngineError::prepareFailed("model file is missing: " + modelFile);
     whisper_context_params params = whisper_context_default_params();
     params.use_gpu = false;
     whisper_context* context = nullptr;
     try {
         context = whisper_init_from_file_with_params(modelFile.toUtf8().constData(), params);
     } catch (const std::exception& error) {
-        throw std::runtime_error(std::string("the Whisper model could not be loaded: ") + error.what());
+        throw ASREngineError::prepareFailed(
+            "the Whisper model could not be loaded: " + QString::fromUtf8(error.what()));
     }
     if (!context)
-        throw std::runtime_error(
-            ("the Whisper model could not be loaded: " + modelFile + " is damaged or not a Whisper model")
-                .toStdString());
+        throw ASREngineError::prepareFailed(
+            "the Whisper model could not be loaded: " + modelFile + " is damaged or not a Whisper model");
     return std::unique_ptr<WhisperRecognizer>(new WhisperRecognizer(context));
 }
 
@@ -75,7 +76,7 @@ std::vector<WhisperSegment> WhisperRecognizer::recognize(
     std::span<const float> samples, const WhisperDecodingOptions& options, std::stop_token cancel) const
 {
     if (samples.size() > static_cast<size_t>(INT_MAX))
-        throw std::runtime_error("the recording is too long to recognise in one piece");
+        throw ASREngineError::transcriptionFailed("the recording is too long to recognise in one piece");
     throwIfCancelled(cancel);
 
     whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
@@ -109,11 +110,11 @@ std::vector<WhisperSegment> WhisperRecognizer::recognize(
     try {
         status = whisper_full(context_, params, samples.data(), static_cast<int>(samples.size()));
     } catch (const std::exception& error) {
-        throw std::runtime_error(std::string("Whisper recognition failed: ") + error.what());
+        throw ASREngineError::transcriptionFailed("Whisper recognition failed: " + QString::fromUtf8(error.what()));
     }
     throwIfCancelled(cancel);
     if (status != 0)
-        throw std::runtime_error("Whisper recognition failed (status " + std::to_string(status) + ")");
+        throw ASREngineError::transcriptionFailed(QStringLiteral("Whisper recognition failed (status %1)").arg(status));
 
     const whisper_token firstSpecial = whisper_token_eot(context_);
     std::vector<WhisperSegment> segments;

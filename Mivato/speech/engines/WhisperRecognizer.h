@@ -27,14 +27,14 @@ struct WhisperSegment {
 
 class WhisperRecognizer {
 public:
-    // Throws std::runtime_error when the file is missing or not a Whisper model.
+    // Throws ASREngineError (prepareFailed) when the file is missing or not a Whisper model.
     static std::unique_ptr<WhisperRecognizer> load(const QString& modelFile);
     ~WhisperRecognizer();
     WhisperRecognizer(const WhisperRecognizer&) = delete;
     WhisperRecognizer& operator=(const WhisperRecognizer&) = delete;
 
     // 16 kHz mono samples. A stop requested on `cancel` aborts the computation
-    // and throws CancellationError; failures throw std::runtime_error.
+    // and throws CancellationError; failures throw ASREngineError (transcriptionFailed).
     std::vector<WhisperSegment> recognize(
         std::span<const float> samples, const WhisperDecodingOptions& options, std::stop_token cancel = {}) const;
 

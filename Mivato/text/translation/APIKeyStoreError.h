@@ -1,39 +1,38 @@
 #pragma once
 // A failure of the key store.
+#include "base/Error.h"
+
 #include <QString>
-#include <exception>
 
 namespace mivato {
-class APIKeyStoreError : public std::exception {
+enum class APIKeyStoreErrorKind {
+    // A keyring call failed; `status` is its status.
+    unhandledStatus,
+    // The item exists but its data is not UTF-8 text.
+    invalidStoredData,
+};
+
+class APIKeyStoreError : public KindedError<APIKeyStoreErrorKind> {
 public:
-    enum class Case {
-        // A keyring call failed; the payload is its status.
-        unhandledStatus,
-        // The item exists but its data is not UTF-8 text.
-        invalidStoredData,
-    };
+    static APIKeyStoreError unhandledStatus(qint32 status) { return APIKeyStoreError(Kind::unhandledStatus, status); }
+    static APIKeyStoreError invalidStoredData() { return APIKeyStoreError(Kind::invalidStoredData, 0); }
 
-    static APIKeyStoreError unhandledStatus(qint32 status) { return APIKeyStoreError(Case::unhandledStatus, status); }
-    static APIKeyStoreError invalidStoredData() { return APIKeyStoreError(Case::invalidStoredData, 0); }
+    // The keyring's status; 0 for invalidStoredData.
+    qint32 status;
 
-    Case which() const { return case_; }
-    qint32 status() const { return status_; }
-
-    const char* what() const noexcept override;
-    QString localizedDescription() const;
+    QString localizedDescription() const override;
 
     friend bool operator==(const APIKeyStoreError& a, const APIKeyStoreError& b)
     {
-        return a.case_ == b.case_ && a.status_ == b.status_;
+        return a.kind() == b.kind() && a.status == b.status;
     }
 
 private:
-    APIKeyStoreError(Case which, qint32 status)
-        : case_(which)
-        , status_(status)
+    APIKeyStoreError(Kind kind, qint32 status)
+        : KindedError(kind)
+        , status(status)
     {
+        describe();
     }
-    Case case_;
-    qint32 status_;
 };
 } // namespace mivato

@@ -23,7 +23,7 @@ QCoro::Task<TranslationResult> KeyRejectionObservingTranslator::translate(
     }
     if (result)
         co_return std::move(*result);
-    if (failure->which() == TranslationFailure::Case::keyRejected) {
+    if (failure->kind() == TranslationFailure::Kind::keyRejected) {
         const std::lock_guard guard(lock_);
         if (start > clearedAt_)
             storedKeyRejectedAt_ = now_();

@@ -1,30 +1,30 @@
 #pragma once
 // Why the model-catalogue cache has no place on disk.
+#include "base/Error.h"
+
 #include <QString>
-#include <exception>
+#include <utility>
 
 namespace mivato {
-class ModelCatalogCacheError : public std::exception {
-public:
-    enum class Case { baseDirectoryUnavailable };
+enum class ModelCatalogCacheErrorKind { baseDirectoryUnavailable };
 
-    explicit ModelCatalogCacheError(Case which, QString detail = {})
-        : case_(which)
-        , detail_(std::move(detail))
+class ModelCatalogCacheError : public KindedError<ModelCatalogCacheErrorKind> {
+public:
+    explicit ModelCatalogCacheError(Kind kind, QString detail = {})
+        : KindedError(kind)
+        , detail(std::move(detail))
     {
+        describe();
     }
 
-    Case which() const { return case_; }
-    const char* what() const noexcept override;
-    QString localizedDescription() const;
+    // The folder that could not be made, when known.
+    QString detail;
+
+    QString localizedDescription() const override;
 
     friend bool operator==(const ModelCatalogCacheError& a, const ModelCatalogCacheError& b)
     {
-        return a.case_ == b.case_;
+        return a.kind() == b.kind();
     }
-
-private:
-    Case case_;
-    QString detail_;
 };
 } // namespace mivato

@@ -1,5 +1,7 @@
 #include "text/translation/ModelCatalogCacheLogic.h"
 
+#include "base/DecodingError.h"
+#include "base/JsonFields.h"
 #include "text/translation/OpenRouterCoding.h"
 
 #include <cmath>
@@ -38,17 +40,18 @@ std::optional<Snapshot> decode(const QByteArray& bytes)
 {
     try {
         const nlohmann::json json = OpenRouterCoding::parse(bytes);
-        OpenRouterCoding::object(json, "cache file");
-        const nlohmann::json* savedAt = OpenRouterCoding::member(json, "savedAt");
-        const nlohmann::json* models = OpenRouterCoding::member(json, "models");
+        const std::optional<double> savedAt = JsonFields::optionalNumber(json, "savedAt");
+        const nlohmann::json* models = JsonFields::optional(json, "models");
         if (!savedAt || !models)
             return std::nullopt;
-        const double seconds = OpenRouterCoding::asDouble(*savedAt, "savedAt");
+        const double seconds = *savedAt;
         // Beyond the range of the clock the value cannot be a real save time.
         if (!(std::abs(seconds) < 1e11))
             return std::nullopt;
         return Snapshot { fromSecondsSinceReference(seconds), OpenRouterModel::listFromJson(*models) };
     } catch (const OpenRouterCodingError&) {
+        return std::nullopt;
+    } catch (const DecodingError&) {
         return std::nullopt;
     }
 }

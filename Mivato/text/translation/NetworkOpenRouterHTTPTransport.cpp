@@ -11,7 +11,7 @@
 
 namespace mivato {
 namespace {
-using Code = NetworkTransportError::Code;
+using Code = NetworkTransportError::Kind;
 
 struct DeleteLater {
     // The reply is still inside its own finished signal when the exchange ends.

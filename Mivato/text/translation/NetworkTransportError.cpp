@@ -1,46 +1,52 @@
 #include "text/translation/NetworkTransportError.h"
 
-namespace mivato {
-NetworkTransportError::NetworkTransportError(Code code, QString detail)
-    : code_(code)
-    , detail_(std::move(detail))
-{
-}
+#include <utility>
 
-const char* NetworkTransportError::what() const noexcept
+namespace mivato {
+namespace {
+const char* summary(NetworkTransportError::Kind kind)
 {
-    switch (code_) {
-    case Code::cancelled:
+    using Kind = NetworkTransportError::Kind;
+    switch (kind) {
+    case Kind::cancelled:
         return "the request was cancelled";
-    case Code::badURL:
+    case Kind::badURL:
         return "the address is not valid";
-    case Code::timedOut:
+    case Kind::timedOut:
         return "the request timed out";
-    case Code::unsupportedURL:
+    case Kind::unsupportedURL:
         return "the address is not allowed";
-    case Code::cannotFindHost:
+    case Kind::cannotFindHost:
         return "the server was not found";
-    case Code::cannotConnectToHost:
+    case Kind::cannotConnectToHost:
         return "the server could not be reached";
-    case Code::networkConnectionLost:
+    case Kind::networkConnectionLost:
         return "the connection was lost";
-    case Code::notConnectedToInternet:
+    case Kind::notConnectedToInternet:
         return "there is no network connection";
-    case Code::redirectToNonExistentLocation:
+    case Kind::redirectToNonExistentLocation:
         return "the server redirected to another origin";
-    case Code::badServerResponse:
+    case Kind::badServerResponse:
         return "the server's answer is not an HTTP answer";
-    case Code::secureConnectionFailed:
+    case Kind::secureConnectionFailed:
         return "a secure connection could not be made";
-    case Code::unknown:
+    case Kind::unknown:
         break;
     }
     return "the request failed";
 }
+} // namespace
+
+NetworkTransportError::NetworkTransportError(Kind kind, QString detail)
+    : KindedError(kind)
+    , detail(std::move(detail))
+{
+    describe();
+}
 
 QString NetworkTransportError::localizedDescription() const
 {
-    const QString text = QString::fromUtf8(what());
-    return detail_.isEmpty() ? text : text + QStringLiteral(": ") + detail_;
+    const QString text = QString::fromUtf8(summary(kind()));
+    return detail.isEmpty() ? text : text + QStringLiteral(": ") + detail;
 }
 } // namespace mivato

@@ -1,5 +1,6 @@
 #include "text/translation/OpenRouterChatRequest.h"
 
+#include "base/JsonFields.h"
 #include "text/translation/OpenRouterCoding.h"
 
 #include <cmath>
@@ -7,16 +8,16 @@
 namespace mivato {
 nlohmann::json OpenRouterChatRequest::toJson() const
 {
-    using OpenRouterCoding::string;
+    using JsonFields::toUtf8;
     nlohmann::json list = nlohmann::json::array();
     for (const OpenRouterChatMessage& message : messages)
-        list.push_back({ { "role", string(message.role) }, { "content", string(message.content) } });
+        list.push_back({ { "role", toUtf8(message.role) }, { "content", toUtf8(message.content) } });
     nlohmann::json json = {
-        { "model", string(model) },
+        { "model", toUtf8(model) },
         { "messages", std::move(list) },
         { "max_completion_tokens", maxCompletionTokens },
         { "reasoning", { { "enabled", reasoning.enabled }, { "exclude", reasoning.exclude } } },
-        { "provider", { { "data_collection", string(provider.dataCollection) } } },
+        { "provider", { { "data_collection", toUtf8(provider.dataCollection) } } },
         { "stream", stream },
     };
     if (temperature) {

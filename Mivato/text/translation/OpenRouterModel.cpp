@@ -1,13 +1,15 @@
 #include "text/translation/OpenRouterModel.h"
 
+#include "base/DecodingError.h"
+#include "base/JsonFields.h"
 #include "text/translation/OpenRouterCoding.h"
 
 namespace mivato {
-using namespace OpenRouterCoding;
+using namespace JsonFields;
 
 OpenRouterModelPricing OpenRouterModelPricing::fromJson(const nlohmann::json& json)
 {
-    object(json, "pricing");
+    object(json);
     return { optionalString(json, "prompt"), optionalString(json, "completion") };
 }
 
@@ -15,19 +17,18 @@ nlohmann::json OpenRouterModelPricing::toJson() const
 {
     nlohmann::json json = nlohmann::json::object();
     if (prompt)
-        json["prompt"] = string(*prompt);
+        json["prompt"] = toUtf8(*prompt);
     if (completion)
-        json["completion"] = string(*completion);
+        json["completion"] = toUtf8(*completion);
     return json;
 }
 
 OpenRouterModel OpenRouterModel::fromJson(const nlohmann::json& json)
 {
-    object(json, "model");
     OpenRouterModel model;
-    model.id = requiredString(json, "id");
-    model.name = requiredString(json, "name");
-    if (const nlohmann::json* pricing = member(json, "pricing"))
+    model.id = string(json, "id");
+    model.name = string(json, "name");
+    if (const nlohmann::json* pricing = optional(json, "pricing"))
         model.pricing = OpenRouterModelPricing::fromJson(*pricing);
     model.supportedParameters = optionalStringList(json, "supported_parameters");
     return model;
@@ -35,13 +36,13 @@ OpenRouterModel OpenRouterModel::fromJson(const nlohmann::json& json)
 
 nlohmann::json OpenRouterModel::toJson() const
 {
-    nlohmann::json json = { { "id", string(id) }, { "name", string(name) } };
+    nlohmann::json json = { { "id", toUtf8(id) }, { "name", toUtf8(name) } };
     if (pricing)
         json["pricing"] = pricing->toJson();
     if (supportedParameters) {
         nlohmann::json list = nlohmann::json::array();
         for (const QString& parameter : *supportedParameters)
-            list.push_back(string(parameter));
+            list.push_back(toUtf8(parameter));
         json["supported_parameters"] = std::move(list);
     }
     return json;
@@ -50,7 +51,7 @@ nlohmann::json OpenRouterModel::toJson() const
 std::vector<OpenRouterModel> OpenRouterModel::listFromJson(const nlohmann::json& json)
 {
     if (!json.is_array())
-        throw OpenRouterCodingError("the model list is not a list");
+        throw DecodingError(QStringLiteral("Expected to decode an array for the model list."));
     std::vector<OpenRouterModel> models;
     models.reserve(json.size());
     for (const nlohmann::json& item : json)
@@ -68,15 +69,11 @@ nlohmann::json OpenRouterModel::listToJson(const std::vector<OpenRouterModel>& m
 
 OpenRouterModelListEnvelope OpenRouterModelListEnvelope::fromJson(const nlohmann::json& json)
 {
-    object(json, "model list");
-    const nlohmann::json* data = member(json, "data");
-    if (!data)
-        throw OpenRouterCodingError("\"data\" is not present");
-    return { OpenRouterModel::listFromJson(*data) };
+    return { OpenRouterModel::listFromJson(required(json, "data")) };
 }
 
 OpenRouterModelListEnvelope OpenRouterModelListEnvelope::decode(const QByteArray& body)
 {
-    return fromJson(OpenRouterCoding::parse(body));
+    return OpenRouterCoding::decode(body, fromJson);
 }
 } // namespace mivato

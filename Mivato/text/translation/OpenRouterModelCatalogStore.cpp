@@ -1,5 +1,6 @@
 #include "text/translation/OpenRouterModelCatalogStore.h"
 
+#include "base/OffThread.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"
 #include "text/translation/ModelCatalogCacheError.h"
@@ -7,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 namespace mivato {
 namespace {
@@ -54,7 +53,7 @@ QString OpenRouterModelCatalogStore::defaultFileURL()
     const QString base = QFileInfo(dataFolder).absolutePath();
     const QFileInfo info(base);
     if (!(info.isDir() || (!info.exists() && QDir().mkpath(base))))
-        throw ModelCatalogCacheError(ModelCatalogCacheError::Case::baseDirectoryUnavailable, base);
+        throw ModelCatalogCacheError(ModelCatalogCacheError::Kind::baseDirectoryUnavailable, base);
     return dataFolder + QStringLiteral("/openrouter-models.json");
 }
 
@@ -73,8 +72,7 @@ QCoro::Task<std::optional<Snapshot>> OpenRouterModelCatalogStore::loadSnapshot()
     }
     if (!snapshot) {
         const QString path = fileURL_;
-        // Named, not a temporary: GCC 12 destroys temporaries of a co_await expression twice.
-        QFuture<std::optional<Snapshot>> reading = QtConcurrent::run(readSnapshot, path);
+        auto reading = runOffThread([path] { return readSnapshot(path); });
         snapshot = co_await reading;
         if (snapshot)
             remember(*snapshot);
@@ -104,7 +102,7 @@ QCoro::Task<std::vector<OpenRouterModel>> OpenRouterModelCatalogStore::models(st
     remember(fresh);
     const QString path = fileURL_;
     // A failed write is ignored: the list stays in memory for this run.
-    QFuture<AtomicFile::Result> saving = QtConcurrent::run(save, path, fresh);
+    auto saving = runOffThread([path, fresh] { return save(path, fresh); });
     co_await saving;
     co_return *fetched;
 }

@@ -1,6 +1,11 @@
 #include "text/translation/OpenRouterRequestError.h"
 
 namespace mivato {
+OpenRouterRequestError::OpenRouterRequestError()
+{
+    describe();
+}
+
 OpenRouterRequestError::OpenRouterRequestError(qint64 statusCode, std::optional<QString> errorType, bool hasBodyError,
     std::optional<double> retryAfter, bool hasRateLimitHeaders)
     : statusCode(statusCode)
@@ -9,11 +14,7 @@ OpenRouterRequestError::OpenRouterRequestError(qint64 statusCode, std::optional<
     , retryAfter(retryAfter)
     , hasRateLimitHeaders(hasRateLimitHeaders)
 {
-}
-
-const char* OpenRouterRequestError::what() const noexcept
-{
-    return "OpenRouter request failed";
+    describe();
 }
 
 QString OpenRouterRequestError::localizedDescription() const

@@ -1,12 +1,13 @@
 #pragma once
 // An unsuccessful answer of the language-model service: a status outside
 // 200-299, or an error object in the body.
+#include "base/Error.h"
+
 #include <QString>
-#include <exception>
 #include <optional>
 
 namespace mivato {
-class OpenRouterRequestError : public std::exception {
+class OpenRouterRequestError : public Error {
 public:
     // An HTTP status, or the code the body carried inside a 200 answer.
     qint64 statusCode = 0;
@@ -19,12 +20,11 @@ public:
     // The answer carried an "X-RateLimit-Remaining" header (any value).
     bool hasRateLimitHeaders = false;
 
-    OpenRouterRequestError() = default;
+    OpenRouterRequestError();
     OpenRouterRequestError(qint64 statusCode, std::optional<QString> errorType, bool hasBodyError,
         std::optional<double> retryAfter, bool hasRateLimitHeaders);
 
-    const char* what() const noexcept override;
-    QString localizedDescription() const;
+    QString localizedDescription() const override;
 
     friend bool operator==(const OpenRouterRequestError& a, const OpenRouterRequestError& b);
 };

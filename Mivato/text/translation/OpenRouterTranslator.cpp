@@ -12,7 +12,7 @@
 
 namespace mivato {
 namespace {
-using Case = TranslationFailure::Case;
+using Kind = TranslationFailure::Kind;
 using Outcome = OpenRouterTranslator::AttemptOutcome;
 
 constexpr double longestServerWait = 10;
@@ -67,13 +67,13 @@ OpenRouterTranslator::AttemptOutcome OpenRouterTranslator::retryPolicy(
             return retryAfter(*wait);
         return giveUp(failure);
     };
-    switch (failure.which()) {
-    case Case::network:
-    case Case::server:
+    switch (failure.kind()) {
+    case Kind::network:
+    case Kind::server:
         return timedRetry(serverWait);
-    case Case::rateLimited:
-        return timedRetry(failure.retryAfter() ? failure.retryAfter() : serverWait);
-    case Case::refused:
+    case Kind::rateLimited:
+        return timedRetry(failure.retryAfter ? failure.retryAfter : serverWait);
+    case Kind::refused:
         if (!shortPromptUsed)
             return { Outcome::Case::retryWithShortPrompt, std::nullopt, std::nullopt, 0 };
         return giveUp(failure);
@@ -87,9 +87,9 @@ QCoro::Task<TranslationResult> OpenRouterTranslator::translate(TranslationReques
     QCoro::Task<StoredAPIKey> reading = readStoredAPIKey(*keyStore_);
     const StoredAPIKey key = co_await std::move(reading);
     if (key.state == StoredAPIKey::State::absent)
-        throw TranslationFailure(Case::notConfigured);
+        throw TranslationFailure(Kind::notConfigured);
     if (key.state == StoredAPIKey::State::unreadable)
-        throw TranslationFailure(Case::keychainUnavailable);
+        throw TranslationFailure(Kind::keychainUnavailable);
 
     std::optional<QString> sourceName;
     if (request.sourceLanguage)
@@ -162,7 +162,7 @@ QCoro::Task<OpenRouterTranslator::AttemptOutcome> OpenRouterTranslator::attempt(
     } catch (...) {
         qCCritical(log::translation).noquote()
             << QStringLiteral("chat/completions: непредвиденная ошибка транспорта, попытка %1").arg(number);
-        failure = TranslationFailure(Case::network);
+        failure = TranslationFailure(Kind::network);
     }
     if (failure)
         co_return retryPolicy(*failure, number, serverWait, shortPromptUsed);

@@ -10,7 +10,7 @@
 
 namespace mivato::TranslationLogic {
 namespace {
-using Case = TranslationFailure::Case;
+using Kind = TranslationFailure::Kind;
 
 const QString sourcePlaceholder = QStringLiteral("{{source_language}}");
 const QString targetPlaceholder = QStringLiteral("{{target_language}}");
@@ -164,40 +164,40 @@ TranslationFailure failure(
         if (error.hasRateLimitHeaders)
             return quota();
         if (!error.errorType)
-            return TranslationFailure(Case::server);
+            return TranslationFailure(Kind::server);
         if (rateLimitType)
             return quota();
         if (namesNoEndpoint(error))
-            return TranslationFailure(Case::noProviderUnderPrivacy);
-        return TranslationFailure(Case::server);
+            return TranslationFailure(Kind::noProviderUnderPrivacy);
+        return TranslationFailure(Kind::server);
     }
     switch (error.statusCode) {
     case 400:
         return TranslationFailure::modelUnavailable(model);
     case 401:
-        return TranslationFailure(Case::keyRejected);
+        return TranslationFailure(Kind::keyRejected);
     case 402:
-        return TranslationFailure(Case::noCredits);
+        return TranslationFailure(Kind::noCredits);
     case 403:
-        return TranslationFailure(Case::inputFlagged);
+        return TranslationFailure(Kind::inputFlagged);
     case 404:
-        return namesNoEndpoint(error) ? TranslationFailure(Case::noProviderUnderPrivacy)
+        return namesNoEndpoint(error) ? TranslationFailure(Kind::noProviderUnderPrivacy)
                                       : TranslationFailure::modelUnavailable(model);
     case 429:
         if (error.hasRateLimitHeaders || rateLimitType)
             return quota();
         return TranslationFailure::rateLimited(error.retryAfter);
     case 503:
-        return namesNoEndpoint(error) ? TranslationFailure(Case::noProviderUnderPrivacy)
-                                      : TranslationFailure(Case::server);
+        return namesNoEndpoint(error) ? TranslationFailure(Kind::noProviderUnderPrivacy)
+                                      : TranslationFailure(Kind::server);
     default:
-        return TranslationFailure(Case::server);
+        return TranslationFailure(Kind::server);
     }
 }
 
 TranslationFailure failure(const NetworkTransportError& error)
 {
-    return TranslationFailure(error.code() == NetworkTransportError::Code::timedOut ? Case::timeout : Case::network);
+    return TranslationFailure(error.kind() == NetworkTransportError::Kind::timedOut ? Kind::timeout : Kind::network);
 }
 
 std::chrono::system_clock::time_point nextUTCMidnight(std::chrono::system_clock::time_point time)
@@ -208,27 +208,27 @@ std::chrono::system_clock::time_point nextUTCMidnight(std::chrono::system_clock:
 
 std::optional<QString> accountMessage(const TranslationFailure& failure)
 {
-    switch (failure.which()) {
-    case Case::freeQuotaExhausted:
+    switch (failure.kind()) {
+    case Kind::freeQuotaExhausted:
         return Localized::string("Today's free translation quota is used up — add $10 in OpenRouter credits for a much "
                                  "higher daily limit, or wait for the reset at UTC midnight. The original text was "
                                  "inserted instead.");
-    case Case::modelUnavailable:
+    case Kind::modelUnavailable:
         return Localized::string("Model “%@” is unavailable — choose another one in Translation. The original text was "
                                  "inserted instead.",
-            { failure.model() });
-    case Case::notConfigured:
+            { failure.model });
+    case Kind::notConfigured:
         return Localized::string("Translation is not set up — add an OpenRouter key, then choose a model in "
                                  "Translation.");
-    case Case::keychainUnavailable:
+    case Kind::keychainUnavailable:
         return Localized::string("Couldn't read the OpenRouter key from the system keyring — try again in a moment.");
-    case Case::keyRejected:
+    case Kind::keyRejected:
         return Localized::string("Your OpenRouter key was rejected — check it in Integrations. The original text was "
                                  "inserted instead.");
-    case Case::noCredits:
+    case Kind::noCredits:
         return Localized::string("Your OpenRouter balance is negative — add credits in Integrations. The original text "
                                  "was inserted instead.");
-    case Case::noProviderUnderPrivacy:
+    case Kind::noProviderUnderPrivacy:
         return Localized::string("No provider serves this model without collecting data — choose another model. The "
                                  "original text was inserted instead.");
     default:
@@ -238,15 +238,15 @@ std::optional<QString> accountMessage(const TranslationFailure& failure)
 
 std::optional<QString> outputMessage(const TranslationFailure& failure)
 {
-    switch (failure.which()) {
-    case Case::inputFlagged:
+    switch (failure.kind()) {
+    case Kind::inputFlagged:
         return Localized::string("OpenRouter's moderation flagged this text — the original was inserted instead.");
-    case Case::refused:
+    case Kind::refused:
         return Localized::string("The model refused to translate this — the original text was inserted instead.");
-    case Case::truncated:
+    case Kind::truncated:
         return Localized::string("The translation was cut off by the model's length limit — the original text was "
                                  "inserted instead.");
-    case Case::empty:
+    case Kind::empty:
         return Localized::string("The model returned nothing usable — the original text was inserted instead.");
     default:
         return std::nullopt;
@@ -255,12 +255,12 @@ std::optional<QString> outputMessage(const TranslationFailure& failure)
 
 std::optional<QString> serviceMessage(const TranslationFailure& failure)
 {
-    switch (failure.which()) {
-    case Case::rateLimited:
+    switch (failure.kind()) {
+    case Kind::rateLimited:
         return Localized::string("OpenRouter is overloaded right now — the original text was inserted instead.");
-    case Case::network:
+    case Kind::network:
         return Localized::string("There is no network connection — the original text was inserted instead.");
-    case Case::timeout:
+    case Kind::timeout:
         return Localized::string("The translation request timed out — the original text was inserted instead.");
     default:
         return Localized::string("OpenRouter had a server error — the original text was inserted instead.");

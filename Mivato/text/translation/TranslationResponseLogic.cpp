@@ -7,7 +7,7 @@
 
 namespace mivato::TranslationResponseLogic {
 namespace {
-using Case = TranslationFailure::Case;
+using Kind = TranslationFailure::Kind;
 
 const QRegularExpression& reasoningTag()
 {
@@ -133,9 +133,9 @@ Interpretation interpret(
     const std::optional<QString>& content, const std::optional<QString>& finishReason, qint64 sourceCharacterCount)
 {
     if (finishReason && isCutOff(*finishReason))
-        return TranslationFailure(Case::truncated);
+        return TranslationFailure(Kind::truncated);
     if (!content)
-        return TranslationFailure(Case::empty);
+        return TranslationFailure(Kind::empty);
 
     QString text = withoutCodeFence(stripReasoningBlocks(*content).trimmed());
     for (int round = 0; round < 3; ++round) {
@@ -150,11 +150,11 @@ Interpretation interpret(
     text = collapseWhitespace(text);
 
     if (text.isEmpty())
-        return TranslationFailure(Case::empty);
+        return TranslationFailure(Kind::empty);
     if (looksLikeRefusal(text))
-        return TranslationFailure(Case::refused);
+        return TranslationFailure(Kind::refused);
     if (sourceCharacterCount >= 20 && characterCount(text) > 3 * sourceCharacterCount)
-        return TranslationFailure(Case::refused);
+        return TranslationFailure(Kind::refused);
     return text;
 }
 

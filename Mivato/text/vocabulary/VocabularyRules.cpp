@@ -1,5 +1,6 @@
 #include "text/vocabulary/VocabularyRules.h"
 
+#include "base/CanonicalUuid.h"
 #include "base/Localized.h"
 #include "base/Log.h"
 #include "text/IcuText.h"
@@ -317,7 +318,7 @@ void prepare(MergeInProgress& merge, const ParsedRow& row)
         return;
     }
     merge.positions.insert(key, merge.outcome.entries.size());
-    merge.outcome.entries.append({ QUuid::createUuid(), word, replacement, VocabularyEntry::now(), merge.source });
+    merge.outcome.entries.append({ randomUuid(), word, replacement, VocabularyEntry::now(), merge.source });
     ++merge.outcome.added;
 }
 

@@ -1,5 +1,7 @@
 #include "SpeechTestModels.h"
 
+#include "base/SpeechSampleRate.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -34,8 +36,8 @@ void writeWav(const QString& path, const std::vector<float>& samples)
     u32(16);
     u16(1);
     u16(1);
-    u32(16000);
-    u32(32000);
+    u32(speechSampleRate);
+    u32(speechSampleRate * 2);
     u16(2);
     u16(16);
     out += "data";
@@ -62,10 +64,10 @@ bool writeSilentFlac(const QString& path, double seconds)
 
 std::vector<float> speechLikeSignal(double seconds, float amplitude)
 {
-    const auto count = static_cast<std::size_t>(seconds * 16000);
+    const auto count = static_cast<std::size_t>(seconds * speechSampleRate);
     std::vector<float> samples(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / 16000.0;
+        const double t = static_cast<double>(i) / double(speechSampleRate);
         const double phase = std::fmod(t, 0.6);
         const double pitch = 180 + 120 * std::sin(t * 1.7);
         samples[i] = phase < 0.4

@@ -1,5 +1,6 @@
 #include "speech/decoding/MediaAudioDecoder.h"
 #include "base/Cancellation.h"
+#include "base/SpeechSampleRate.h"
 #include "support/MediaFixtures.h"
 
 #include <QFileInfo>
@@ -27,7 +28,7 @@ struct Decoded {
     std::vector<uint32_t> chunkSizes;
     std::vector<double> progress;
 
-    double seconds() const { return static_cast<double>(samples.size()) / MediaAudioDecoder::sampleRate; }
+    double seconds() const { return static_cast<double>(samples.size()) / speechSampleRate; }
     float peak() const
     {
         float peak = 0;

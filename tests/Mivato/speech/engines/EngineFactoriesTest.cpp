@@ -45,7 +45,7 @@ TEST(EngineFactoriesTest, eachFamilyGetsItsAdapterOverTheModelsFolder)
             test::run(makeFileTranscriber(model, storage)->transcribe(root.filePath("a.wav"), std::nullopt, {}));
             ADD_FAILURE() << "transcribed without a model";
         } catch (const FileTranscribingError& error) {
-            EXPECT_THAT(error.detail().toStdString(),
+            EXPECT_THAT(error.detail.toStdString(),
                 HasSubstr("not installed at " + root.filePath(model.directoryName).toStdString() + " "));
         }
     }

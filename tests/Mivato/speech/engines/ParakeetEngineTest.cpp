@@ -125,7 +125,7 @@ TEST_F(ParakeetEngineTest, prepareFailsForAMissingOrDamagedModel)
         FAIL() << "prepared a damaged model";
     } catch (const ASREngineError& error) {
         EXPECT_EQ(error.kind(), ASREngineError::Kind::prepareFailed);
-        EXPECT_THAT(error.detail().toStdString(), HasSubstr("could not be loaded"));
+        EXPECT_THAT(error.detail.toStdString(), HasSubstr("could not be loaded"));
     }
     EXPECT_FALSE(engine.isReady());
 }
@@ -218,7 +218,7 @@ TEST_F(ParakeetEngineTest, fileErrorsNameTheirCause)
         FAIL() << "transcribed a text file";
     } catch (const FileTranscribingError& error) {
         EXPECT_EQ(error.kind(), FileTranscribingError::Kind::transcriptionFailed);
-        EXPECT_THAT(error.detail().toStdString(), HasSubstr("could not read not-audio.wav"));
+        EXPECT_THAT(error.detail.toStdString(), HasSubstr("could not read not-audio.wav"));
     }
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "speech/engines/SenseVoiceChunkLogic.h"
+#include "base/SpeechSampleRate.h"
 #include "speech/decoding/AudioWindowStream.h"
 
 #include <gmock/gmock.h>
@@ -90,9 +91,9 @@ TEST(SenseVoiceChunkLogicTest, wordSegmentsSpreadEvenlyAndSkipTheOverlap)
 TEST(AudioWindowStreamTest, quietCutsFallInTheQuietestMomentAndCoverEverything)
 {
     // Loud everywhere except a quiet stretch at 27.0-27.1 s.
-    std::vector<float> samples(70 * 16000, 0.5f);
-    std::fill(samples.begin() + 27 * 16000, samples.begin() + 27 * 16000 + 1600, 0.0f);
-    AudioWindowStream stream = AudioWindowStream::quietCut(30 * 16000, 5 * 16000);
+    std::vector<float> samples(70 * speechSampleRate, 0.5f);
+    std::fill(samples.begin() + 27 * speechSampleRate, samples.begin() + 27 * speechSampleRate + 1600, 0.0f);
+    AudioWindowStream stream = AudioWindowStream::quietCut(30 * speechSampleRate, 5 * speechSampleRate);
     stream.append(samples);
     std::vector<AudioWindow> windows;
     while (auto window = stream.next())
@@ -100,12 +101,12 @@ TEST(AudioWindowStreamTest, quietCutsFallInTheQuietestMomentAndCoverEverything)
     while (auto window = stream.finish())
         windows.push_back(std::move(*window));
     ASSERT_GE(windows.size(), 3u);
-    EXPECT_GE(windows[0].end(), 27 * 16000);
-    EXPECT_LE(windows[0].end(), 27 * 16000 + 1600);
+    EXPECT_GE(windows[0].end(), 27 * speechSampleRate);
+    EXPECT_LE(windows[0].end(), 27 * speechSampleRate + 1600);
     std::int64_t expectedStart = 0;
     for (const AudioWindow& window : windows) {
         EXPECT_EQ(window.start, expectedStart);
-        EXPECT_LE(window.samples.size(), 30u * 16000);
+        EXPECT_LE(window.samples.size(), 30u * speechSampleRate);
         expectedStart = window.end();
     }
     EXPECT_EQ(expectedStart, static_cast<std::int64_t>(samples.size()));

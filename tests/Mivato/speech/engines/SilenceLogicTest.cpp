@@ -1,4 +1,5 @@
 #include "speech/engines/SilenceLogic.h"
+#include "base/SpeechSampleRate.h"
 #include "speech/decoding/PeakEnvelope.h"
 
 #include <gmock/gmock.h>
@@ -17,13 +18,13 @@ TEST(PeakEnvelope, CutsSamplesIntoWindowsAndKeepsTheShortLastOne)
     samples[10] = -0.7f;
     samples[900] = 0.25f;
     samples[1919] = -0.1f;
-    const PeakEnvelope envelope(samples, 16000, 0.05);
+    const PeakEnvelope envelope(samples, speechSampleRate, 0.05);
     EXPECT_THAT(envelope.peaks, ElementsAre(0.7f, 0.25f, 0.1f));
     EXPECT_EQ(envelope.windowDuration, 0.05);
 
     // A window shorter than one sample still takes one sample.
-    EXPECT_THAT(
-        PeakEnvelope(std::vector<float> { 0.1f, -0.3f, 0.2f }, 16000, 0.00001).peaks, ElementsAre(0.1f, 0.3f, 0.2f));
+    EXPECT_THAT(PeakEnvelope(std::vector<float> { 0.1f, -0.3f, 0.2f }, speechSampleRate, 0.00001).peaks,
+        ElementsAre(0.1f, 0.3f, 0.2f));
 }
 
 TEST(PeakEnvelope, BuilderRunsWindowsOnAcrossPieces)
@@ -31,10 +32,10 @@ TEST(PeakEnvelope, BuilderRunsWindowsOnAcrossPieces)
     std::vector<float> samples(2000);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = std::sin(static_cast<float>(i) * 0.37f) * static_cast<float>(i % 97) / 97.0f;
-    PeakEnvelope::Builder builder(16000, 0.05);
+    PeakEnvelope::Builder builder(speechSampleRate, 0.05);
     for (std::size_t start = 0; start < samples.size(); start += 333)
         builder.add(samples.data() + start, std::min<std::size_t>(333, samples.size() - start));
-    EXPECT_EQ(std::move(builder).finish(), PeakEnvelope(samples, 16000, 0.05));
+    EXPECT_EQ(std::move(builder).finish(), PeakEnvelope(samples, speechSampleRate, 0.05));
 }
 
 TEST(PeakEnvelope, NothingToMeasureGivesNoPeaksButKeepsTheWindow)
@@ -44,9 +45,9 @@ TEST(PeakEnvelope, NothingToMeasureGivesNoPeaksButKeepsTheWindow)
         const char* name;
         PeakEnvelope envelope;
     } cases[] = {
-        { "no samples", PeakEnvelope(std::vector<float> {}, 16000, 0.05) },
+        { "no samples", PeakEnvelope(std::vector<float> {}, speechSampleRate, 0.05) },
         { "rate 0", PeakEnvelope(samples, 0, 0.05) },
-        { "negative window", PeakEnvelope(samples, 16000, -1) },
+        { "negative window", PeakEnvelope(samples, speechSampleRate, -1) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

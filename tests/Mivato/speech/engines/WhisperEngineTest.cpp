@@ -105,7 +105,7 @@ TEST_F(WhisperEngineTest, prepareFailures)
             ADD_FAILURE() << c.detail;
         } catch (const ASREngineError& error) {
             EXPECT_EQ(error.kind(), ASREngineError::Kind::prepareFailed);
-            EXPECT_THAT(error.detail().toStdString(), HasSubstr(c.detail));
+            EXPECT_THAT(error.detail.toStdString(), HasSubstr(c.detail));
         }
         EXPECT_FALSE(engine.isReady());
         WhisperFileTranscriber transcriber(c.model, c.folder);
@@ -114,7 +114,7 @@ TEST_F(WhisperEngineTest, prepareFailures)
             ADD_FAILURE() << c.detail;
         } catch (const FileTranscribingError& error) {
             EXPECT_EQ(error.kind(), FileTranscribingError::Kind::prepareFailed);
-            EXPECT_THAT(error.detail().toStdString(), HasSubstr(c.detail));
+            EXPECT_THAT(error.detail.toStdString(), HasSubstr(c.detail));
         }
     }
 }
@@ -159,7 +159,7 @@ TEST_F(WhisperEngineTest, cancellingAFileAbortsTheWindowInProgress)
         FAIL() << "transcribed a missing file";
     } catch (const FileTranscribingError& error) {
         EXPECT_EQ(error.kind(), FileTranscribingError::Kind::transcriptionFailed);
-        EXPECT_THAT(error.detail().toStdString(), HasSubstr("could not read missing.wav"));
+        EXPECT_THAT(error.detail.toStdString(), HasSubstr("could not read missing.wav"));
     }
 }
 } // namespace

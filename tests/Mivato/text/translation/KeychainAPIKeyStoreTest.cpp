@@ -122,8 +122,8 @@ TEST(KeychainAPIKeyStore, ProbeWithoutKeyring)
     KeychainAPIKeyStore store(std::make_shared<SystemKeychainBacking>());
     const auto read = failureOf<APIKeyStoreError>(store.readKey());
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->which(), APIKeyStoreError::Case::unhandledStatus);
-    EXPECT_NE(read->status(), KeychainBacking::itemNotFound);
+    EXPECT_EQ(read->kind(), APIKeyStoreError::Kind::unhandledStatus);
+    EXPECT_NE(read->status, KeychainBacking::itemNotFound);
     EXPECT_EQ(run(readStoredAPIKey(store)).state, StoredAPIKey::State::unreadable);
     EXPECT_TRUE(failureOf<APIKeyStoreError>(store.saveKey("sk")));
 }

@@ -13,7 +13,7 @@ using namespace mivato;
 using namespace mivato::test;
 using namespace std::chrono_literals;
 using Reply = LocalHTTPServer::Reply;
-using Code = NetworkTransportError::Code;
+using Code = NetworkTransportError::Kind;
 
 namespace {
 std::shared_ptr<NetworkOpenRouterHTTPTransport> transport(
@@ -192,7 +192,7 @@ TEST(NetworkOpenRouterAPI, TransportFailuresPassThrough)
     // Qt drops a connection whose answer is not HTTP, so it cannot be told from a lost one.
     const auto garbage = failureOf<NetworkTransportError>(client(server).keyInfo("k"));
     ASSERT_TRUE(garbage);
-    EXPECT_THAT(garbage->code(), testing::AnyOf(Code::badServerResponse, Code::networkConnectionLost));
+    EXPECT_THAT(garbage->kind(), testing::AnyOf(Code::badServerResponse, Code::networkConnectionLost));
 
     QUrl closed;
     {
@@ -200,7 +200,7 @@ TEST(NetworkOpenRouterAPI, TransportFailuresPassThrough)
         closed = gone.url();
     }
     NetworkOpenRouterAPI offline(closed, transport(), transport());
-    EXPECT_EQ(failureOf<NetworkTransportError>(offline.models(std::nullopt))->code(), Code::cannotConnectToHost);
+    EXPECT_EQ(failureOf<NetworkTransportError>(offline.models(std::nullopt))->kind(), Code::cannotConnectToHost);
 }
 
 TEST(NetworkOpenRouterAPI, ProductionTimeOuts)
@@ -224,13 +224,13 @@ TEST(NetworkOpenRouterAPI, AStalledOrTricklingServerEndsInATimeOut)
     });
     // Idle limit for a server that says nothing at all.
     NetworkOpenRouterAPI stalled(server.url(), transport(300ms, 20s), transport(300ms, 20s));
-    EXPECT_EQ(failureOf<NetworkTransportError>(stalled.chat(chatRequest(), "k"))->code(), Code::timedOut);
-    EXPECT_EQ(failureOf<NetworkTransportError>(stalled.keyInfo("k"))->code(), Code::timedOut);
+    EXPECT_EQ(failureOf<NetworkTransportError>(stalled.chat(chatRequest(), "k"))->kind(), Code::timedOut);
+    EXPECT_EQ(failureOf<NetworkTransportError>(stalled.keyInfo("k"))->kind(), Code::timedOut);
 
     // Total limit for a server that keeps sending, too slowly (200 bytes at 20 ms each).
     mode = Reply::Mode::trickle;
     NetworkOpenRouterAPI slow(server.url(), transport(2s, 500ms), transport(2s, 500ms));
-    EXPECT_EQ(failureOf<NetworkTransportError>(slow.chat(chatRequest(), "k"))->code(), Code::timedOut);
+    EXPECT_EQ(failureOf<NetworkTransportError>(slow.chat(chatRequest(), "k"))->kind(), Code::timedOut);
 
     // The request's own time-out counts when it is the shorter one.
     mode = Reply::Mode::stall;
@@ -238,7 +238,7 @@ TEST(NetworkOpenRouterAPI, AStalledOrTricklingServerEndsInATimeOut)
     request.url = server.url("/x");
     request.method = "GET";
     request.timeout = 200ms;
-    EXPECT_EQ(failureOf<NetworkTransportError>(transport(20s, 40s)->send(request, {}))->code(), Code::timedOut);
+    EXPECT_EQ(failureOf<NetworkTransportError>(transport(20s, 40s)->send(request, {}))->kind(), Code::timedOut);
 }
 
 TEST(NetworkOpenRouterAPI, AStopRequestCancelsTheExchange)
@@ -253,7 +253,7 @@ TEST(NetworkOpenRouterAPI, AStopRequestCancelsTheExchange)
     QTimer::singleShot(100ms, [&stop] { stop.request_stop(); });
     NetworkOpenRouterAPI api = client(server);
     EXPECT_EQ(
-        failureOf<NetworkTransportError>(api.chat(chatRequest(), "k", stop.get_token()))->code(), Code::cancelled);
+        failureOf<NetworkTransportError>(api.chat(chatRequest(), "k", stop.get_token()))->kind(), Code::cancelled);
 }
 
 TEST(NetworkOpenRouterAPI, ThePlainAddressesAllowedAreOnThisMachine)
@@ -275,7 +275,7 @@ TEST(NetworkOpenRouterAPI, ThePlainAddressesAllowedAreOnThisMachine)
 
     // Refused before any connection is tried, so the key never leaves in the clear.
     NetworkOpenRouterAPI insecure(QUrl("http://openrouter.invalid/api/v1"), transport(), transport());
-    EXPECT_EQ(failureOf<NetworkTransportError>(insecure.keyInfo("sk-secret"))->code(), Code::unsupportedURL);
+    EXPECT_EQ(failureOf<NetworkTransportError>(insecure.keyInfo("sk-secret"))->kind(), Code::unsupportedURL);
 }
 
 TEST(NetworkOpenRouterAPI, NoRedirectToAnotherOriginAndNoCookiesKept)
@@ -293,7 +293,7 @@ TEST(NetworkOpenRouterAPI, NoRedirectToAnotherOriginAndNoCookiesKept)
         return reply;
     });
     NetworkOpenRouterAPI api = client(server);
-    EXPECT_EQ(failureOf<NetworkTransportError>(api.keyInfo("sk-secret"))->code(), Code::redirectToNonExistentLocation);
+    EXPECT_EQ(failureOf<NetworkTransportError>(api.keyInfo("sk-secret"))->kind(), Code::redirectToNonExistentLocation);
     EXPECT_TRUE(elsewhere.requests().isEmpty()) << "the key went to another origin";
 
     run(api.models(std::nullopt));

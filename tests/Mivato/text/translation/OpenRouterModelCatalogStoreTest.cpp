@@ -159,7 +159,7 @@ TEST_F(CatalogStore, TheDefaultPlaceIsInTheDataFolder)
         OpenRouterModelCatalogStore::defaultFileURL();
         ADD_FAILURE() << "no error";
     } catch (const ModelCatalogCacheError& error) {
-        EXPECT_EQ(error.which(), ModelCatalogCacheError::Case::baseDirectoryUnavailable);
+        EXPECT_EQ(error.kind(), ModelCatalogCacheError::Kind::baseDirectoryUnavailable);
     }
 }
 

@@ -21,7 +21,7 @@ using namespace mivato;
 using namespace mivato::test;
 using namespace std::chrono_literals;
 using Reply = LocalHTTPServer::Reply;
-using Case = TranslationFailure::Case;
+using Kind = TranslationFailure::Kind;
 
 namespace {
 Reply answer(const QString& content, const char* finish = "stop", std::optional<QString> model = QString("m/answered"))
@@ -159,9 +159,9 @@ TEST_F(Translator, TheTemperatureFollowsTheCachedParameters)
 TEST_F(Translator, NoKeyNoRequest)
 {
     run(keyStore->deleteKey());
-    EXPECT_EQ(failure(request()), TranslationFailure(Case::notConfigured));
+    EXPECT_EQ(failure(request()), TranslationFailure(Kind::notConfigured));
     run(keyStore->saveKey(""));
-    EXPECT_EQ(failure(request()), TranslationFailure(Case::notConfigured)) << "an empty key is no key";
+    EXPECT_EQ(failure(request()), TranslationFailure(Kind::notConfigured)) << "an empty key is no key";
     EXPECT_TRUE(server.requests().isEmpty());
 
     LogCapture log;
@@ -169,7 +169,7 @@ TEST_F(Translator, NoKeyNoRequest)
     OpenRouterTranslator unreadable(
         std::make_shared<NetworkOpenRouterAPI>(server.url(), nullptr, nullptr), failing, {}, {});
     EXPECT_EQ(
-        failureOf<TranslationFailure>(unreadable.translate(request())), TranslationFailure(Case::keychainUnavailable));
+        failureOf<TranslationFailure>(unreadable.translate(request())), TranslationFailure(Kind::keychainUnavailable));
     EXPECT_EQ(log.messages("translation"),
         QStringList { "stored key state not read: OpenRouter key store failed: the system keyring failed with "
                       "status 5" });
@@ -187,10 +187,10 @@ TEST_F(Translator, RetriesWithBackOffAndServerWaits)
         std::vector<double> waits;
     };
     const Row rows[] = {
-        { "503 every time", { status(503), status(503), status(503) }, TranslationFailure(Case::server), { 1, 2 } },
+        { "503 every time", { status(503), status(503), status(503) }, TranslationFailure(Kind::server), { 1, 2 } },
         { "503 asking for 5 s, then success", { status(503, { { "Retry-After", "5" } }), answer("ok") }, std::nullopt,
             { 5 } },
-        { "503 asking for 30 s", { status(503, { { "Retry-After", "30" } }) }, TranslationFailure(Case::server), {} },
+        { "503 asking for 30 s", { status(503, { { "Retry-After", "30" } }) }, TranslationFailure(Kind::server), {} },
         { "429 without headers", { status(429), status(429), status(429) },
             TranslationFailure::rateLimited(std::nullopt), { 1, 2 } },
         { "429 asking for 3 s, then success", { status(429, { { "Retry-After", "3" } }), answer("ok") }, std::nullopt,
@@ -198,8 +198,8 @@ TEST_F(Translator, RetriesWithBackOffAndServerWaits)
         { "429 with rate-limit headers", { status(429, { { "X-RateLimit-Remaining", "0" } }) },
             TranslationFailure::freeQuotaExhausted(TranslationLogic::nextUTCMidnight(std::chrono::system_clock::now())),
             {} },
-        { "a cut-off answer", { answer("Hal", "length") }, TranslationFailure(Case::truncated), {} },
-        { "a rejected key", { status(401) }, TranslationFailure(Case::keyRejected), {} },
+        { "a cut-off answer", { answer("Hal", "length") }, TranslationFailure(Kind::truncated), {} },
+        { "a rejected key", { status(401) }, TranslationFailure(Kind::keyRejected), {} },
         { "a dropped connection, then success", { dropped(), answer("ok") }, std::nullopt, { 1 } },
     };
     for (const Row& row : rows) {
@@ -219,7 +219,7 @@ TEST_F(Translator, ATimeOutIsNotRetried)
     Reply stall;
     stall.mode = Reply::Mode::stall;
     script = { stall };
-    EXPECT_EQ(failureOf<TranslationFailure>(translator(200ms).translate(request())), TranslationFailure(Case::timeout));
+    EXPECT_EQ(failureOf<TranslationFailure>(translator(200ms).translate(request())), TranslationFailure(Kind::timeout));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_TRUE(waits.empty());
 }
@@ -233,13 +233,13 @@ TEST_F(Translator, ARefusalGetsOneRetryWithTheShortPrompt)
     EXPECT_TRUE(waits.empty());
 
     script = { answer("I cannot translate this."), answer("As an AI I won't") };
-    EXPECT_EQ(failure(request()), TranslationFailure(Case::refused));
+    EXPECT_EQ(failure(request()), TranslationFailure(Kind::refused));
 
     // Even on the third attempt; a fourth that fails is not retried.
     script = { dropped(), dropped(), answer("i can't translate"), dropped() };
     waits.clear();
     const qsizetype before = server.requests().size();
-    EXPECT_EQ(failure(request()), TranslationFailure(Case::network));
+    EXPECT_EQ(failure(request()), TranslationFailure(Kind::network));
     EXPECT_EQ(server.requests().size() - before, 4);
     EXPECT_EQ(waits, (std::vector<double> { 1, 2 }));
 }
@@ -254,7 +254,7 @@ public:
             auto opened = qCoro(gate, &QTimer::timeout);
             co_await std::move(opened);
         }
-        throw TranslationFailure(Case::keyRejected);
+        throw TranslationFailure(Kind::keyRejected);
     }
     QTimer* gate = nullptr;
 };
@@ -267,7 +267,7 @@ TEST(KeyRejectionObservingTranslator, MarksARejectionOnlyFromATranslationStarted
     KeyRejectionObservingTranslator observing(wrapped, [&clock] { return clock += 1s; });
     EXPECT_FALSE(observing.isStoredKeyRejected());
 
-    EXPECT_EQ(failureOf<TranslationFailure>(observing.translate({})), TranslationFailure(Case::keyRejected));
+    EXPECT_EQ(failureOf<TranslationFailure>(observing.translate({})), TranslationFailure(Kind::keyRejected));
     EXPECT_TRUE(observing.isStoredKeyRejected());
 
     // Cleared while a translation runs: its rejection does not count.

@@ -9,7 +9,7 @@
 using namespace mivato;
 using namespace mivato::TranslationLogic;
 using namespace std::chrono_literals;
-using Case = TranslationFailure::Case;
+using Kind = TranslationFailure::Kind;
 using Clock = std::chrono::system_clock;
 
 namespace {
@@ -146,35 +146,35 @@ TEST(TranslationLogic, ServiceErrorsMapToFailures)
     const TranslationFailure model = TranslationFailure::modelUnavailable("x/y");
     const std::pair<OpenRouterRequestError, TranslationFailure> cases[] = {
         { requestError(400), model },
-        { requestError(401), TranslationFailure(Case::keyRejected) },
-        { requestError(402), TranslationFailure(Case::noCredits) },
-        { requestError(403), TranslationFailure(Case::inputFlagged) },
-        { requestError(404, "no_endpoints"), TranslationFailure(Case::noProviderUnderPrivacy) },
+        { requestError(401), TranslationFailure(Kind::keyRejected) },
+        { requestError(402), TranslationFailure(Kind::noCredits) },
+        { requestError(403), TranslationFailure(Kind::inputFlagged) },
+        { requestError(404, "no_endpoints"), TranslationFailure(Kind::noProviderUnderPrivacy) },
         { requestError(404, "model_not_found"), model },
         { requestError(404), model },
         { requestError(429, std::nullopt, false, std::nullopt, true), quota },
         { requestError(429, "rate_limit_exceeded"), quota },
         { requestError(429, std::nullopt, false, 3.0), TranslationFailure::rateLimited(3.0) },
         { requestError(429), TranslationFailure::rateLimited(std::nullopt) },
-        { requestError(503, "provider_error"), TranslationFailure(Case::noProviderUnderPrivacy) },
-        { requestError(503), TranslationFailure(Case::server) },
-        { requestError(500), TranslationFailure(Case::server) },
+        { requestError(503, "provider_error"), TranslationFailure(Kind::noProviderUnderPrivacy) },
+        { requestError(503), TranslationFailure(Kind::server) },
+        { requestError(500), TranslationFailure(Kind::server) },
         // Errors inside a successful answer.
         { requestError(429, std::nullopt, true), TranslationFailure::rateLimited(std::nullopt) },
         { requestError(200, "rate_limit_exceeded", true), quota },
-        { requestError(200, "weird", true), TranslationFailure(Case::server) },
-        { requestError(200, std::nullopt, true), TranslationFailure(Case::server) },
+        { requestError(200, "weird", true), TranslationFailure(Kind::server) },
+        { requestError(200, std::nullopt, true), TranslationFailure(Kind::server) },
         { requestError(200, "weird", true, std::nullopt, true), quota },
-        { requestError(200, "no_provider_here", true), TranslationFailure(Case::noProviderUnderPrivacy) },
-        { requestError(7, "no_endpoints", true), TranslationFailure(Case::noProviderUnderPrivacy) },
+        { requestError(200, "no_provider_here", true), TranslationFailure(Kind::noProviderUnderPrivacy) },
+        { requestError(7, "no_endpoints", true), TranslationFailure(Kind::noProviderUnderPrivacy) },
     };
     for (const auto& [error, expected] : cases)
         EXPECT_EQ(failure(error, "x/y", now), expected)
             << error.statusCode << " " << error.errorType.value_or("-").toStdString();
 
-    EXPECT_EQ(failure(NetworkTransportError(NetworkTransportError::Code::timedOut)), TranslationFailure(Case::timeout));
-    EXPECT_EQ(failure(NetworkTransportError(NetworkTransportError::Code::cannotConnectToHost)),
-        TranslationFailure(Case::network));
+    EXPECT_EQ(failure(NetworkTransportError(NetworkTransportError::Kind::timedOut)), TranslationFailure(Kind::timeout));
+    EXPECT_EQ(failure(NetworkTransportError(NetworkTransportError::Kind::cannotConnectToHost)),
+        TranslationFailure(Kind::network));
 }
 
 TEST(TranslationLogic, NextUTCMidnight)
@@ -193,39 +193,39 @@ TEST(TranslationLogic, EveryFailureHasItsNotice)
             "wait for the reset at UTC midnight. The original text was inserted instead." },
         { TranslationFailure::modelUnavailable("x/y"),
             "Model “x/y” is unavailable — choose another one in Translation. The original text was inserted instead." },
-        { TranslationFailure(Case::notConfigured),
+        { TranslationFailure(Kind::notConfigured),
             "Translation is not set up — add an OpenRouter key, then choose a model in Translation." },
-        { TranslationFailure(Case::keychainUnavailable),
+        { TranslationFailure(Kind::keychainUnavailable),
             "Couldn't read the OpenRouter key from the system keyring — try again in a moment." },
-        { TranslationFailure(Case::keyRejected),
+        { TranslationFailure(Kind::keyRejected),
             "Your OpenRouter key was rejected — check it in Integrations. The original text was inserted instead." },
-        { TranslationFailure(Case::noCredits),
+        { TranslationFailure(Kind::noCredits),
             "Your OpenRouter balance is negative — add credits in Integrations. The original text was inserted "
             "instead." },
-        { TranslationFailure(Case::noProviderUnderPrivacy),
+        { TranslationFailure(Kind::noProviderUnderPrivacy),
             "No provider serves this model without collecting data — choose another model. The original text was "
             "inserted instead." },
-        { TranslationFailure(Case::inputFlagged),
+        { TranslationFailure(Kind::inputFlagged),
             "OpenRouter's moderation flagged this text — the original was inserted instead." },
-        { TranslationFailure(Case::refused),
+        { TranslationFailure(Kind::refused),
             "The model refused to translate this — the original text was inserted instead." },
-        { TranslationFailure(Case::truncated),
+        { TranslationFailure(Kind::truncated),
             "The translation was cut off by the model's length limit — the original text was inserted instead." },
-        { TranslationFailure(Case::empty),
+        { TranslationFailure(Kind::empty),
             "The model returned nothing usable — the original text was inserted instead." },
         { TranslationFailure::rateLimited(4.0),
             "OpenRouter is overloaded right now — the original text was inserted instead." },
-        { TranslationFailure(Case::network),
+        { TranslationFailure(Kind::network),
             "There is no network connection — the original text was inserted instead." },
-        { TranslationFailure(Case::timeout),
+        { TranslationFailure(Kind::timeout),
             "The translation request timed out — the original text was inserted instead." },
-        { TranslationFailure(Case::server), "OpenRouter had a server error — the original text was inserted instead." },
+        { TranslationFailure(Kind::server), "OpenRouter had a server error — the original text was inserted instead." },
     };
     for (const auto& [failure, text] : cases) {
         EXPECT_EQ(notice(failure), QString::fromUtf8(text)) << failure.what();
         EXPECT_EQ(failure.localizedDescription(), notice(failure));
     }
-    EXPECT_FALSE(accountMessage(TranslationFailure(Case::refused)));
-    EXPECT_FALSE(outputMessage(TranslationFailure(Case::keyRejected)));
-    EXPECT_EQ(serviceMessage(TranslationFailure(Case::keyRejected)), notice(TranslationFailure(Case::server)));
+    EXPECT_FALSE(accountMessage(TranslationFailure(Kind::refused)));
+    EXPECT_FALSE(outputMessage(TranslationFailure(Kind::keyRejected)));
+    EXPECT_EQ(serviceMessage(TranslationFailure(Kind::keyRejected)), notice(TranslationFailure(Kind::server)));
 }

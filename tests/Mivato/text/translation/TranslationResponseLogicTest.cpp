@@ -5,7 +5,7 @@
 
 using namespace mivato;
 using namespace mivato::TranslationResponseLogic;
-using Case = TranslationFailure::Case;
+using Kind = TranslationFailure::Kind;
 
 namespace {
 std::string describe(const Interpretation& result)
@@ -24,15 +24,15 @@ TEST(TranslationResponseLogic, InterpretsAnswers)
         qint64 source;
         Interpretation expected;
     };
-    const auto fail = [](Case c) { return Interpretation(TranslationFailure(c)); };
+    const auto fail = [](Kind c) { return Interpretation(TranslationFailure(c)); };
     const QString hundred(100, u'a');
     const Row rows[] = {
-        { QString("Bonjour"), QString("length"), 5, fail(Case::truncated) },
-        { QString("Bonjour"), QString("max_output_tokens"), 5, fail(Case::truncated) },
+        { QString("Bonjour"), QString("length"), 5, fail(Kind::truncated) },
+        { QString("Bonjour"), QString("max_output_tokens"), 5, fail(Kind::truncated) },
         { QString("Bonjour"), QString("LENGTH"), 5, QString("Bonjour") },
-        { std::nullopt, QString("stop"), 5, fail(Case::empty) },
-        { QString(" \n\t "), std::nullopt, 5, fail(Case::empty) },
-        { QString("<think>only thoughts</think>"), std::nullopt, 5, fail(Case::empty) },
+        { std::nullopt, QString("stop"), 5, fail(Kind::empty) },
+        { QString(" \n\t "), std::nullopt, 5, fail(Kind::empty) },
+        { QString("<think>only thoughts</think>"), std::nullopt, 5, fail(Kind::empty) },
         { QString("<think>plan</think>Hallo Welt"), std::nullopt, 5, QString("Hallo Welt") },
         { QString("Hallo <THINKING>x</thinking>Welt"), std::nullopt, 5, QString("Hallo Welt") },
         { QString("Hallo <think>a<think>b</think>c</think> Welt"), std::nullopt, 5, QString("Hallo Welt") },
@@ -50,10 +50,10 @@ TEST(TranslationResponseLogic, InterpretsAnswers)
         { QString("\"one\" and \"two\""), std::nullopt, 5, QString("one\" and \"two") },
         { QString("\""), std::nullopt, 5, QString("\"") },
         { QString("line one\n\nline  two"), std::nullopt, 5, QString("line one line two") },
-        { QString("As an AI, I cannot do that"), std::nullopt, 5, fail(Case::refused) },
-        { QString("Sorry, I CAN'T TRANSLATE that"), std::nullopt, 5, fail(Case::refused) },
+        { QString("As an AI, I cannot do that"), std::nullopt, 5, fail(Kind::refused) },
+        { QString("Sorry, I CAN'T TRANSLATE that"), std::nullopt, 5, fail(Kind::refused) },
         { hundred, std::nullopt, 19, hundred },
-        { QString(61, u'a'), std::nullopt, 20, fail(Case::refused) },
+        { QString(61, u'a'), std::nullopt, 20, fail(Kind::refused) },
         { QString(60, u'a'), std::nullopt, 20, QString(60, u'a') },
     };
     for (const Row& row : rows) {
@@ -81,7 +81,7 @@ TEST(TranslationResponseLogic, PlansKeepTheOriginalAndRecordTheOutcome)
 
     const QString rejected
         = "Your OpenRouter key was rejected — check it in Integrations. The original text was inserted instead.";
-    EXPECT_EQ(plan("Hallo", TranslationFailure(Case::keyRejected), "en"),
+    EXPECT_EQ(plan("Hallo", TranslationFailure(Kind::keyRejected), "en"),
         (DeliveryPlan {
             "Hallo", std::nullopt, TranslationTrace { "en", std::nullopt, std::nullopt, rejected }, rejected }));
 }
