@@ -4,8 +4,8 @@
 # random-weight models of the real Whisper-small and Parakeet-TDT-0.6B shapes
 # (about 0.5 and 0.7 GB, a few minutes), where the recognition work is real.
 #   bench/run_speech_engines.sh <build folder> [runs] [real-shapes]
-# SHERPA_THREADS=<n> sets the sherpa-onnx recognisers' inference threads on both
-# sides (default: the recogniser's own rule).
+# SHERPA_THREADS=<n> sets the sherpa-onnx recognisers' inference threads on the
+# direct side (default: the recogniser's own rule, which the adapter uses).
 set -euo pipefail
 build=${1:?usage: $0 <build folder> [runs] [real-shapes]}
 runs=${2:-5}

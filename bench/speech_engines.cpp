@@ -6,8 +6,9 @@
 //   bench_speech_engines <parakeet-tdt|parakeet-ctc|sensevoice|whisper> <model folder> <16 kHz mono WAV> [runs]
 //   [threads]
 //
-// `threads` sets the sherpa-onnx recogniser's inference threads on both sides
-// (0 or absent: the recogniser's own rule); Whisper ignores it.
+// `threads` sets the sherpa-onnx recogniser's inference threads of the direct
+// side (0 or absent: the recogniser's own rule, which the adapter always
+// uses), to compare thread counts; Whisper ignores it.
 //
 // Both sides do the same work from the same starting point, the way the
 // libraries' own command-line tools work: load the model, read the WAV file
@@ -173,16 +174,26 @@ Run directRun(const std::function<std::unique_ptr<Recognizer>()>& load,
 
 // `loadTrigger` is a file whose transcription ends right after the model is
 // loaded (see the top of this file).
+// The failure is caught inside the coroutine: QCoro::waitFor() never returns
+// when the awaited task throws. Returns why loading failed, if it did.
+QCoro::Task<std::optional<QString>> loadThrough(FileTranscribing& transcriber, QString loadTrigger)
+{
+    try {
+        auto loading = transcriber.transcribe(loadTrigger, std::nullopt, {});
+        co_await loading;
+    } catch (const FileTranscribingError& error) {
+        if (error.kind() == FileTranscribingError::Kind::prepareFailed)
+            co_return error.detail;
+    }
+    co_return std::nullopt;
+}
+
 Run adapterRun(FileTranscribing& transcriber, const QString& loadTrigger, const QString& wav, QString* text)
 {
     Run run;
     const auto start = Clock::now();
-    try {
-        QCoro::waitFor(transcriber.transcribe(loadTrigger, std::nullopt, {}));
-    } catch (const FileTranscribingError& error) {
-        if (error.kind() == FileTranscribingError::Kind::prepareFailed)
-            throw;
-    }
+    if (const std::optional<QString> failure = QCoro::waitFor(loadThrough(transcriber, loadTrigger)))
+        throw std::runtime_error(failure->toStdString());
     run.load = since(start);
     const auto first = Clock::now();
     *text = QCoro::waitFor(transcriber.transcribe(wav, std::nullopt, {})).text;
@@ -353,8 +364,9 @@ int main(int argc, char** argv)
         std::printf("%s on %.1f s of audio, median of %d runs (each: load, read the WAV file, transcribe)\n", argv[1],
             seconds, runs);
         if (kind != "whisper")
-            std::printf(
-                "  recogniser threads: %d\n", threads > 0 ? threads : SherpaOnnxRecognizer::defaultThreadCount());
+            std::printf("  recogniser threads: direct %d, adapter %d\n",
+                threads > 0 ? threads : SherpaOnnxRecognizer::defaultThreadCount(),
+                SherpaOnnxRecognizer::defaultThreadCount());
         std::printf("  direct  text: %.60s\n", directText.toUtf8().constData());
         std::printf("  adapter text: %.60s\n", adapterText.toUtf8().constData());
         if (directText.trimmed() != adapterText.trimmed())

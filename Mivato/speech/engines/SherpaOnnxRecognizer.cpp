@@ -81,7 +81,11 @@ void SherpaOnnxRecognizer::checkLibraryVersion()
 
 int SherpaOnnxRecognizer::defaultThreadCount()
 {
-    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    // Measured on the Parakeet-0.6B shape on an 8-core machine busy with other
+    // work: 2 threads transcribed 29 s in 2.8 s, 4 threads in 6.8 s, all 8 in
+    // 10.7 s. The inference threads spin while they wait, so every thread
+    // beyond the cores actually free costs more than it brings.
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
 }
 
 std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnnxModelFiles& files, int threads)

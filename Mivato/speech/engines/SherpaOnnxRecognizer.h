@@ -49,7 +49,7 @@ public:
     // version, a file is missing, or the library refuses the model. `threads`
     // is the number of inference threads; 0 takes defaultThreadCount().
     static std::unique_ptr<SherpaOnnxRecognizer> load(const SherpaOnnxModelFiles& files, int threads = 0);
-    // One inference thread per core the machine reports.
+    // Two inference threads, or one on a single-core machine.
     static int defaultThreadCount();
     ~SherpaOnnxRecognizer();
     SherpaOnnxRecognizer(const SherpaOnnxRecognizer&) = delete;
