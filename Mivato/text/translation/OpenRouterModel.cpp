@@ -51,7 +51,8 @@ nlohmann::json OpenRouterModel::toJson() const
 std::vector<OpenRouterModel> OpenRouterModel::listFromJson(const nlohmann::json& json)
 {
     if (!json.is_array())
-        throw DecodingError(QStringLiteral("Expected to decode an array for the model list."));
+        throw DecodingError(
+            DecodingError::Kind::typeMismatch, QStringLiteral("Expected to decode an array for the model list."));
     std::vector<OpenRouterModel> models;
     models.reserve(json.size());
     for (const nlohmann::json& item : json)
