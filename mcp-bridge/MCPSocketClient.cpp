@@ -74,7 +74,7 @@ MCPSocketClient::MCPSocketClient(const std::string& dataHome, MCPAppLauncher lau
 
 std::string MCPSocketClient::defaultDataHome()
 {
-    return MCPConnectLogic::dataHome(std::getenv("XDG_DATA_HOME"), userHomeFolder().c_str());
+    return userDataFolder();
 }
 
 MCPWireResponse MCPSocketClient::send(const MCPWireRequest& request, const ProgressCallback& onProgress) const

@@ -40,14 +40,6 @@ ConnectError::ConnectError(Case value)
 {
 }
 
-std::string dataHome(const char* xdgDataHome, const char* home)
-{
-    // Relative XDG values are ignored, as the base-directory rules say.
-    if (xdgDataHome && xdgDataHome[0] == '/')
-        return xdgDataHome;
-    return std::string(home ? home : "") + "/.local/share";
-}
-
 std::string socketPath(const std::string& dataHome)
 {
     std::string folder = dataHome;

@@ -48,11 +48,8 @@ private:
     std::string description_;
 };
 
-// The user's data folder ($XDG_DATA_HOME, else $HOME/.local/share), from the
-// two environment values the caller read (either may be null or empty).
-std::string dataHome(const char* xdgDataHome, const char* home);
-
-// <dataHome>/app.mivato.Mivato/mcp.sock
+// <dataHome>/app.mivato.Mivato/mcp.sock, where dataHome is userDataFolder()
+// (UserHome.h) or a folder a test chose.
 std::string socketPath(const std::string& dataHome);
 
 // Throws ConnectError(SocketPathTooLong) when the path does not fit a socket address.

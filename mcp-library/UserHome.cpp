@@ -27,10 +27,26 @@ std::string userHomeFolder()
     return "/";
 }
 
+namespace {
+// Relative XDG values are ignored, as the base-directory rules say.
+std::string xdgFolder(const char* variable, const char* fallbackUnderHome)
+{
+    if (const char* value = std::getenv(variable); value && value[0] == '/')
+        return withoutTrailingSlash(value);
+    return userHomeFolder() + "/" + fallbackUnderHome;
+}
+} // namespace
+
 std::string userConfigFolder()
 {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
-        return withoutTrailingSlash(config);
-    return userHomeFolder() + "/.config";
+    return xdgFolder("XDG_CONFIG_HOME", ".config");
+}
+std::string userDataFolder()
+{
+    return xdgFolder("XDG_DATA_HOME", ".local/share");
+}
+std::string userCacheFolder()
+{
+    return xdgFolder("XDG_CACHE_HOME", ".cache");
 }
 } // namespace mivato

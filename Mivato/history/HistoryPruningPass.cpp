@@ -20,10 +20,11 @@ void pruneStores(const QDateTime& cutOff, const Pruners& pruners)
         try {
             const qsizetype removed = store->prune(cutOff);
             if (removed > 0)
-                qCDebug(log::environment, "history pruned: %lld records older than the retention limit",
-                    static_cast<long long>(removed));
+                qCDebug(log::environment).noquote()
+                    << QStringLiteral("history pruned: %1 records older than the retention limit").arg(removed);
         } catch (const std::exception& error) {
-            qCCritical(log::environment, "history pruning failed: %s", error.what());
+            qCCritical(log::environment).noquote()
+                << QStringLiteral("history pruning failed: ") + QString::fromUtf8(error.what());
         }
     }
 }

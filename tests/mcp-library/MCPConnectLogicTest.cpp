@@ -10,10 +10,6 @@ TEST(MCPConnectLogic, SocketPathUnderTheDataFolder)
 {
     EXPECT_EQ(socketPath("/home/a b/.local/share"), "/home/a b/.local/share/app.mivato.Mivato/mcp.sock");
     EXPECT_EQ(socketPath("/home/a/.local/share/"), "/home/a/.local/share/app.mivato.Mivato/mcp.sock");
-    EXPECT_EQ(dataHome("/xdg/data", "/home/a"), "/xdg/data");
-    EXPECT_EQ(dataHome(nullptr, "/home/a"), "/home/a/.local/share");
-    EXPECT_EQ(dataHome("", "/home/a"), "/home/a/.local/share");
-    EXPECT_EQ(dataHome("relative", "/home/a"), "/home/a/.local/share");
 }
 
 TEST(MCPConnectLogic, PathLengthLimitIsTheSocketAddressLessItsNul)

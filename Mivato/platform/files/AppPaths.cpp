@@ -16,15 +16,6 @@ QString fromNative(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-QString xdgFolder(const char* variable, const char* fallbackUnderHome)
-{
-    const QByteArray value = qgetenv(variable);
-    // The XDG rules ignore relative paths.
-    if (!value.isEmpty() && value.startsWith('/'))
-        return QFile::decodeName(value);
-    return fromNative(userHomeFolder()) + QLatin1Char('/') + QLatin1String(fallbackUnderHome);
-}
-
 std::optional<QString> made(const QString& path)
 {
     if (!makePrivateFolder(path))
@@ -35,7 +26,7 @@ std::optional<QString> made(const QString& path)
 
 QString dataFolderPath()
 {
-    return xdgFolder("XDG_DATA_HOME", ".local/share") + "/" + bundleIdentifier;
+    return fromNative(userDataFolder()) + "/" + bundleIdentifier;
 }
 QString configFolderPath()
 {
@@ -43,7 +34,7 @@ QString configFolderPath()
 }
 QString cacheFolderPath()
 {
-    return xdgFolder("XDG_CACHE_HOME", ".cache") + "/" + bundleIdentifier;
+    return fromNative(userCacheFolder()) + "/" + bundleIdentifier;
 }
 
 std::optional<QString> dataFolder()

@@ -130,8 +130,9 @@ CompiledRules compileKeepingWhatWorks(const QList<PreparedEntry>& prepared)
     UErrorCode status = U_ZERO_ERROR;
     if (auto regex = compiledRules(prepared, status))
         return { std::move(regex), prepared };
-    qCCritical(log::vocabulary, "vocabulary rules do not compile as one pattern (%s); checking them one by one",
-        u_errorName(status));
+    qCCritical(log::vocabulary).noquote()
+        << QStringLiteral("vocabulary rules do not compile as one pattern (%1); checking them one by one")
+               .arg(QString::fromUtf8(u_errorName(status)));
 
     QList<PreparedEntry> usable;
     for (const PreparedEntry& entry : prepared) {
@@ -139,8 +140,9 @@ CompiledRules compileKeepingWhatWorks(const QList<PreparedEntry>& prepared)
             usable.append(entry);
     }
     if (usable.size() < prepared.size())
-        qCCritical(log::vocabulary, "vocabulary rules left out because their pattern does not compile: %lld",
-            static_cast<long long>(prepared.size() - usable.size()));
+        qCCritical(log::vocabulary).noquote()
+            << QStringLiteral("vocabulary rules left out because their pattern does not compile: %1")
+                   .arg(prepared.size() - usable.size());
     if (auto regex = compiledRules(usable, status))
         return { std::move(regex), usable };
 
@@ -157,8 +159,9 @@ CompiledRules compileKeepingWhatWorks(const QList<PreparedEntry>& prepared)
             tooMany = middle;
         }
     }
-    qCCritical(log::vocabulary, "vocabulary rules left out because the pattern grows too large: %lld",
-        static_cast<long long>(usable.size() - fits));
+    qCCritical(log::vocabulary).noquote()
+        << QStringLiteral("vocabulary rules left out because the pattern grows too large: %1")
+               .arg(usable.size() - fits);
     if (!best)
         return {};
     return { std::move(best), usable.first(fits) };
@@ -201,10 +204,10 @@ CollapsedEntries collapseDuplicates(const QList<VocabularyEntry>& entries)
     }
     if (collapsed == 0)
         return { entries, 0 };
-    qCInfo(log::vocabulary,
-        "Схлопнуты повторы по ключу в словаре: %lld; осталась последняя запись каждого ключа — та, которую "
-        "применяет диктовка",
-        collapsed);
+    qCInfo(log::vocabulary).noquote() << QStringLiteral(
+        "Схлопнуты повторы по ключу в словаре: %1; осталась последняя запись каждого ключа — та, "
+        "которую применяет диктовка")
+                                             .arg(collapsed);
     return { output, collapsed };
 }
 
@@ -238,10 +241,11 @@ std::shared_ptr<const CompiledVocabulary> compile(const QList<VocabularyEntry>& 
     if (prepared.isEmpty())
         return {};
     if (prepared.size() > softLimit) {
-        qCInfo(log::vocabulary,
-            "Словарь превысил мягкий предел: валидных записей %lld, скомпилированы первые %lld, остальные не "
-            "применяются",
-            static_cast<long long>(prepared.size()), static_cast<long long>(softLimit));
+        qCInfo(log::vocabulary).noquote()
+            << QStringLiteral("Словарь превысил мягкий предел: валидных записей %1, скомпилированы первые %2, "
+                              "остальные не применяются")
+                   .arg(prepared.size())
+                   .arg(softLimit);
         prepared.resize(softLimit);
     }
     CompiledRules compiled = compileKeepingWhatWorks(prepared);

@@ -90,7 +90,7 @@ std::optional<StoredElements> storedElements(const QString& path)
     if (const auto* failure = std::get_if<RegularFile::Failure>(&read)) {
         if (failure->kind == RegularFile::Failure::Kind::missing)
             return std::nullopt;
-        qCCritical(log::vocabulary, "Файл словаря существует, но не читается");
+        qCCritical(log::vocabulary).noquote() << QStringLiteral("Файл словаря существует, но не читается");
         throw VocabularyStoreError(VocabularyStoreError::Kind::fileCorrupted);
     }
     StoredElements stored { std::move(std::get<QByteArray>(read)), {} };
@@ -98,7 +98,7 @@ std::optional<StoredElements> storedElements(const QString& path)
         return std::nullopt;
     std::optional<std::vector<std::string_view>> elements = JsonText::arrayElements(JsonText::view(stored.bytes));
     if (!elements) {
-        qCCritical(log::vocabulary, "Файл словаря повреждён и не разобран целиком");
+        qCCritical(log::vocabulary).noquote() << QStringLiteral("Файл словаря повреждён и не разобран целиком");
         throw VocabularyStoreError(VocabularyStoreError::Kind::fileCorrupted);
     }
     stored.elements = std::move(*elements);
@@ -133,7 +133,8 @@ VocabularyLoad VocabularyStore::load() const
     }
     result.skippedCount = static_cast<long long>(stored->elements.size()) - result.entries.size();
     if (result.skippedCount > 0)
-        qCCritical(log::vocabulary, "Пропущено записей словаря при чтении: %lld", result.skippedCount);
+        qCCritical(log::vocabulary).noquote()
+            << QStringLiteral("Пропущено записей словаря при чтении: %1").arg(result.skippedCount);
     return result;
 }
 
@@ -178,10 +179,11 @@ void VocabularyStore::save(const QList<VocabularyEntry>& entries, Undecodable un
         try {
             synchronize(path);
         } catch (const FileSystemError& error) {
-            qCCritical(log::vocabulary, "Не удалось сбросить словарь на диск (fsync): %s",
-                qUtf8Printable(error.localizedDescription()));
+            qCCritical(log::vocabulary).noquote()
+                << QStringLiteral("Не удалось сбросить словарь на диск (fsync): ") + error.localizedDescription();
         } catch (const std::exception& error) {
-            qCCritical(log::vocabulary, "Не удалось сбросить словарь на диск (fsync): %s", error.what());
+            qCCritical(log::vocabulary).noquote()
+                << QStringLiteral("Не удалось сбросить словарь на диск (fsync): ") + QString::fromUtf8(error.what());
         }
     });
     Q_UNUSED(flushing);
