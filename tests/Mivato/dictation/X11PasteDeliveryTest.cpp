@@ -4,7 +4,9 @@
 // clipboard with xclip.
 #include "dictation/ClipboardPasteDelivery.h"
 #include "dictation/EventTapHotkeyMonitor.h"
+#include "dictation/SecureInputMonitor.h"
 #include "platform/x11/X11HotkeySource.h"
+#include "platform/x11/X11KeyboardGrabProbe.h"
 #include "support/LogCapture.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <xcb/xcb.h>
 
 using namespace mivato;
@@ -301,4 +304,76 @@ TEST(X11PasteDeliveryTest, AFocusedControlThatTakesNoTextStopsThePasteBeforeAnyt
     auto task = deliverInto(textField, QStringLiteral("feld"), std::nullopt, result);
     XvfbDesktop::waitUntil([&] { return result.has_value(); }, 15000);
     EXPECT_EQ(result, R::delivered);
+}
+
+// A second client holding the keyboard, as a password prompt does: the probe
+// sees it without taking the keyboard, the monitor reports it after 3 s, and
+// what a shortcut and a paste do meanwhile is what the explanation tells.
+TEST(X11PasteDeliveryTest, AForeignKeyboardGrabIsReportedAndWhatItBlocksIsRecorded)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    int shortcutStarts = 0;
+    paste.monitor.onPressStart = [&](ShortcutAction) {
+        ++shortcutStarts;
+        return false;
+    };
+    X11KeyboardGrabProbe probe(desktop.display());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(probe.isForeignGrabActive());
+    // The probing took no grab: the target still gets typed keys.
+    desktop.run(QStringLiteral("xdotool"), { "type", "ab" });
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("ab"); }));
+
+    SecureInputMonitor monitor([&] { return probe.isForeignGrabActive(); });
+    std::vector<SecureInputState> changes;
+    monitor.onStateChange = [&](const SecureInputState& s) { changes.push_back(s); };
+    monitor.start();
+
+    const QByteArray name = desktop.display().toLocal8Bit();
+    xcb_connection_t* holder = xcb_connect(name.constData(), nullptr);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(holder)).data;
+    const xcb_window_t window = xcb_generate_id(holder);
+    const std::uint32_t overrideRedirect = 1;
+    xcb_create_window(holder, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0,
+        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+    xcb_map_window(holder, window);
+    const bool grabbed = XvfbDesktop::waitUntil([&] {
+        xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(holder,
+            xcb_grab_keyboard(holder, 0, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool ok = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+        return ok;
+    });
+    ASSERT_TRUE(grabbed);
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return !changes.empty(); }, 6000));
+    EXPECT_EQ(changes, std::vector { SecureInputState::active({}) });
+
+    // Under the grab: the shortcut, typed keys and the paste.
+    desktop.run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    XvfbDesktop::waitUntil([] { return false; }, 300);
+    const int modifierStarts = shortcutStarts;
+    ShortcutBindings combination = ShortcutBindings::defaults();
+    combination.bindings[ShortcutAction::pushToTalk]
+        = ShortcutTrigger::combination(40, ShortcutTrigger::controlFlag | ShortcutTrigger::optionFlag);
+    paste.monitor.updateBindings(combination);
+    desktop.run(QStringLiteral("xdotool"), { "key", "ctrl+alt+k" });
+    desktop.run(QStringLiteral("xdotool"), { "type", "cd" });
+    XvfbDesktop::waitUntil([] { return false; }, 500);
+    std::cout << "under a foreign keyboard grab: modifier shortcut starts " << modifierStarts
+              << ", combination shortcut starts " << shortcutStarts - modifierStarts << ", target text \""
+              << desktop.text().toStdString() << "\"" << std::endl;
+    // The watching sees every key whoever holds the keyboard, so both kinds of
+    // shortcut still start a session; typed keys and the paste do not arrive.
+    EXPECT_EQ(modifierStarts, 1);
+    EXPECT_EQ(shortcutStarts, 2);
+    EXPECT_EQ(desktop.text(), QStringLiteral("ab"));
+    EXPECT_EQ(paste.deliver(QStringLiteral("x")), R::notAcknowledged);
+    EXPECT_EQ(desktop.text(), QStringLiteral("ab"));
+
+    xcb_ungrab_keyboard(holder, XCB_CURRENT_TIME);
+    xcb_disconnect(holder);
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return changes.size() == 2; }, 6000));
+    EXPECT_EQ(changes.back(), SecureInputState::inactive());
 }
