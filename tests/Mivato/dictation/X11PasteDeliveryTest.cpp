@@ -13,8 +13,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <atomic>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <thread>
 #include <xcb/xcb.h>
 
 using namespace mivato;
@@ -376,4 +379,91 @@ TEST(X11PasteDeliveryTest, AForeignKeyboardGrabIsReportedAndWhatItBlocksIsRecord
     xcb_disconnect(holder);
     EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return changes.size() == 2; }, 6000));
     EXPECT_EQ(changes.back(), SecureInputState::inactive());
+}
+
+namespace {
+// A clipboard owner that lists a text target but never sends its data, run
+// on a thread of its own because the snapshot waits on the test's thread.
+class StuckOwner {
+public:
+    explicit StuckOwner(const QString& display)
+    {
+        const QByteArray name = display.toLocal8Bit();
+        c_ = xcb_connect(name.constData(), nullptr);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        window_ = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+            XCB_COPY_FROM_PARENT, 0, nullptr);
+        clipboard_ = atom("CLIPBOARD");
+        targets_ = atom("TARGETS");
+        utf8_ = atom("UTF8_STRING");
+        xcb_set_selection_owner(c_, window_, clipboard_, XCB_CURRENT_TIME);
+        xcb_flush(c_);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~StuckOwner()
+    {
+        stop_ = true;
+        thread_.join();
+        xcb_disconnect(c_);
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply
+            = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply->atom;
+        std::free(reply);
+        return result;
+    }
+    void serve()
+    {
+        while (!stop_) {
+            xcb_generic_event_t* event = xcb_poll_for_event(c_);
+            if (!event) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+                const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
+                if (request->target == targets_) {
+                    const xcb_atom_t list[] = { targets_, utf8_ };
+                    xcb_change_property(
+                        c_, XCB_PROP_MODE_REPLACE, request->requestor, request->property, XCB_ATOM_ATOM, 32, 2, list);
+                    xcb_selection_notify_event_t notify {};
+                    notify.response_type = XCB_SELECTION_NOTIFY;
+                    notify.requestor = request->requestor;
+                    notify.selection = request->selection;
+                    notify.target = request->target;
+                    notify.property = request->property;
+                    notify.time = request->time;
+                    xcb_send_event(
+                        c_, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+                    xcb_flush(c_);
+                }
+            }
+            std::free(event);
+        }
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t window_ = 0;
+    xcb_atom_t clipboard_ = 0, targets_ = 0, utf8_ = 0;
+    std::atomic<bool> stop_ { false };
+    std::thread thread_;
+};
+} // namespace
+
+TEST(X11PasteDeliveryTest, AnOwnerThatNeverSendsItsDataLeavesTheClipboardEmptyAfterwards)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    test::LogCapture logs;
+    StuckOwner owner(desktop.display());
+    EXPECT_EQ(paste.deliver(QStringLiteral("trotzdem")), R::delivered);
+    EXPECT_TRUE(logs.contains("clipboard snapshot unavailable — the clipboard will be cleared instead of restored"));
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("trotzdem"); }));
+    EXPECT_FALSE(desktop.clipboardHasOwner());
 }
