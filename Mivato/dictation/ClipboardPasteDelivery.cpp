@@ -1,0 +1,100 @@
+#include "dictation/ClipboardPasteDelivery.h"
+
+#include "base/Log.h"
+
+#include <QElapsedTimer>
+#include <qcoro/qcorotimer.h>
+
+namespace mivato {
+const QStringList ClipboardPasteDelivery::nonTextRoles = { QStringLiteral("AXButton"), QStringLiteral("AXMenuItem"),
+    QStringLiteral("AXMenuBarItem"), QStringLiteral("AXCheckBox"), QStringLiteral("AXRadioButton"),
+    QStringLiteral("AXSlider"), QStringLiteral("AXImage"), QStringLiteral("AXProgressIndicator") };
+
+ClipboardPasteDelivery::ClipboardPasteDelivery(
+    X11Clipboard& clipboard, HotkeyMonitor& keys, std::unique_ptr<FocusedRoleProbe> roleProbe)
+    : clipboard_(clipboard)
+    , keys_(keys)
+    , roleProbe_(roleProbe ? std::move(roleProbe) : std::make_unique<UnknownFocusedRoleProbe>())
+{
+}
+
+QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(
+    QString text, std::optional<X11TargetApplication> target)
+{
+    if (!clipboard_.isConnected() || !clipboard_.hasXTest()) {
+        qCCritical(log::delivery).noquote()
+            << QStringLiteral("post event access denied — synthetic paste would be a silent no-op");
+        co_return TextDeliveryResult::postEventDenied;
+    }
+    const std::optional<QString> role = roleProbe_->focusedRole(target);
+    if (role && nonTextRoles.contains(*role))
+        co_return TextDeliveryResult::notTextField;
+
+    const std::optional<X11Clipboard::Snapshot> snapshot = clipboard_.snapshot();
+    if (!snapshot)
+        qCCritical(log::delivery).noquote()
+            << QStringLiteral("clipboard snapshot unavailable — the clipboard will be cleared instead of restored");
+
+    receipt_ = {};
+    promisedText_ = text;
+    keysPosted_ = false;
+    // Without a remembered target the paste goes wherever the focus is now.
+    target_ = target ? target : X11TargetApplication::focused(clipboard_.displayName());
+    clipboard_.promise([this](std::uint32_t requestor) { return provide(requestor); });
+    // Readers that came at once (clipboard managers) are answered before the
+    // keys go out, so without X-Resource they do not count.
+    clipboard_.ownsSelection();
+    keysPosted_ = true;
+    keys_.postKeys({ { controlKeyCode, true }, { vKeyCode, true }, { vKeyCode, false }, { controlKeyCode, false } });
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (;;) {
+        if (elapsed.elapsed() >= timeout.count()) {
+            qCCritical(log::delivery).noquote() << QStringLiteral(
+                "paste was not acknowledged within the timeout — the target application never read the text");
+            restore(snapshot);
+            promisedText_.reset();
+            target_.reset();
+            co_return TextDeliveryResult::notAcknowledged;
+        }
+        if (receipt_.isAcknowledged) {
+            auto grace = QCoro::sleepFor(gracePeriod);
+            co_await grace;
+            restore(snapshot);
+            promisedText_.reset();
+            target_.reset();
+            co_return TextDeliveryResult::delivered;
+        }
+        auto pause = QCoro::sleepFor(pollInterval);
+        co_await pause;
+    }
+}
+
+std::optional<QByteArray> ClipboardPasteDelivery::provide(std::uint32_t requestor)
+{
+    if (!promisedText_)
+        return std::nullopt;
+    // Every reader gets the text, but only the target's own read proves the
+    // paste: clipboard managers read each new owner at once.
+    const bool byTarget = clipboard_.hasClientLookup()
+        ? target_ && clipboard_.isReaderOfTarget(requestor, target_->window, target_->pid)
+        : keysPosted_;
+    if (byTarget)
+        receipt_.isAcknowledged = true;
+    return promisedText_->toUtf8();
+}
+
+void ClipboardPasteDelivery::restore(const std::optional<X11Clipboard::Snapshot>& snapshot)
+{
+    if (!clipboard_.ownsSelection()) {
+        qCInfo(log::delivery).noquote() << QStringLiteral(
+            "clipboard changed during paste — leaving the user's own content alone");
+        return;
+    }
+    if (!snapshot || snapshot->empty())
+        clipboard_.release();
+    else
+        clipboard_.serve(*snapshot);
+}
+} // namespace mivato

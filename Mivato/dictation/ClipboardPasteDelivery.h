@@ -1,0 +1,58 @@
+#pragma once
+// Pastes a dictation by promising it on CLIPBOARD and pressing Control+V in
+// the target, then gives the user's clipboard back. The text is produced only
+// when a reader asks; the read by the target's own client is the proof that
+// the paste happened, so a clipboard manager that reads every new owner at
+// once does not count. Terminals paste with Control+Shift+V and so end
+// `notAcknowledged`; the coordinator keeps the text in the history.
+//
+//     ClipboardPasteDelivery delivery(clipboard, *hotkeyMonitor);
+//     auto task = delivery.deliver(text, target);
+//     TextDeliveryResult result = co_await task;
+//
+// GUI thread only; the wait turns the event loop so selection requests are
+// served meanwhile. Deliveries do not overlap (one per dictation session).
+#include "dictation/FocusedRoleProbe.h"
+#include "dictation/HotkeyMonitor.h"
+#include "dictation/TextDelivery.h"
+#include "platform/x11/X11Clipboard.h"
+
+#include <QStringList>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace mivato {
+class ClipboardPasteDelivery final : public TextDelivery {
+public:
+    struct PasteReceipt {
+        bool isAcknowledged = false;
+    };
+    static constexpr std::chrono::milliseconds pollInterval { 20 };
+    static constexpr std::chrono::milliseconds gracePeriod { 200 };
+    static constexpr std::chrono::milliseconds timeout { 8000 };
+    static const QStringList nonTextRoles;
+    // Stored key codes the hotkey monitor posts: left Control stands for
+    // Command, and V is whichever key types "v" in the current layout.
+    static constexpr std::int64_t controlKeyCode = 59;
+    static constexpr std::int64_t vKeyCode = 9;
+
+    // A null probe answers unknown.
+    ClipboardPasteDelivery(
+        X11Clipboard& clipboard, HotkeyMonitor& keys, std::unique_ptr<FocusedRoleProbe> roleProbe = {});
+
+    QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<X11TargetApplication> target) override;
+
+private:
+    std::optional<QByteArray> provide(std::uint32_t requestor);
+    void restore(const std::optional<X11Clipboard::Snapshot>& snapshot);
+
+    X11Clipboard& clipboard_;
+    HotkeyMonitor& keys_;
+    std::unique_ptr<FocusedRoleProbe> roleProbe_;
+    PasteReceipt receipt_;
+    std::optional<QString> promisedText_;
+    std::optional<X11TargetApplication> target_;
+    bool keysPosted_ = false;
+};
+} // namespace mivato

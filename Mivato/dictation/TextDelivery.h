@@ -1,0 +1,24 @@
+#pragma once
+// Where a finished dictation goes: into the application that was in front
+// when the recording began (or, without one, into whatever holds the focus).
+#include "platform/x11/X11TargetApplication.h"
+
+#include <QString>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace mivato {
+enum class TextDeliveryResult {
+    delivered, // the target application read the text
+    notTextField, // the focus sits on a control that takes no text; nothing was done
+    postEventDenied, // keys cannot be posted here; nothing was done
+    notAcknowledged, // keys were sent, but nobody read the text in time
+};
+
+class TextDelivery {
+public:
+    virtual ~TextDelivery() = default;
+    // GUI thread; suspends while the target reads.
+    virtual QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<X11TargetApplication> target) = 0;
+};
+} // namespace mivato

@@ -1,0 +1,441 @@
+#include "platform/x11/X11Clipboard.h"
+
+#include <QSocketNotifier>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <xcb/res.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+namespace mivato {
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// The names under which plain text is asked for; the first answers with the
+// UTF-8 type, STRING with Latin-1.
+constexpr std::array<const char*, 5> plainStringTargets
+    = { "UTF8_STRING", "STRING", "TEXT", "text/plain", "text/plain;charset=utf-8" };
+// Targets that describe the selection rather than hold its data.
+constexpr std::array<const char*, 4> metaTargets = { "TARGETS", "TIMESTAMP", "MULTIPLE", "SAVE_TARGETS" };
+} // namespace
+
+struct X11Clipboard::State {
+    enum class Mode { none, promising, serving };
+
+    QString displayName;
+    xcb_connection_t* c = nullptr;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    bool xtest = false;
+    bool res = false;
+    xcb_atom_t clipboard = XCB_ATOM_NONE, targets = XCB_ATOM_NONE, incr = XCB_ATOM_NONE, utf8 = XCB_ATOM_NONE,
+               transfer = XCB_ATOM_NONE;
+    std::vector<xcb_atom_t> plainAtoms;
+    std::vector<xcb_atom_t> metaAtoms;
+    std::unique_ptr<QSocketNotifier> notifier;
+    Mode mode = Mode::none;
+    Provider provider;
+    Snapshot served;
+    std::vector<xcb_atom_t> servedAtoms;
+
+    ~State()
+    {
+        notifier.reset();
+        if (c)
+            xcb_disconnect(c);
+    }
+
+    xcb_atom_t atom(const QByteArray& name) const
+    {
+        xcb_intern_atom_reply_t* reply
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return result;
+    }
+    QByteArray atomName(xcb_atom_t value) const
+    {
+        xcb_get_atom_name_reply_t* reply = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, value), nullptr);
+        QByteArray name;
+        if (reply)
+            name = QByteArray(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+        std::free(reply);
+        return name;
+    }
+    xcb_window_t owner() const
+    {
+        xcb_get_selection_owner_reply_t* reply
+            = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
+        const xcb_window_t result = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(reply);
+        return result;
+    }
+
+    // Events read along with replies sit in xcb's queue, where the socket
+    // notifier cannot see them; every public call ends here.
+    void drain()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            handle(event);
+            std::free(event);
+        }
+    }
+
+    void handle(const xcb_generic_event_t* event)
+    {
+        switch (event->response_type & 0x7f) {
+        case XCB_SELECTION_REQUEST:
+            answer(*reinterpret_cast<const xcb_selection_request_event_t*>(event));
+            break;
+        case XCB_SELECTION_CLEAR:
+            if (reinterpret_cast<const xcb_selection_clear_event_t*>(event)->selection == clipboard)
+                forget();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void forget()
+    {
+        mode = Mode::none;
+        provider = nullptr;
+        served.clear();
+        servedAtoms.clear();
+    }
+
+    std::size_t maximumDataBytes() const { return std::size_t(xcb_get_maximum_request_length(c)) * 4 - 1024; }
+
+    void answer(const xcb_selection_request_event_t& request)
+    {
+        xcb_selection_notify_event_t notify {};
+        notify.response_type = XCB_SELECTION_NOTIFY;
+        notify.time = request.time;
+        notify.requestor = request.requestor;
+        notify.selection = request.selection;
+        notify.target = request.target;
+        notify.property = XCB_ATOM_NONE;
+        // Obsolete clients leave the property out and mean the target's name.
+        const xcb_atom_t property = request.property == XCB_ATOM_NONE ? request.target : request.property;
+
+        if (request.selection == clipboard && mode != Mode::none) {
+            const std::vector<xcb_atom_t>& offered = mode == Mode::promising ? plainAtoms : servedAtoms;
+            if (request.target == targets) {
+                std::vector<xcb_atom_t> list { targets };
+                list.insert(list.end(), offered.begin(), offered.end());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
+                    std::uint32_t(list.size()), list.data());
+                notify.property = property;
+            } else if (mode == Mode::promising
+                && std::find(plainAtoms.begin(), plainAtoms.end(), request.target) != plainAtoms.end()) {
+                const std::optional<QByteArray> text = provider ? provider(request.requestor) : std::nullopt;
+                if (text && std::size_t(text->size()) <= maximumDataBytes()) {
+                    const bool latin1 = request.target == XCB_ATOM_STRING;
+                    const QByteArray data = latin1 ? QString::fromUtf8(*text).toLatin1() : *text;
+                    const xcb_atom_t type = latin1        ? xcb_atom_t(XCB_ATOM_STRING)
+                        : request.target == plainAtoms[2] ? utf8
+                                                          : request.target;
+                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, type, 8,
+                        std::uint32_t(data.size()), data.constData());
+                    notify.property = property;
+                }
+            } else if (mode == Mode::serving) {
+                const auto at = std::find(servedAtoms.begin(), servedAtoms.end(), request.target);
+                if (at != servedAtoms.end()) {
+                    const Item& item = served[std::size_t(at - servedAtoms.begin())];
+                    // Larger data would need an INCR transfer, which is not offered.
+                    if (std::size_t(item.data.size()) <= maximumDataBytes()) {
+                        const int unit = std::max(1, item.format / 8);
+                        xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, atom(item.type),
+                            item.format, std::uint32_t(item.data.size() / unit), item.data.constData());
+                        notify.property = property;
+                    }
+                }
+            }
+        }
+        xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+        xcb_flush(c);
+    }
+
+    // The next event that `wanted` accepts, handling every other one, or none
+    // once the deadline has passed.
+    xcb_generic_event_t* waitFor(
+        const std::function<bool(const xcb_generic_event_t*)>& wanted, Clock::time_point deadline)
+    {
+        xcb_flush(c);
+        for (;;) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                if (wanted(event))
+                    return event;
+                handle(event);
+                std::free(event);
+            }
+            if (xcb_connection_has_error(c))
+                return nullptr;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0)
+                return nullptr;
+            pollfd fd { xcb_get_file_descriptor(c), POLLIN, 0 };
+            ::poll(&fd, 1, int(left));
+        }
+    }
+
+    struct Property {
+        xcb_atom_t type = XCB_ATOM_NONE;
+        std::uint8_t format = 8;
+        QByteArray data;
+    };
+    std::optional<Property> takeProperty()
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 1, window, transfer, XCB_GET_PROPERTY_TYPE_ANY, 0, 0x1fffffff), nullptr);
+        if (!reply)
+            return std::nullopt;
+        Property property { reply->type, reply->format,
+            QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply)) };
+        std::free(reply);
+        return property;
+    }
+
+    // One target of the current owner, INCR transfers included; none when it
+    // is refused or not answered in time.
+    std::optional<Property> read(xcb_atom_t target, std::chrono::milliseconds perRead)
+    {
+        xcb_delete_property(c, window, transfer);
+        xcb_convert_selection(c, window, clipboard, target, transfer, XCB_CURRENT_TIME);
+        Clock::time_point deadline = Clock::now() + perRead;
+        xcb_generic_event_t* event = waitFor(
+            [&](const xcb_generic_event_t* e) {
+                if ((e->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+                    return false;
+                const auto* n = reinterpret_cast<const xcb_selection_notify_event_t*>(e);
+                return n->requestor == window && n->selection == clipboard && n->target == target;
+            },
+            deadline);
+        if (!event)
+            return std::nullopt;
+        const bool refused = reinterpret_cast<xcb_selection_notify_event_t*>(event)->property == XCB_ATOM_NONE;
+        std::free(event);
+        if (refused)
+            return std::nullopt;
+        std::optional<Property> first = takeProperty();
+        if (!first || first->type != incr)
+            return first;
+        // INCR: each deletion asks for the next chunk; an empty chunk ends it.
+        Property whole { XCB_ATOM_NONE, 8, {} };
+        for (;;) {
+            deadline = Clock::now() + perRead;
+            event = waitFor(
+                [&](const xcb_generic_event_t* e) {
+                    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+                        return false;
+                    const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+                    return n->window == window && n->atom == transfer && n->state == XCB_PROPERTY_NEW_VALUE;
+                },
+                deadline);
+            if (!event)
+                return std::nullopt;
+            std::free(event);
+            std::optional<Property> chunk = takeProperty();
+            if (!chunk)
+                return std::nullopt;
+            if (chunk->data.isEmpty())
+                return whole;
+            whole.type = chunk->type;
+            whole.format = chunk->format;
+            whole.data += chunk->data;
+        }
+    }
+
+    bool own()
+    {
+        xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
+        return owner() == window;
+    }
+
+    std::optional<std::uint32_t> clientBase(std::uint32_t window, std::optional<std::uint32_t>* pid) const
+    {
+        xcb_res_client_id_spec_t spec { window,
+            XCB_RES_CLIENT_ID_MASK_CLIENT_XID | (pid ? std::uint32_t(XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) : 0u) };
+        xcb_res_query_client_ids_reply_t* reply
+            = xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr);
+        if (!reply)
+            return std::nullopt;
+        std::optional<std::uint32_t> base;
+        for (auto it = xcb_res_query_client_ids_ids_iterator(reply); it.rem; xcb_res_client_id_value_next(&it)) {
+            if (it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_CLIENT_XID)
+                base = it.data->spec.client;
+            if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && pid && it.data->length >= 4)
+                *pid = *xcb_res_client_id_value_value(it.data);
+        }
+        std::free(reply);
+        return base;
+    }
+};
+
+X11Clipboard::X11Clipboard(QString displayName)
+    : state_(std::make_unique<State>())
+{
+    State& s = *state_;
+    s.displayName = displayName;
+    const QByteArray name = displayName.toLocal8Bit();
+    int screenNumber = 0;
+    s.c = xcb_connect(displayName.isEmpty() ? nullptr : name.constData(), &screenNumber);
+    if (xcb_connection_has_error(s.c)) {
+        xcb_disconnect(s.c);
+        s.c = nullptr;
+        return;
+    }
+    const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(s.c, &xcb_test_id);
+    s.xtest = xtest && xtest->present;
+    const xcb_query_extension_reply_t* res = xcb_get_extension_data(s.c, &xcb_res_id);
+    s.res = res && res->present;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(s.c));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    // An unmapped input-only window owns the selection and receives the data
+    // we ask for.
+    s.window = xcb_generate_id(s.c);
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(s.c, XCB_COPY_FROM_PARENT, s.window, screens.data->root, 0, 0, 1, 1, 0,
+        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    s.clipboard = s.atom("CLIPBOARD");
+    s.targets = s.atom("TARGETS");
+    s.incr = s.atom("INCR");
+    s.utf8 = s.atom("UTF8_STRING");
+    s.transfer = s.atom("MIVATO_CLIPBOARD_TRANSFER");
+    for (const char* target : plainStringTargets)
+        s.plainAtoms.push_back(s.atom(target));
+    for (const char* target : metaTargets)
+        s.metaAtoms.push_back(s.atom(target));
+    s.notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(s.c), QSocketNotifier::Read);
+    QObject::connect(s.notifier.get(), &QSocketNotifier::activated, s.notifier.get(), [&s] { s.drain(); });
+    xcb_flush(s.c);
+}
+
+X11Clipboard::~X11Clipboard() = default;
+
+bool X11Clipboard::isConnected() const
+{
+    return state_->c && !xcb_connection_has_error(state_->c);
+}
+
+const QString& X11Clipboard::displayName() const
+{
+    return state_->displayName;
+}
+
+bool X11Clipboard::hasXTest() const
+{
+    return isConnected() && state_->xtest;
+}
+
+bool X11Clipboard::hasClientLookup() const
+{
+    return isConnected() && state_->res;
+}
+
+std::optional<X11Clipboard::Snapshot> X11Clipboard::snapshot(std::chrono::milliseconds perRead)
+{
+    State& s = *state_;
+    if (!isConnected())
+        return std::nullopt;
+    const xcb_window_t owner = s.owner();
+    if (owner == XCB_WINDOW_NONE)
+        return Snapshot {};
+    if (owner == s.window)
+        return s.mode == State::Mode::serving ? std::optional(s.served) : std::nullopt;
+    const std::optional<State::Property> list = s.read(s.targets, perRead);
+    if (!list || list->format != 32) {
+        s.drain();
+        return std::nullopt;
+    }
+    std::vector<xcb_atom_t> offered(std::size_t(list->data.size()) / 4);
+    std::memcpy(offered.data(), list->data.constData(), offered.size() * 4);
+    Snapshot snapshot;
+    for (xcb_atom_t target : offered) {
+        if (target == XCB_ATOM_NONE || std::find(s.metaAtoms.begin(), s.metaAtoms.end(), target) != s.metaAtoms.end())
+            continue;
+        const std::optional<State::Property> data = s.read(target, perRead);
+        if (!data) {
+            s.drain();
+            return std::nullopt;
+        }
+        snapshot.push_back({ s.atomName(target), s.atomName(data->type), data->format, data->data });
+    }
+    const bool unchanged = s.owner() == owner;
+    s.drain();
+    if (!unchanged)
+        return std::nullopt;
+    return snapshot;
+}
+
+bool X11Clipboard::promise(Provider provider)
+{
+    State& s = *state_;
+    if (!isConnected())
+        return false;
+    s.forget();
+    s.mode = State::Mode::promising;
+    s.provider = std::move(provider);
+    const bool owned = s.own();
+    s.drain();
+    return owned;
+}
+
+bool X11Clipboard::serve(Snapshot snapshot)
+{
+    State& s = *state_;
+    if (!isConnected())
+        return false;
+    s.forget();
+    s.mode = State::Mode::serving;
+    for (const Item& item : snapshot)
+        s.servedAtoms.push_back(s.atom(item.target));
+    s.served = std::move(snapshot);
+    const bool owned = s.own();
+    s.drain();
+    return owned;
+}
+
+bool X11Clipboard::ownsSelection()
+{
+    State& s = *state_;
+    if (!isConnected())
+        return false;
+    s.drain();
+    const bool owned = s.owner() == s.window;
+    s.drain();
+    return owned;
+}
+
+void X11Clipboard::release()
+{
+    State& s = *state_;
+    if (!isConnected())
+        return;
+    if (s.owner() == s.window)
+        xcb_set_selection_owner(s.c, XCB_WINDOW_NONE, s.clipboard, XCB_CURRENT_TIME);
+    s.forget();
+    xcb_flush(s.c);
+    s.drain();
+}
+
+bool X11Clipboard::isReaderOfTarget(
+    std::uint32_t requestor, std::uint32_t targetWindow, std::optional<std::uint32_t> pid)
+{
+    State& s = *state_;
+    if (!hasClientLookup())
+        return false;
+    std::optional<std::uint32_t> readerPid;
+    const std::optional<std::uint32_t> reader = s.clientBase(requestor, &readerPid);
+    bool matches = pid && readerPid && *pid == *readerPid;
+    if (!matches && reader && targetWindow != 0) {
+        const std::optional<std::uint32_t> target = s.clientBase(targetWindow, nullptr);
+        matches = target && *target == *reader;
+    }
+    return matches;
+}
+} // namespace mivato

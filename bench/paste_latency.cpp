@@ -1,0 +1,184 @@
+// Paste latency of the clipboard paste delivery.
+//
+// On an Xvfb of its own with the paste target (a focused line edit that stamps
+// each text change with CLOCK_MONOTONIC), each round delivers a short text and
+// measures the time from the call until the text appears in the target, and
+// until `deliver` returns (the 200 ms grace and the restore included). Beside
+// it, a bare Control+V through XTEST of text that xclip already holds on the
+// clipboard, in the same run.
+//
+//     build/bench/bench_paste_latency [rounds]      (default 20)
+#include "dictation/ClipboardPasteDelivery.h"
+#include "dictation/EventTapHotkeyMonitor.h"
+#include "platform/x11/X11HotkeySource.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace mivato;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+bool waitUntil(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        if (condition())
+            return true;
+        QThread::usleep(200);
+    }
+    return condition();
+}
+
+xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    auto* mapping = xcb_get_keyboard_mapping_reply(connection,
+        xcb_get_keyboard_mapping(connection, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1), nullptr);
+    xcb_keycode_t result = 0;
+    for (int i = 0; mapping && i <= setup->max_keycode - setup->min_keycode && !result; ++i) {
+        if (xcb_get_keyboard_mapping_keysyms(mapping)[i * mapping->keysyms_per_keycode] == keysym)
+            result = xcb_keycode_t(setup->min_keycode + i);
+    }
+    free(mapping);
+    return result;
+}
+
+// The target's stamp (ns of CLOCK_MONOTONIC) of the first text ending in `token`.
+class Target {
+public:
+    explicit Target(QProcess& process)
+        : process_(process)
+    {
+    }
+    std::optional<long long> stampOf(const QString& token)
+    {
+        while (process_.canReadLine()) {
+            const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("text ")))
+                lines_.append(line);
+        }
+        for (const QString& line : lines_) {
+            if (line.endsWith(token))
+                return line.section(QLatin1Char(' '), 1, 1).toLongLong();
+        }
+        return std::nullopt;
+    }
+
+private:
+    QProcess& process_;
+    QStringList lines_;
+};
+
+QCoro::Task<> run(TextDelivery& delivery, QString text, std::optional<TextDeliveryResult>& result)
+{
+    auto task = delivery.deliver(std::move(text), std::nullopt);
+    result = co_await task;
+}
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24" });
+    QElapsedTimer started;
+    started.start();
+    while (!xvfb.canReadLine() && started.elapsed() < 10000)
+        xvfb.waitForReadyRead(100);
+    const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess targetProcess;
+    targetProcess.setProcessEnvironment(env);
+    targetProcess.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), {});
+    if (!waitUntil([&] { return targetProcess.canReadLine(); }, 10000)) {
+        std::fprintf(stderr, "the paste target did not come up\n");
+        return 1;
+    }
+    targetProcess.readLine();
+    Target target(targetProcess);
+
+    X11Clipboard clipboard(display);
+    EventTapHotkeyMonitor monitor(ShortcutBindings::defaults(), std::make_unique<X11HotkeySource>(display));
+    monitor.start();
+    ClipboardPasteDelivery delivery(clipboard, monitor);
+
+    const QByteArray name = display.toLocal8Bit();
+    xcb_connection_t* keys = xcb_connect(name.constData(), nullptr);
+    const xcb_keycode_t control = keycodeOf(keys, XK_Control_L);
+    const xcb_keycode_t v = keycodeOf(keys, XK_v);
+
+    std::vector<double> pasted, returned, bare;
+    for (int i = 0; i < rounds; ++i) {
+        const QString token = QStringLiteral("p%1q").arg(i);
+        std::optional<TextDeliveryResult> result;
+        const long long start = nowNs();
+        auto task = run(delivery, token, result);
+        waitUntil([&] { return result.has_value(); }, 15000);
+        const long long end = nowNs();
+        if (const auto stamp = target.stampOf(token); stamp && result == TextDeliveryResult::delivered) {
+            pasted.push_back(double(*stamp - start) / 1e6);
+            returned.push_back(double(end - start) / 1e6);
+        }
+
+        const QString bareToken = QStringLiteral("b%1q").arg(i);
+        QProcess xclip;
+        xclip.setProcessEnvironment(env);
+        xclip.start(QStringLiteral("xclip"), { "-selection", "clipboard", "-i" });
+        xclip.write(bareToken.toUtf8());
+        xclip.closeWriteChannel();
+        waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
+        QThread::msleep(50);
+        const long long bareStart = nowNs();
+        xcb_test_fake_input(keys, XCB_KEY_PRESS, control, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(keys, XCB_KEY_PRESS, v, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(keys, XCB_KEY_RELEASE, v, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(keys, XCB_KEY_RELEASE, control, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(keys);
+        std::optional<long long> bareStamp;
+        waitUntil([&] { return (bareStamp = target.stampOf(bareToken)).has_value(); }, 5000);
+        if (bareStamp)
+            bare.push_back(double(*bareStamp - bareStart) / 1e6);
+    }
+    xcb_disconnect(keys);
+    monitor.stop();
+    targetProcess.kill();
+    targetProcess.waitForFinished();
+    xvfb.terminate();
+    xvfb.waitForFinished(3000);
+
+    const double pasteMedian = median(pasted), bareMedian = median(bare);
+    std::printf("rounds %d (delivered %zu, bare %zu)\n", rounds, pasted.size(), bare.size());
+    std::printf("deliver -> text in target: median %.2f ms\n", pasteMedian);
+    std::printf("bare XTest Ctrl+V -> text in target: median %.2f ms\n", bareMedian);
+    std::printf("ratio %.2f\n", bareMedian > 0 ? pasteMedian / bareMedian : 0.0);
+    std::printf("deliver returns after: median %.2f ms\n", median(returned));
+    return 0;
+}

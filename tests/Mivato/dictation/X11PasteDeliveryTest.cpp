@@ -1,0 +1,469 @@
+// The paste delivery on a real X server: each test runs its own Xvfb with the
+// paste target (a focused line edit, or a focused button that takes no text),
+// posts its keys through the real hotkey monitor, and reads and sets the
+// clipboard with xclip.
+#include "dictation/ClipboardPasteDelivery.h"
+#include "dictation/EventTapHotkeyMonitor.h"
+#include "dictation/SecureInputMonitor.h"
+#include "platform/x11/X11HotkeySource.h"
+#include "platform/x11/X11KeyboardGrabProbe.h"
+#include "support/LogCapture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <atomic>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <thread>
+#include <xcb/xcb.h>
+
+using namespace mivato;
+using R = TextDeliveryResult;
+
+namespace {
+class XvfbDesktop {
+public:
+    explicit XvfbDesktop(const QStringList& extraArguments = {}, const QStringList& targetArguments = {})
+    {
+        xvfb_.start(QStringLiteral("Xvfb"),
+            QStringList { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24" } + extraArguments);
+        QElapsedTimer timer;
+        timer.start();
+        while (!xvfb_.canReadLine() && timer.elapsed() < 10000)
+            xvfb_.waitForReadyRead(100);
+        display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
+        target_.setProcessEnvironment(environment());
+        target_.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), targetArguments);
+        ready_ = waitUntil([&] { return lines().contains("ready"); }, 10000);
+    }
+    ~XvfbDesktop()
+    {
+        target_.kill();
+        target_.waitForFinished();
+        xvfb_.terminate();
+        if (!xvfb_.waitForFinished(3000)) {
+            xvfb_.kill();
+            xvfb_.waitForFinished();
+        }
+    }
+
+    bool ready() const { return ready_ && display_.size() > 1; }
+    const QString& display() const { return display_; }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return env;
+    }
+
+    // Keeps this thread's event loop turning, so the clipboard we own answers
+    // the readers meanwhile.
+    static bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (condition())
+                return true;
+            QThread::msleep(2);
+        }
+        return condition();
+    }
+
+    // Runs a program to its end without blocking the event loop; its output.
+    QByteArray run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program, arguments);
+        if (!input.isNull()) {
+            process.write(input);
+            process.closeWriteChannel();
+        }
+        waitUntil([&] { return process.state() == QProcess::NotRunning; }, 10000);
+        return process.readAllStandardOutput();
+    }
+    // xclip serves from a child of its own; the copy is done once it answers.
+    bool copy(const QByteArray& data, const QString& target = QStringLiteral("UTF8_STRING")) const
+    {
+        run(QStringLiteral("xclip"), { "-selection", "clipboard", "-t", target, "-i" }, data);
+        return waitUntil([&] { return paste(target) == data; });
+    }
+    QByteArray paste(const QString& target = QStringLiteral("UTF8_STRING")) const
+    {
+        return run(QStringLiteral("xclip"), { "-selection", "clipboard", "-t", target, "-o" });
+    }
+    bool clipboardHasOwner() const
+    {
+        const QByteArray name = display_.toLocal8Bit();
+        xcb_connection_t* c = xcb_connect(name.constData(), nullptr);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr);
+        xcb_get_selection_owner_reply_t* owner
+            = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom ? atom->atom : 0), nullptr);
+        const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
+        std::free(owner);
+        std::free(atom);
+        xcb_disconnect(c);
+        return owned;
+    }
+
+    QStringList lines()
+    {
+        target_.waitForReadyRead(1);
+        while (target_.canReadLine())
+            lines_.append(QString::fromUtf8(target_.readLine()).trimmed());
+        return lines_;
+    }
+    // The target's last text.
+    QString text()
+    {
+        const QStringList all = lines();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            if (it->startsWith(QStringLiteral("text ")))
+                return it->section(QLatin1Char(' '), 2);
+        }
+        return {};
+    }
+
+private:
+    QProcess xvfb_;
+    QProcess target_;
+    QString display_;
+    QStringList lines_;
+    bool ready_ = false;
+};
+
+QCoro::Task<> deliverInto(
+    TextDelivery& delivery, QString text, std::optional<X11TargetApplication> target, std::optional<R>& result)
+{
+    auto task = delivery.deliver(std::move(text), std::move(target));
+    result = co_await task;
+}
+
+// One desktop, the real monitor as the posting window and the delivery.
+class Paste {
+public:
+    explicit Paste(XvfbDesktop& desktop, bool startMonitor = true)
+        : desktop_(desktop)
+        , clipboard(desktop.display())
+        , monitor(ShortcutBindings::defaults(), std::make_unique<X11HotkeySource>(desktop.display()))
+        , delivery(clipboard, monitor)
+    {
+        if (startMonitor)
+            monitor.start();
+    }
+    // Starts a delivery into the focused application; `during` runs while it
+    // waits, and the result is awaited.
+    R deliver(const QString& text, const std::function<void()>& during = {})
+    {
+        std::optional<R> result;
+        auto task = deliverInto(delivery, text, X11TargetApplication::focused(desktop_.display()), result);
+        if (during)
+            during();
+        XvfbDesktop::waitUntil([&] { return result.has_value(); }, 15000);
+        return result.value_or(R::notTextField);
+    }
+
+private:
+    XvfbDesktop& desktop_;
+
+public:
+    X11Clipboard clipboard;
+    EventTapHotkeyMonitor monitor;
+    ClipboardPasteDelivery delivery;
+};
+} // namespace
+
+TEST(X11PasteDeliveryTest, PastesIntoTheLineEditAndGivesTheClipboardBackByteForByte)
+{
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") + QByteArray(3000, '\x01');
+    const struct {
+        QString target;
+        QByteArray data;
+    } cases[] = { { "UTF8_STRING", "vorher ✓ <b>" }, { "image/png", png } };
+    for (const auto& before : cases) {
+        XvfbDesktop desktop;
+        ASSERT_TRUE(desktop.ready());
+        Paste paste(desktop);
+        ASSERT_TRUE(desktop.copy(before.data, before.target));
+
+        EXPECT_EQ(paste.deliver(QStringLiteral("hello ✓")), R::delivered) << before.target.toStdString();
+        EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("hello ✓"); }));
+        EXPECT_EQ(desktop.paste(before.target), before.data) << before.target.toStdString();
+    }
+}
+
+TEST(X11PasteDeliveryTest, AnEmptyClipboardHasNoOwnerAfterwards)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    ASSERT_FALSE(desktop.clipboardHasOwner());
+    EXPECT_EQ(paste.deliver(QStringLiteral("eins")), R::delivered);
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("eins"); }));
+    EXPECT_FALSE(desktop.clipboardHasOwner());
+}
+
+TEST(X11PasteDeliveryTest, ADvorakKeyboardPastesToo)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    desktop.run(QStringLiteral("setxkbmap"), { "dvorak" });
+    Paste paste(desktop);
+    EXPECT_EQ(paste.deliver(QStringLiteral("dvorak")), R::delivered);
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("dvorak"); }));
+}
+
+// The button reads nothing, so the delivery waits its full time; a bystander
+// reading the clipboard meanwhile gets the text but proves no paste.
+TEST(X11PasteDeliveryTest, ABystanderReadIsNoPasteAndTheClipboardComesBackAfterTheTimeout)
+{
+    XvfbDesktop desktop({}, { "--button" });
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    test::LogCapture logs;
+    ASSERT_TRUE(desktop.copy("mine"));
+    QByteArray bystander;
+    const R result = paste.deliver(QStringLiteral("secret"), [&] {
+        XvfbDesktop::waitUntil([] { return false; }, 300);
+        bystander = desktop.paste();
+    });
+    EXPECT_EQ(bystander, "secret");
+    EXPECT_EQ(result, R::notAcknowledged);
+    EXPECT_TRUE(
+        logs.contains("paste was not acknowledged within the timeout — the target application never read the text"));
+    EXPECT_EQ(desktop.paste(), "mine");
+}
+
+TEST(X11PasteDeliveryTest, AUserCopyDuringTheWaitStays)
+{
+    XvfbDesktop desktop({}, { "--button" });
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    test::LogCapture logs;
+    ASSERT_TRUE(desktop.copy("before"));
+    const R result = paste.deliver(QStringLiteral("dictated"), [&] {
+        XvfbDesktop::waitUntil([] { return false; }, 300);
+        desktop.copy("copied meanwhile");
+    });
+    EXPECT_EQ(result, R::notAcknowledged);
+    EXPECT_TRUE(logs.contains("clipboard changed during paste — leaving the user's own content alone"));
+    EXPECT_EQ(desktop.paste(), "copied meanwhile");
+}
+
+TEST(X11PasteDeliveryTest, WithoutXTestNothingIsTouched)
+{
+    XvfbDesktop desktop({ "-extension", "XTEST" });
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop, false);
+    test::LogCapture logs;
+    ASSERT_TRUE(desktop.copy("untouched"));
+    EXPECT_EQ(paste.deliver(QStringLiteral("x")), R::postEventDenied);
+    EXPECT_TRUE(logs.contains("post event access denied — synthetic paste would be a silent no-op"));
+    EXPECT_EQ(desktop.paste(), "untouched");
+    EXPECT_TRUE(desktop.text().isEmpty());
+}
+
+namespace {
+class FixedRole final : public FocusedRoleProbe {
+public:
+    explicit FixedRole(std::optional<QString> role)
+        : role_(std::move(role))
+    {
+    }
+    std::optional<QString> focusedRole(const std::optional<X11TargetApplication>&) override { return role_; }
+
+private:
+    std::optional<QString> role_;
+};
+} // namespace
+
+// X11 gives no role without an accessibility bus; the rule itself is checked
+// through a probe that answers one.
+TEST(X11PasteDeliveryTest, AFocusedControlThatTakesNoTextStopsThePasteBeforeAnythingIsTouched)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    X11Clipboard clipboard(desktop.display());
+    EventTapHotkeyMonitor monitor(ShortcutBindings::defaults(), std::make_unique<X11HotkeySource>(desktop.display()));
+    monitor.start();
+    ASSERT_TRUE(desktop.copy("kept"));
+    for (const QString& role : ClipboardPasteDelivery::nonTextRoles) {
+        ClipboardPasteDelivery delivery(clipboard, monitor, std::make_unique<FixedRole>(role));
+        std::optional<R> result;
+        auto task = deliverInto(delivery, QStringLiteral("x"), std::nullopt, result);
+        EXPECT_EQ(result, R::notTextField) << role.toStdString();
+    }
+    EXPECT_EQ(desktop.paste(), "kept");
+    EXPECT_TRUE(desktop.text().isEmpty());
+
+    ClipboardPasteDelivery textField(clipboard, monitor, std::make_unique<FixedRole>(QStringLiteral("AXTextField")));
+    std::optional<R> result;
+    auto task = deliverInto(textField, QStringLiteral("feld"), std::nullopt, result);
+    XvfbDesktop::waitUntil([&] { return result.has_value(); }, 15000);
+    EXPECT_EQ(result, R::delivered);
+}
+
+// A second client holding the keyboard, as a password prompt does: the probe
+// sees it without taking the keyboard, the monitor reports it after 3 s, and
+// what a shortcut and a paste do meanwhile is what the explanation tells.
+TEST(X11PasteDeliveryTest, AForeignKeyboardGrabIsReportedAndWhatItBlocksIsRecorded)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    int shortcutStarts = 0;
+    paste.monitor.onPressStart = [&](ShortcutAction) {
+        ++shortcutStarts;
+        return false;
+    };
+    X11KeyboardGrabProbe probe(desktop.display());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(probe.isForeignGrabActive());
+    // The probing took no grab: the target still gets typed keys.
+    desktop.run(QStringLiteral("xdotool"), { "type", "ab" });
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("ab"); }));
+
+    SecureInputMonitor monitor([&] { return probe.isForeignGrabActive(); });
+    std::vector<SecureInputState> changes;
+    monitor.onStateChange = [&](const SecureInputState& s) { changes.push_back(s); };
+    monitor.start();
+
+    const QByteArray name = desktop.display().toLocal8Bit();
+    xcb_connection_t* holder = xcb_connect(name.constData(), nullptr);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(holder)).data;
+    const xcb_window_t window = xcb_generate_id(holder);
+    const std::uint32_t overrideRedirect = 1;
+    xcb_create_window(holder, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0,
+        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+    xcb_map_window(holder, window);
+    const bool grabbed = XvfbDesktop::waitUntil([&] {
+        xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(holder,
+            xcb_grab_keyboard(holder, 0, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool ok = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+        return ok;
+    });
+    ASSERT_TRUE(grabbed);
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return !changes.empty(); }, 6000));
+    EXPECT_EQ(changes, std::vector { SecureInputState::active({}) });
+
+    // Under the grab: the shortcut, typed keys and the paste.
+    desktop.run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    XvfbDesktop::waitUntil([] { return false; }, 300);
+    const int modifierStarts = shortcutStarts;
+    ShortcutBindings combination = ShortcutBindings::defaults();
+    combination.bindings[ShortcutAction::pushToTalk]
+        = ShortcutTrigger::combination(40, ShortcutTrigger::controlFlag | ShortcutTrigger::optionFlag);
+    paste.monitor.updateBindings(combination);
+    desktop.run(QStringLiteral("xdotool"), { "key", "ctrl+alt+k" });
+    desktop.run(QStringLiteral("xdotool"), { "type", "cd" });
+    XvfbDesktop::waitUntil([] { return false; }, 500);
+    std::cout << "under a foreign keyboard grab: modifier shortcut starts " << modifierStarts
+              << ", combination shortcut starts " << shortcutStarts - modifierStarts << ", target text \""
+              << desktop.text().toStdString() << "\"" << std::endl;
+    // The watching sees every key whoever holds the keyboard, so both kinds of
+    // shortcut still start a session; typed keys and the paste do not arrive.
+    EXPECT_EQ(modifierStarts, 1);
+    EXPECT_EQ(shortcutStarts, 2);
+    EXPECT_EQ(desktop.text(), QStringLiteral("ab"));
+    EXPECT_EQ(paste.deliver(QStringLiteral("x")), R::notAcknowledged);
+    EXPECT_EQ(desktop.text(), QStringLiteral("ab"));
+
+    xcb_ungrab_keyboard(holder, XCB_CURRENT_TIME);
+    xcb_disconnect(holder);
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return changes.size() == 2; }, 6000));
+    EXPECT_EQ(changes.back(), SecureInputState::inactive());
+}
+
+namespace {
+// A clipboard owner that lists a text target but never sends its data, run
+// on a thread of its own because the snapshot waits on the test's thread.
+class StuckOwner {
+public:
+    explicit StuckOwner(const QString& display)
+    {
+        const QByteArray name = display.toLocal8Bit();
+        c_ = xcb_connect(name.constData(), nullptr);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        window_ = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+            XCB_COPY_FROM_PARENT, 0, nullptr);
+        clipboard_ = atom("CLIPBOARD");
+        targets_ = atom("TARGETS");
+        utf8_ = atom("UTF8_STRING");
+        xcb_set_selection_owner(c_, window_, clipboard_, XCB_CURRENT_TIME);
+        xcb_flush(c_);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~StuckOwner()
+    {
+        stop_ = true;
+        thread_.join();
+        xcb_disconnect(c_);
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply
+            = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply->atom;
+        std::free(reply);
+        return result;
+    }
+    void serve()
+    {
+        while (!stop_) {
+            xcb_generic_event_t* event = xcb_poll_for_event(c_);
+            if (!event) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+                const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
+                if (request->target == targets_) {
+                    const xcb_atom_t list[] = { targets_, utf8_ };
+                    xcb_change_property(
+                        c_, XCB_PROP_MODE_REPLACE, request->requestor, request->property, XCB_ATOM_ATOM, 32, 2, list);
+                    xcb_selection_notify_event_t notify {};
+                    notify.response_type = XCB_SELECTION_NOTIFY;
+                    notify.requestor = request->requestor;
+                    notify.selection = request->selection;
+                    notify.target = request->target;
+                    notify.property = request->property;
+                    notify.time = request->time;
+                    xcb_send_event(
+                        c_, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+                    xcb_flush(c_);
+                }
+            }
+            std::free(event);
+        }
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t window_ = 0;
+    xcb_atom_t clipboard_ = 0, targets_ = 0, utf8_ = 0;
+    std::atomic<bool> stop_ { false };
+    std::thread thread_;
+};
+} // namespace
+
+TEST(X11PasteDeliveryTest, AnOwnerThatNeverSendsItsDataLeavesTheClipboardEmptyAfterwards)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    test::LogCapture logs;
+    StuckOwner owner(desktop.display());
+    EXPECT_EQ(paste.deliver(QStringLiteral("trotzdem")), R::delivered);
+    EXPECT_TRUE(logs.contains("clipboard snapshot unavailable — the clipboard will be cleared instead of restored"));
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("trotzdem"); }));
+    EXPECT_FALSE(desktop.clipboardHasOwner());
+}
