@@ -5,6 +5,7 @@
 #include "../speech/SpeechTestModels.h"
 #include "history/FileTranscriptStore.h"
 #include "history/TemporaryMediaStorage.h"
+#include "platform/desktop/NotificationCenter.h"
 #include "queue/MemoryTranscriptionQueueStore.h"
 #include "queue/TranscriptionQueue.h"
 #include "services/CompletionNotifier.h"
@@ -17,8 +18,10 @@
 #include "text/vocabulary/VocabularyRules.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace mivato;
@@ -43,6 +46,30 @@ public:
     QList<long long> posted;
     void requestAuthorization() override { ++authorizationRequests; }
     void postCompletionNotification(long long count) override { posted.append(count); }
+};
+
+// Stands in for the desktop's notification server on its own bus connection.
+class FakeNotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList bodies;
+
+public Q_SLOTS:
+    uint Notify(const QString&, uint, const QString&, const QString&, const QString& body, const QStringList&,
+        const QVariantMap&, int)
+    {
+        bodies.append(body);
+        return uint(bodies.size());
+    }
+    QStringList GetCapabilities() { return { QStringLiteral("body") }; }
+    QString GetServerInformation(QString& vendor, QString& version, QString& spec)
+    {
+        vendor = "test";
+        version = "1";
+        spec = "1.2";
+        return QStringLiteral("fake");
+    }
 };
 
 ModelDescriptor ctcModel()
@@ -164,3 +191,42 @@ TEST_F(TranscriptionQueueRealTest, AsksForNotificationPermissionOnlyFromFiveMinu
     EXPECT_EQ(waitForEnd(second->id).state, JobState::done());
     EXPECT_EQ(notifier.authorizationRequests, 1);
 }
+
+TEST_F(TranscriptionQueueRealTest, TheDesktopHearsOnlyTheFinishedFilesOfTheBatch)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "needs a session bus (scripts/test-env.sh)";
+    FakeNotificationServer server;
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "queue-fake-notifications");
+    ASSERT_TRUE(bus.registerObject("/org/freedesktop/Notifications", &server, QDBusConnection::ExportAllSlots));
+    // Test programs run in parallel on one bus; wait for another to let go of the name.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus.registerService("org.freedesktop.Notifications"); }, 30000));
+
+    NotificationCenter center;
+    CompletionNotifier desktop(
+        &center, [] { return false; }, [] { return false; });
+    TranscriptionQueue withDesktop { transcriber, transcripts, queueStore, media, nullptr, &desktop };
+    const QString speech = file(QStringLiteral("speech.wav"));
+    writeWav(speech, speechLikeSignal(2.0));
+    const QString broken = file(QStringLiteral("broken.wav"));
+    QFile text(broken);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a recording\n");
+    text.close();
+
+    withDesktop.enqueue(JobSource::file(broken));
+    withDesktop.enqueue(JobSource::file(speech));
+    EXPECT_TRUE(spinUntil([&] {
+        return withDesktop.jobs().size() == 2 && withDesktop.jobs()[1].state.isEnded() && !withDesktop.isBusy();
+    }));
+    EXPECT_EQ(withDesktop.jobs()[0].state.kind(), JobState::Kind::failed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.bodies.isEmpty(); }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(server.bodies, QStringList { QStringLiteral("1 file is ready.") });
+
+    bus.unregisterService("org.freedesktop.Notifications");
+    bus.unregisterObject("/org/freedesktop/Notifications");
+    QDBusConnection::disconnectFromBus("queue-fake-notifications");
+}
+
+#include "TranscriptionQueueRealTest.moc"
