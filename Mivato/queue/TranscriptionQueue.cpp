@@ -148,7 +148,7 @@ void TranscriptionQueue::startNextJobIfIdle()
         notifier_->batchStarted();
 }
 
-void TranscriptionQueue::cancel(const QUuid& jobID)
+void TranscriptionQueue::cancel(QUuid jobID)
 {
     TranscriptionJob* job = findJob(jobID);
     if (!job)
@@ -188,7 +188,7 @@ void TranscriptionQueue::clearFinished()
     save();
 }
 
-void TranscriptionQueue::setLanguage(const std::optional<QString>& language, const QUuid& jobID)
+void TranscriptionQueue::setLanguage(const std::optional<QString>& language, QUuid jobID)
 {
     if (TranscriptionJob* job = findJob(jobID)) {
         if (job->state.kind() == JobState::Kind::waiting)
@@ -198,7 +198,7 @@ void TranscriptionQueue::setLanguage(const std::optional<QString>& language, con
     save();
 }
 
-void TranscriptionQueue::discardEndedJob(const QUuid& jobID)
+void TranscriptionQueue::discardEndedJob(QUuid jobID)
 {
     QList<TranscriptionJob> kept;
     for (const TranscriptionJob& job : jobs_) {
@@ -414,7 +414,7 @@ void TranscriptionQueue::saveTranscript(
     }
 }
 
-bool TranscriptionQueue::handleStoppedRun(const QUuid& jobID)
+bool TranscriptionQueue::handleStoppedRun(QUuid jobID)
 {
     if (stopReason_ == TranscriptionQueueStopReason::dictation) {
         setJobState(jobID, JobState::waiting());
@@ -468,7 +468,7 @@ ProgressHandler TranscriptionQueue::progressReporter(const Run& run, ProgressPha
     };
 }
 
-void TranscriptionQueue::applyProgress(quint64 runNumber, const QUuid& jobID, ProgressPhase phase, double fraction)
+void TranscriptionQueue::applyProgress(quint64 runNumber, QUuid jobID, ProgressPhase phase, double fraction)
 {
     if (!running_ || running_->number != runNumber)
         return;
@@ -484,7 +484,7 @@ void TranscriptionQueue::applyProgress(quint64 runNumber, const QUuid& jobID, Pr
 
 // --- Completions --------------------------------------------------------------
 
-void TranscriptionQueue::finish(const QUuid& jobID, const TranscriptionCompletion& completion)
+void TranscriptionQueue::finish(QUuid jobID, const TranscriptionCompletion& completion)
 {
     completionResults_.insert(jobID, completion);
     completionResultOrder_.append(jobID);
@@ -514,7 +514,7 @@ void TranscriptionQueue::trimCompletionResults()
     completionResultOrder_ = std::move(kept);
 }
 
-void TranscriptionQueue::forgetCompletion(const QUuid& jobID)
+void TranscriptionQueue::forgetCompletion(QUuid jobID)
 {
     completionResults_.remove(jobID);
     completionResultOrder_.removeAll(jobID);
@@ -540,14 +540,14 @@ bool TranscriptionQueue::recordingIsIdle() const
 
 // --- The list ----------------------------------------------------------------
 
-TranscriptionJob* TranscriptionQueue::findJob(const QUuid& jobID)
+TranscriptionJob* TranscriptionQueue::findJob(QUuid jobID)
 {
     const auto job = std::find_if(
         jobs_.begin(), jobs_.end(), [&](const TranscriptionJob& listed) { return listed.matchesID(jobID); });
     return job == jobs_.end() ? nullptr : &*job;
 }
 
-void TranscriptionQueue::setJobState(const QUuid& jobID, JobState state)
+void TranscriptionQueue::setJobState(QUuid jobID, JobState state)
 {
     if (TranscriptionJob* job = findJob(jobID)) {
         job->state = std::move(state);
@@ -566,7 +566,7 @@ void TranscriptionQueue::save()
     queueStore_.save(jobs_);
 }
 
-void TranscriptionQueue::removeTemporaryMedia(const QUuid& jobID)
+void TranscriptionQueue::removeTemporaryMedia(QUuid jobID)
 {
     mediaStorage_.remove(QDir(mediaStorage_.baseDirectory()).filePath(canonicalUuidString(jobID)));
 }

@@ -78,10 +78,12 @@ public:
     std::optional<TranscriptionJob> enqueue(
         const JobSource& source, std::optional<QString> language = std::nullopt, CompletionReceiver completion = {});
     void startNextJobIfIdle();
-    void cancel(const QUuid& jobID);
+    // Identifiers are taken by value: a caller may pass one read from `jobs()`,
+    // which these calls change.
+    void cancel(QUuid jobID);
     void clearFinished();
-    void setLanguage(const std::optional<QString>& language, const QUuid& jobID);
-    void discardEndedJob(const QUuid& jobID);
+    void setLanguage(const std::optional<QString>& language, QUuid jobID);
+    void discardEndedJob(QUuid jobID);
     // Asks the link source for the titles of link jobs that have none.
     QCoro::Task<void> fillInLinkTitles();
 
@@ -122,22 +124,22 @@ private:
     QCoro::Task<double> inspectMedia(QString path);
     void saveTranscript(
         const TranscriptionJob& job, const QString& text, const QList<Segment>& segments, double duration);
-    bool handleStoppedRun(const QUuid& jobID);
+    bool handleStoppedRun(QUuid jobID);
     void endRun(const Run& run, bool keepMedia, bool finishedDone);
     ProgressHandler progressReporter(const Run& run, ProgressPhase phase);
-    void applyProgress(quint64 runNumber, const QUuid& jobID, ProgressPhase phase, double fraction);
+    void applyProgress(quint64 runNumber, QUuid jobID, ProgressPhase phase, double fraction);
 
-    void finish(const QUuid& jobID, const TranscriptionCompletion& completion);
+    void finish(QUuid jobID, const TranscriptionCompletion& completion);
     void trimCompletionResults();
-    void forgetCompletion(const QUuid& jobID);
+    void forgetCompletion(QUuid jobID);
     void recordingStateChanged(bool isIdle);
     bool recordingIsIdle() const;
 
-    TranscriptionJob* findJob(const QUuid& jobID);
-    void setJobState(const QUuid& jobID, JobState state);
+    TranscriptionJob* findJob(QUuid jobID);
+    void setJobState(QUuid jobID, JobState state);
     void publish(QList<TranscriptionJob> jobs);
     void save();
-    void removeTemporaryMedia(const QUuid& jobID);
+    void removeTemporaryMedia(QUuid jobID);
 
     FileTranscribing& transcriber_;
     FileTranscriptStoring& transcriptStore_;
