@@ -108,8 +108,7 @@ void RecordingPanel::positionPanel()
     const auto surface = RecordingPanelLogic::surface(reduceTransparency(), environment_.compositorPresent());
     content->setSurface(surface);
     window_->setAttribute(Qt::WA_TranslucentBackground, surface == RecordingPanelLogic::PanelSurface::material);
-    QSize size = RecordingPanelLogic::panelSize(model_->style());
-    size.setHeight(content->preferredHeight());
+    const QSize size = content->preferredSize();
     window_->setFixedSize(size);
     // A solid window has no alpha: the rounded shape is cut out so no corners show.
     if (surface == RecordingPanelLogic::PanelSurface::opaque) {

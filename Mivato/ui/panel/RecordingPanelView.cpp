@@ -32,6 +32,8 @@ public:
         row->setSpacing(5);
         label->setParent(this);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Inside a button a label would take the button-text role, which the theme does not colour.
+        label->setForegroundRole(QPalette::WindowText);
         row->addWidget(label);
         if (hint) {
             hint->setParent(this);
@@ -79,14 +81,17 @@ double RecordingPanelView::cornerRadius() const
     return isCompact(model_->style()) ? 22 : 18;
 }
 
-int RecordingPanelView::preferredHeight() const
+QSize RecordingPanelView::preferredSize() const
 {
     const QSize base = RecordingPanelLogic::panelSize(model_->style());
-    if (!content_ || isCompact(model_->style()))
-        return base.height();
-    const int needed
-        = content_->hasHeightForWidth() ? content_->heightForWidth(base.width()) : content_->sizeHint().height();
-    return std::max(base.height(), needed);
+    if (!content_)
+        return base;
+    // Never narrower than the content: the promo caption is shown whole in any font.
+    const int width = std::max(base.width(), content_->minimumSizeHint().width());
+    if (isCompact(model_->style()))
+        return { width, base.height() };
+    const int needed = content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
+    return { width, std::max(base.height(), needed) };
 }
 
 void RecordingPanelView::rebuild()
@@ -183,8 +188,10 @@ void RecordingPanelView::buildCompact(QWidget* content)
         icon->setPixmap(QIcon(QStringLiteral(":/symbols/mivato.app.svg")).pixmap(22, 22));
         icon->setFixedSize(22, 22);
         brand->addWidget(icon);
-        brand->addWidget(
-            makeLabel(QStringLiteral("mivato.example"), { .size = 13, .weight = QFont::DemiBold }, content));
+        QLabel* address
+            = makeLabel(QStringLiteral("mivato.example"), { .size = 13, .weight = QFont::DemiBold }, content);
+        address->setMinimumSize(address->sizeHint());
+        brand->addWidget(address);
         row->addLayout(brand);
     }
     QWidget* group = nullptr;

@@ -36,8 +36,8 @@ public:
     WaveformView* waveform() const { return waveform_; }
     QWidget* activity() const { return activity_; }
 
-    // The panel's height for the current content at the style's width.
-    int preferredHeight() const;
+    // The style's size, grown where the content needs more (a long notice, a wide caption).
+    QSize preferredSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
