@@ -28,8 +28,9 @@ QVariant unwrap(QVariant value)
 SystemDarkness::SystemDarkness(QObject* parent)
     : QObject(parent)
 {
-    QDBusConnection::sessionBus().connect(portalService, portalPath, settingsInterface,
-        QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    // Matched by path and interface: the portal service may start after us and own its name later.
+    QDBusConnection::sessionBus().connect(QString(), portalPath, settingsInterface, QStringLiteral("SettingChanged"),
+        this, SLOT(onSettingChanged(QDBusMessage)));
     reread();
 }
 
@@ -53,10 +54,12 @@ void SystemDarkness::reread()
     });
 }
 
-void SystemDarkness::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value)
+void SystemDarkness::onSettingChanged(const QDBusMessage& message)
 {
-    if (nameSpace == appearanceNamespace && key == colorSchemeKey)
-        take(value.variant());
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() == 3 && arguments[0].toString() == appearanceNamespace
+        && arguments[1].toString() == colorSchemeKey)
+        take(arguments[2]);
 }
 
 void SystemDarkness::take(const QVariant& value)

@@ -9,8 +9,9 @@
 //     connect(&darkness, &SystemDarkness::changed, ...);
 //
 // GUI thread only.
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
+#include <QVariant>
 #include <optional>
 
 namespace mivato {
@@ -27,7 +28,7 @@ signals:
     void changed();
 
 private slots:
-    void onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+    void onSettingChanged(const QDBusMessage& message);
 
 private:
     void take(const QVariant& value);
