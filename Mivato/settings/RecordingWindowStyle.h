@@ -17,4 +17,10 @@ inline constexpr std::array<RecordingWindowStyle, 4> allRecordingWindowStyles {
 
 QString rawValue(RecordingWindowStyle value);
 std::optional<RecordingWindowStyle> recordingWindowStyleFromRawValue(const QString& raw);
+
+// Mini and promo: the small capsule without texts, hints or buttons.
+constexpr bool isCompact(RecordingWindowStyle style)
+{
+    return style == RecordingWindowStyle::mini || style == RecordingWindowStyle::promo;
+}
 } // namespace mivato

@@ -1,0 +1,147 @@
+#include "ui/panel/KeycapCaptions.h"
+
+#include "base/Localized.h"
+
+#include <map>
+
+namespace mivato {
+namespace {
+QString loneKeyCaption(std::int64_t keyCode)
+{
+    static const std::map<std::int64_t, QString> table {
+        { 54, "⌘" },
+        { 55, "⌘" },
+        { 60, "⇧" },
+        { 56, "⇧" },
+        { 61, "⌥" },
+        { 58, "⌥" },
+        { 62, "⌃" },
+        { 59, "⌃" },
+        { 63, "fn" },
+        { 53, "esc" },
+    };
+    const auto found = table.find(keyCode);
+    return found == table.end() ? QStringLiteral("?") : found->second;
+}
+
+QString keyName(std::int64_t keyCode)
+{
+    switch (keyCode) {
+    case 49:
+        return Localized::string("Space");
+    case 36:
+        return Localized::string("Return");
+    case 53:
+        return Localized::string("Escape");
+    default:
+        break;
+    }
+    static const std::map<std::int64_t, QString> table {
+        { 48, "Tab" },
+        { 126, "↑" },
+        { 125, "↓" },
+        { 123, "←" },
+        { 124, "→" },
+        { 117, "Delete" },
+        { 115, "Home" },
+        { 119, "End" },
+        { 116, "Page Up" },
+        { 121, "Page Down" },
+        { 76, "Enter" },
+        { 0, "A" },
+        { 11, "B" },
+        { 8, "C" },
+        { 2, "D" },
+        { 14, "E" },
+        { 3, "F" },
+        { 5, "G" },
+        { 4, "H" },
+        { 34, "I" },
+        { 38, "J" },
+        { 40, "K" },
+        { 37, "L" },
+        { 46, "M" },
+        { 45, "N" },
+        { 31, "O" },
+        { 35, "P" },
+        { 12, "Q" },
+        { 15, "R" },
+        { 1, "S" },
+        { 17, "T" },
+        { 32, "U" },
+        { 9, "V" },
+        { 13, "W" },
+        { 7, "X" },
+        { 16, "Y" },
+        { 6, "Z" },
+        { 29, "0" },
+        { 18, "1" },
+        { 19, "2" },
+        { 20, "3" },
+        { 21, "4" },
+        { 23, "5" },
+        { 22, "6" },
+        { 26, "7" },
+        { 28, "8" },
+        { 25, "9" },
+        { 122, "F1" },
+        { 120, "F2" },
+        { 99, "F3" },
+        { 118, "F4" },
+        { 96, "F5" },
+        { 97, "F6" },
+        { 98, "F7" },
+        { 100, "F8" },
+        { 101, "F9" },
+        { 109, "F10" },
+        { 103, "F11" },
+        { 111, "F12" },
+    };
+    const auto found = table.find(keyCode);
+    return found == table.end() ? QStringLiteral("?") : found->second;
+}
+} // namespace
+
+QStringList keycapCaptions(const ShortcutTrigger& trigger)
+{
+    switch (trigger.kind) {
+    case ShortcutTrigger::Kind::modifier:
+        return { loneKeyCaption(trigger.keyCode) };
+    case ShortcutTrigger::Kind::mouseButton:
+        return { QStringLiteral("🖱 %1").arg(trigger.number) };
+    case ShortcutTrigger::Kind::combination:
+        break;
+    }
+    QStringList captions;
+    if (trigger.modifiers & ShortcutTrigger::controlFlag)
+        captions << QStringLiteral("⌃");
+    if (trigger.modifiers & ShortcutTrigger::optionFlag)
+        captions << QStringLiteral("⌥");
+    if (trigger.modifiers & ShortcutTrigger::shiftFlag)
+        captions << QStringLiteral("⇧");
+    if (trigger.modifiers & ShortcutTrigger::commandFlag)
+        captions << QStringLiteral("⌘");
+    captions << keyName(trigger.keyCode);
+    return captions;
+}
+
+std::optional<QString> keycapSideLabel(const ShortcutTrigger& trigger)
+{
+    if (trigger.kind != ShortcutTrigger::Kind::modifier)
+        return std::nullopt;
+    switch (trigger.keyCode) {
+    case 54:
+    case 60:
+    case 61:
+    case 62:
+        return Localized::string("Right");
+    case 55:
+    case 56:
+    case 58:
+    case 59:
+        return Localized::string("Left");
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace mivato

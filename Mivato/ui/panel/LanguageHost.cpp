@@ -1,0 +1,42 @@
+#include "ui/panel/LanguageHost.h"
+
+#include "base/Localized.h"
+
+#include <QVBoxLayout>
+
+namespace mivato {
+LanguageHost::LanguageHost(Factory factory, PreferenceStore& store, QWidget* parent, LanguageSource currentLanguage)
+    : QWidget(parent)
+    , factory_(std::move(factory))
+    , currentLanguage_(currentLanguage ? std::move(currentLanguage) : LanguageSource(&Localized::currentLanguage))
+    , language_(currentLanguage_())
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    build();
+    connect(&store, &PreferenceStore::changed, this, &LanguageHost::refreshLanguage, Qt::QueuedConnection);
+}
+
+void LanguageHost::refreshLanguage()
+{
+    const AppLanguage current = currentLanguage_();
+    if (languageCode(current) == languageCode(language_))
+        return;
+    language_ = current;
+    build();
+}
+
+void LanguageHost::build()
+{
+    setLocale(QLocale(languageCode(language_)));
+    if (content_) {
+        layout()->removeWidget(content_);
+        delete content_;
+    }
+    content_ = factory_(this);
+    content_->setLocale(locale());
+    layout()->addWidget(content_);
+    emit rebuilt();
+}
+} // namespace mivato
