@@ -2,6 +2,7 @@
 #include "mcp/MCPServerSwitch.h"
 #include "ScriptedTools.h"
 #include "mcp/MCPToolService.h"
+#include "mcp/MCPViewActions.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
@@ -74,4 +75,26 @@ TEST(MCPServerSwitch, logsAndKeepsWhyNothingListens)
     EXPECT_EQ(logs.messages("environment"), QStringList { "mcp socket failed to start: " + error });
     EXPECT_EQ(second.lastStartError(), error);
     EXPECT_TRUE(running.server()->isListening());
+}
+
+TEST(MCPViewActions, reachTheSwitchAndJournalOnlyWhileTheyLive)
+{
+    Fixture f;
+    auto journal = std::make_unique<MCPCallJournal>();
+    journal->append({ QDateTime::currentDateTime(), "Claude", "foo", MCPCallJournalEntry::Outcome::failed, {} });
+    auto mcpSwitch = std::make_shared<MCPServerSwitch>(f.preferences, f.home.dataFolder(), f.box, f.helper);
+    const MCPViewActions actions = MCPViewActions::make(f.preferences, mcpSwitch, journal.get());
+
+    actions.setMCPEnabled(true);
+    EXPECT_TRUE(mcpSwitch->server());
+    EXPECT_EQ(actions.journalEntries().size(), 1u);
+    EXPECT_EQ(actions.lastSocketStartError(), std::nullopt);
+
+    mcpSwitch.reset(); // the server goes with it
+    journal.reset();
+    EXPECT_FALSE(QFileInfo::exists(f.socketPath()));
+    actions.setMCPEnabled(false);
+    EXPECT_FALSE(f.preferences.mcpEnabled());
+    EXPECT_TRUE(actions.journalEntries().empty());
+    EXPECT_FALSE(actions.journal);
 }
