@@ -1,0 +1,51 @@
+#pragma once
+// The application's end of the socket the bridge forwards tool calls over:
+// "mcp.sock" in the data folder, length-prefixed frames, one call at a time
+// per connection, any number of connections.
+//
+//     MCPSocketServer server(folder, [](const MCPWireRequest& request, std::shared_ptr<MCPCallSlot> slot) {
+//         ... start the call; report progress into the slot and finish it with the response
+//     });
+//     server.start();   // throws SocketServerError
+//     server.stop();    // also on destruction; running calls still answer
+//
+// The request handler runs on the connection thread and must return at once:
+// the connection thread then waits on the slot and writes the call's progress
+// and its one response. A cancellation frame (always on a connection of its
+// own) runs the call's cancel action and silences the call: no more progress
+// and no response.
+//
+// start and stop on the main thread; the rest on the server's own threads.
+#include "mcp/MCPCallSlot.h"
+#include "platform/net/UnixSocketServer.h"
+
+#include "MCPWireRequest.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace mivato {
+class MCPActiveCallRegistry;
+
+class MCPSocketServer {
+public:
+    using RequestHandler = std::function<void(const MCPWireRequest&, std::shared_ptr<MCPCallSlot>)>;
+
+    // `expectedPeerExecutable` is the only program let in: the installed
+    // bridge beside the application unless a test names another.
+    MCPSocketServer(QString socketFolder, RequestHandler handler, std::string expectedPeerExecutable);
+    ~MCPSocketServer();
+
+    void start();
+    void stop();
+
+    QString socketPath() const;
+    bool isListening() const;
+
+private:
+    std::shared_ptr<MCPActiveCallRegistry> calls_;
+    std::unique_ptr<UnixSocketServer> server_;
+};
+} // namespace mivato

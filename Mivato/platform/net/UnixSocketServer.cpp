@@ -1,0 +1,185 @@
+#include "platform/net/UnixSocketServer.h"
+
+#include "MCPConnectLogic.h"
+#include "platform/files/AppPaths.h"
+#include "platform/net/SocketPeerCheck.h"
+#include "platform/net/SocketServerError.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+namespace mivato {
+
+struct UnixSocketServer::State {
+    Options options;
+    ConnectionHandler onConnection;
+    RejectionHandler onRejection;
+    mutable std::mutex lock;
+    int listenDescriptor = -1;
+    std::thread acceptThread;
+};
+
+namespace {
+constexpr int backlog = 128;
+
+sockaddr_un addressFor(const std::string& path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    return address;
+}
+
+// Clears the way for binding: a file that is no socket, or a socket nobody
+// answers on, goes; a socket with a live server behind it stays.
+void clearStaleSocket(const std::string& path, const QString& shownPath)
+{
+    struct stat status { };
+    if (::lstat(path.c_str(), &status) != 0)
+        return;
+    if (S_ISSOCK(status.st_mode)) {
+        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (probe >= 0) {
+            const sockaddr_un address = addressFor(path);
+            const bool answered = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            const int error = errno;
+            ::close(probe);
+            if (answered)
+                throw SocketServerError(SocketServerError::Kind::socketInUse, shownPath, 0);
+            if (error != ECONNREFUSED && error != ENOENT)
+                return; // let bind report it
+        }
+    }
+    ::unlink(path.c_str());
+}
+
+void nameThread(const char* name)
+{
+    ::pthread_setname_np(::pthread_self(), name);
+}
+
+void acceptLoop(int listenDescriptor, const UnixSocketServer::ConnectionHandler& onConnection,
+    const UnixSocketServer::RejectionHandler& onRejection, const std::string& expectedExecutable)
+{
+    nameThread("mcp-sock-accept");
+    for (;;) {
+        const int descriptor = ::accept4(listenDescriptor, nullptr, nullptr, SOCK_CLOEXEC);
+        if (descriptor < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // stop shut the socket down
+        }
+        try {
+            verifySocketPeer(descriptor, expectedExecutable);
+        } catch (const PeerVerificationError& error) {
+            ::close(descriptor);
+            onRejection(error);
+            continue;
+        }
+        auto connection = std::make_shared<UnixSocketConnection>(descriptor);
+        // The accept thread never waits for a connection.
+        std::thread([connection, onConnection]() mutable {
+            nameThread("mcp-sock-conn");
+            onConnection(std::move(connection));
+        }).detach();
+    }
+}
+} // namespace
+
+UnixSocketServer::UnixSocketServer(Options options, ConnectionHandler onConnection, RejectionHandler onRejection)
+    : state_(std::make_unique<State>())
+{
+    state_->options = std::move(options);
+    state_->onConnection = std::move(onConnection);
+    state_->onRejection = std::move(onRejection);
+}
+
+UnixSocketServer::~UnixSocketServer()
+{
+    stop();
+}
+
+QString UnixSocketServer::socketPath() const
+{
+    return state_->options.folder + "/" + state_->options.fileName;
+}
+
+bool UnixSocketServer::isListening() const
+{
+    std::lock_guard guard(state_->lock);
+    return state_->listenDescriptor >= 0;
+}
+
+void UnixSocketServer::start()
+{
+    using Kind = SocketServerError::Kind;
+    const QString folder = state_->options.folder;
+    const QString shownPath = socketPath();
+    const std::string path = QFile::encodeName(shownPath).toStdString();
+
+    errno = 0;
+    if (!AppPaths::makePrivateFolder(folder))
+        throw SocketServerError(Kind::directoryUnavailable, folder, errno ? errno : ENOTDIR);
+    try {
+        MCPConnectLogic::validateSocketPath(path);
+    } catch (const MCPConnectLogic::ConnectError& error) {
+        const auto& tooLong = std::get<MCPConnectLogic::SocketPathTooLong>(error.payload());
+        throw SocketServerError(Kind::socketPathTooLong, shownPath, 0, tooLong.length, tooLong.limit);
+    }
+    clearStaleSocket(path, shownPath);
+
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (descriptor < 0)
+        throw SocketServerError(Kind::socketCreationFailed, {}, errno);
+    const sockaddr_un address = addressFor(path);
+    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        throw SocketServerError(Kind::bindFailed, shownPath, error);
+    }
+    if (::chmod(path.c_str(), 0600) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        ::unlink(path.c_str());
+        throw SocketServerError(Kind::permissionFailed, shownPath, error);
+    }
+    if (::listen(descriptor, backlog) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        ::unlink(path.c_str());
+        throw SocketServerError(Kind::listenFailed, {}, error);
+    }
+    {
+        std::lock_guard guard(state_->lock);
+        state_->listenDescriptor = descriptor;
+    }
+    state_->acceptThread = std::thread(
+        acceptLoop, descriptor, state_->onConnection, state_->onRejection, state_->options.expectedPeerExecutable);
+}
+
+void UnixSocketServer::stop()
+{
+    int descriptor = -1;
+    {
+        std::lock_guard guard(state_->lock);
+        std::swap(descriptor, state_->listenDescriptor);
+    }
+    if (descriptor < 0)
+        return;
+    // close alone does not wake a thread waiting in accept on Linux.
+    ::shutdown(descriptor, SHUT_RDWR);
+    if (state_->acceptThread.joinable())
+        state_->acceptThread.join();
+    ::close(descriptor);
+    ::unlink(QFile::encodeName(socketPath()).constData());
+}
+
+} // namespace mivato
