@@ -397,3 +397,27 @@ TEST_F(ProcessTapRecorderTest, ThreeFailedRebuildsInARowEndTheRecording)
     // What was recorded before stays readable.
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("system.m4a"))));
 }
+
+TEST_F(ProcessTapRecorderTest, AtQuitTheFilesOfARunningRecordingAreFinishedAndDecodeCompletely)
+{
+    ProcessTapRecorder recorder(client);
+    std::atomic<bool> began = false;
+    recorder.onCaptureBegan = [&](double, std::vector<StartupPhase>) { began = true; };
+    recorder.start(QStringLiteral("A"), trackPath());
+    ASSERT_TRUE(waitUntil([&] { return began.load(); }));
+    QThread::msleep(2500);
+    recorder.finishFilesForQuit(5);
+    const qint64 size = QFileInfo(folder.filePath(QStringLiteral("system.m4a"))).size();
+    QThread::msleep(300);
+    EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("system.m4a"))).size(), size); // nothing more is written
+    for (const QString name : { QStringLiteral("system.m4a"), QStringLiteral("microphone.m4a") }) {
+        FFmpegAudioReader reader(folder.filePath(name));
+        ASSERT_FALSE(reader.error()) << name.toStdString();
+        std::vector<float> samples;
+        FFmpegAudioReader::ReadStatus status;
+        while ((status = reader.read(samples, 16384)) == FFmpegAudioReader::ReadStatus::more) { }
+        EXPECT_EQ(status, FFmpegAudioReader::ReadStatus::end) << name.toStdString();
+        // Finished, so the tail after the last whole fragment is there too.
+        EXPECT_GT(double(samples.size()) / 16000, 2.2) << name.toStdString();
+    }
+}
