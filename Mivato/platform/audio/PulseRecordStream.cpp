@@ -45,32 +45,36 @@ struct PulseRecordStream::Private {
 };
 
 namespace {
-// The channel count of a source, or 0 when it cannot be read.
-uint8_t sourceChannels(PulseClient& client, pa_context* context, const QByteArray& source)
+struct SourceFormat {
+    uint8_t channels = 0; // 0 when the source cannot be read
+    uint32_t rate = 0;
+};
+
+SourceFormat sourceFormat(PulseClient& client, pa_context* context, const QByteArray& source)
 {
     struct Query {
         PulseClient* client;
-        uint8_t channels = 0;
+        SourceFormat format;
         bool finished = false;
-    } query { &client };
+    } query { &client, {}, false };
     pa_operation* operation = pa_context_get_source_info_by_name(
         context, source.isEmpty() ? "@DEFAULT_SOURCE@" : source.constData(),
         [](pa_context*, const pa_source_info* info, int eol, void* userdata) {
             auto* query = static_cast<Query*>(userdata);
             if (eol == 0 && info)
-                query->channels = info->sample_spec.channels;
+                query->format = { info->sample_spec.channels, info->sample_spec.rate };
             else
                 query->finished = true;
             query->client->wake();
         },
         &query);
     if (!operation)
-        return 0;
+        return {};
     client.waitFor([&] { return query.finished; });
     // Once the wait is over the operation must not call into `query` again.
     pa_operation_cancel(operation);
     pa_operation_unref(operation);
-    return query.channels;
+    return query.format;
 }
 } // namespace
 
@@ -84,24 +88,31 @@ PulseRecordStream::PulseRecordStream(PulseClient& client, Callbacks callbacks)
 std::unique_ptr<PulseRecordStream> PulseRecordStream::open(
     PulseClient& client, const QByteArray& source, Callbacks callbacks, QString* error)
 {
+    return open(client, source, sampleRate, "Dictation", std::move(callbacks), error);
+}
+
+std::unique_ptr<PulseRecordStream> PulseRecordStream::open(
+    PulseClient& client, const QByteArray& source, uint32_t rate, const char* name, Callbacks callbacks, QString* error)
+{
     PulseClient::Lock lock(client);
     pa_context* context = client.context();
     if (!context) {
         *error = QStringLiteral("not connected to the audio server");
         return nullptr;
     }
-    const uint8_t channels = sourceChannels(client, context, source);
+    const SourceFormat format = sourceFormat(client, context, source);
+    const uint8_t channels = format.channels;
     if (channels == 0) {
         *error = QStringLiteral("no such source: %1").arg(QString::fromUtf8(source));
         return nullptr;
     }
-    const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, sampleRate, channels };
+    const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, rate ? rate : format.rate, channels };
     pa_channel_map map;
     pa_channel_map_init_extend(&map, channels, PA_CHANNEL_MAP_DEFAULT);
 
     std::unique_ptr<PulseRecordStream> result(new PulseRecordStream(client, std::move(callbacks)));
     Private* d = result->d_.get();
-    d->stream = pa_stream_new(context, "Dictation", &spec, &map);
+    d->stream = pa_stream_new(context, name, &spec, &map);
     if (!d->stream) {
         *error = QString::fromUtf8(pa_strerror(pa_context_errno(context)));
         return nullptr;

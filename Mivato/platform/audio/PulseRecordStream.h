@@ -45,6 +45,10 @@ public:
     // could not be made or did not start; `error` says why.
     static std::unique_ptr<PulseRecordStream> open(
         PulseClient& client, const QByteArray& source, Callbacks callbacks, QString* error);
+    // The same at `rate` (0: the source's own rate), named `name` in the
+    // server's stream list.
+    static std::unique_ptr<PulseRecordStream> open(PulseClient& client, const QByteArray& source, uint32_t rate,
+        const char* name, Callbacks callbacks, QString* error);
     ~PulseRecordStream();
     PulseRecordStream(const PulseRecordStream&) = delete;
     PulseRecordStream& operator=(const PulseRecordStream&) = delete;
