@@ -1,4 +1,5 @@
 #include "platform/audio/TrackWriter.h"
+#include "base/SpeechSampleRate.h"
 #include "platform/media/FFmpegAudioReader.h"
 
 #include <QFile>
@@ -35,7 +36,7 @@ void feed(TrackWriter& writer, const std::vector<float>& samples, double rate)
 struct Decoded {
     bool ok = false;
     std::vector<float> samples; // 16 kHz
-    double seconds() const { return double(samples.size()) / FFmpegAudioReader::outputSampleRate; }
+    double seconds() const { return double(samples.size()) / speechSampleRate; }
     double rms() const
     {
         double sum = 0;
@@ -176,7 +177,7 @@ TEST(TrackWriter, AFileCutInHalfStillDecodesToAboutHalf)
     ASSERT_FALSE(reader.error());
     std::vector<float> samples;
     while (reader.read(samples, 16384) == FFmpegAudioReader::ReadStatus::more) { }
-    EXPECT_NEAR(double(samples.size()) / FFmpegAudioReader::outputSampleRate, 5.0, 1.2);
+    EXPECT_NEAR(double(samples.size()) / speechSampleRate, 5.0, 1.2);
 }
 
 namespace {
