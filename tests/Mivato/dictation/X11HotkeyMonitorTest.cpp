@@ -4,6 +4,7 @@
 #include "dictation/EventTapHotkeyMonitor.h"
 #include "platform/x11/X11HotkeySource.h"
 #include "support/LogCapture.h"
+#include "support/PrivateXvfb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,13 +26,8 @@ constexpr std::uint64_t controlAlt = T::controlFlag | T::optionFlag;
 class XvfbDesktop {
 public:
     XvfbDesktop()
+        : xvfb_(QStringLiteral("800x600x24"))
     {
-        xvfb_.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24" });
-        QElapsedTimer timer;
-        timer.start();
-        while (!xvfb_.canReadLine() && timer.elapsed() < 10000)
-            xvfb_.waitForReadyRead(100);
-        display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
         probe_.setProcessEnvironment(environment());
         probe_.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_key_probe"), {});
         ready_ = waitForProbe([](const QStringList& lines) { return lines.contains("ready"); }, 10000);
@@ -40,23 +36,12 @@ public:
     {
         probe_.kill();
         probe_.waitForFinished();
-        xvfb_.terminate();
-        if (!xvfb_.waitForFinished(3000)) {
-            xvfb_.kill();
-            xvfb_.waitForFinished();
-        }
     }
 
-    bool ready() const { return ready_ && display_.size() > 1; }
-    const QString& display() const { return display_; }
+    bool ready() const { return ready_ && xvfb_.started(); }
+    const QString& display() const { return xvfb_.display(); }
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display_);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return env;
-    }
+    QProcessEnvironment environment() const { return xvfb_.environment(); }
 
     void run(const QString& program, const QStringList& arguments) const
     {
@@ -112,9 +97,8 @@ public:
     }
 
 private:
-    QProcess xvfb_;
+    test::PrivateXvfb xvfb_;
     QProcess probe_;
-    QString display_;
     QStringList lines_;
     bool ready_ = false;
 };

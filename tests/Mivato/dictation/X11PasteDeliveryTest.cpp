@@ -8,6 +8,7 @@
 #include "platform/x11/X11HotkeySource.h"
 #include "platform/x11/X11KeyboardGrabProbe.h"
 #include "support/LogCapture.h"
+#include "support/PrivateXvfb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,14 +28,8 @@ namespace {
 class XvfbDesktop {
 public:
     explicit XvfbDesktop(const QStringList& extraArguments = {}, const QStringList& targetArguments = {})
+        : xvfb_(QStringLiteral("800x600x24"), extraArguments)
     {
-        xvfb_.start(QStringLiteral("Xvfb"),
-            QStringList { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24" } + extraArguments);
-        QElapsedTimer timer;
-        timer.start();
-        while (!xvfb_.canReadLine() && timer.elapsed() < 10000)
-            xvfb_.waitForReadyRead(100);
-        display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
         target_.setProcessEnvironment(environment());
         target_.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), targetArguments);
         ready_ = waitUntil([&] { return lines().contains("ready"); }, 10000);
@@ -43,22 +38,11 @@ public:
     {
         target_.kill();
         target_.waitForFinished();
-        xvfb_.terminate();
-        if (!xvfb_.waitForFinished(3000)) {
-            xvfb_.kill();
-            xvfb_.waitForFinished();
-        }
     }
 
-    bool ready() const { return ready_ && display_.size() > 1; }
-    const QString& display() const { return display_; }
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display_);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return env;
-    }
+    bool ready() const { return ready_ && xvfb_.started(); }
+    const QString& display() const { return xvfb_.display(); }
+    QProcessEnvironment environment() const { return xvfb_.environment(); }
 
     // Keeps this thread's event loop turning, so the clipboard we own answers
     // the readers meanwhile.
@@ -100,7 +84,7 @@ public:
     }
     bool clipboardHasOwner() const
     {
-        const QByteArray name = display_.toLocal8Bit();
+        const QByteArray name = xvfb_.display().toLocal8Bit();
         xcb_connection_t* c = xcb_connect(name.constData(), nullptr);
         xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr);
         xcb_get_selection_owner_reply_t* owner
@@ -131,9 +115,8 @@ public:
     }
 
 private:
-    QProcess xvfb_;
+    test::PrivateXvfb xvfb_;
     QProcess target_;
-    QString display_;
     QStringList lines_;
     bool ready_ = false;
 };

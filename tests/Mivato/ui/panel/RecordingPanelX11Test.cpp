@@ -1,6 +1,8 @@
 // The panel on a real X server of its own: a focused probe window stands for
 // the application the user dictates into, and it must keep the focus while the
 // panel shows; real pointer clicks reach Stop and Cancel; style none maps nothing.
+#include "support/PrivateXvfb.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,12 +15,6 @@ class XvfbDesktop {
 public:
     XvfbDesktop()
     {
-        xvfb_.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24" });
-        QElapsedTimer timer;
-        timer.start();
-        while (!xvfb_.canReadLine() && timer.elapsed() < 10000)
-            xvfb_.waitForReadyRead(100);
-        display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
         probe_.setProcessEnvironment(environment());
         probe_.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_key_probe"), {});
         ready_ = waitForLine(probe_, probeLines_, "ready");
@@ -29,22 +25,11 @@ public:
             p->kill();
             p->waitForFinished();
         }
-        xvfb_.terminate();
-        if (!xvfb_.waitForFinished(3000)) {
-            xvfb_.kill();
-            xvfb_.waitForFinished();
-        }
     }
 
-    bool ready() const { return ready_ && display_.size() > 1; }
+    bool ready() const { return ready_ && xvfb_.started(); }
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display_);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return env;
-    }
+    QProcessEnvironment environment() const { return xvfb_.environment(); }
 
     QString xdotool(const QStringList& arguments) const
     {
@@ -95,10 +80,9 @@ private:
         return false;
     }
 
-    QProcess xvfb_;
+    mivato::test::PrivateXvfb xvfb_;
     QProcess probe_;
     QProcess panel_;
-    QString display_;
     QStringList probeLines_;
     QStringList panelLines_;
     bool ready_ = false;
