@@ -45,7 +45,11 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(
     // keys go out, so without X-Resource they do not count.
     clipboard_.ownsSelection();
     keysPosted_ = true;
-    keys_.postKeys({ { controlKeyCode, true }, { vKeyCode, true }, { vKeyCode, false }, { controlKeyCode, false } });
+    // Nothing posted still waits: a reader may yet take the promised text.
+    if (!keys_.postKeys(
+            { { controlKeyCode, true }, { vKeyCode, true }, { vKeyCode, false }, { controlKeyCode, false } }))
+        qCCritical(log::delivery).noquote()
+            << QStringLiteral("failed to create an event source for the synthetic paste");
 
     QElapsedTimer elapsed;
     elapsed.start();

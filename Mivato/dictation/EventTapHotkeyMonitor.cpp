@@ -126,10 +126,17 @@ void EventTapHotkeyMonitor::updateBindings(const ShortcutBindings& bindings)
     refreshGrabs();
 }
 
-void EventTapHotkeyMonitor::postKeys(const std::vector<HotkeyEventSource::KeyStroke>& strokes)
+bool EventTapHotkeyMonitor::postKeys(const std::vector<HotkeyEventSource::KeyStroke>& strokes)
 {
-    if (installed_)
-        source_->postKeys(strokes);
+    if (!installed_ || !source_->isOpen() || !source_->isAlive())
+        return false;
+    source_->postKeys(strokes);
+    return true;
+}
+
+bool EventTapHotkeyMonitor::isForeignKeyboardGrabActive()
+{
+    return installed_ && source_->isOpen() && source_->isForeignKeyboardGrabActive();
 }
 
 void EventTapHotkeyMonitor::handleEvent(const Event& event)

@@ -44,7 +44,8 @@ public:
     void start() override;
     void stop() override;
     void updateBindings(const ShortcutBindings& bindings) override;
-    void postKeys(const std::vector<HotkeyEventSource::KeyStroke>& strokes) override;
+    bool postKeys(const std::vector<HotkeyEventSource::KeyStroke>& strokes) override;
+    bool isForeignKeyboardGrabActive() override;
 
     // "toggleRecording=right Command, cancelRecording=combination, …", for logs.
     static QString bindingsDescription(const ShortcutBindings& bindings);

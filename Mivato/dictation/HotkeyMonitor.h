@@ -25,7 +25,12 @@ public:
     virtual void stop() = 0;
     virtual void updateBindings(const ShortcutBindings& bindings) = 0;
     // Posts the keys to the focused window with every grab lifted; their
-    // presses and releases never reach the shortcuts.
-    virtual void postKeys(const std::vector<HotkeyEventSource::KeyStroke>& strokes) = 0;
+    // presses and releases never reach the shortcuts. False when nothing could
+    // be posted (the monitor is not watching a desktop).
+    virtual bool postKeys(const std::vector<HotkeyEventSource::KeyStroke>& strokes) = 0;
+    // Whether another program holds the whole keyboard; the monitor's own
+    // grabs, active while a shortcut key is held, do not count. False when the
+    // monitor cannot tell.
+    virtual bool isForeignKeyboardGrabActive() { return false; }
 };
 } // namespace mivato

@@ -67,5 +67,45 @@
         <source>%lld files are ready.</source>
         <translation>%lld Dateien sind fertig.</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Zeilenschalter</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Mouse %lld</source>
+        <translation>Maustaste %lld</translation>
+    </message>
+    <message>
+        <source>Connecting to your microphone…</source>
+        <translation>Verbindung zum Mikrofon wird hergestellt …</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Wird transkribiert …</translation>
+    </message>
 </context>
 </TS>

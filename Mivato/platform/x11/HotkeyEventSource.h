@@ -85,5 +85,10 @@ public:
     // The probe of a held shortcut: whether the key or button is down now.
     virtual bool isKeyDown(std::int64_t code) = 0;
     virtual bool isButtonDown(std::int64_t number) = 0;
+
+    // Whether another program holds the whole keyboard (an active grab of
+    // another client). The source's own grabs, active while a shortcut key is
+    // held, do not count. False when closed.
+    virtual bool isForeignKeyboardGrabActive() = 0;
 };
 } // namespace mivato

@@ -1,6 +1,7 @@
 #include "platform/x11/X11HotkeySource.h"
 
 #include "platform/x11/X11KeyTable.h"
+#include "platform/x11/X11KeyboardGrabProbe.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -54,6 +55,7 @@ struct X11HotkeySource::State {
     xcb_connection_t* control = nullptr; // grabs, posting, probes, mapping changes: GUI thread
     xcb_connection_t* data = nullptr; // the recorded events: reader thread
     xcb_window_t root = XCB_NONE;
+    xcb_window_t probeWindow = XCB_NONE; // never mapped: the keyboard-grab probe's window
     xcb_record_context_t context = 0;
     bool hasXInput2 = false;
     std::thread reader;
@@ -100,6 +102,7 @@ struct X11HotkeySource::State {
             }
             xcb_disconnect(control);
             control = nullptr;
+            probeWindow = XCB_NONE;
         }
         if (data) {
             xcb_disconnect(data);
@@ -477,7 +480,11 @@ void X11HotkeySource::postKeys(const std::vector<KeyStroke>& strokes)
     const std::vector<Grab> held = s.grabs;
     s.ungrabAll();
     for (const KeyStroke& stroke : strokes) {
-        const auto keycodes = s.keycodesFor(stroke.code);
+        auto keycodes = s.keycodesFor(stroke.code);
+        // A layout without a `v` (Cyrillic, Greek): applications read Control
+        // with the key where V sits on a US keyboard as paste.
+        if (keycodes.empty() && stroke.code == X11KeyTable::vKeyCode)
+            keycodes.push_back(X11KeyTable::usLayoutVKeycode);
         if (keycodes.empty())
             continue;
         xcb_test_fake_input(s.control, stroke.pressed ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycodes.front(),
@@ -490,6 +497,23 @@ void X11HotkeySource::postKeys(const std::vector<KeyStroke>& strokes)
     s.grabAll(held, false);
     xcb_flush(s.control);
     s.drainControlEvents();
+}
+
+bool X11HotkeySource::isForeignKeyboardGrabActive()
+{
+    State& s = *state_;
+    if (!s.isOpen() || xcb_connection_has_error(s.control))
+        return false;
+    if (s.probeWindow == XCB_NONE) {
+        s.probeWindow = xcb_generate_id(s.control);
+        xcb_create_window(s.control, XCB_COPY_FROM_PARENT, s.probeWindow, s.root, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+    // On the connection that holds the shortcut grabs, so a shortcut key
+    // being held is not taken for another program's grab.
+    const bool active = X11KeyboardGrabProbe::isForeignGrabActive(s.control, s.probeWindow);
+    s.drainControlEvents();
+    return active;
 }
 
 bool X11HotkeySource::isKeyDown(std::int64_t code)

@@ -37,6 +37,7 @@ public:
     void postKeys(const std::vector<KeyStroke>& strokes) override;
     bool isKeyDown(std::int64_t code) override;
     bool isButtonDown(std::int64_t number) override;
+    bool isForeignKeyboardGrabActive() override;
 
 private:
     struct State;

@@ -30,6 +30,11 @@ std::uint64_t modifierFlagsForState(std::uint16_t state);
 // The counted flags back to X11 modifier state bits, for grabbing.
 std::uint16_t stateForModifierFlags(std::uint64_t flags);
 
+// The stored code of V, and the X keycode of V on a US keyboard (evdev), the
+// key that posts the paste when the current layout has no `v`.
+inline constexpr std::int64_t vKeyCode = 9;
+inline constexpr std::uint8_t usLayoutVKeycode = 55;
+
 // X button numbers to the stored mouse-button numbers: 1 -> 0, 3 -> 1, 2 -> 2,
 // 8 -> 3, 9 -> 4, n >= 10 -> n - 5. The wheel buttons 4 to 7 never match.
 std::optional<std::int64_t> buttonNumberForX11Button(std::uint32_t button);

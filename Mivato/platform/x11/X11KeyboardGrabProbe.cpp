@@ -43,14 +43,19 @@ bool X11KeyboardGrabProbe::isForeignGrabActive()
     State& s = *state_;
     if (!s.c || xcb_connection_has_error(s.c))
         return false;
-    xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(
-        s.c, xcb_grab_keyboard(s.c, 0, s.window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+    return isForeignGrabActive(s.c, s.window);
+}
+
+bool X11KeyboardGrabProbe::isForeignGrabActive(xcb_connection_t* c, std::uint32_t unmappedWindow)
+{
+    xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(c,
+        xcb_grab_keyboard(c, 0, unmappedWindow, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
     const std::uint8_t status = reply ? reply->status : std::uint8_t(XCB_GRAB_STATUS_NOT_VIEWABLE);
     std::free(reply);
     if (status == XCB_GRAB_STATUS_SUCCESS) {
         // Cannot happen for an unmapped window; let go at once if it ever does.
-        xcb_ungrab_keyboard(s.c, XCB_CURRENT_TIME);
-        xcb_flush(s.c);
+        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
     }
     return status == XCB_GRAB_STATUS_ALREADY_GRABBED;
 }

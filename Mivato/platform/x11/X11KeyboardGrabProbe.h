@@ -7,12 +7,20 @@
 // grab and GrabNotViewable otherwise; the probe itself never takes the
 // keyboard or moves the focus. X does not name a grab's holder.
 //
+// The server answers AlreadyGrabbed only for another client's grab, so a
+// probe on the connection that holds the shortcut grabs does not count a
+// shortcut key being held (an activated passive grab) as foreign; the
+// shortcut source probes on its own connection for that reason.
+//
 //     X11KeyboardGrabProbe probe;           // $DISPLAY; or X11KeyboardGrabProbe(":7")
 //     bool held = probe.isForeignGrabActive();
 //
 // Thread rule: GUI thread only.
 #include <QString>
+#include <cstdint>
 #include <memory>
+
+struct xcb_connection_t;
 
 namespace mivato {
 class X11KeyboardGrabProbe {
@@ -24,6 +32,10 @@ public:
 
     // False without a display.
     bool isForeignGrabActive();
+
+    // The probe on a connection of the caller's, with an unmapped window of
+    // that connection.
+    static bool isForeignGrabActive(xcb_connection_t* connection, std::uint32_t unmappedWindow);
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #include "ui/panel/RecordingPanel.h"
 
+#include "platform/x11/X11CompositorProbe.h"
 #include "ui/kit/ColorScheme.h"
 #include "ui/kit/ReduceTransparency.h"
 #include "ui/panel/LanguageHost.h"
@@ -27,7 +28,7 @@ RecordingPanel::RecordingPanel(RecordingPanelModel& model, Environment environme
     if (!environment_.pointer)
         environment_.pointer = [] { return QCursor::pos(); };
     if (!environment_.compositorPresent)
-        environment_.compositorPresent = [] { return false; };
+        environment_.compositorPresent = [] { return x11CompositorPresent(); };
     window_->setAttribute(Qt::WA_ShowWithoutActivating);
     window_->setAttribute(Qt::WA_TranslucentBackground);
     window_->setFocusPolicy(Qt::NoFocus);

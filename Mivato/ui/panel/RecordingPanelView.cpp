@@ -2,12 +2,12 @@
 
 #include "base/Localized.h"
 #include "ui/kit/ColorScheme.h"
+#include "ui/kit/KeycapCaptions.h"
 #include "ui/kit/KeycapView.h"
 #include "ui/kit/KitFont.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoTheme.h"
 #include "ui/panel/ActivityIndicator.h"
-#include "ui/panel/KeycapCaptions.h"
 #include "ui/panel/RecordingDotView.h"
 #include "ui/panel/RecordingPanelModel.h"
 #include "ui/panel/WaveformView.h"

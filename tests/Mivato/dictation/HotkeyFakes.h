@@ -18,6 +18,7 @@ public:
         std::set<std::int64_t> keysDown;
         std::set<std::int64_t> buttonsDown;
         std::vector<KeyStroke> posted;
+        bool foreignGrab = false;
     };
 
     explicit FakeHotkeySource(std::shared_ptr<Shared> shared)
@@ -33,6 +34,7 @@ public:
     void postKeys(const std::vector<KeyStroke>& strokes) override;
     bool isKeyDown(std::int64_t code) override { return shared_->keysDown.contains(code); }
     bool isButtonDown(std::int64_t number) override { return shared_->buttonsDown.contains(number); }
+    bool isForeignKeyboardGrabActive() override { return shared_->foreignGrab; }
 
     void deliver(const Event& event) const;
 

@@ -121,6 +121,41 @@ private:
     bool ready_ = false;
 };
 
+// Focus events on the window that holds the input focus, selected on a
+// connection of the test's own: any keyboard grab sends that window FocusOut
+// (mode Grab) and later FocusIn (mode Ungrab).
+class FocusWatch {
+public:
+    explicit FocusWatch(const QString& display)
+    {
+        const QByteArray name = display.toLocal8Bit();
+        c_ = xcb_connect(name.constData(), nullptr);
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        window_ = focus ? focus->focus : XCB_WINDOW_NONE;
+        std::free(focus);
+        const std::uint32_t mask = XCB_EVENT_MASK_FOCUS_CHANGE;
+        xcb_change_window_attributes(c_, window_, XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+    ~FocusWatch() { xcb_disconnect(c_); }
+    bool watching() const { return window_ > XCB_INPUT_FOCUS_POINTER_ROOT; }
+    int events()
+    {
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+            const std::uint8_t type = event->response_type & 0x7f;
+            events_ += type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT;
+            std::free(event);
+        }
+        return events_;
+    }
+
+private:
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+    int events_ = 0;
+};
+
 QCoro::Task<> deliverInto(
     TextDelivery& delivery, QString text, std::optional<X11TargetApplication> target, std::optional<R>& result)
 {
@@ -200,6 +235,61 @@ TEST(X11PasteDeliveryTest, ADvorakKeyboardPastesToo)
     Paste paste(desktop);
     EXPECT_EQ(paste.deliver(QStringLiteral("dvorak")), R::delivered);
     EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("dvorak"); }));
+}
+
+// Without a `v` in the first group the paste goes out on the US key of V, which
+// applications read as paste through the Latin layout of the keymap.
+TEST(X11PasteDeliveryTest, ALayoutWithoutVPastesThroughTheUSKey)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    desktop.run(QStringLiteral("setxkbmap"), { "-layout", "ru,us" });
+    Paste paste(desktop);
+    EXPECT_EQ(paste.deliver(QStringLiteral("привет")), R::delivered);
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("привет"); }));
+}
+
+// A monitor that watches no desktop posts nothing; the failure is logged and the
+// wait still runs, so a paste made by other means still counts.
+TEST(X11PasteDeliveryTest, NoPostingWindowIsLoggedAndTheWaitStillRuns)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop, false);
+    test::LogCapture logs;
+    const R result = paste.deliver(QStringLiteral("von Hand"), [&] {
+        XvfbDesktop::waitUntil([] { return false; }, 300);
+        desktop.run(QStringLiteral("xdotool"), { "key", "ctrl+v" });
+    });
+    EXPECT_TRUE(logs.contains("failed to create an event source for the synthetic paste"));
+    EXPECT_EQ(result, R::delivered);
+    EXPECT_EQ(desktop.text(), QStringLiteral("von Hand"));
+}
+
+// A held shortcut is the monitor's own grab: the monitor's probe does not take
+// it for another program's, while a probe of another client does.
+TEST(X11PasteDeliveryTest, AHeldShortcutIsNotAnotherProgramsGrab)
+{
+    XvfbDesktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    int starts = 0;
+    paste.monitor.onPressStart = [&](ShortcutAction) {
+        ++starts;
+        return true;
+    };
+    ShortcutBindings combination = ShortcutBindings::defaults();
+    combination.bindings[ShortcutAction::pushToTalk]
+        = ShortcutTrigger::combination(40, ShortcutTrigger::controlFlag | ShortcutTrigger::optionFlag);
+    paste.monitor.updateBindings(combination);
+    X11KeyboardGrabProbe elsewhere(desktop.display());
+
+    desktop.run(QStringLiteral("xdotool"), { "keydown", "ctrl+alt+k" });
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return starts == 1; }));
+    EXPECT_TRUE(elsewhere.isForeignGrabActive());
+    EXPECT_FALSE(paste.monitor.isForeignKeyboardGrabActive());
+    desktop.run(QStringLiteral("xdotool"), { "keyup", "k", "alt", "ctrl" });
+    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return !elsewhere.isForeignGrabActive(); }));
 }
 
 // The button reads nothing, so the delivery waits its full time; a bystander
@@ -306,8 +396,13 @@ TEST(X11PasteDeliveryTest, AForeignKeyboardGrabIsReportedAndWhatItBlocksIsRecord
         return false;
     };
     X11KeyboardGrabProbe probe(desktop.display());
-    for (int i = 0; i < 5; ++i)
+    FocusWatch focus(desktop.display());
+    ASSERT_TRUE(focus.watching());
+    for (int i = 0; i < 5; ++i) {
         EXPECT_FALSE(probe.isForeignGrabActive());
+        EXPECT_FALSE(paste.monitor.isForeignKeyboardGrabActive());
+    }
+    EXPECT_EQ(focus.events(), 0);
     // The probing took no grab: the target still gets typed keys.
     desktop.run(QStringLiteral("xdotool"), { "type", "ab" });
     EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("ab"); }));
@@ -333,6 +428,9 @@ TEST(X11PasteDeliveryTest, AForeignKeyboardGrabIsReportedAndWhatItBlocksIsRecord
         return ok;
     });
     ASSERT_TRUE(grabbed);
+    // The watch sees a real grab, so its silence above means the probing sent none.
+    EXPECT_GT(focus.events(), 0);
+    EXPECT_TRUE(paste.monitor.isForeignKeyboardGrabActive());
     EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return !changes.empty(); }, 6000));
     EXPECT_EQ(changes, std::vector { SecureInputState::active({}) });
 

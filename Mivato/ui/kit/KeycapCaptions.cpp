@@ -1,4 +1,4 @@
-#include "ui/panel/KeycapCaptions.h"
+#include "ui/kit/KeycapCaptions.h"
 
 #include "base/Localized.h"
 
@@ -36,6 +36,8 @@ QString keyName(std::int64_t keyCode)
     default:
         break;
     }
+    // Stored key codes are the US-layout positions, so letters and
+    // punctuation name the key where it sits, whatever the user's layout.
     static const std::map<std::int64_t, QString> table {
         { 48, "Tab" },
         { 126, "↑" },
@@ -48,6 +50,8 @@ QString keyName(std::int64_t keyCode)
         { 116, "Page Up" },
         { 121, "Page Down" },
         { 76, "Enter" },
+        { 71, "Clear" },
+        { 114, "Help" },
         { 0, "A" },
         { 11, "B" },
         { 8, "C" },
@@ -84,6 +88,17 @@ QString keyName(std::int64_t keyCode)
         { 26, "7" },
         { 28, "8" },
         { 25, "9" },
+        { 50, "`" },
+        { 27, "-" },
+        { 24, "=" },
+        { 33, "[" },
+        { 30, "]" },
+        { 42, "\\" },
+        { 41, ";" },
+        { 39, "'" },
+        { 43, "," },
+        { 47, "." },
+        { 44, "/" },
         { 122, "F1" },
         { 120, "F2" },
         { 99, "F3" },
@@ -96,9 +111,33 @@ QString keyName(std::int64_t keyCode)
         { 109, "F10" },
         { 103, "F11" },
         { 111, "F12" },
+        { 105, "F13" },
+        { 107, "F14" },
+        { 113, "F15" },
+        { 106, "F16" },
+        { 64, "F17" },
+        { 79, "F18" },
+        { 80, "F19" },
+        { 90, "F20" },
+        { 82, "Num 0" },
+        { 83, "Num 1" },
+        { 84, "Num 2" },
+        { 85, "Num 3" },
+        { 86, "Num 4" },
+        { 87, "Num 5" },
+        { 88, "Num 6" },
+        { 89, "Num 7" },
+        { 91, "Num 8" },
+        { 92, "Num 9" },
+        { 65, "Num ." },
+        { 67, "Num *" },
+        { 69, "Num +" },
+        { 75, "Num /" },
+        { 78, "Num \u2212" },
+        { 81, "Num =" },
     };
     const auto found = table.find(keyCode);
-    return found == table.end() ? QStringLiteral("?") : found->second;
+    return found == table.end() ? QStringLiteral("Key") : found->second;
 }
 } // namespace
 
@@ -108,7 +147,7 @@ QStringList keycapCaptions(const ShortcutTrigger& trigger)
     case ShortcutTrigger::Kind::modifier:
         return { loneKeyCaption(trigger.keyCode) };
     case ShortcutTrigger::Kind::mouseButton:
-        return { QStringLiteral("🖱 %1").arg(trigger.number) };
+        return { Localized::string("Mouse %lld", { static_cast<long long>(trigger.number) }) };
     case ShortcutTrigger::Kind::combination:
         break;
     }
