@@ -1,8 +1,11 @@
 // Every panel state rendered to PNG for review (build/panel-renders), with
 // checks on what a render shows: the notice whole and never cut, the solid
 // surface without a compositor, the outermost bars at their minimum.
+#include "base/Localized.h"
+#include "base/TestHost.h"
 #include "settings/AppPreferences.h"
 #include "settings/MemoryPreferenceStore.h"
+#include "support/LanguageGuard.h"
 #include "ui/kit/MivatoTheme.h"
 #include "ui/panel/RecordingPanel.h"
 #include "ui/panel/RecordingPanelModel.h"
@@ -132,4 +135,38 @@ TEST(RecordingPanelRender, SolidSurfaceWithoutCompositorAndMinimumOuterBars)
     translucent.show(P::recording, RecordingPanelSource::dictation);
     EXPECT_EQ(translucent.view()->surface(), RecordingPanelLogic::PanelSurface::material);
     EXPECT_TRUE(translucent.window()->mask().isEmpty());
+}
+
+// The interface in German: the longer words of the buttons and the activity
+// texts still fit the classic panel (renders "classic-<phase>-<appearance>-de.png").
+TEST(RecordingPanelRender, GermanInterfaceFitsTheClassicPanel)
+{
+    test::LanguageGuard guard;
+    setTestHost(false);
+    Localized::setInterfaceLanguageSource([] { return std::optional<QString>(QStringLiteral("de")); });
+    const QString dir = renderDir();
+    for (const AppearanceSetting appearance : { AppearanceSetting::light, AppearanceSetting::dark }) {
+        for (const P phase : { P::connecting, P::recording, P::processing }) {
+            MemoryPreferenceStore store;
+            AppPreferences prefs(store);
+            prefs.setAppearance(appearance);
+            prefs.setRecordingWindow(RecordingWindowStyle::classic);
+            double now = 500;
+            RecordingPanelModel model([] { return 0.3f; }, store, [&] { return now; });
+            RecordingPanel panel(model);
+            panel.show(phase, RecordingPanelSource::dictation);
+            now = 501;
+            QWidget* window = panel.window();
+            window->layout()->activate();
+            QCoreApplication::processEvents();
+            const QString name
+                = QStringLiteral("classic-%1-%2-de.png").arg(QString::number(int(phase)), rawValue(appearance));
+            ASSERT_TRUE(renderOnBackdrop(window, colorSchemeOf(window)).save(dir + "/" + name));
+            if (QWidget* stop = panel.view()->stopButton()) {
+                // The button is wide enough for its German label and inside the window.
+                EXPECT_GE(stop->width(), stop->sizeHint().width());
+                EXPECT_LE(stop->mapTo(window, QPoint(stop->width(), 0)).x(), window->width());
+            }
+        }
+    }
 }
