@@ -25,7 +25,9 @@ QByteArray encodeProcessedFiles(const std::vector<ProcessedFileID>& files)
     nlohmann::json array = nlohmann::json::array();
     for (const ProcessedFileID& file : files)
         array.push_back(toJson(file));
-    return QByteArray::fromStdString(array.dump());
+    // Stored the way the value has always been written, with "/" escaped as
+    // "\/". In the writer's output a "/" can only stand inside a string.
+    return QByteArray::fromStdString(array.dump()).replace("/", "\\/");
 }
 
 std::optional<std::vector<ProcessedFileID>> decodeProcessedFiles(const QByteArray& data)

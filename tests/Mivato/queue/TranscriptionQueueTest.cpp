@@ -648,6 +648,61 @@ TEST_F(TranscriptionQueueTest, RecordedCompletionsAreTrimmedOnlyOfJobsNoLongerLi
         queue->duplicateCompletion(JobSource::file(QStringLiteral("/t0.mp3"))), TranscriptionCompletion::cancelled());
 }
 
+TEST_F(TranscriptionQueueTest, AJobRemovedFromTheListWhileItRunsStillTellsItsReceiver)
+{
+    Completions heard;
+    add(QStringLiteral("/gone.mp3"), &heard);
+    const auto call = transcription(1);
+    // A restore of a saved list that lacks the running job replaces the list under it.
+    queueStore.save({});
+    queue->launch();
+    ASSERT_TRUE(queue->jobs().isEmpty());
+    call->succeed(hello());
+    ASSERT_TRUE(spinUntil([&] { return !heard.isEmpty(); }));
+    settleEvents();
+
+    EXPECT_EQ(heard, Completions { TranscriptionCompletion::finished(hello().text, hello().segments) });
+    // Its state changes are skipped: the job does not come back.
+    EXPECT_TRUE(queue->jobs().isEmpty());
+    EXPECT_TRUE(queueStore.jobs().isEmpty());
+    EXPECT_FALSE(queue->isBusy());
+    EXPECT_EQ(transcripts.records.size(), 1u);
+    EXPECT_EQ(queue->recordedCompletionCount(), 1);
+    // The queue goes on with the next job.
+    add(QStringLiteral("/next.mp3"));
+    EXPECT_EQ(transcription(2)->path, QStringLiteral("/next.mp3"));
+}
+
+TEST_F(TranscriptionQueueTest, TrimmingAbove200DropsOnlyTheCompletionsOfJobsNoLongerListed)
+{
+    // Two jobs end after they were removed from the list while running.
+    for (int i = 1; i <= 2; ++i) {
+        Completions heard;
+        add(QStringLiteral("/gone%1.mp3").arg(i), &heard);
+        const auto call = transcription(i);
+        queueStore.save({});
+        queue->launch();
+        call->fail(std::make_exception_ptr(FileTranscribingError::transcriptionFailed(QStringLiteral("x"))));
+        ASSERT_TRUE(spinUntil([&] { return !heard.isEmpty(); }));
+        settleEvents();
+    }
+    EXPECT_EQ(queue->recordedCompletionCount(), 2);
+
+    recording.set(false);
+    for (int i = 0; i < 198; ++i) {
+        add(QStringLiteral("/t%1.mp3").arg(i));
+        queue->cancel(queue->jobs().last().id);
+    }
+    EXPECT_EQ(queue->recordedCompletionCount(), 200); // at the capacity nothing is dropped
+
+    add(QStringLiteral("/t198.mp3"));
+    queue->cancel(queue->jobs().last().id);
+    // The 201st recording drops both unlisted completions and keeps every listed one.
+    EXPECT_EQ(queue->recordedCompletionCount(), 199);
+    for (const QString& path : { QStringLiteral("/t0.mp3"), QStringLiteral("/t198.mp3") })
+        EXPECT_EQ(queue->duplicateCompletion(JobSource::file(path)), TranscriptionCompletion::cancelled());
+}
+
 TEST(TranscriptSegmentPostProcessingTest, RewritesWholeWordsAndLeavesOthersAlone)
 {
     struct Replace : TextPostProcessing {

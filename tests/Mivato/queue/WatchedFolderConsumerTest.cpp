@@ -1,0 +1,187 @@
+#include "queue/WatchedFolderConsumer.h"
+
+#include "history/FileTranscriptStoring.h"
+#include "history/TemporaryMediaStorage.h"
+#include "queue/FolderWatcher.h"
+#include "queue/LastErrorSink.h"
+#include "queue/MemoryTranscriptionQueueStore.h"
+#include "queue/TranscriptionQueue.h"
+#include "settings/AppPreferences.h"
+#include "settings/JsonFilePreferenceStore.h"
+#include "speech/decoding/MediaProbeOutcome.h"
+#include "speech/engines/FileTranscribing.h"
+#include "support/TempHome.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace mivato;
+
+namespace {
+bool spinUntil(const std::function<bool()>& done, int timeoutMs = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void write(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// Transcribes every file at once into the text of its content.
+class ContentTranscriber : public FileTranscribing {
+public:
+    QStringList paths;
+    QCoro::Task<Transcript> transcribe(
+        QString filePath, std::optional<ASRLanguage>, ProgressHandler, std::stop_token) override
+    {
+        paths.append(filePath);
+        QFile file(filePath);
+        file.open(QIODevice::ReadOnly);
+        co_return Transcript { QString::fromUtf8(file.readAll()), {} };
+    }
+};
+
+class Transcripts : public FileTranscriptStoring {
+public:
+    std::vector<FileTranscriptRecord> records;
+    QString fileURL() const override { return QStringLiteral("/dev/null"); }
+    void append(const FileTranscriptRecord& record) override { records.push_back(record); }
+    std::vector<FileTranscriptRecord> load() override { return records; }
+};
+
+class RecordedErrors : public LastErrorSink {
+public:
+    QStringList messages;
+    void setLastError(const QString& message) override { messages.append(message); }
+};
+
+QCoro::Task<MediaProbeOutcome> accepted()
+{
+    co_return MediaProbeOutcome::accepted(60, 1);
+}
+
+class WatchedFolderConsumerTest : public ::testing::Test {
+protected:
+    test::TempHome home;
+    QString folder = home.path() + QStringLiteral("/Watched");
+    JsonFilePreferenceStore store;
+    AppPreferences preferences { store };
+    ContentTranscriber transcriber;
+    Transcripts transcripts;
+    MemoryTranscriptionQueueStore queueStore;
+    TemporaryMediaStorage media { home.cacheFolder() + QStringLiteral("/tmp-media") };
+    TranscriptionQueue queue { transcriber, transcripts, queueStore, media };
+    RecordedErrors errors;
+    WatchedFolderConsumer consumer { preferences, errors, &queue };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        queue.setMediaInspector([](QString) { return accepted(); });
+        queue.launch();
+    }
+
+    QString in(const char* name) const { return folder + QLatin1Char('/') + QLatin1String(name); }
+
+    bool idle()
+    {
+        return spinUntil([&] {
+            return !queue.isBusy()
+                && std::none_of(queue.jobs().begin(), queue.jobs().end(),
+                    [](const TranscriptionJob& job) { return job.state.kind() == JobState::Kind::waiting; });
+        });
+    }
+
+    std::vector<FolderWatchLogic::ProcessedFileID> storedList() const
+    {
+        // Read from the file, as the next launch would.
+        JsonFilePreferenceStore reopened;
+        return AppPreferences(reopened).watchedFolderProcessedFiles();
+    }
+};
+} // namespace
+
+TEST_F(WatchedFolderConsumerTest, AReadyFileIsQueuedOnceAndRemembered)
+{
+    write(in("talk.mp3"), "hello");
+    preferences.setWatchedFolderPath(folder);
+    consumer.configureFolderWatcher();
+    ASSERT_NE(consumer.watcher(), nullptr);
+    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 1; }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(transcripts.records[0].text, QStringLiteral("hello"));
+    EXPECT_EQ(storedList(), (std::vector<FolderWatchLogic::ProcessedFileID> { { in("talk.mp3"), 5 } }));
+
+    // Announced again, by this watcher's caller or by a new watcher at the
+    // next launch, the same (path, size) is not queued: not even once the
+    // ended job has been cleared from the list.
+    queue.clearFinished();
+    consumer.enqueueWatchedFile(in("talk.mp3"));
+    consumer.configureFolderWatcher();
+    write(in("other.wav"), "other");
+    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 2; }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(transcriber.paths, (QStringList { in("talk.mp3"), in("other.wav") }));
+    EXPECT_EQ(storedList(),
+        (std::vector<FolderWatchLogic::ProcessedFileID> { { in("talk.mp3"), 5 }, { in("other.wav"), 5 } }));
+    EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+TEST_F(WatchedFolderConsumerTest, AFinishedFileRewrittenWithNewContentIsTranscribedAgain)
+{
+    write(in("meeting.m4a"), "first draft");
+    consumer.enqueueWatchedFile(in("meeting.m4a"));
+    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 1; }));
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(queue.jobs().size(), 1);
+    EXPECT_EQ(queue.jobs()[0].state, JobState::done());
+
+    write(in("meeting.m4a"), "the final version");
+    consumer.enqueueWatchedFile(in("meeting.m4a"));
+    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 2; }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(transcripts.records[1].text, QStringLiteral("the final version"));
+    // The ended job made way for the new one.
+    ASSERT_EQ(queue.jobs().size(), 1);
+    EXPECT_EQ(queue.jobs()[0].state, JobState::done());
+    EXPECT_EQ(storedList(),
+        (std::vector<FolderWatchLogic::ProcessedFileID> { { in("meeting.m4a"), 11 }, { in("meeting.m4a"), 17 } }));
+}
+
+TEST_F(WatchedFolderConsumerTest, NothingHappensWithoutAQueueOrAReadableFile)
+{
+    consumer.enqueueWatchedFile(in("missing.mp3"));
+    write(in("late.mp3"), "late");
+    WatchedFolderConsumer noQueue(preferences, errors, nullptr);
+    noQueue.enqueueWatchedFile(in("late.mp3"));
+    EXPECT_TRUE(queue.jobs().isEmpty());
+    EXPECT_TRUE(storedList().empty());
+
+    // No folder stored: no watcher.
+    consumer.configureFolderWatcher();
+    EXPECT_EQ(consumer.watcher(), nullptr);
+}
+
+TEST_F(WatchedFolderConsumerTest, AnUnavailableFolderBecomesTheLastError)
+{
+    preferences.setWatchedFolderPath(home.path() + QStringLiteral("/Gone"));
+    consumer.configureFolderWatcher();
+    ASSERT_TRUE(spinUntil([&] { return !errors.messages.isEmpty(); }));
+    EXPECT_EQ(errors.messages,
+        QStringList { QStringLiteral(
+            "The watched folder “Gone” is unavailable. It may have been disconnected, deleted, or moved.") });
+}
