@@ -303,13 +303,15 @@ TEST_F(ProcessTapRecorderTest, FailedWritersAreDroppedOneTrackAtATimeThenTheReco
     std::mutex lock;
     std::vector<CaptureTrack> lost;
     std::vector<QString> finished;
+    std::optional<CallRecordingResult> handedOver;
     recorder.onTrackLost = [&](CaptureTrack track) {
         std::lock_guard guard(lock);
         lost.push_back(track);
     };
-    recorder.onUnexpectedFinish = [&](QString message) {
+    recorder.onUnexpectedFinish = [&](QString message, std::optional<CallRecordingResult> result) {
         std::lock_guard guard(lock);
         finished.push_back(message);
+        handedOver = std::move(result);
     };
     recorder.start(QStringLiteral("A"), trackPath());
     ASSERT_EQ(writers.size(), 2u);
@@ -335,6 +337,11 @@ TEST_F(ProcessTapRecorderTest, FailedWritersAreDroppedOneTrackAtATimeThenTheReco
     EXPECT_EQ(
         finished, std::vector<QString> { QStringLiteral("Both audio sources are gone — the recording was saved.") });
     EXPECT_FALSE(recorder.stop()); // it already ended by itself
+    // What was written is handed over as a stop would, both tracks included.
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(handedOver->id, QStringLiteral("A"));
+    EXPECT_GT(handedOver->duration, 2.5);
+    EXPECT_EQ(handedOver->trackPaths.size(), 2u);
     EXPECT_GT(decodeFile(folder.filePath(QStringLiteral("system.m4a"))).size(), 16000u);
 }
 
@@ -370,7 +377,7 @@ TEST_F(ProcessTapRecorderTest, ThreeFailedRebuildsInARowEndTheRecording)
     ProcessTapRecorder recorder(client, seams);
     std::mutex lock;
     std::vector<QString> finished;
-    recorder.onUnexpectedFinish = [&](QString message) {
+    recorder.onUnexpectedFinish = [&](QString message, std::optional<CallRecordingResult>) {
         std::lock_guard guard(lock);
         finished.push_back(message);
     };
