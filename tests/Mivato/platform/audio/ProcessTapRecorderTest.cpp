@@ -120,12 +120,14 @@ TEST_F(ProcessTapRecorderTest, RecordsWhatIsPlayedAndWhatTheMicrophoneHearsIntoT
     const auto microphone = decodeFile(result->trackPaths.at(CaptureTrack::microphone));
     EXPECT_NEAR(double(system.size()) / 16000, result->duration, 0.6);
     const double otherAt = onset(system), userHeardAt = onset(microphone);
-    // The other side is heard at about the moment it was played (0.5 s after
-    // the first buffer and the half second wait), the user after it.
-    EXPECT_NEAR(otherAt, 0.5, 0.6);
+    // The other side is heard once it was played (0.5 s after the first
+    // buffer at the earliest), the user as much later as the second play came
+    // after the first. Each paplay takes its own time to start on a busy
+    // machine, so the gap is what is compared, not the moments.
+    EXPECT_GT(otherAt, 0.3);
     EXPECT_GT(rms(system, otherAt, otherAt + 1), 0.02);
     EXPECT_LT(rms(microphone, otherAt, otherAt + 1), 0.005); // the microphone did not hear the speaker
-    EXPECT_NEAR(userHeardAt, userAt, 0.7);
+    EXPECT_NEAR(userHeardAt - otherAt, userAt - 0.5, 0.7);
     EXPECT_GT(rms(microphone, userHeardAt, userHeardAt + 1), 0.02);
     EXPECT_LT(rms(system, userHeardAt, userHeardAt + 1), 0.005);
 }
