@@ -416,9 +416,9 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
     {
         qCCritical(log::callRecording).noquote()
             << QStringLiteral("Запись созвона завершена вынужденно: %1").arg(message);
-        stop();
+        auto result = stop();
         if (owner->onUnexpectedFinish)
-            owner->onUnexpectedFinish(message);
+            owner->onUnexpectedFinish(message, std::move(result));
     }
 
     void dropFailedWriters(const std::shared_ptr<Active>& recording)

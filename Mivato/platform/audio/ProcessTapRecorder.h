@@ -111,7 +111,9 @@ public:
     // phases with "firstSample" at the end.
     std::function<void(double seconds, std::vector<StartupPhase> phases)> onCaptureBegan;
     std::function<void()> onStorageExhausted;
-    std::function<void(QString message)> onUnexpectedFinish;
+    // The recording ended on its own; what it wrote is handed over as a stop
+    // would, so the files are not left behind a record that says "recording".
+    std::function<void(QString message, std::optional<CallRecordingResult> result)> onUnexpectedFinish;
 
     struct Active;
     struct Private;

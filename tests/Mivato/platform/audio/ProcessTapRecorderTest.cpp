@@ -120,12 +120,14 @@ TEST_F(ProcessTapRecorderTest, RecordsWhatIsPlayedAndWhatTheMicrophoneHearsIntoT
     const auto microphone = decodeFile(result->trackPaths.at(CaptureTrack::microphone));
     EXPECT_NEAR(double(system.size()) / 16000, result->duration, 0.6);
     const double otherAt = onset(system), userHeardAt = onset(microphone);
-    // The other side is heard at about the moment it was played (0.5 s after
-    // the first buffer and the half second wait), the user after it.
-    EXPECT_NEAR(otherAt, 0.5, 0.6);
+    // The other side is heard once it was played (0.5 s after the first
+    // buffer at the earliest), the user as much later as the second play came
+    // after the first. Each paplay takes its own time to start on a busy
+    // machine, so the gap is what is compared, not the moments.
+    EXPECT_GT(otherAt, 0.3);
     EXPECT_GT(rms(system, otherAt, otherAt + 1), 0.02);
     EXPECT_LT(rms(microphone, otherAt, otherAt + 1), 0.005); // the microphone did not hear the speaker
-    EXPECT_NEAR(userHeardAt, userAt, 0.7);
+    EXPECT_NEAR(userHeardAt - otherAt, userAt - 0.5, 0.7);
     EXPECT_GT(rms(microphone, userHeardAt, userHeardAt + 1), 0.02);
     EXPECT_LT(rms(system, userHeardAt, userHeardAt + 1), 0.005);
 }
@@ -303,13 +305,15 @@ TEST_F(ProcessTapRecorderTest, FailedWritersAreDroppedOneTrackAtATimeThenTheReco
     std::mutex lock;
     std::vector<CaptureTrack> lost;
     std::vector<QString> finished;
+    std::optional<CallRecordingResult> handedOver;
     recorder.onTrackLost = [&](CaptureTrack track) {
         std::lock_guard guard(lock);
         lost.push_back(track);
     };
-    recorder.onUnexpectedFinish = [&](QString message) {
+    recorder.onUnexpectedFinish = [&](QString message, std::optional<CallRecordingResult> result) {
         std::lock_guard guard(lock);
         finished.push_back(message);
+        handedOver = std::move(result);
     };
     recorder.start(QStringLiteral("A"), trackPath());
     ASSERT_EQ(writers.size(), 2u);
@@ -335,6 +339,11 @@ TEST_F(ProcessTapRecorderTest, FailedWritersAreDroppedOneTrackAtATimeThenTheReco
     EXPECT_EQ(
         finished, std::vector<QString> { QStringLiteral("Both audio sources are gone — the recording was saved.") });
     EXPECT_FALSE(recorder.stop()); // it already ended by itself
+    // What was written is handed over as a stop would, both tracks included.
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(handedOver->id, QStringLiteral("A"));
+    EXPECT_GT(handedOver->duration, 2.5);
+    EXPECT_EQ(handedOver->trackPaths.size(), 2u);
     EXPECT_GT(decodeFile(folder.filePath(QStringLiteral("system.m4a"))).size(), 16000u);
 }
 
@@ -370,7 +379,7 @@ TEST_F(ProcessTapRecorderTest, ThreeFailedRebuildsInARowEndTheRecording)
     ProcessTapRecorder recorder(client, seams);
     std::mutex lock;
     std::vector<QString> finished;
-    recorder.onUnexpectedFinish = [&](QString message) {
+    recorder.onUnexpectedFinish = [&](QString message, std::optional<CallRecordingResult>) {
         std::lock_guard guard(lock);
         finished.push_back(message);
     };
