@@ -73,12 +73,12 @@ protected:
         root = new QTemporaryDir;
         const ModelFolderLayout layout(root->filePath(QStringLiteral("models")));
         runModelGenerator("make_nemo_ctc.py", { layout.modelFolder(ctcModel()), "--variant", "emit", "--suffix=" });
-        // Lossless audio of a long enough talk to need two ranges.
+        // Uncompressed audio, so a short talk still needs two ranges.
         fixtures = new MediaFixtures;
         const QString wav = fixtures->path(QStringLiteral("talk.wav"));
-        writeWav(wav, speechLikeSignal(40.0));
-        const QString m4a
-            = fixtures->ffmpeg(QStringLiteral("talk.m4a"), { "-i", wav, "-ac", "2", "-ar", "48000", "-c:a", "alac" });
+        writeWav(wav, speechLikeSignal(32.0));
+        const QString m4a = fixtures->ffmpeg(
+            QStringLiteral("talk.m4a"), { "-i", wav, "-ac", "2", "-ar", "48000", "-c:a", "pcm_s16le", "-f", "mov" });
         QFile file(m4a);
         if (file.open(QIODevice::ReadOnly))
             *talk = file.readAll();
@@ -151,18 +151,20 @@ TEST_F(LinkJobRealTest, ALinkJobIsFetchedWithProgressTranscribedAndTitled)
     EXPECT_EQ(waitForEnd().state, JobState::done());
     EXPECT_EQ(queue.jobs().first().title, QStringLiteral("A local talk"));
 
-    // preparing 0, the download's fractions, preparing 1, running, done.
-    ASSERT_GE(states.size(), 4);
-    EXPECT_EQ(states.first(), JobState::preparing(0));
-    EXPECT_TRUE(states.contains(JobState::preparing(double(5'242'880) / double(talk->size()))));
-    EXPECT_TRUE(states.contains(JobState::preparing(1)));
-    EXPECT_TRUE(states.contains(JobState::running(0)));
+    // waiting, preparing 0, the download's fractions, preparing 1, running, done.
+    const qsizetype start = states.indexOf(JobState::preparing(0));
+    const qsizetype firstRange = states.indexOf(JobState::preparing(double(5'242'880) / double(talk->size())));
+    const qsizetype prepared = states.indexOf(JobState::preparing(1));
+    const qsizetype running = states.indexOf(JobState::running(0));
+    EXPECT_EQ(states.first(), JobState::waiting());
+    EXPECT_TRUE(start > 0 && start < firstRange && firstRange < prepared && prepared < running)
+        << start << " " << firstRange << " " << prepared << " " << running;
     EXPECT_EQ(states.last(), JobState::done());
 
     const std::vector<FileTranscriptRecord> records = transcripts.load();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].source, FileTranscriptSource::link(link));
-    EXPECT_NEAR(records[0].duration, 40.0, 0.1);
+    EXPECT_NEAR(records[0].duration, 32.0, 0.1);
     EXPECT_TRUE(records[0].text.contains(QStringLiteral("hello"))) << records[0].text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder(job->id)));
 }
@@ -191,7 +193,7 @@ TEST_F(LinkJobRealTest, ADictationDuringTheDownloadSendsTheJobBackAndTheRerunFet
     EXPECT_EQ(server.requests().size(), 4);
     EXPECT_EQ(server.requests()[2].header("Range"), QByteArray("bytes=0-5242879"));
     EXPECT_EQ(extractor.runCount(), 2);
-    EXPECT_NEAR(transcripts.load().at(0).duration, 40.0, 0.1);
+    EXPECT_NEAR(transcripts.load().at(0).duration, 32.0, 0.1);
 }
 
 TEST_F(LinkJobRealTest, ADictationDuringTranscriptionKeepsTheFinishedDownloadForTheRerun)
