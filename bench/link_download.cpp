@@ -15,6 +15,7 @@
 #include "support/RangedContent.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QProcess>
