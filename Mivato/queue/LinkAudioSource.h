@@ -15,6 +15,7 @@ struct LinkAudioDownload {
     QString filePath; // inside the job's temporary-media folder
     double duration = 0; // seconds
     std::optional<QString> title;
+    friend bool operator==(const LinkAudioDownload&, const LinkAudioDownload&) = default;
 };
 
 class LinkAudioSource {

@@ -1,6 +1,7 @@
 #include "queue/TranscriptionQueueRunError.h"
 
 #include "base/Localized.h"
+#include "queue/YouTubeAudioSourceError.h"
 #include "speech/engines/FileTranscribingError.h"
 
 namespace mivato {
@@ -41,6 +42,8 @@ QString transcriptionFailureMessage(const std::exception& error)
         const QString description = transcribing->localizedDescription();
         return description.isEmpty() ? Localized::string("Transcription failed.") : description;
     }
+    if (const auto* link = dynamic_cast<const YouTubeAudioSourceError*>(&error))
+        return link->failureMessage();
     if (const auto* described = dynamic_cast<const Error*>(&error))
         return described->localizedDescription();
     return QString::fromUtf8(error.what());

@@ -1,25 +1,82 @@
 #include "platform/net/HttpFileDownload.h"
 
+#include <algorithm>
+#include <cctype>
 #include <curl/curl.h>
 #include <mutex>
+#include <string_view>
 
 namespace mivato::HttpFileDownload {
 namespace {
 struct Transfer {
     CURL* curl = nullptr;
-    const std::function<bool(const Response&, const char*, std::size_t)>* receive = nullptr;
+    const Receiver* receive = nullptr;
     const std::stop_token* cancel = nullptr;
     bool refused = false;
+    Headers headers; // of the response being read; reset by each status line
 };
+
+bool sameText(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// A header line that could smuggle another header or a second request.
+bool isSafeHeader(const std::string& name, const std::string& value)
+{
+    if (name.empty())
+        return false;
+    const bool tokenName = std::all_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return std::isalnum(u) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    });
+    const bool plainValue = std::none_of(value.begin(), value.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t') || u == 0x7f;
+    });
+    return tokenName && plainValue;
+}
+
+Response currentResponse(Transfer& transfer)
+{
+    Response response;
+    curl_easy_getinfo(transfer.curl, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(transfer.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+        response.contentLength = std::int64_t(length);
+    response.headers = transfer.headers;
+    return response;
+}
+
+size_t onHeader(char* data, size_t, size_t size, void* user)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::string line(data, size);
+    if (line.rfind("HTTP/", 0) == 0) {
+        transfer->headers.clear();
+        return size;
+    }
+    const auto colon = line.find(':');
+    if (colon != std::string::npos)
+        transfer->headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    return size;
+}
 
 size_t onData(char* data, size_t, size_t size, void* user)
 {
     auto* transfer = static_cast<Transfer*>(user);
-    Response response;
-    curl_easy_getinfo(transfer->curl, CURLINFO_RESPONSE_CODE, &response.status);
-    curl_off_t length = -1;
-    if (curl_easy_getinfo(transfer->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
-        response.contentLength = std::int64_t(length);
+    const Response response = currentResponse(*transfer);
     if (!(*transfer->receive)(response, data, size)) {
         transfer->refused = true;
         return 0;
@@ -39,9 +96,16 @@ void initialiseOnce()
 }
 } // namespace
 
-Result get(const std::string& url, std::optional<std::int64_t> rangeStart,
-    const std::function<bool(const Response&, const char*, std::size_t)>& receive, const std::stop_token& cancel,
-    int stallSeconds)
+std::optional<std::string> Response::header(const std::string& name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (sameText(key, name))
+            return value;
+    }
+    return std::nullopt;
+}
+
+Result get(const std::string& url, const Options& options, const Receiver& receive, const std::stop_token& cancel)
 {
     initialiseOnce();
     Result result;
@@ -63,20 +127,37 @@ Result get(const std::string& url, std::optional<std::int64_t> rangeStart,
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 512L * 1024);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(options.stallSeconds));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options.stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    const std::string range = rangeStart ? std::to_string(*rangeStart) + "-" : std::string();
-    if (rangeStart)
+    std::string range;
+    if (options.rangeStart) {
+        range = std::to_string(*options.rangeStart) + "-";
+        if (options.rangeEnd)
+            range += std::to_string(*options.rangeEnd);
         curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
+    }
+    curl_slist* headerList = nullptr;
+    for (const auto& [name, value] : options.headers) {
+        // The range is ours to say.
+        if (!isSafeHeader(name, value) || sameText(name, "range"))
+            continue;
+        const std::string line = name + ": " + value;
+        headerList = curl_slist_append(headerList, line.c_str());
+    }
+    if (headerList)
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
 
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    result.response = currentResponse(transfer);
     if (code != CURLE_OK) {
         result.error = curl_easy_strerror(code);
         if (transfer.refused)
@@ -90,7 +171,17 @@ Result get(const std::string& url, std::optional<std::int64_t> rangeStart,
         else
             result.failure = Result::Failure::transfer;
     }
+    curl_slist_free_all(headerList);
     curl_easy_cleanup(curl);
     return result;
+}
+
+Result get(const std::string& url, std::optional<std::int64_t> rangeStart, const Receiver& receive,
+    const std::stop_token& cancel, int stallSeconds)
+{
+    Options options;
+    options.rangeStart = rangeStart;
+    options.stallSeconds = stallSeconds;
+    return get(url, options, receive, cancel);
 }
 } // namespace mivato::HttpFileDownload
