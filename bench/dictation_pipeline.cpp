@@ -249,12 +249,15 @@ int main(int argc, char** argv)
     }
     coordinator.start();
 
-    std::printf("%-12s %-14s %6s %12s %12s %12s %8s %10s\n", "mode", "utterance", "runs", "end->paste", "in-run asr",
-        "bare asr", "ratio", "added");
+    // ratio: end->paste over the in-run recognition, median of the runs;
+    // /bare: the medians' ratio to the bare call; added: end->paste minus the
+    // in-run recognition, median of the runs.
+    std::printf("%-12s %-14s %6s %12s %12s %12s %8s %8s %10s\n", "mode", "utterance", "runs", "end->paste",
+        "in-run asr", "bare asr", "ratio", "/bare", "added");
     for (const QString& wav : arguments) {
         for (const bool pushToTalk : { true, false }) {
             const xcb_keysym_t key = pushToTalk ? XK_Control_R : XK_Super_R;
-            std::vector<double> latencies, inRun, bare;
+            std::vector<double> latencies, inRun, bare, ratios, added;
             double audioSeconds = 0;
             for (int run = 0; run < runs; ++run) {
                 keys.post(key, true);
@@ -282,16 +285,19 @@ int main(int argc, char** argv)
                 audioSeconds = double(timed->lastSamples.size()) / 16000.0;
                 auto recognising = bareRecognition(*real, timed->lastSamples);
                 bare.push_back(QCoro::waitFor(recognising));
+                // Paired per run, so a slower moment of the machine weighs on both sides alike.
+                ratios.push_back(latencies.back() / inRun.back());
+                added.push_back(latencies.back() - inRun.back());
                 // The toggle's debounce and the next key event stay apart.
                 waitUntil([] { return false; }, 300);
             }
             const double endToPaste = median(latencies);
             const double bareAsr = median(bare);
-            std::printf("%-12s %-14s %6d %10.1f ms %10.1f ms %10.1f ms %8.3f %7.1f ms\n",
+            std::printf("%-12s %-14s %6d %10.1f ms %10.1f ms %10.1f ms %8.3f %8.3f %7.1f ms\n",
                 pushToTalk ? "push-to-talk" : "toggle",
                 qPrintable(QStringLiteral("%1 s audio").arg(audioSeconds, 0, 'f', 1)), runs, endToPaste * 1000,
-                median(inRun) * 1000, bareAsr * 1000, bareAsr > 0 ? endToPaste / bareAsr : 0,
-                (endToPaste - bareAsr) * 1000);
+                median(inRun) * 1000, bareAsr * 1000, median(ratios), bareAsr > 0 ? endToPaste / bareAsr : 0,
+                median(added) * 1000);
             std::fflush(stdout);
         }
     }
