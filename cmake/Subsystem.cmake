@@ -46,7 +46,12 @@ function(mivato_test)
       MIVATO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       MIVATO_BINARY_DIR="${PROJECT_BINARY_DIR}")
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    # MIVATO_RESOURCE_LOCK_<target>: a device the target's tests share with others.
+    set(_lock "")
+    if(DEFINED MIVATO_RESOURCE_LOCK_${_target})
+      set(_lock RESOURCE_LOCK ${MIVATO_RESOURCE_LOCK_${_target}})
+    endif()
     gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${MT_PREFIX}" TIMEOUT 300)
+      PROPERTIES LABELS "${MT_PREFIX}" TIMEOUT 300 ${_lock})
   endforeach()
 endfunction()
