@@ -17,6 +17,7 @@
 #include "app/AppEnvironmentOptions.h"
 #include "app/ModelSwitchOutcome.h"
 #include "app/TranslationSections.h"
+#include "dictation/ShortcutTrialResult.h"
 #include "settings/AppPreferences.h"
 #include "speech/engines/ASREngine.h"
 #include "speech/engines/FileTranscribing.h"
@@ -39,6 +40,7 @@ class AppState;
 class AudioCapture;
 class CallAwareSoundEffectPlayer;
 class ClipboardPasteDelivery;
+class CompositeTextPostProcessor;
 class DictationCoordinator;
 class EventTapHotkeyMonitor;
 class FileTranscriptStore;
@@ -134,6 +136,10 @@ public:
     // Reads the stored key's state again; called after every key change.
     void refreshStoredKeyState();
     TranslationSections makeTranslationSections();
+    // Onboarding's try-out: starts dictation (or waits for the start on its
+    // way), then hands the next dictation's result to `completion`, or
+    // engineNotReady when no dictation runs.
+    QCoro::Task<void> runShortcutTrial(std::function<void(const ShortcutTrialResult&)> completion);
 
     // Files handed to the application, waiting for the transcribe screen.
     const QList<QUrl>& pendingFileURLs() const { return pendingFileURLs_; }
@@ -144,13 +150,16 @@ public:
 
 signals:
     void pendingFileURLsChanged();
+    // A dictation start ended, whatever its result; the waiting callers resume.
+    void dictationStartSettled();
 
 private:
     void buildTranslationServices(const Options& options);
     void checkSpeechLibrary();
     QCoro::Task<void> runDictationStart();
     QCoro::Task<void> unloadEngine();
-    DictationCoordinator* installCoordinator(std::shared_ptr<ASREngine> engine);
+    // Builds, wires and starts a coordinator; null when it cannot run.
+    std::shared_ptr<DictationCoordinator> makeCoordinator(std::shared_ptr<ASREngine> engine);
     void showError(const QString& text);
     void announce(const QString& text);
     void handleDeviceChange(const DeviceChangeOutcome& outcome);
@@ -187,9 +196,13 @@ private:
     std::shared_ptr<RecordingStore> recordingStore_;
     std::shared_ptr<VocabularyStoring> vocabularyStore_;
     std::optional<QString> mcpSocketDirectory_;
+    TranslationServices::Settings translationSettings_;
     TranslationServices translation_;
     std::unique_ptr<TranslationKeyState> keyState_;
+    std::shared_ptr<CompositeTextPostProcessor> dictationPostProcessor_;
     std::shared_ptr<DictationCoordinator> coordinator_;
+    // The explanation the secure-input handler last put into lastError.
+    std::optional<QString> secureInputExplanation_;
     // The start on its way, which later callers wait for.
     std::shared_ptr<DictationStartInFlight> startInFlight_;
 };
