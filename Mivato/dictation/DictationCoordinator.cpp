@@ -424,7 +424,9 @@ bool DictationCoordinator::admitPress(ShortcutAction action)
 
     const TranslationReadiness readiness
         = translationReadiness_ ? translationReadiness_() : TranslationReadiness::notConfigured();
-    if (translator_ && readiness.which == TranslationReadiness::Case::ready && readiness.settings) {
+    if (translator_ && readiness.which == TranslationReadiness::Case::ready) {
+        // A readiness without settings is carried through; the translation
+        // step then records it as not set up instead of translating blind.
         sessionTranslationSettings_ = readiness.settings;
         return true;
     }

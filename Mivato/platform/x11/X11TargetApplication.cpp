@@ -1,5 +1,6 @@
 #include "platform/x11/X11TargetApplication.h"
 
+#include <QFile>
 #include <QList>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,15 @@ xcb_window_t clientWindow(xcb_connection_t* c, xcb_window_t window, xcb_window_t
     }
     return window;
 }
+
+// The kernel's short name of the process, e.g. "gedit"; empty when unknown.
+QString processName(std::uint32_t pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+}
 } // namespace
 
 std::optional<X11TargetApplication> X11TargetApplication::focused(const QString& displayName)
@@ -83,11 +93,12 @@ std::optional<X11TargetApplication> X11TargetApplication::focused(const QString&
         }
         // WM_CLASS is "instance\0class\0"; the class is the application's name.
         const QList<QByteArray> wmClass = property(c, target.window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+        // Never the window title: it often names the open document, and the
+        // name goes into the history.
         if (wmClass.size() >= 2 && !wmClass[1].isEmpty())
             target.name = QString::fromLocal8Bit(wmClass[1]);
-        else
-            target.name
-                = QString::fromUtf8(property(c, target.window, atom(c, "_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY));
+        else if (target.pid)
+            target.name = processName(*target.pid);
         result = target;
     }
     xcb_disconnect(c);

@@ -1,7 +1,8 @@
 #pragma once
 // The application a dictation is pasted into, as X11 knows it: the top-level
 // window that had the focus, the process id it advertises in _NET_WM_PID, and
-// a name to show in the history (WM_CLASS's class, else the window title).
+// a name to show in the history (WM_CLASS's class, else the process's name;
+// never the window title, which can carry document names).
 //
 //     auto target = X11TargetApplication::focused();   // $DISPLAY; none without X11 or focus
 //     if (target) history.updateOutcome(id, outcome, target->name);
