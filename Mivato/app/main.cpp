@@ -1,3 +1,5 @@
+#include "app/SingleInstanceGuard.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -5,5 +7,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mivato"));
     QApplication::setOrganizationDomain(QStringLiteral("mivato.app"));
-    return 0;
+
+    // Before anything is built: a second copy hands its files over and ends here.
+    mivato::SingleInstanceGuard guard;
+    if (guard.run(QCoreApplication::arguments().mid(1)) == mivato::SingleInstanceGuard::Result::yielded)
+        return 0;
+
+    return QApplication::exec();
 }
