@@ -81,7 +81,7 @@ public:
     void start() override { ++starts; }
     void stop() override { }
     void updateBindings(const ShortcutBindings&) override { }
-    void postKeys(const std::vector<HotkeyEventSource::KeyStroke>&) override { }
+    bool postKeys(const std::vector<HotkeyEventSource::KeyStroke>&) override { return true; }
 };
 
 class FakeCapture final : public AudioCapture {
