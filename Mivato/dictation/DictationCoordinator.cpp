@@ -1,0 +1,473 @@
+#include "dictation/DictationCoordinator.h"
+
+#include "base/Localized.h"
+#include "base/Log.h"
+#include "dictation/AppState.h"
+#include "dictation/HotkeyMonitor.h"
+#include "dictation/RecordingPanelPresenting.h"
+#include "dictation/SoundEffectPlaying.h"
+#include "history/TranscriptStoring.h"
+#include "platform/audio/AudioCapture.h"
+#include "speech/engines/ASREngine.h"
+#include "text/TextPostProcessing.h"
+#include "text/translation/TextTranslating.h"
+#include "text/translation/TranslationFailure.h"
+#include "text/translation/TranslationLogic.h"
+#include "text/translation/TranslationResponseLogic.h"
+
+#include <QDateTime>
+#include <QMetaObject>
+#include <exception>
+#include <utility>
+
+namespace mivato {
+namespace {
+constexpr std::size_t sampleRate = 16000;
+// 0.3 s: shorter recordings are mostly a tap on the shortcut.
+constexpr std::size_t minimumSamples = sampleRate * 3 / 10;
+
+QString describe(const std::exception& error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+std::optional<QString> nameOf(const std::optional<X11TargetApplication>& target)
+{
+    if (!target || target->name.isEmpty())
+        return std::nullopt;
+    return target->name;
+}
+} // namespace
+
+// The awaiting steps. Each holds the coordinator only through a QPointer and
+// looks at it again after every wait, so a coordinator destroyed meanwhile is
+// never touched.
+struct DictationCoordinator::Steps {
+    using Self = QPointer<DictationCoordinator>;
+
+    static QCoro::Task<void> startCapture(Self self, std::int64_t token)
+    {
+        auto starting = self->capture_.start();
+        std::optional<AudioSession> session;
+        QString failure;
+        try {
+            session = co_await starting;
+        } catch (const std::exception& error) {
+            failure = describe(error);
+        }
+        if (!session) {
+            qCCritical(log::dictation).noquote() << QStringLiteral("failed to start capture: %1").arg(failure);
+            if (self && self->isCurrent(token))
+                self->fail(ShortcutTrialFailure::microphoneUnavailable,
+                    "Mivato could not start recording from your microphone.");
+            co_return;
+        }
+        if (self && self->isCurrent(token) && session->deviceWasSubstituted) {
+            std::optional<QString> deviceName;
+            if (session->appliedDevice)
+                deviceName = session->appliedDevice->name;
+            self->panel_.showNotice(deviceSubstitutedNotice(deviceName));
+        }
+    }
+
+    static QCoro::Task<void> finishSession(Self self)
+    {
+        if (!self || !self->activeSession_ || self->finishingSession_ == self->activeSession_)
+            co_return;
+        const std::int64_t token = *self->activeSession_;
+        self->finishingSession_ = token;
+        self->appState_.setRecordingState(RecordingState::processing);
+        self->sounds_.play(SoundCue::stop);
+        self->panel_.setPhase(RecordingPanelPhase::processing);
+
+        auto finishing = self->capture_.finish();
+        std::optional<std::vector<float>> captured;
+        QString captureFailure;
+        try {
+            captured = co_await finishing;
+        } catch (const std::exception& error) {
+            captureFailure = describe(error);
+        }
+        if (!captured) {
+            // A capture that cannot hand over its samples must not leave the
+            // session finishing for ever: every later press would be refused.
+            qCCritical(log::dictation).noquote() << QStringLiteral("failed to finish capture: %1").arg(captureFailure);
+            if (self && self->isCurrent(token))
+                self->fail(ShortcutTrialFailure::microphoneUnavailable,
+                    "Mivato could not start recording from your microphone.");
+            co_return;
+        }
+        if (!self || !self->isCurrent(token))
+            co_return;
+        const std::size_t sampleCount = captured->size();
+        if (sampleCount < minimumSamples) {
+            self->fail(ShortcutTrialFailure::tooShort,
+                "That was too short to transcribe — hold the shortcut while you speak.");
+            co_return;
+        }
+
+        const std::shared_ptr<ASREngine> engine = self->engine_;
+        const std::optional<ASRLanguage> language = self->languageHint_ ? self->languageHint_() : std::nullopt;
+        auto transcribing = engine->transcribe(std::move(*captured), language);
+        std::optional<Transcript> transcript;
+        try {
+            transcript = co_await transcribing;
+        } catch (const std::exception& error) {
+            qCCritical(log::dictation).noquote() << QStringLiteral("transcription failed: %1").arg(describe(error));
+        }
+        if (!transcript) {
+            if (self && self->isCurrent(token))
+                self->fail(ShortcutTrialFailure::engineNotReady, "Mivato could not transcribe that recording.");
+            co_return;
+        }
+        if (!self)
+            co_return;
+        const QString text = self->postProcessor_.process(transcript->text);
+        if (!self->isCurrent(token))
+            co_return;
+        if (text.isEmpty()) {
+            self->fail(ShortcutTrialFailure::silence, "Nothing was recognised in that recording.");
+            co_return;
+        }
+        if (self->trialSink_) {
+            // A try-out only shows the text: no translation, record or paste.
+            const TrialSink sink = self->trialSink_;
+            self->resetSession();
+            sink(ShortcutTrialResult(text));
+            co_return;
+        }
+
+        auto planning = translationPlan(self, token, text);
+        const std::optional<TranslationResponseLogic::DeliveryPlan> plan = co_await planning;
+        if (!self || !self->isCurrent(token))
+            co_return;
+
+        QString pasted = text;
+        std::optional<QString> originalText;
+        std::optional<TranslationTrace> trace;
+        if (plan) {
+            if (plan->notice && self->announce_)
+                self->announce_(*plan->notice);
+            pasted = plan->text;
+            originalText = plan->originalText;
+            trace = plan->trace;
+        }
+        auto delivering = recordAndDeliver(self, token, pasted, originalText, trace, sampleCount);
+        co_await delivering;
+    }
+
+    static QCoro::Task<std::optional<TranslationResponseLogic::DeliveryPlan>> translationPlan(
+        Self self, std::int64_t token, QString text)
+    {
+        if (self->sessionAction_ != ShortcutAction::translateDictation)
+            co_return std::nullopt;
+        if (!self->translator_ || !self->sessionTranslationSettings_) {
+            qCCritical(log::dictation).noquote()
+                << QStringLiteral("translation skipped: no translator or settings snapshot for an admitted session");
+            co_return TranslationResponseLogic::plan(
+                text, TranslationFailure(TranslationFailure::Kind::notConfigured), QString());
+        }
+        const std::shared_ptr<TextTranslating> translator = self->translator_;
+        const TranslationSettings settings = *self->sessionTranslationSettings_;
+        auto translating = translator->translate(TranslationRequest {
+            text, settings.sourceLanguage, settings.targetLanguage, settings.model, settings.prompt });
+        std::optional<TranslationResponseLogic::Outcome> outcome;
+        try {
+            outcome = co_await translating;
+        } catch (const TranslationFailure& failure) {
+            qCCritical(log::dictation).noquote() << QStringLiteral("translation failed: %1").arg(describe(failure));
+            outcome = failure;
+        }
+        if (!self || !self->isCurrent(token))
+            co_return std::nullopt;
+        co_return TranslationResponseLogic::plan(text, *outcome, settings.targetLanguage);
+    }
+
+    static QCoro::Task<void> recordAndDeliver(Self self, std::int64_t token, QString text,
+        std::optional<QString> originalText, std::optional<TranslationTrace> trace, std::size_t sampleCount)
+    {
+        TranscriptRecord record;
+        record.id = QUuid::createUuid();
+        record.date = QDateTime::currentDateTimeUtc();
+        record.text = text;
+        record.outcome = TranscriptDeliveryOutcome::pending();
+        record.targetApplication = nameOf(self->targetApplication_);
+        if (sampleCount > 0)
+            record.duration = double(sampleCount) / double(sampleRate);
+        record.originalText = originalText;
+        record.translation = trace;
+        try {
+            self->history_.append(record);
+        } catch (const std::exception& error) {
+            // The text still goes where the user wanted it.
+            qCCritical(log::dictation).noquote() << QStringLiteral("failed to write history: %1").arg(describe(error));
+        }
+
+        auto delivering = self->delivery_.deliver(text, self->targetApplication_);
+        const TextDeliveryResult result = co_await delivering;
+        if (!self || !self->isCurrent(token))
+            co_return;
+
+        const std::optional<QString> notice = deliveryNotice(result);
+        const TranscriptDeliveryOutcome outcome
+            = notice ? TranscriptDeliveryOutcome::notDelivered(*notice) : TranscriptDeliveryOutcome::delivered();
+        try {
+            self->history_.updateOutcome(record.id, outcome, nameOf(self->targetApplication_));
+        } catch (const std::exception& error) {
+            qCCritical(log::dictation).noquote()
+                << QStringLiteral("failed to update history outcome: %1").arg(describe(error));
+        }
+        if (notice && self->notify_)
+            self->notify_(*notice);
+        self->resetSession();
+    }
+};
+
+DictationCoordinator::DictationCoordinator(HotkeyMonitor& hotkey, AudioCapture& capture,
+    std::shared_ptr<ASREngine> engine, TextDelivery& delivery, const TextPostProcessing& postProcessor,
+    TranscriptStoring& history, RecordingPanelPresenting& panel, AppState& appState, SoundEffectPlaying& sounds,
+    LanguageHint languageHint, MessageSink notify, std::shared_ptr<TextTranslating> translator,
+    ReadinessCheck translationReadiness, MessageSink announce, QObject* parent)
+    : QObject(parent)
+    , hotkey_(hotkey)
+    , capture_(capture)
+    , engine_(std::move(engine))
+    , delivery_(delivery)
+    , postProcessor_(postProcessor)
+    , history_(history)
+    , panel_(panel)
+    , appState_(appState)
+    , sounds_(sounds)
+    , languageHint_(std::move(languageHint))
+    , notify_(std::move(notify))
+    , translator_(std::move(translator))
+    , translationReadiness_(std::move(translationReadiness))
+    , announce_(std::move(announce))
+    , frontApplication_([] { return X11TargetApplication::focused(); })
+{
+}
+
+DictationCoordinator::~DictationCoordinator() = default;
+
+void DictationCoordinator::start()
+{
+    const QPointer<DictationCoordinator> self(this);
+    hotkey_.onPressStart = [self](ShortcutAction action) { return self ? self->handlePressStart(action) : false; };
+    hotkey_.onPressEnd = [self] {
+        if (self)
+            self->handlePressEnd();
+    };
+    hotkey_.onCancel = [self] {
+        if (self)
+            self->handleCancel();
+    };
+    hotkey_.start();
+}
+
+bool DictationCoordinator::handlePressStart(ShortcutAction action)
+{
+    if (!admitPress(action))
+        return false;
+    const std::int64_t token = beginSession(action);
+    const QPointer<DictationCoordinator> self(this);
+    // The monitor must have the answer before the capture starts to wait.
+    QMetaObject::invokeMethod(
+        this,
+        [self, token] {
+            if (self)
+                Steps::startCapture(self, token);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void DictationCoordinator::handlePressEnd()
+{
+    const QPointer<DictationCoordinator> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                Steps::finishSession(self);
+        },
+        Qt::QueuedConnection);
+}
+
+void DictationCoordinator::handleCancel()
+{
+    const QPointer<DictationCoordinator> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->cancelSession();
+        },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<void> DictationCoordinator::finishSession()
+{
+    return Steps::finishSession(QPointer<DictationCoordinator>(this));
+}
+
+void DictationCoordinator::cancelSession()
+{
+    if (!activeSession_)
+        return;
+    capture_.stop();
+    resetSession();
+}
+
+bool DictationCoordinator::beginEngineSwap()
+{
+    if (activeSession_) {
+        qCDebug(log::dictation).noquote() << QStringLiteral("engine swap refused: a recording session is in progress");
+        return false;
+    }
+    isSwappingEngine_ = true;
+    return true;
+}
+
+void DictationCoordinator::endEngineSwap()
+{
+    isSwappingEngine_ = false;
+}
+
+void DictationCoordinator::setEngine(std::shared_ptr<ASREngine> engine)
+{
+    engine_ = std::move(engine);
+}
+
+void DictationCoordinator::setTrialSink(TrialSink sink)
+{
+    trialSink_ = std::move(sink);
+}
+
+void DictationCoordinator::clearTrialSink()
+{
+    trialSink_ = nullptr;
+}
+
+void DictationCoordinator::setFrontApplicationLookup(FrontApplicationLookup lookup)
+{
+    frontApplication_ = std::move(lookup);
+}
+
+std::optional<QString> DictationCoordinator::deliveryNotice(TextDeliveryResult result)
+{
+    switch (result) {
+    case TextDeliveryResult::delivered:
+        return std::nullopt;
+    case TextDeliveryResult::notTextField:
+        return Localized::string("There was no text field to paste into. Your text is saved in History.");
+    case TextDeliveryResult::postEventDenied:
+        return Localized::string(
+            "Mivato is not allowed to send keystrokes, so it could not paste. Your text is saved in History.");
+    case TextDeliveryResult::notAcknowledged:
+        return Localized::string("The app did not accept the paste. Your text is saved in History.");
+    }
+    return std::nullopt;
+}
+
+QString DictationCoordinator::deviceSubstitutedNotice(const std::optional<QString>& deviceName)
+{
+    const QString name = deviceName ? *deviceName : Localized::string("the system default microphone");
+    return Localized::string("Your selected microphone isn’t available — recording on %@ instead.", { name });
+}
+
+std::optional<QString> DictationCoordinator::translationSetupNotice(const TranslationReadiness& readiness)
+{
+    switch (readiness.which) {
+    case TranslationReadiness::Case::ready:
+        return std::nullopt;
+    case TranslationReadiness::Case::notConfigured:
+        return Localized::string(
+            "Translation is not set up — add an OpenRouter key, then choose a model in Translation.");
+    case TranslationReadiness::Case::keychainUnavailable: {
+        const TranslationFailure failure(TranslationFailure::Kind::keychainUnavailable);
+        if (auto message = TranslationLogic::accountMessage(failure))
+            return message;
+        if (auto message = TranslationLogic::outputMessage(failure))
+            return message;
+        return TranslationLogic::serviceMessage(failure);
+    }
+    }
+    return std::nullopt;
+}
+
+bool DictationCoordinator::admitPress(ShortcutAction action)
+{
+    if (activeSession_) {
+        qCDebug(log::dictation).noquote()
+            << QStringLiteral("shortcut ignored: the previous session is still finishing");
+        return false;
+    }
+    if (isSwappingEngine_) {
+        qCDebug(log::dictation).noquote() << QStringLiteral("shortcut ignored: a model switch is in progress");
+        if (notify_)
+            notify_(Localized::string("Mivato is switching models — try again in a moment."));
+        return false;
+    }
+    if (!engine_ || !engine_->isReady()) {
+        qCDebug(log::dictation).noquote() << QStringLiteral("shortcut ignored: the speech model is not ready");
+        if (notify_)
+            notify_(Localized::string("No speech model is ready. Pick one in Models library."));
+        return false;
+    }
+    if (capture_.isReservedByProbe) {
+        qCDebug(log::dictation).noquote()
+            << QStringLiteral("shortcut ignored: the microphone check screen owns the capture");
+        return false;
+    }
+    if (action != ShortcutAction::translateDictation)
+        return true;
+
+    const TranslationReadiness readiness
+        = translationReadiness_ ? translationReadiness_() : TranslationReadiness::notConfigured();
+    if (translator_ && readiness.which == TranslationReadiness::Case::ready && readiness.settings) {
+        sessionTranslationSettings_ = readiness.settings;
+        return true;
+    }
+    qCDebug(log::dictation).noquote() << QStringLiteral("shortcut ignored: translation is not configured");
+    if (auto notice = translationSetupNotice(readiness); notice && announce_)
+        announce_(*notice);
+    return false;
+}
+
+std::int64_t DictationCoordinator::beginSession(ShortcutAction action)
+{
+    const std::int64_t token = ++sessionToken_;
+    activeSession_ = token;
+    sessionAction_ = action;
+    targetApplication_ = frontApplication_ ? frontApplication_() : std::nullopt;
+    appState_.setRecordingState(RecordingState::recording);
+    sounds_.play(SoundCue::start);
+    panel_.show(RecordingPanelPhase::connecting, RecordingPanelSource::dictation);
+    const QPointer<DictationCoordinator> self(this);
+    capture_.onAudioFlowing = [self, token] {
+        if (self && self->isCurrent(token))
+            self->panel_.show(RecordingPanelPhase::recording, RecordingPanelSource::dictation);
+    };
+    return token;
+}
+
+void DictationCoordinator::resetSession()
+{
+    activeSession_.reset();
+    sessionAction_.reset();
+    sessionTranslationSettings_.reset();
+    finishingSession_.reset();
+    targetApplication_.reset();
+    panel_.hide();
+    appState_.setRecordingState(RecordingState::idle);
+}
+
+void DictationCoordinator::fail(ShortcutTrialFailure failure, const char* message)
+{
+    resetSession();
+    if (trialSink_)
+        trialSink_(ShortcutTrialResult(failure));
+    else if (notify_)
+        notify_(Localized::string(message));
+}
+} // namespace mivato
