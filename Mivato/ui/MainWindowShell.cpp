@@ -12,9 +12,9 @@ MainWindowShell::MainWindowShell(QWidget* content, Commands commands, QWidget* p
 {
     setWindowTitle(QStringLiteral("Mivato"));
     setCentralWidget(content);
-    setMinimumSize(width, minimumHeight);
-    setMaximumWidth(width);
-    resize(width, 640);
+    setMinimumSize(fixedWidth, smallestHeight);
+    setMaximumWidth(fixedWidth);
+    resize(fixedWidth, 640);
 
     applicationMenu_ = menuBar()->addMenu(QStringLiteral("Mivato"));
     checkForUpdates_ = applicationMenu_->addAction(Localized::string("Check for Updates…"));

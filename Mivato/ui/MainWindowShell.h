@@ -17,8 +17,8 @@ namespace mivato {
 class MainWindowShell : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int width = 900;
-    static constexpr int minimumHeight = 560;
+    static constexpr int fixedWidth = 900;
+    static constexpr int smallestHeight = 560;
 
     struct Commands {
         std::function<bool()> canCheckForUpdates;

@@ -34,7 +34,7 @@ protected:
 UnsupportedSystemView::UnsupportedSystemView(const QString& explanation, QWidget* parent)
     : QWidget(parent)
 {
-    setMinimumSize(minimumWidth, minimumHeight);
+    setMinimumSize(smallestWidth, smallestHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 24);
     layout->setSpacing(16);

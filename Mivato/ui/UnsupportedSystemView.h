@@ -14,8 +14,8 @@ namespace mivato {
 class UnsupportedSystemView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int minimumWidth = 480;
-    static constexpr int minimumHeight = 320;
+    static constexpr int smallestWidth = 480;
+    static constexpr int smallestHeight = 320;
 
     explicit UnsupportedSystemView(const QString& explanation, QWidget* parent = nullptr);
 
