@@ -65,9 +65,8 @@ TEST(MainWindowShell, FixedWidthMinimumHeightAndTheUpdateCommand)
 {
     bool canCheck = false;
     int checks = 0;
-    MainWindowShell window(new QWidget, { .canCheckForUpdates = [&] { return canCheck; },
-                                            .checkForUpdates = [&] { ++checks; },
-                                            .quit = {} });
+    MainWindowShell window(new QWidget,
+        { .canCheckForUpdates = [&] { return canCheck; }, .checkForUpdates = [&] { ++checks; }, .quit = {} });
     EXPECT_EQ(window.minimumWidth(), 900);
     EXPECT_EQ(window.maximumWidth(), 900);
     EXPECT_EQ(window.minimumHeight(), 560);
@@ -188,8 +187,8 @@ TEST(ShellRender, WindowsInLightDarkAndGerman)
         ColorScheme scheme;
         const char* language;
     };
-    for (const Variant& v : { Variant { "light", ColorScheme::light, "en" }, Variant { "dark", ColorScheme::dark, "en" },
-             Variant { "de-dark", ColorScheme::dark, "de" } }) {
+    for (const Variant& v : { Variant { "light", ColorScheme::light, "en" },
+             Variant { "dark", ColorScheme::dark, "en" }, Variant { "de-dark", ColorScheme::dark, "de" } }) {
         setTestHost(false);
         const QString language = QString::fromLatin1(v.language);
         Localized::setInterfaceLanguageSource([language] { return std::optional<QString>(language); });
@@ -216,7 +215,9 @@ TEST(ShellRender, WindowsInLightDarkAndGerman)
         save(main, "main");
 
         OnboardingStandInPage onboarding(QStringLiteral("Parakeet TDT 0.6B v3 (int8)"),
-            { .isModelInstalled = [] { return false; }, .installModel = [](auto, auto) { }, .runTrial = {},
+            { .isModelInstalled = [] { return false; },
+                .installModel = [](auto, auto) {},
+                .runTrial = {},
                 .finish = {} });
         onboarding.installButton()->click();
         onboarding.resize(560, 420);
