@@ -30,6 +30,8 @@ endfunction()
 # holds up another's. Other sources in the folder (fixtures, fakes) are
 # compiled into each of the folder's executables.
 #   mivato_test(PREFIX <prefix> DIR <folder> DEPS <targets...>)
+# A test that uses something every test process shares names it in
+# MIVATO_TEST_RESOURCE_LOCK_<target>, so ctest runs such tests one at a time.
 function(mivato_test)
   cmake_parse_arguments(MT "" "PREFIX;DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${MT_DIR}/*Test.cpp)
@@ -46,7 +48,11 @@ function(mivato_test)
       MIVATO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       MIVATO_BINARY_DIR="${PROJECT_BINARY_DIR}")
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    set(_properties LABELS "${MT_PREFIX}" TIMEOUT 300)
+    if(MIVATO_TEST_RESOURCE_LOCK_${_target})
+      list(APPEND _properties RESOURCE_LOCK "${MIVATO_TEST_RESOURCE_LOCK_${_target}}")
+    endif()
     gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${MT_PREFIX}" TIMEOUT 300)
+      PROPERTIES ${_properties})
   endforeach()
 endfunction()

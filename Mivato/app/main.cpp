@@ -1,9 +1,14 @@
-// The program's entry: the single-instance guard, the application object over
-// the app state and the composition root, the launch routing and the event
-// loop. SIGTERM and SIGINT end the loop through the normal quit path, so every
-// observer of the application's end runs.
+// The program's entry, in this order: the single-instance guard, the app
+// state, the composition root over the standard preference file, the
+// application object (windows, tray, updates) linked to the guard's
+// hand-over, the launch routing and the event loop. SIGTERM and SIGINT end
+// the loop through the normal quit path, so every observer of the
+// application's end runs.
 #include "app/AppEnvironment.h"
+#include "app/LaunchArguments.h"
 #include "app/MivatoApp.h"
+#include "app/SingleInstanceGuard.h"
+#include "app/SystemSupport.h"
 #include "base/Log.h"
 #include "dictation/AppState.h"
 #include "platform/desktop/QuitSignals.h"
@@ -11,6 +16,7 @@
 #include "settings/JsonFilePreferenceStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #ifndef MIVATO_VERSION
@@ -25,12 +31,30 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(MIVATO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("app.mivato.Mivato"));
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Before anything is built: a second copy hands its files over and ends here.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    mivato::SingleInstanceGuard guard;
+    if (guard.run(arguments) == mivato::SingleInstanceGuard::Result::yielded)
+        return 0;
     mivato::QuitSignals quitSignals;
 
     mivato::AppState state;
     mivato::JsonFilePreferenceStore store;
     mivato::AppEnvironment environment(state, {}, {}, {}, {}, {}, mivato::AppPreferences(store));
-    mivato::MivatoApp application(state, environment);
+    mivato::MivatoApp application(
+        state, environment, { .updateFeedURL = std::nullopt, .unsupportedSystemExplanation = [] {
+                                 return mivato::explanation(mivato::checkSystemSupport(mivato::SystemFacts::current()));
+                             } });
+    QObject::connect(&guard, &mivato::SingleInstanceGuard::activationRequested, &application,
+        [&application, &environment](const QList<QUrl>& files) {
+            if (!files.isEmpty())
+                environment.handleOpenedURLs(files);
+            application.windows().activate();
+        });
+    const QList<QUrl> opened = mivato::LaunchArguments::openedURLs(arguments, QDir::currentPath());
+    if (!opened.isEmpty())
+        environment.handleOpenedURLs(opened);
     QTimer::singleShot(0, &application, &mivato::MivatoApp::routeLaunch);
     const int status = QApplication::exec();
     qCInfo(mivato::log::environment).noquote() << "quitting with status" << status;

@@ -9,7 +9,8 @@
 
 namespace mivato {
 
-void verifySocketPeer(int descriptor, const std::string& expectedExecutable)
+namespace {
+ucred peerOfOurUser(int descriptor)
 {
     ucred credentials {};
     socklen_t length = sizeof credentials;
@@ -18,6 +19,18 @@ void verifySocketPeer(int descriptor, const std::string& expectedExecutable)
     const uid_t own = ::getuid();
     if (credentials.uid != own)
         throw PeerVerificationError::uidMismatch(credentials.uid, own);
+    return credentials;
+}
+} // namespace
+
+void verifySocketPeerUser(int descriptor)
+{
+    peerOfOurUser(descriptor);
+}
+
+void verifySocketPeer(int descriptor, const std::string& expectedExecutable)
+{
+    const ucred credentials = peerOfOurUser(descriptor);
 
     const std::string link = "/proc/" + std::to_string(credentials.pid) + "/exe";
     struct stat peer { };

@@ -22,4 +22,7 @@
 namespace mivato {
 // Throws PeerVerificationError when the peer is not let in.
 void verifySocketPeer(int descriptor, const std::string& expectedExecutable);
+// The user-id half alone, for channels open to any copy of the application
+// (the single-instance hand-over): throws unless the peer runs as our user.
+void verifySocketPeerUser(int descriptor);
 } // namespace mivato

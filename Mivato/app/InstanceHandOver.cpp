@@ -1,0 +1,62 @@
+#include "app/InstanceHandOver.h"
+
+#include <QFile>
+
+namespace mivato::InstanceHandOver {
+namespace {
+constexpr char header[] = "activate";
+constexpr qsizetype headerBytes = sizeof header; // with its terminator
+
+bool acceptablePath(const QByteArray& path)
+{
+    return path.startsWith('/') && path.size() < maxPathBytes;
+}
+} // namespace
+
+QByteArray encode(const QStringList& absolutePaths)
+{
+    QByteArray message(header, headerBytes);
+    int count = 0;
+    for (const QString& path : absolutePaths) {
+        const QByteArray bytes = QFile::encodeName(path);
+        if (count == maxFiles || !acceptablePath(bytes) || bytes.contains('\0'))
+            continue;
+        message.append(bytes).append('\0');
+        ++count;
+    }
+    return message;
+}
+
+std::optional<QStringList> decode(const QByteArray& message, QString& problem)
+{
+    if (message.size() > maxMessageBytes) {
+        problem = QStringLiteral("message of %1 bytes is longer than %2").arg(message.size()).arg(maxMessageBytes);
+        return std::nullopt;
+    }
+    if (!message.startsWith(QByteArray(header, headerBytes))) {
+        problem = QStringLiteral("not an activation message");
+        return std::nullopt;
+    }
+    if (!message.endsWith('\0')) {
+        problem = QStringLiteral("the last path is not terminated");
+        return std::nullopt;
+    }
+    QStringList paths;
+    qsizetype start = headerBytes;
+    while (start < message.size()) {
+        const qsizetype end = message.indexOf('\0', start);
+        const QByteArray path = message.sliced(start, end - start);
+        if (!acceptablePath(path)) {
+            problem = QStringLiteral("entry %1 is not an absolute path").arg(paths.size() + 1);
+            return std::nullopt;
+        }
+        if (paths.size() == maxFiles) {
+            problem = QStringLiteral("more than %1 files").arg(maxFiles);
+            return std::nullopt;
+        }
+        paths.append(QFile::decodeName(path));
+        start = end + 1;
+    }
+    return paths;
+}
+} // namespace mivato::InstanceHandOver
