@@ -219,3 +219,48 @@ TEST_F(MivatoEndToEndTest, ADictationLandsInTheFocusedFieldAndInTheHistory)
     EXPECT_GT(record.value("duration", 0.0), 1.5) << record.dump();
     EXPECT_EQ(stop(*app), 0);
 }
+
+TEST_F(MivatoEndToEndTest, FilesOpenedWithASecondCopyReachTheRunningOne)
+{
+    auto app = start(program);
+    ASSERT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }))
+        << app->output.constData();
+    for (const char* name : { "a.wav", "b.mp3" }) {
+        QFile file(home.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto second = std::make_unique<QProcess>();
+    second->setProcessEnvironment(environment());
+    second->setWorkingDirectory(home.path());
+    second->setProcessChannelMode(QProcess::MergedChannels);
+    second->start(program, { "a.wav", "b.mp3" });
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0) << second->readAll().constData();
+    EXPECT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")); }))
+        << tree().toStdString() << app->output.constData();
+    EXPECT_EQ(stop(*app), 0);
+}
+
+TEST_F(MivatoEndToEndTest, SIGTERMDuringARecordingEndsTheProgramPromptlyWithStatusZero)
+{
+    writePreferences(R"({"onboardingCompleted": true, "soundEffects": false})");
+    installEmitModel();
+    const QString speech = home.filePath(QStringLiteral("speech.wav"));
+    run(QStringLiteral("espeak-ng"), { "-w", speech, "This recording is cut short by the end of the program." });
+
+    auto app = start(program);
+    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
+    run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    QThread::msleep(800);
+    QProcess feed;
+    feed.start(QStringLiteral("paplay"),
+        { QStringLiteral("-s"), QString::fromUtf8(pulse.address()), QStringLiteral("-d"), QStringLiteral("micfeed"),
+            speech });
+    QThread::msleep(700);
+    std::chrono::milliseconds took {};
+    EXPECT_EQ(stop(*app, &took), 0) << app->output.constData();
+    EXPECT_LT(took, 5s);
+    EXPECT_TRUE(app->output.contains("quitting on signal 15")) << app->output.constData();
+    feed.waitForFinished(10000);
+}
