@@ -44,8 +44,12 @@ AppcastUpdateChecker::AppcastUpdateChecker(Configuration configuration, QObject*
 
 AppcastUpdateChecker::~AppcastUpdateChecker()
 {
-    if (reply_)
+    // Quietly: an abort finishes the reply at once, and nothing may be
+    // reported or shown from a checker that is going away.
+    if (reply_) {
+        reply_->disconnect(this);
         reply_->abort();
+    }
     delete dialog_;
 }
 

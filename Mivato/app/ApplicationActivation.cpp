@@ -29,7 +29,10 @@ void ApplicationActivation::activate()
         handler_();
     } else {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible())
+            // Floating panels and tool windows never take the focus.
+            if (!window->isVisible() || window->testAttribute(Qt::WA_ShowWithoutActivating)
+                || window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) || window->windowType() == Qt::Tool
+                || window->windowType() == Qt::ToolTip)
                 continue;
             window->raise();
             window->activateWindow();

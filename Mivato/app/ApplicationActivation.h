@@ -27,7 +27,7 @@ public:
     void setPolicy(ActivationPolicy policy);
 
     // Brings the application forward through the handler; without one it
-    // raises every visible top-level window.
+    // raises every visible top-level window that may take the focus.
     void activate();
     void setActivationHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 

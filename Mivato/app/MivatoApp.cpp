@@ -134,9 +134,23 @@ MivatoApp::MivatoApp(AppState& state, AppEnvironment& environment, Options optio
             .quit = [] { QCoreApplication::quit(); },
         });
     connect(&environment, &AppEnvironment::pendingFileURLsChanged, this, &MivatoApp::showPendingFiles);
+    // An update prompt brings itself forward; activation raises our windows
+    // that are open and opens none.
+    ApplicationActivation::shared().setActivationHandler([this] {
+        for (AppWindow which : allAppWindows) {
+            QWidget* window = windows_.window(which);
+            if (window && window->isVisible()) {
+                window->raise();
+                window->activateWindow();
+            }
+        }
+    });
 }
 
-MivatoApp::~MivatoApp() = default;
+MivatoApp::~MivatoApp()
+{
+    ApplicationActivation::shared().setActivationHandler({});
+}
 
 void MivatoApp::routeLaunch()
 {
@@ -199,14 +213,21 @@ void MivatoApp::reportCommandError(const std::optional<QString>& message)
     state_.setLastError(message);
 }
 
-QWidget* MivatoApp::makeMainWindow()
+QWidget* MivatoApp::standInMainContent(AppState& state, AppEnvironment&)
 {
     auto* page = new StandInMainPage;
-    page->setStatus(statusText(state_.recordingState()));
-    page->setLastError(state_.lastError());
-    connect(&state_, &AppState::recordingStateChanged, page,
+    page->setStatus(statusText(state.recordingState()));
+    page->setLastError(state.lastError());
+    connect(&state, &AppState::recordingStateChanged, page,
         [page](RecordingState recording) { page->setStatus(statusText(recording)); });
-    connect(&state_, &AppState::lastErrorChanged, page, &StandInMainPage::setLastError);
+    connect(&state, &AppState::lastErrorChanged, page, &StandInMainPage::setLastError);
+    return page;
+}
+
+QWidget* MivatoApp::makeMainWindow()
+{
+    QWidget* page
+        = options_.mainContent ? options_.mainContent(state_, environment_) : standInMainContent(state_, environment_);
     auto* window = new MainWindowShell(page,
         { .canCheckForUpdates = [this] { return updates_ && updates_->canCheckForUpdates(); },
             .checkForUpdates = [this] { checkForUpdates(); },
@@ -228,35 +249,41 @@ QWidget* MivatoApp::makeOnboardingWindow()
         layout->addWidget(new UnsupportedSystemView(*explanation, window));
         return window;
     }
-    QPointer<AppEnvironment> environment(&environment_);
+    auto onFinished = [this] { finishOnboarding(); };
+    layout->addWidget(options_.onboardingFlow ? options_.onboardingFlow(environment_, onFinished)
+                                              : standInOnboardingFlow(environment_, onFinished));
+    return window;
+}
+
+QWidget* MivatoApp::standInOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished)
+{
+    QPointer<AppEnvironment> weakEnvironment(&environment);
     OnboardingStandInPage::Actions actions;
-    actions.isModelInstalled = [environment] {
-        if (!environment || !environment->modelStore())
+    actions.isModelInstalled = [weakEnvironment] {
+        if (!weakEnvironment || !weakEnvironment->modelStore())
             return false;
         const QString wanted = ModelDescriptor::defaultDescriptor().identifier;
-        for (const ModelDescriptor& installed : environment->modelStore()->installedModels())
+        for (const ModelDescriptor& installed : weakEnvironment->modelStore()->installedModels())
             if (installed.identifier == wanted)
                 return true;
         return false;
     };
-    if (environment_.modelStore()) {
-        actions.installModel = [environment](auto progress, auto done) {
-            if (!environment || !environment->modelStore()) {
+    if (environment.modelStore()) {
+        actions.installModel = [weakEnvironment](auto progress, auto done) {
+            if (!weakEnvironment || !weakEnvironment->modelStore()) {
                 done(Localized::string("The model folder is not available."));
                 return;
             }
-            auto task = installDefaultModel(environment->modelStore(), std::move(progress), std::move(done));
+            auto task = installDefaultModel(weakEnvironment->modelStore(), std::move(progress), std::move(done));
             Q_UNUSED(task);
         };
     }
-    actions.runTrial = [environment](auto done) {
-        auto task = runTrial(environment, std::move(done));
+    actions.runTrial = [weakEnvironment](auto done) {
+        auto task = runTrial(weakEnvironment, std::move(done));
         Q_UNUSED(task);
     };
-    actions.finish = [this] { finishOnboarding(); };
-    layout->addWidget(
-        new OnboardingStandInPage(ModelDescriptor::defaultDescriptor().displayName, std::move(actions), window));
-    return window;
+    actions.finish = std::move(onFinished);
+    return new OnboardingStandInPage(ModelDescriptor::defaultDescriptor().displayName, std::move(actions));
 }
 
 void MivatoApp::finishOnboarding()

@@ -29,7 +29,16 @@ public:
         std::optional<QUrl> updateFeedURL;
         // Why this system cannot run the application, if it cannot.
         std::function<std::optional<QString>()> unsupportedSystemExplanation;
+        // The main window's content; none: the stand-in page.
+        std::function<QWidget*(AppState&, AppEnvironment&)> mainContent;
+        // The first-run flow, which calls `onFinished` when the user is done;
+        // none: the stand-in flow.
+        std::function<QWidget*(AppEnvironment&, std::function<void()> onFinished)> onboardingFlow;
     };
+
+    // The stand-ins used until the screens exist.
+    static QWidget* standInMainContent(AppState& state, AppEnvironment& environment);
+    static QWidget* standInOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished);
 
     MivatoApp(AppState& state, AppEnvironment& environment, Options options = {}, QObject* parent = nullptr);
     ~MivatoApp() override;

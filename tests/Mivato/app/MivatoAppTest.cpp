@@ -2,9 +2,9 @@
 // and both "Check for Updates…" entries disabled, the launch routing once per
 // process, files handed to the application bringing up the main window, and
 // the commands of the main window's menus.
+#include "app/MivatoApp.h"
 #include "AppFakes.h"
 #include "app/AppEnvironment.h"
-#include "app/MivatoApp.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "speech/decoding/SupportedMediaTypes.h"
 #include "support/TempHome.h"
@@ -23,9 +23,9 @@ protected:
     MemoryPreferenceStore store;
     AppPreferences preferences { store };
     AppState state;
-    std::unique_ptr<AppEnvironment> environment = std::make_unique<AppEnvironment>(state,
-        std::make_shared<test::FakeCapture>(), nullptr, AppEnvironment::EngineFactory {}, nullptr, std::nullopt,
-        preferences, options());
+    std::unique_ptr<AppEnvironment> environment
+        = std::make_unique<AppEnvironment>(state, std::make_shared<test::FakeCapture>(), nullptr,
+            AppEnvironment::EngineFactory {}, nullptr, std::nullopt, preferences, options());
 
     static AppEnvironment::Options options()
     {
