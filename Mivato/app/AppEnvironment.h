@@ -28,7 +28,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -148,6 +151,23 @@ public:
     // Appends the file locations among `urls`, in order, in one change.
     void handleOpenedURLs(const QList<QUrl>& urls);
 
+    // Runtime hooks (AppEnvironmentHooks.cpp), called by the settings screens
+    // and the shortcut recorder.
+    // Starts one pruning pass over the stores by the stored retention. Nobody
+    // needs to wait; the task ends with the pass.
+    QCoro::Task<void> pruneHistory();
+    // Stores the microphone choice (none: the system default) and switches to
+    // it. A failed switch is thrown; the stored choice stays.
+    void selectInputDevice(const std::optional<QString>& uid);
+    // Hands the shortcut monitor the stored bindings and selects the stored
+    // microphone again (a failure there is dropped).
+    void hotkeysChanged();
+    // True while the shortcut recorder listens: no global shortcut fires, and
+    // a safety net restores them after `shortcutRecordingSafetyInterval` in
+    // case the recorder never reports the end.
+    void setShortcutRecording(bool recording);
+    void setShortcutRecordingSafetyInterval(std::chrono::milliseconds interval);
+
 signals:
     void pendingFileURLsChanged();
     // A dictation start ended, whatever its result; the waiting callers resume.
@@ -205,5 +225,8 @@ private:
     std::optional<QString> secureInputExplanation_;
     // The start on its way, which later callers wait for.
     std::shared_ptr<DictationStartInFlight> startInFlight_;
+    // Present only while the shortcut recorder listens.
+    QPointer<QTimer> shortcutRecordingSafetyTimer_;
+    std::chrono::milliseconds shortcutRecordingSafetyInterval_ { std::chrono::seconds(120) };
 };
 } // namespace mivato

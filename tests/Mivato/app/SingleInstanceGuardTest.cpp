@@ -99,8 +99,9 @@ TEST(SingleInstanceGuard, TheAllowMultipleSwitchTurnsTheGuardOffOnlyForValuesOut
     // The copies that ignore the guard had as long as the yielding ones to
     // end, and more; they are still running.
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (!table[i].guardOn)
+        if (!table[i].guardOn) {
             EXPECT_EQ(started[i]->state(), QProcess::Running) << table[i].value->constData();
+        }
     }
 
     // The pure table, for the values a process environment cannot carry apart.
