@@ -375,9 +375,10 @@ QCoro::Task<void> AppEnvironment::runDictationStart()
     }
 
     const QPointer<AppEnvironment> self(this);
-    std::shared_ptr<ASREngine> engine = engineFactory_(*model, *storage_);
+    std::shared_ptr<ASREngine> engine;
     std::optional<QString> failure;
     try {
+        engine = engineFactory_(*model, *storage_);
         QCoro::Task<void> preparing = engine->prepare();
         co_await std::move(preparing);
     } catch (const std::exception& error) {
@@ -536,9 +537,10 @@ QCoro::Task<ModelSwitchOutcome> AppEnvironment::switchModel(ModelDescriptor desc
     if (!self)
         co_return ModelSwitchOutcome::prepareFailed({});
 
-    std::shared_ptr<ASREngine> engine = engineFactory_(descriptor, *storage_);
+    std::shared_ptr<ASREngine> engine;
     std::optional<QString> failure;
     try {
+        engine = engineFactory_(descriptor, *storage_);
         QCoro::Task<void> preparing = engine->prepare();
         co_await std::move(preparing);
     } catch (const std::exception& error) {

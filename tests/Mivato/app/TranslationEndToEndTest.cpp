@@ -302,6 +302,12 @@ TEST_F(TranslationEndToEndTest, ARefusedTranslationPastesTheOriginalAndSaysWhy)
         EXPECT_FALSE(record.translation->failureReason->isEmpty());
         ASSERT_TRUE(spinUntil([&] { return !notifications.received.isEmpty(); }, 10000));
         EXPECT_EQ(notifications.received.back().body, *record.translation->failureReason);
+
+        // Only a rejected key is remembered for the integrations screen, until the key changes.
+        const TranslationSections sections = environment->makeTranslationSections();
+        EXPECT_EQ(sections.integrationsActions.isStoredKeyRejected(), status == 401);
+        sections.integrationsActions.storedKeyChanged();
+        EXPECT_FALSE(sections.integrationsActions.isStoredKeyRejected());
         environment.reset();
         startTarget();
     }
