@@ -1,9 +1,9 @@
 // The program's entry, in this order: the single-instance guard, the app
 // state, the composition root over the standard preference file, the
-// application object (windows, tray, updates) linked to the guard's
-// hand-over, the launch routing and the event loop. SIGTERM and SIGINT end
-// the loop through the normal quit path, so every observer of the
-// application's end runs.
+// application object (windows, tray, updates), the delegate link, the launch
+// routing and the event loop. SIGTERM and SIGINT end the loop through the
+// normal quit path, so every observer of the application's end runs.
+#include "app/AppDelegate.h"
 #include "app/AppEnvironment.h"
 #include "app/LaunchArguments.h"
 #include "app/MivatoApp.h"
@@ -38,6 +38,9 @@ int main(int argc, char** argv)
     if (guard.run(arguments) == mivato::SingleInstanceGuard::Result::yielded)
         return 0;
     mivato::QuitSignals quitSignals;
+    mivato::AppDelegate delegate(mivato::LaunchArguments::openedURLs(arguments, QDir::currentPath()));
+    QObject::connect(
+        &guard, &mivato::SingleInstanceGuard::activationRequested, &delegate, &mivato::AppDelegate::openURLs);
 
     mivato::AppState state;
     mivato::JsonFilePreferenceStore store;
@@ -46,15 +49,10 @@ int main(int argc, char** argv)
         state, environment, { .updateFeedURL = std::nullopt, .unsupportedSystemExplanation = [] {
                                  return mivato::explanation(mivato::checkSystemSupport(mivato::SystemFacts::current()));
                              } });
+    // The hand-over brings the application forward; its files went to the delegate.
     QObject::connect(&guard, &mivato::SingleInstanceGuard::activationRequested, &application,
-        [&application, &environment](const QList<QUrl>& files) {
-            if (!files.isEmpty())
-                environment.handleOpenedURLs(files);
-            application.windows().activate();
-        });
-    const QList<QUrl> opened = mivato::LaunchArguments::openedURLs(arguments, QDir::currentPath());
-    if (!opened.isEmpty())
-        environment.handleOpenedURLs(opened);
+        [&application](const QList<QUrl>&) { application.windows().activate(); });
+    delegate.setEnvironment(&environment);
     QTimer::singleShot(0, &application, &mivato::MivatoApp::routeLaunch);
     const int status = QApplication::exec();
     qCInfo(mivato::log::environment).noquote() << "quitting with status" << status;
