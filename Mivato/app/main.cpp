@@ -1,17 +1,60 @@
+// The program's entry, in this order: the single-instance guard, the app
+// state, the composition root over the standard preference file, the
+// application object (windows, tray, updates), the delegate link, the launch
+// routing and the event loop. SIGTERM and SIGINT end the loop through the
+// normal quit path, so every observer of the application's end runs.
+#include "app/AppDelegate.h"
+#include "app/AppEnvironment.h"
+#include "app/LaunchArguments.h"
+#include "app/MivatoApp.h"
 #include "app/SingleInstanceGuard.h"
+#include "app/SystemSupport.h"
+#include "base/Log.h"
+#include "dictation/AppState.h"
+#include "platform/desktop/QuitSignals.h"
+#include "settings/AppPreferences.h"
+#include "settings/JsonFilePreferenceStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#ifndef MIVATO_VERSION
+#define MIVATO_VERSION "0.0.0"
+#endif
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mivato"));
     QApplication::setOrganizationDomain(QStringLiteral("mivato.app"));
+    QApplication::setApplicationVersion(QStringLiteral(MIVATO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("app.mivato.Mivato"));
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // Before anything is built: a second copy hands its files over and ends here.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
     mivato::SingleInstanceGuard guard;
-    if (guard.run(QCoreApplication::arguments().mid(1)) == mivato::SingleInstanceGuard::Result::yielded)
+    if (guard.run(arguments) == mivato::SingleInstanceGuard::Result::yielded)
         return 0;
+    mivato::QuitSignals quitSignals;
+    mivato::AppDelegate delegate(mivato::LaunchArguments::openedURLs(arguments, QDir::currentPath()));
+    QObject::connect(
+        &guard, &mivato::SingleInstanceGuard::activationRequested, &delegate, &mivato::AppDelegate::openURLs);
 
-    return QApplication::exec();
+    mivato::AppState state;
+    mivato::JsonFilePreferenceStore store;
+    mivato::AppEnvironment environment(state, {}, {}, {}, {}, {}, mivato::AppPreferences(store));
+    mivato::MivatoApp application(
+        state, environment, { .updateFeedURL = std::nullopt, .unsupportedSystemExplanation = [] {
+                                 return mivato::explanation(mivato::checkSystemSupport(mivato::SystemFacts::current()));
+                             } });
+    // The hand-over brings the application forward; its files went to the delegate.
+    QObject::connect(&guard, &mivato::SingleInstanceGuard::activationRequested, &application,
+        [&application](const QList<QUrl>&) { application.windows().activate(); });
+    delegate.setEnvironment(&environment);
+    QTimer::singleShot(0, &application, &mivato::MivatoApp::routeLaunch);
+    const int status = QApplication::exec();
+    qCInfo(mivato::log::environment).noquote() << "quitting with status" << status;
+    return status;
 }

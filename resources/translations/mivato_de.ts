@@ -102,6 +102,148 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Stop Call Recording</source>
+        <translation>Anrufaufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Open Mivato</source>
+        <translation>Mivato öffnen</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Quit Mivato</source>
+        <translation>Mivato beenden</translation>
+    </message>
+    <message>
+        <source>Mivato — recording</source>
+        <translation>Mivato — Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>Mivato — transcribing</source>
+        <translation>Mivato — transkribiert</translation>
+    </message>
+    <message>
+        <source>Mivato — recording a call</source>
+        <translation>Mivato — Anruf wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>Welcome to Mivato</source>
+        <translation>Willkommen bei Mivato</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>A new version of Mivato is available!</source>
+        <translation>Eine neue Version von Mivato ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is now available — you have %@. Would you like to open its download page?</source>
+        <translation>Mivato %@ ist jetzt verfügbar — du hast %@. Möchtest du die Download-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Download-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>You’re up to date!</source>
+        <translation>Du bist auf dem neuesten Stand!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is currently the newest version available.</source>
+        <translation>Mivato %@ ist die neueste verfügbare Version.</translation>
+    </message>
+    <message>
+        <source>Update Error!</source>
+        <translation>Fehler bei der Aktualisierung!</translation>
+    </message>
+    <message>
+        <source>The update feed address is not a secure (https) address: %@</source>
+        <translation>Die Adresse der Update-Informationen ist keine sichere (https-)Adresse: %@</translation>
+    </message>
+    <message>
+        <source>The update information could not be downloaded: %@</source>
+        <translation>Die Update-Informationen konnten nicht geladen werden: %@</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The update information is not readable: %@</source>
+        <translation>Die Update-Informationen sind nicht lesbar: %@</translation>
+    </message>
+    <message>
+        <source>The offered update does not link to a secure (https) download page.</source>
+        <translation>Das angebotene Update verweist auf keine sichere (https-)Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Halte oder drücke dein Diktierkürzel in einem beliebigen Textfeld, sprich, und Mivato fügt den Text ein.</translation>
+    </message>
+    <message>
+        <source>Two steps and you can dictate into any application.</source>
+        <translation>Zwei Schritte, dann kannst du in jede Anwendung diktieren.</translation>
+    </message>
+    <message>
+        <source>1. Download the speech model %@</source>
+        <translation>1. Sprachmodell %@ laden</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Kürzel ausprobieren</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Ausprobieren</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Installiert.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Wird geladen …</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Drücke dein Kürzel und sag ein paar Worte.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato hat verstanden: „%@“</translation>
+    </message>
+    <message>
+        <source>Ready to dictate.</source>
+        <translation>Bereit zum Diktieren.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Aufnahme läuft …</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -156,6 +298,10 @@
     <message>
         <source>Remove "%@" from disk, freeing %@.</source>
         <translation>"%@" vom Datenträger entfernen und %@ freigeben.</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribieren</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,62 @@
+#include "app/MenuBarMenu.h"
+
+#include "app/UpdateChecking.h"
+#include "base/Localized.h"
+
+namespace mivato {
+namespace {
+bool ask(const std::function<bool()>& source)
+{
+    return source && source();
+}
+
+void run(const std::function<void()>& action)
+{
+    if (action)
+        action();
+}
+} // namespace
+
+MenuBarMenu::MenuBarMenu(Sources sources, QObject* parent)
+    : QObject(parent)
+    , sources_(std::move(sources))
+    , menu_(std::make_unique<QMenu>())
+{
+    auto add = [this](Item item, const char* text, std::function<void()> action) {
+        QAction* entry = menu_->addAction(Localized::string(text));
+        connect(entry, &QAction::triggered, this, std::move(action));
+        actions_[static_cast<int>(item)] = entry;
+    };
+    add(Item::stopRecording, "Stop Recording", [this] { run(sources_.stopRecording); });
+    add(Item::stopCallRecording, "Stop Call Recording", [this] { run(sources_.stopCallRecording); });
+    menu_->addSeparator();
+    add(Item::openMivato, "Open Mivato", [this] { run(sources_.openMainWindow); });
+    add(Item::settings, "Settings…", [this] { run(sources_.openMainWindow); });
+    add(Item::checkForUpdates, "Check for Updates…", [this] {
+        if (UpdateChecking* updates = sources_.updates ? sources_.updates() : nullptr)
+            updates->checkForUpdates();
+    });
+    menu_->addSeparator();
+    add(Item::quit, "Quit Mivato", [this] { run(sources_.quit); });
+    // Some platform themes bind nothing to the standard quit key.
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    action(Item::quit)->setShortcut(quitKeys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKeys.constFirst());
+    connect(menu_.get(), &QMenu::aboutToShow, this, &MenuBarMenu::refresh);
+    refresh();
+}
+
+MenuBarMenu::~MenuBarMenu() = default;
+
+QAction* MenuBarMenu::action(Item item) const
+{
+    return actions_[static_cast<int>(item)];
+}
+
+void MenuBarMenu::refresh()
+{
+    action(Item::stopRecording)->setEnabled(ask(sources_.isDictationRecording));
+    action(Item::stopCallRecording)->setEnabled(ask(sources_.isCallRecording));
+    UpdateChecking* updates = sources_.updates ? sources_.updates() : nullptr;
+    action(Item::checkForUpdates)->setEnabled(updates && updates->canCheckForUpdates());
+}
+} // namespace mivato

@@ -1,0 +1,297 @@
+#include "app/MivatoApp.h"
+
+#include "app/AppEnvironment.h"
+#include "base/Error.h"
+#include "base/Localized.h"
+#include "base/Log.h"
+#include "base/TestHost.h"
+#include "dictation/DictationCoordinator.h"
+#include "speech/decoding/SupportedMediaTypes.h"
+#include "speech/models/ModelStore.h"
+#include "ui/MainWindowShell.h"
+#include "ui/OnboardingStandInPage.h"
+#include "ui/StandInMainPage.h"
+#include "ui/UnsupportedSystemView.h"
+#include "ui/panel/AdaptiveColorScheme.h"
+#include "ui/panel/SystemDarkness.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QVBoxLayout>
+
+namespace mivato {
+namespace {
+// Detached main-thread work: the tasks run on by themselves once started.
+QCoro::Task<void> startDictation(QPointer<AppEnvironment> environment)
+{
+    if (!environment)
+        co_return;
+    auto task = environment->startDictation();
+    co_await task;
+}
+
+QCoro::Task<void> finishDictation(QPointer<DictationCoordinator> coordinator)
+{
+    if (!coordinator)
+        co_return;
+    auto task = coordinator->finishSession();
+    co_await task;
+}
+
+QCoro::Task<void> runTrial(QPointer<AppEnvironment> environment, std::function<void(QString, bool)> done)
+{
+    if (!environment)
+        co_return;
+    auto task = environment->runShortcutTrial([done](const ShortcutTrialResult& result) {
+        if (const auto* text = std::get_if<QString>(&result)) {
+            done(*text, true);
+            return;
+        }
+        switch (std::get<ShortcutTrialFailure>(result)) {
+        case ShortcutTrialFailure::tooShort:
+            done(Localized::string("That was too short. Hold the shortcut a little longer while you speak."), false);
+            break;
+        case ShortcutTrialFailure::silence:
+            done(Localized::string("Mivato heard only silence. Check your microphone and try again."), false);
+            break;
+        case ShortcutTrialFailure::microphoneUnavailable:
+            done(Localized::string("The microphone is not available."), false);
+            break;
+        case ShortcutTrialFailure::engineNotReady:
+            done(Localized::string("The speech model is not ready yet."), false);
+            break;
+        }
+    });
+    co_await task;
+}
+
+QCoro::Task<void> installDefaultModel(std::shared_ptr<ModelStore> store, std::function<void(double)> progress,
+    std::function<void(std::optional<QString>)> done)
+{
+    try {
+        auto task = store->install(ModelDescriptor::defaultDescriptor(), [progress](DownloadPhase, double fraction) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [progress, fraction] { progress(fraction); }, Qt::AutoConnection);
+        });
+        co_await task;
+        done(std::nullopt);
+    } catch (const Error& error) {
+        qCCritical(log::models).noquote() << "model install failed:" << error.what();
+        done(error.localizedDescription());
+    } catch (const std::exception& error) {
+        qCCritical(log::models).noquote() << "model install failed:" << error.what();
+        done(QString::fromUtf8(error.what()));
+    }
+}
+
+QString statusText(RecordingState state)
+{
+    switch (state) {
+    case RecordingState::idle:
+        return Localized::string("Ready to dictate.");
+    case RecordingState::recording:
+        return Localized::string("Recording…");
+    case RecordingState::processing:
+        return Localized::string("Transcribing…");
+    }
+    return {};
+}
+} // namespace
+
+MivatoApp::MivatoApp(AppState& state, AppEnvironment& environment, Options options, QObject* parent)
+    : QObject(parent)
+    , state_(state)
+    , environment_(environment)
+    , options_(std::move(options))
+    , windows_(state,
+          { .main = [this] { return makeMainWindow(); },
+              .onboarding = [this] { return makeOnboardingWindow(); },
+              .updates = [this] { return updates(); } })
+{
+    if (!isTestHost()) {
+        SoftwareUpdateController::Configuration configuration;
+        if (options_.updateFeedURL)
+            configuration.checker.feedURL = *options_.updateFeedURL;
+        // The check holds the state strongly: both live for the whole process.
+        updates_ = std::make_unique<SoftwareUpdateController>(
+            [&state] { return !state.openWindows().isEmpty(); }, environment.preferences().store(), configuration);
+    }
+    QPointer<AppEnvironment> weakEnvironment(&environment);
+    tray_ = std::make_unique<MenuBarExtra>(state, std::function<bool()> {},
+        MenuBarMenu::Sources {
+            .isDictationRecording = [&state] { return state.recordingState() == RecordingState::recording; },
+            .isCallRecording = {},
+            .updates = [this] { return updates(); },
+            .stopRecording =
+                [weakEnvironment] {
+                    if (!weakEnvironment || !weakEnvironment->coordinator())
+                        return;
+                    auto task = finishDictation(weakEnvironment->coordinator());
+                    Q_UNUSED(task);
+                },
+            .stopCallRecording = {},
+            .openMainWindow = [this] { windows_.open(AppWindow::main); },
+            .quit = [] { QCoreApplication::quit(); },
+        });
+    connect(&environment, &AppEnvironment::pendingFileURLsChanged, this, &MivatoApp::showPendingFiles);
+    // An update prompt brings itself forward; activation raises our windows
+    // that are open and opens none.
+    ApplicationActivation::shared().setActivationHandler([this] {
+        for (AppWindow which : allAppWindows) {
+            QWidget* window = windows_.window(which);
+            if (window && window->isVisible()) {
+                window->raise();
+                window->activateWindow();
+            }
+        }
+    });
+}
+
+MivatoApp::~MivatoApp()
+{
+    ApplicationActivation::shared().setActivationHandler({});
+}
+
+void MivatoApp::routeLaunch()
+{
+    if (hasRoutedLaunch_)
+        return;
+    hasRoutedLaunch_ = true;
+    if (environment_.preferences().onboardingCompleted()) {
+        windows_.open(AppWindow::main);
+        auto task = startDictation(&environment_);
+        Q_UNUSED(task);
+    } else {
+        windows_.open(AppWindow::onboarding);
+    }
+    showPendingFiles();
+}
+
+void MivatoApp::showPendingFiles()
+{
+    if (!environment_.pendingFileURLs().isEmpty())
+        windows_.open(AppWindow::main);
+}
+
+void MivatoApp::checkForUpdates()
+{
+    if (updates_)
+        updates_->checkForUpdates();
+}
+
+QStringList MivatoApp::mediaFileFilters()
+{
+    QStringList all;
+    QStringList filters;
+    for (const MediaType& type : supportedMediaTypes()) {
+        QStringList patterns;
+        for (const QString& extension : type.fileExtensions)
+            patterns << QStringLiteral("*.") + extension;
+        all << patterns;
+        filters << QStringLiteral("%1 (%2)").arg(type.mimeType, patterns.join(QLatin1Char(' ')));
+    }
+    all.removeDuplicates();
+    filters.prepend(
+        Localized::string("Audio and video files") + QStringLiteral(" (%1)").arg(all.join(QLatin1Char(' '))));
+    return filters;
+}
+
+void MivatoApp::chooseFilesToTranscribe()
+{
+    QFileDialog dialog(windows_.window(AppWindow::main), Localized::string("Transcribe"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(mediaFileFilters());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QList<QUrl> urls = dialog.selectedUrls();
+    if (!urls.isEmpty())
+        environment_.handleOpenedURLs(urls);
+}
+
+void MivatoApp::reportCommandError(const std::optional<QString>& message)
+{
+    state_.setLastError(message);
+}
+
+QWidget* MivatoApp::standInMainContent(AppState& state, AppEnvironment&)
+{
+    auto* page = new StandInMainPage;
+    page->setStatus(statusText(state.recordingState()));
+    page->setLastError(state.lastError());
+    connect(&state, &AppState::recordingStateChanged, page,
+        [page](RecordingState recording) { page->setStatus(statusText(recording)); });
+    connect(&state, &AppState::lastErrorChanged, page, &StandInMainPage::setLastError);
+    return page;
+}
+
+QWidget* MivatoApp::makeMainWindow()
+{
+    QWidget* page
+        = options_.mainContent ? options_.mainContent(state_, environment_) : standInMainContent(state_, environment_);
+    auto* window = new MainWindowShell(page,
+        { .canCheckForUpdates = [this] { return updates_ && updates_->canCheckForUpdates(); },
+            .checkForUpdates = [this] { checkForUpdates(); },
+            .quit = [] { QCoreApplication::quit(); } });
+    auto* darkness = new SystemDarkness(window);
+    new AdaptiveColorScheme(window, environment_.preferences().store(), *darkness, window);
+    return window;
+}
+
+QWidget* MivatoApp::makeOnboardingWindow()
+{
+    auto* window = new QWidget;
+    window->setWindowTitle(Localized::string("Welcome to Mivato"));
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto explanation
+        = options_.unsupportedSystemExplanation ? options_.unsupportedSystemExplanation() : std::nullopt;
+    if (explanation) {
+        layout->addWidget(new UnsupportedSystemView(*explanation, window));
+        return window;
+    }
+    auto onFinished = [this] { finishOnboarding(); };
+    layout->addWidget(options_.onboardingFlow ? options_.onboardingFlow(environment_, onFinished)
+                                              : standInOnboardingFlow(environment_, onFinished));
+    return window;
+}
+
+QWidget* MivatoApp::standInOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished)
+{
+    QPointer<AppEnvironment> weakEnvironment(&environment);
+    OnboardingStandInPage::Actions actions;
+    actions.isModelInstalled = [weakEnvironment] {
+        if (!weakEnvironment || !weakEnvironment->modelStore())
+            return false;
+        const QString wanted = ModelDescriptor::defaultDescriptor().identifier;
+        for (const ModelDescriptor& installed : weakEnvironment->modelStore()->installedModels())
+            if (installed.identifier == wanted)
+                return true;
+        return false;
+    };
+    if (environment.modelStore()) {
+        actions.installModel = [weakEnvironment](auto progress, auto done) {
+            if (!weakEnvironment || !weakEnvironment->modelStore()) {
+                done(Localized::string("The model folder is not available."));
+                return;
+            }
+            auto task = installDefaultModel(weakEnvironment->modelStore(), std::move(progress), std::move(done));
+            Q_UNUSED(task);
+        };
+    }
+    actions.runTrial = [weakEnvironment](auto done) {
+        auto task = runTrial(weakEnvironment, std::move(done));
+        Q_UNUSED(task);
+    };
+    actions.finish = std::move(onFinished);
+    return new OnboardingStandInPage(ModelDescriptor::defaultDescriptor().displayName, std::move(actions));
+}
+
+void MivatoApp::finishOnboarding()
+{
+    AppPreferences(environment_.preferences().store()).setOnboardingCompleted(true);
+    windows_.open(AppWindow::main);
+    windows_.close(AppWindow::onboarding);
+    auto task = startDictation(&environment_);
+    Q_UNUSED(task);
+}
+} // namespace mivato

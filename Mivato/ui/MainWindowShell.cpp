@@ -1,0 +1,42 @@
+#include "ui/MainWindowShell.h"
+
+#include "base/Localized.h"
+#include "ui/MainWindowChrome.h"
+
+#include <QMenuBar>
+
+namespace mivato {
+MainWindowShell::MainWindowShell(QWidget* content, Commands commands, QWidget* parent)
+    : QMainWindow(parent)
+    , commands_(std::move(commands))
+{
+    setWindowTitle(QStringLiteral("Mivato"));
+    setCentralWidget(content);
+    setMinimumSize(fixedWidth, smallestHeight);
+    setMaximumWidth(fixedWidth);
+    resize(fixedWidth, 640);
+
+    applicationMenu_ = menuBar()->addMenu(QStringLiteral("Mivato"));
+    checkForUpdates_ = applicationMenu_->addAction(Localized::string("Check for Updates…"));
+    connect(checkForUpdates_, &QAction::triggered, this, [this] {
+        if (commands_.checkForUpdates)
+            commands_.checkForUpdates();
+    });
+    applicationMenu_->addSeparator();
+    QAction* quit = applicationMenu_->addAction(Localized::string("Quit Mivato"));
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    quit->setShortcut(quitKeys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKeys.constFirst());
+    connect(quit, &QAction::triggered, this, [this] {
+        if (commands_.quit)
+            commands_.quit();
+    });
+    connect(applicationMenu_, &QMenu::aboutToShow, this, &MainWindowShell::refreshCommands);
+    refreshCommands();
+    MainWindowChrome::attach(this);
+}
+
+void MainWindowShell::refreshCommands()
+{
+    checkForUpdates_->setEnabled(commands_.canCheckForUpdates && commands_.canCheckForUpdates());
+}
+} // namespace mivato

@@ -1,0 +1,41 @@
+#pragma once
+// The main window's frame: its content from the factory, a width fixed at 900
+// and a height of at least 560, no maximise or full-screen, and the
+// application menu with "Check for Updates…" (enabled as `canCheckForUpdates`
+// answers each time the menu opens) and "Quit Mivato".
+//
+//     auto* window = new MainWindowShell(content, {.canCheckForUpdates = ..., .checkForUpdates = ..., .quit = ...});
+//
+// GUI thread only.
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace mivato {
+class MainWindowShell : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int fixedWidth = 900;
+    static constexpr int smallestHeight = 560;
+
+    struct Commands {
+        std::function<bool()> canCheckForUpdates;
+        std::function<void()> checkForUpdates;
+        std::function<void()> quit;
+    };
+
+    MainWindowShell(QWidget* content, Commands commands, QWidget* parent = nullptr);
+
+    QMenu* applicationMenu() const { return applicationMenu_; }
+    QAction* checkForUpdatesAction() const { return checkForUpdates_; }
+    // Recomputes the enabled states (runs when the menu is about to show).
+    void refreshCommands();
+
+private:
+    Commands commands_;
+    QMenu* applicationMenu_;
+    QAction* checkForUpdates_;
+};
+} // namespace mivato

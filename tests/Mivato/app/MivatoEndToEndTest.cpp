@@ -1,0 +1,266 @@
+// The real program on a desktop of its own: a private Xvfb with a tray, a
+// private PulseAudio whose microphone is fed by paplay, a temporary home, and
+// a Qt text field holding the focus. Runs only inside scripts/test-env.sh,
+// which provides the session bus and keyring.
+#include "Mivato/platform/audio/PulseTestServer.h"
+#include "support/PrivateXvfb.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+using namespace mivato;
+using namespace std::chrono_literals;
+
+namespace {
+const QString program = QStringLiteral(MIVATO_BINARY_DIR "/bin/Mivato");
+const QString pasteTarget = QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target");
+
+// Reads a child's merged output as it arrives.
+struct Child {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QByteArray output;
+
+    bool waitFor(const QByteArray& needle, std::chrono::milliseconds timeout = 20s)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeout.count()) {
+            output += process->readAll();
+            if (output.contains(needle))
+                return true;
+            if (process->state() == QProcess::NotRunning)
+                return false;
+            process->waitForReadyRead(100);
+        }
+        output += process->readAll();
+        return output.contains(needle);
+    }
+    ~Child()
+    {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+};
+
+class MivatoEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("MIVATO_TEST_ENV"))
+            GTEST_SKIP() << "runs inside scripts/test-env.sh";
+        ASSERT_TRUE(xvfb.started());
+        for (const char* folder : { "data", "config", "cache", "runtime" })
+            QDir(home.path()).mkpath(QString::fromLatin1(folder));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        tray.process->setProcessEnvironment(environment());
+        tray.process->setProcessChannelMode(QProcess::MergedChannels);
+        tray.process->start(QStringLiteral("trayer"),
+            { "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24" });
+        ASSERT_TRUE(tray.process->waitForStarted());
+        ASSERT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"panel\"")); }));
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = xvfb.environment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("PULSE_SERVER"), QString::fromUtf8(pulse.address()));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.mivato.Mivato.*.debug=true"));
+        env.remove(QStringLiteral("MIVATO_TEST_HOST"));
+        env.remove(QStringLiteral("MIVATO_ALLOW_MULTIPLE_INSTANCES"));
+        return env;
+    }
+    QString dataFolder() const { return home.filePath(QStringLiteral("data/app.mivato.Mivato")); }
+    void writePreferences(const QByteArray& json)
+    {
+        QDir().mkpath(home.filePath(QStringLiteral("config/app.mivato.Mivato")));
+        QFile file(home.filePath(QStringLiteral("config/app.mivato.Mivato/preferences.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    }
+    void installEmitModel()
+    {
+        const QString folder = dataFolder() + QStringLiteral("/Models.noindex/parakeet-tdt-0.6b-v3");
+        QDir().mkpath(folder);
+        QProcess generator;
+        generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        generator.start(QStringLiteral("/usr/bin/python3"),
+            { QStringLiteral(MIVATO_SOURCE_DIR "/scripts/models/make_nemo_transducer.py"), folder, "--variant",
+                "emit" });
+        ASSERT_TRUE(generator.waitForFinished(120000));
+        ASSERT_EQ(generator.exitCode(), 0);
+    }
+    std::unique_ptr<Child> start(const QString& path, const QStringList& arguments = {})
+    {
+        auto child = std::make_unique<Child>();
+        child->process->setProcessEnvironment(environment());
+        child->process->setProcessChannelMode(QProcess::MergedChannels);
+        child->process->start(path, arguments);
+        EXPECT_TRUE(child->process->waitForStarted());
+        return child;
+    }
+    QString run(const QString& tool, const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(tool, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    QString tree() { return run(QStringLiteral("xwininfo"), { "-root", "-tree" }); }
+    // The tray's panel holds a window of ours.
+    bool trayHoldsIcon()
+    {
+        const QStringList lines = tree().split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(QStringLiteral("(\"panel\" \"trayer\")")))
+                for (qsizetype j = i + 1; j < lines.size() && j < i + 8; ++j)
+                    if (lines[j].contains(QStringLiteral("(\"Mivato\" \"Mivato\")")))
+                        return true;
+        return false;
+    }
+    static bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeout.count()) {
+            if (condition())
+                return true;
+            QThread::msleep(100);
+        }
+        return condition();
+    }
+    static int stop(Child& app, std::chrono::milliseconds* took = nullptr)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        app.process->terminate();
+        EXPECT_TRUE(app.process->waitForFinished(10000)) << app.output.constData();
+        if (took)
+            *took = std::chrono::milliseconds(clock.elapsed());
+        app.output += app.process->readAll();
+        EXPECT_EQ(app.process->exitStatus(), QProcess::NormalExit) << app.output.constData();
+        return app.process->exitCode();
+    }
+
+    test::PrivateXvfb xvfb;
+    test::PulseTestServer pulse;
+    QTemporaryDir home;
+    Child tray;
+};
+} // namespace
+
+TEST_F(MivatoEndToEndTest, AFirstRunOpensOnlyTheOnboardingWindow)
+{
+    auto app = start(program);
+    ASSERT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }))
+        << app->output.constData();
+    QThread::msleep(500);
+    EXPECT_FALSE(tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")));
+    EXPECT_TRUE(waitUntil([&] { return trayHoldsIcon(); })) << tree().toStdString();
+    EXPECT_EQ(stop(*app), 0);
+}
+
+TEST_F(MivatoEndToEndTest, ADictationLandsInTheFocusedFieldAndInTheHistory)
+{
+    writePreferences(R"({"onboardingCompleted": true, "soundEffects": false})");
+    installEmitModel();
+    const QString speech = home.filePath(QStringLiteral("speech.wav"));
+    run(QStringLiteral("espeak-ng"), { "-w", speech, "Hello world, this is a dictation test." });
+    ASSERT_TRUE(QFile::exists(speech));
+
+    auto app = start(program);
+    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
+    EXPECT_TRUE(tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x"))) << tree().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return trayHoldsIcon(); })) << tree().toStdString();
+
+    // The text field takes the focus from the main window.
+    auto target = start(pasteTarget);
+    ASSERT_TRUE(target->waitFor("ready"));
+
+    run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    QThread::msleep(800);
+    pulse.play(QStringLiteral("micfeed"), speech);
+    run(QStringLiteral("xdotool"), { "key", "Super_R" });
+
+    ASSERT_TRUE(target->waitFor("hello", 30s)) << target->output.constData() << "\n" << app->output.constData();
+
+    // The record is written before the paste and its outcome after it.
+    QFile history(dataFolder() + QStringLiteral("/history.jsonl"));
+    waitUntil([&] {
+        if (!history.open(QIODevice::ReadOnly))
+            return false;
+        const bool settled = !history.readAll().contains("\"pending\"");
+        history.close();
+        return settled;
+    });
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = history.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1) << history.fileName().toStdString();
+    const auto record = nlohmann::json::parse(lines[0].toStdString());
+    EXPECT_TRUE(record.at("outcome").contains("delivered")) << record.dump();
+    EXPECT_NE(QString::fromStdString(record.value("targetApplication", "")).toLower().indexOf("paste"), -1)
+        << record.dump();
+    EXPECT_GT(record.value("duration", 0.0), 1.5) << record.dump();
+    EXPECT_EQ(stop(*app), 0);
+}
+
+TEST_F(MivatoEndToEndTest, FilesOpenedWithASecondCopyReachTheRunningOne)
+{
+    auto app = start(program);
+    ASSERT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }))
+        << app->output.constData();
+    for (const char* name : { "a.wav", "b.mp3" }) {
+        QFile file(home.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto second = std::make_unique<QProcess>();
+    second->setProcessEnvironment(environment());
+    second->setWorkingDirectory(home.path());
+    second->setProcessChannelMode(QProcess::MergedChannels);
+    second->start(program, { "a.wav", "b.mp3" });
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0) << second->readAll().constData();
+    EXPECT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")); }))
+        << tree().toStdString() << app->output.constData();
+    EXPECT_EQ(stop(*app), 0);
+}
+
+TEST_F(MivatoEndToEndTest, SIGTERMDuringARecordingEndsTheProgramPromptlyWithStatusZero)
+{
+    writePreferences(R"({"onboardingCompleted": true, "soundEffects": false})");
+    installEmitModel();
+    const QString speech = home.filePath(QStringLiteral("speech.wav"));
+    run(QStringLiteral("espeak-ng"), { "-w", speech, "This recording is cut short by the end of the program." });
+
+    auto app = start(program);
+    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
+    run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    QThread::msleep(800);
+    QProcess feed;
+    feed.start(QStringLiteral("paplay"),
+        { QStringLiteral("-s"), QString::fromUtf8(pulse.address()), QStringLiteral("-d"), QStringLiteral("micfeed"),
+            speech });
+    QThread::msleep(700);
+    std::chrono::milliseconds took {};
+    EXPECT_EQ(stop(*app, &took), 0) << app->output.constData();
+    EXPECT_LT(took, 5s);
+    EXPECT_TRUE(app->output.contains("quitting on signal 15")) << app->output.constData();
+    feed.waitForFinished(10000);
+}
