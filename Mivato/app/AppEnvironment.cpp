@@ -24,7 +24,6 @@
 #include "platform/desktop/NotificationCenter.h"
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11HotkeySource.h"
-#include "platform/x11/X11KeyboardGrabProbe.h"
 #include "services/LoginItemService.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/ActiveModelFileTranscriber.h"
@@ -90,9 +89,10 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
     mcpCallJournal_ = std::make_unique<MCPCallJournal>();
     vocabularyPostProcessor_ = std::make_shared<VocabularyPostProcessor>();
 
-    grabProbe_ = std::make_unique<X11KeyboardGrabProbe>();
+    // Probed through the shortcut monitor, whose own grabs (a held shortcut)
+    // must not read as another program holding the keyboard.
     secureInput_
-        = std::make_unique<SecureInputMonitor>([probe = grabProbe_.get()] { return probe->isForeignGrabActive(); });
+        = std::make_unique<SecureInputMonitor>([this] { return hotkey_ && hotkey_->isForeignKeyboardGrabActive(); });
 
     capture_ = capture ? std::move(capture) : std::make_shared<MicrophoneCapture>(pulse_);
     engine_ = std::move(engine);

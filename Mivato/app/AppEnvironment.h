@@ -66,7 +66,6 @@ class TranslationKeyState;
 class VocabularyPostProcessor;
 class VocabularyStoring;
 class X11Clipboard;
-class X11KeyboardGrabProbe;
 struct DeviceChangeOutcome;
 struct DictationStartInFlight;
 struct SecureInputState;
@@ -197,7 +196,6 @@ private:
     std::shared_ptr<VocabularyPostProcessor> vocabularyPostProcessor_;
     QList<QUrl> pendingFileURLs_;
     std::unique_ptr<X11Clipboard> clipboard_;
-    std::unique_ptr<X11KeyboardGrabProbe> grabProbe_;
     std::unique_ptr<SecureInputMonitor> secureInput_;
     std::shared_ptr<AudioCapture> capture_;
     std::shared_ptr<ASREngine> engine_;
