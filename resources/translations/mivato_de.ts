@@ -102,6 +102,8 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Stop Recording</source>
         <translation>Aufnahme beenden</translation>
     </message>
@@ -248,6 +250,8 @@
     <message>
         <source>Transcribing…</source>
         <translation>Wird transkribiert …</translation>
+    </message>
+    <message>
         <source>added</source>
         <translation>hinzugefügt</translation>
     </message>
