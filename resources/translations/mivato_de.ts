@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>An app is holding it.</source>
-        <translation>Eine App belegt es.</translation>
+        <translation>Eine App belegt sie.</translation>
     </message>
     <message>
         <source>Simple</source>

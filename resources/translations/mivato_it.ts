@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>An app is holding it.</source>
-        <translation>Un’app lo sta usando.</translation>
+        <translation>Un’app la sta usando.</translation>
     </message>
     <message>
         <source>Simple</source>

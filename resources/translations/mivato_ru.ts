@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>An app is holding it.</source>
-        <translation>Его занимает другое приложение.</translation>
+        <translation>Её занимает другое приложение.</translation>
     </message>
     <message>
         <source>Simple</source>
