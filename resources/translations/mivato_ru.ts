@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Your microphone changed — now recording on %@.</source>
-        <translation>Микрофон сменился — теперь запись идёт с устройства %@.</translation>
+        <translation>Микрофон сменился — теперь запись идёт через %@.</translation>
     </message>
     <message>
         <source>Model storage is unavailable.</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Your selected microphone isn’t available — recording on %@ instead.</source>
-        <translation>Выбранный микрофон недоступен — запись идёт с устройства %@.</translation>
+        <translation>Выбранный микрофон недоступен — запись идёт через %@.</translation>
     </message>
     <message>
         <source>Translation is not set up — add an OpenRouter key, then choose a model in Translation.</source>
