@@ -632,10 +632,6 @@
         <translation>Dieses Installationsprogramm unterstützt das Modell %@ nicht.</translation>
     </message>
     <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Nicht genug Speicherplatz für das Modell: %lld Byte benötigt, %lld verfügbar.</translation>
-    </message>
-    <message>
         <source>The folder for speech models is unavailable.</source>
         <translation>Der Ordner für Sprachmodelle ist nicht verfügbar.</translation>
     </message>
@@ -646,10 +642,6 @@
     <message>
         <source>The model host cannot be reached: %@</source>
         <translation>Der Modellserver ist nicht erreichbar: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>Der Modellserver meldete %lld für %@.</translation>
     </message>
     <message>
         <source>The model file %@ has %lld bytes instead of %lld.</source>
@@ -830,10 +822,6 @@
     <message>
         <source>No entries imported.</source>
         <translation>Keine Einträge importiert.</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Zeile %lld: %@</translation>
     </message>
     <message>
         <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>

@@ -552,10 +552,6 @@
         <translation>Este instalador no admite el modelo %@.</translation>
     </message>
     <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>No hay espacio suficiente para el modelo: se necesitan %lld bytes, hay %lld disponibles.</translation>
-    </message>
-    <message>
         <source>The folder for speech models is unavailable.</source>
         <translation>La carpeta de modelos de voz no está disponible.</translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>The model host cannot be reached: %@</source>
         <translation>No se puede acceder al servidor del modelo: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>El servidor del modelo respondió %lld para %@.</translation>
     </message>
     <message>
         <source>The model file %@ has %lld bytes instead of %lld.</source>
@@ -750,10 +742,6 @@
     <message>
         <source>No entries imported.</source>
         <translation>No se importó ninguna entrada.</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Línea %lld: %@</translation>
     </message>
     <message>
         <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>

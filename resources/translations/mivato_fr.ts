@@ -552,10 +552,6 @@
         <translation>Ce programme d’installation ne prend pas en charge le modèle %@.</translation>
     </message>
     <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Espace disque insuffisant pour le modèle : %lld octets nécessaires, %lld disponibles.</translation>
-    </message>
-    <message>
         <source>The folder for speech models is unavailable.</source>
         <translation>Le dossier des modèles vocaux n’est pas disponible.</translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>The model host cannot be reached: %@</source>
         <translation>Le serveur du modèle est injoignable : %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>Le serveur du modèle a répondu %lld pour %@.</translation>
     </message>
     <message>
         <source>The model file %@ has %lld bytes instead of %lld.</source>
@@ -750,10 +742,6 @@
     <message>
         <source>No entries imported.</source>
         <translation>Aucune entrée importée.</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Ligne %lld : %@</translation>
     </message>
     <message>
         <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>

@@ -552,10 +552,6 @@
         <translation>Questo programma di installazione non gestisce il modello %@.</translation>
     </message>
     <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Spazio su disco insufficiente per il modello: servono %lld byte, disponibili %lld.</translation>
-    </message>
-    <message>
         <source>The folder for speech models is unavailable.</source>
         <translation>La cartella dei modelli vocali non è disponibile.</translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>The model host cannot be reached: %@</source>
         <translation>Il server del modello non è raggiungibile: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>Il server del modello ha risposto %lld per %@.</translation>
     </message>
     <message>
         <source>The model file %@ has %lld bytes instead of %lld.</source>
@@ -750,10 +742,6 @@
     <message>
         <source>No entries imported.</source>
         <translation>Nessuna voce importata.</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Riga %lld: %@</translation>
     </message>
     <message>
         <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>

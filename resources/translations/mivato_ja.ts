@@ -552,10 +552,6 @@
         <translation>このインストーラはモデル %@ に対応していません。</translation>
     </message>
     <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>モデル用のディスク容量が足りません: 必要 %lld バイト、空き %lld バイト。</translation>
-    </message>
-    <message>
         <source>The folder for speech models is unavailable.</source>
         <translation>音声モデルのフォルダを利用できません。</translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>The model host cannot be reached: %@</source>
         <translation>モデルのホストに接続できません: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>モデルのホストが %lld を返しました（%@）。</translation>
     </message>
     <message>
         <source>The model file %@ has %lld bytes instead of %lld.</source>
@@ -750,10 +742,6 @@
     <message>
         <source>No entries imported.</source>
         <translation>エントリは読み込まれませんでした。</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>%lld 行目: %@</translation>
     </message>
     <message>
         <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>

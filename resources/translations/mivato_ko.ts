@@ -552,10 +552,6 @@
         <translation>이 설치 프로그램은 %@ 모델을 지원하지 않습니다.</translation>
     </message>
     <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>모델을 위한 디스크 공간이 부족합니다: %lld바이트 필요, %lld바이트 사용 가능.</translation>
-    </message>
-    <message>
         <source>The folder for speech models is unavailable.</source>
         <translation>음성 모델 폴더를 사용할 수 없습니다.</translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>The model host cannot be reached: %@</source>
         <translation>모델 호스트에 연결할 수 없습니다: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>모델 호스트가 %lld(으)로 응답했습니다: %@.</translation>
     </message>
     <message>
         <source>The model file %@ has %lld bytes instead of %lld.</source>
@@ -750,10 +742,6 @@
     <message>
         <source>No entries imported.</source>
         <translation>가져온 항목이 없습니다.</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>%lld번째 줄: %@</translation>
     </message>
     <message>
         <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>

@@ -552,10 +552,6 @@
         <translation>Este instalador não suporta o modelo %@.</translation>
     </message>
     <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Espaço em disco insuficiente para o modelo: são necessários %lld bytes, há %lld disponíveis.</translation>
-    </message>
-    <message>
         <source>The folder for speech models is unavailable.</source>
         <translation>A pasta dos modelos de fala não está disponível.</translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>The model host cannot be reached: %@</source>
         <translation>O servidor do modelo não pode ser acessado: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>O servidor do modelo respondeu %lld para %@.</translation>
     </message>
     <message>
         <source>The model file %@ has %lld bytes instead of %lld.</source>
@@ -750,10 +742,6 @@
     <message>
         <source>No entries imported.</source>
         <translation>Nenhuma entrada importada.</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Linha %lld: %@</translation>
     </message>
     <message>
         <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>

@@ -552,10 +552,6 @@
         <translation>Этот установщик не поддерживает модель %@.</translation>
     </message>
     <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Недостаточно места на диске для модели: нужно байт: %lld, доступно: %lld.</translation>
-    </message>
-    <message>
         <source>The folder for speech models is unavailable.</source>
         <translation>Папка речевых моделей недоступна.</translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>The model host cannot be reached: %@</source>
         <translation>Сервер модели недоступен: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>Сервер модели ответил %lld на запрос %@.</translation>
     </message>
     <message>
         <source>The model file %@ has %lld bytes instead of %lld.</source>
@@ -750,10 +742,6 @@
     <message>
         <source>No entries imported.</source>
         <translation>Записи не импортированы.</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Строка %lld: %@</translation>
     </message>
     <message>
         <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>

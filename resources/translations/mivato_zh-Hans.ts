@@ -552,10 +552,6 @@
         <translation>此安装程序不支持模型 %@。</translation>
     </message>
     <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>磁盘空间不足以安装模型：需要 %lld 字节，可用 %lld 字节。</translation>
-    </message>
-    <message>
         <source>The folder for speech models is unavailable.</source>
         <translation>语音模型文件夹不可用。</translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>The model host cannot be reached: %@</source>
         <translation>无法连接模型服务器：%@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>模型服务器返回 %lld（%@）。</translation>
     </message>
     <message>
         <source>The model file %@ has %lld bytes instead of %lld.</source>
@@ -750,10 +742,6 @@
     <message>
         <source>No entries imported.</source>
         <translation>未导入任何条目。</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>第 %lld 行：%@</translation>
     </message>
     <message>
         <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>
