@@ -182,7 +182,7 @@ TEST_F(MCPClientInstallerTest, AToolGetsEndOfInputAtOnceAndAHangingOneIsStoppedW
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(readFile(home.path() + "/input"), QByteArray());
 
-    stub("claude", 0, {}, "exec sleep 30");
+    stub("claude", 0, {}, "echo $$ > " + shellQuoted(home.path() + "/pid") + "\nexec sleep 30");
     stub("codex", 0, {}, "exec sleep 30");
     SystemMCPProcessRunner impatient { 400ms };
     int ticks = 0;
@@ -194,6 +194,9 @@ TEST_F(MCPClientInstallerTest, AToolGetsEndOfInputAtOnceAndAHangingOneIsStoppedW
         (MCPInstallOutcome { Install::failed, "claude did not finish within 0.4 seconds and was stopped." }));
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_GE(ticks, 8);
+    const QByteArray pid = readFile(home.path() + "/pid").trimmed();
+    EXPECT_FALSE(pid.isEmpty());
+    EXPECT_FALSE(QFile::exists("/proc/" + pid)); // killed and reaped, not left running
 
     // A removal whose tool hung is not followed by an edit of the same file.
     MCPConfigFileEditor::upsertCodexEntry({ helper.toStdString(), {} }, codexPath());
