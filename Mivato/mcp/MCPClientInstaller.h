@@ -6,7 +6,7 @@
 // opened with the desktop, which installs it through its own dialog. The
 // user's other settings are never lost (see MCPConfigFileEditor).
 //
-//     MCPClientInstaller installer { MCPClientInstaller::Dependencies::forCurrentUser(runner, opener, locator) };
+//     MCPClientInstaller installer { MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener) };
 //     auto task = installer.install(MCPClientKind::codex);
 //     MCPInstallOutcome outcome = co_await task;
 //

@@ -101,6 +101,7 @@ TEST_F(MCPConfigFileEditorTest, AFileThatIsNotAJSONObjectIsLeftAloneAndReported)
     }
     try {
         Editor::upsertClaudeCodeEntry(bridge, claudePath);
+        ADD_FAILURE() << "an unparsable file was replaced";
     } catch (const MCPConfigEditingError& error) {
         EXPECT_EQ(error.localizedDescription(), claudePath + " is not valid JSON; Mivato did not change it.");
     }
