@@ -2,8 +2,8 @@
 
 namespace mivato {
 
-MCPViewActions MCPViewActions::make(
-    AppPreferences preferences, std::weak_ptr<MCPServerSwitch> mcpSwitch, MCPCallJournal* journal)
+MCPViewActions MCPViewActions::make(AppPreferences preferences, std::weak_ptr<MCPServerSwitch> mcpSwitch,
+    MCPCallJournal* journal, MCPConfirmationQueue* queue)
 {
     QPointer<MCPCallJournal> watched(journal);
     MCPViewActions actions;
@@ -20,7 +20,24 @@ MCPViewActions MCPViewActions::make(
         auto held = mcpSwitch.lock();
         return held ? held->lastStartError() : std::nullopt;
     };
+    const QPointer<MCPConfirmationQueue> confirmations(queue);
+    actions.pendingConfirmations = [confirmations] {
+        return confirmations ? confirmations->pendingConfirmations()
+                             : std::vector<MCPConfirmationQueue::PendingConfirmation> {};
+    };
+    actions.confirmationStatus = [confirmations](const MCPUUID& id) {
+        return confirmations ? confirmations->status(id) : MCPConfirmationLogic::Status::unknown;
+    };
+    actions.confirmConfirmation = [confirmations](const MCPUUID& id) {
+        if (confirmations)
+            confirmations->confirm(id);
+    };
+    actions.denyConfirmation = [confirmations](const MCPUUID& id) {
+        if (confirmations)
+            confirmations->deny(id);
+    };
     actions.journal = watched;
+    actions.confirmations = confirmations;
     return actions;
 }
 

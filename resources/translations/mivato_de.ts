@@ -107,5 +107,57 @@
         <source>Transcribing…</source>
         <translation>Wird transkribiert …</translation>
     </message>
+    <message>
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aktualisiert</translation>
+    </message>
+    <message>
+        <source>"%@" (term: spelling/casing only, no substitution)</source>
+        <translation>"%@" (Begriff: nur Schreibweise/Groß- und Kleinschreibung, keine Ersetzung)</translation>
+    </message>
+    <message>
+        <source>Agent %@ a dictation replacement: %@.</source>
+        <translation>Agent hat eine Diktat-Ersetzung %1$@: %2$@.</translation>
+    </message>
+    <message>
+        <source>added %lld</source>
+        <translation>%lld hinzugefügt</translation>
+    </message>
+    <message>
+        <source>updated %lld</source>
+        <translation>%lld aktualisiert</translation>
+    </message>
+    <message>
+        <source>Agent changed %lld dictation replacements: %@.</source>
+        <translation>Agent hat %lld Diktat-Ersetzungen geändert: %@.</translation>
+    </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>Null KB</translation>
+    </message>
+    <message>
+        <source>Remove the vocabulary rule: %@.</source>
+        <translation>Vokabelregel entfernen: %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld vocabulary rules:</source>
+        <translation>%lld Vokabelregeln entfernen:</translation>
+    </message>
+    <message>
+        <source>"%@" — no rule currently matches this word</source>
+        <translation>"%@" — zu diesem Wort passt derzeit keine Regel</translation>
+    </message>
+    <message>
+        <source>"%@" — a term: spelling/casing fix only, no substitution</source>
+        <translation>"%@" — ein Begriff: nur Korrektur von Schreibweise/Groß- und Kleinschreibung, keine Ersetzung</translation>
+    </message>
+    <message>
+        <source>Remove "%@" from disk, freeing %@.</source>
+        <translation>"%@" vom Datenträger entfernen und %@ freigeben.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "platform/net/UnixSocketServer.h"
 
 #include "MCPConnectLogic.h"
+#include "MCPWorkerThread.h"
 #include "platform/files/AppPaths.h"
 #include "platform/net/SocketPeerCheck.h"
 #include "platform/net/SocketServerError.h"
@@ -9,11 +10,11 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
-#include <pthread.h>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <thread>
+#include <system_error>
 #include <unistd.h>
 
 namespace mivato {
@@ -24,7 +25,7 @@ struct UnixSocketServer::State {
     RejectionHandler onRejection;
     mutable std::mutex lock;
     int listenDescriptor = -1;
-    std::thread acceptThread;
+    std::optional<pthread_t> acceptThread;
 };
 
 namespace {
@@ -61,15 +62,9 @@ void clearStaleSocket(const std::string& path, const QString& shownPath)
     ::unlink(path.c_str());
 }
 
-void nameThread(const char* name)
-{
-    ::pthread_setname_np(::pthread_self(), name);
-}
-
 void acceptLoop(int listenDescriptor, const UnixSocketServer::ConnectionHandler& onConnection,
     const UnixSocketServer::RejectionHandler& onRejection, const std::string& expectedExecutable)
 {
-    nameThread("mcp-sock-accept");
     for (;;) {
         const int descriptor = ::accept4(listenDescriptor, nullptr, nullptr, SOCK_CLOEXEC);
         if (descriptor < 0) {
@@ -86,10 +81,13 @@ void acceptLoop(int listenDescriptor, const UnixSocketServer::ConnectionHandler&
         }
         auto connection = std::make_shared<UnixSocketConnection>(descriptor);
         // The accept thread never waits for a connection.
-        std::thread([connection, onConnection]() mutable {
-            nameThread("mcp-sock-conn");
-            onConnection(std::move(connection));
-        }).detach();
+        try {
+            MCPWorkerThread::start(
+                "mcp-sock-conn", [connection, onConnection]() mutable { onConnection(std::move(connection)); });
+        } catch (const std::system_error&) {
+            // Out of threads: this peer is dropped (the connection closes with
+            // its last owner); the server keeps accepting.
+        }
     }
 }
 } // namespace
@@ -161,8 +159,21 @@ void UnixSocketServer::start()
         std::lock_guard guard(state_->lock);
         state_->listenDescriptor = descriptor;
     }
-    state_->acceptThread = std::thread(
-        acceptLoop, descriptor, state_->onConnection, state_->onRejection, state_->options.expectedPeerExecutable);
+    try {
+        state_->acceptThread = MCPWorkerThread::startJoinable("mcp-sock-accept",
+            [descriptor, onConnection = state_->onConnection, onRejection = state_->onRejection,
+                expected = state_->options.expectedPeerExecutable] {
+                acceptLoop(descriptor, onConnection, onRejection, expected);
+            });
+    } catch (const std::system_error& error) {
+        {
+            std::lock_guard guard(state_->lock);
+            state_->listenDescriptor = -1;
+        }
+        ::close(descriptor);
+        ::unlink(path.c_str());
+        throw SocketServerError(Kind::listenFailed, {}, error.code().value());
+    }
 }
 
 void UnixSocketServer::stop()
@@ -176,8 +187,10 @@ void UnixSocketServer::stop()
         return;
     // close alone does not wake a thread waiting in accept on Linux.
     ::shutdown(descriptor, SHUT_RDWR);
-    if (state_->acceptThread.joinable())
-        state_->acceptThread.join();
+    if (state_->acceptThread) {
+        MCPWorkerThread::join(*state_->acceptThread);
+        state_->acceptThread.reset();
+    }
     ::close(descriptor);
     ::unlink(QFile::encodeName(socketPath()).constData());
 }

@@ -16,8 +16,8 @@
 //
 // start and stop belong to one thread (the main thread). The handlers run on
 // the accept thread ("mcp-sock-accept") and the connection threads
-// ("mcp-sock-conn"); a connection thread outlives stop until its handler
-// returns, so the handlers must own what they use.
+// ("mcp-sock-conn"), each with a 1 MiB stack; a connection thread outlives
+// stop until its handler returns, so the handlers must own what they use.
 #include "platform/net/PeerVerificationError.h"
 #include "platform/net/UnixSocketConnection.h"
 

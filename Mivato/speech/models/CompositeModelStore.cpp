@@ -47,10 +47,12 @@ QList<ModelDescriptor> CompositeModelStore::installedModels() const
     return installed;
 }
 
-QCoro::Task<void> CompositeModelStore::install(ModelDescriptor descriptor, DownloadProgress progress)
+QCoro::Task<void> CompositeModelStore::install(
+    ModelDescriptor descriptor, DownloadProgress progress, std::stop_token cancel)
 {
     ModelInstalling& routed = installer(descriptor);
-    co_await routed.install(std::move(descriptor), std::move(progress));
+    auto installing = routed.install(std::move(descriptor), std::move(progress), std::move(cancel));
+    co_await installing;
 }
 
 void CompositeModelStore::verify(const ModelDescriptor& descriptor) const

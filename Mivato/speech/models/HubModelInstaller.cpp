@@ -31,7 +31,8 @@ bool HubModelInstaller::isUsable(const QString&, const ModelDescriptor&) const
     return true;
 }
 
-QCoro::Task<void> HubModelInstaller::install(ModelDescriptor descriptor, DownloadProgress progress)
+QCoro::Task<void> HubModelInstaller::install(
+    ModelDescriptor descriptor, DownloadProgress progress, std::stop_token cancel)
 {
     requireFamily(descriptor);
     storage_.prepareDirectory();
@@ -44,7 +45,7 @@ QCoro::Task<void> HubModelInstaller::install(ModelDescriptor descriptor, Downloa
 
     auto downloading = ModelNetworkGate::withNetworkAccess([&]() -> QCoro::Task<void> {
         report(DownloadPhase::listing(), 0);
-        auto listing = hub_->listFiles(descriptor.repoRemotePath, descriptor.repoRevision);
+        auto listing = hub_->listFiles(descriptor.repoRemotePath, descriptor.repoRevision, cancel);
         const QList<ModelHubFile> listed = co_await listing;
         QList<ModelHubFile> needed;
         for (const QString& component : descriptor.componentPaths) {
@@ -64,13 +65,17 @@ QCoro::Task<void> HubModelInstaller::install(ModelDescriptor descriptor, Downloa
             const auto fraction = [&](std::int64_t bytes) {
                 return totalBytes > 0 ? double(doneBytes + bytes) / double(totalBytes) : double(i) / double(count);
             };
+            // A file already on disk needs no transfer that could notice the stop.
+            if (cancel.stop_requested())
+                throw ModelStoreError::cancelled();
             report(DownloadPhase::downloading(i, count), fraction(0));
             const QFileInfo existing(folder + u'/' + file.path);
             const bool alreadyHere = existing.isFile() && existing.size() == file.size
                 && !QFileInfo::exists(existing.filePath() + QStringLiteral(".partial"));
             if (!alreadyHere) {
-                auto fetching = hub_->download(descriptor.repoRemotePath, descriptor.repoRevision, file, folder,
-                    [&](std::int64_t bytes) { report(DownloadPhase::downloading(i, count), fraction(bytes)); });
+                auto fetching = hub_->download(
+                    descriptor.repoRemotePath, descriptor.repoRevision, file, folder,
+                    [&](std::int64_t bytes) { report(DownloadPhase::downloading(i, count), fraction(bytes)); }, cancel);
                 co_await fetching;
             }
             doneBytes += file.size;

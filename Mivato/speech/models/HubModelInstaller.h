@@ -14,7 +14,8 @@ class HubModelInstaller : public ModelInstalling {
 public:
     HubModelInstaller(ModelStorage storage, std::shared_ptr<ModelHubClient> hub);
 
-    QCoro::Task<void> install(ModelDescriptor descriptor, DownloadProgress progress) override;
+    QCoro::Task<void> install(
+        ModelDescriptor descriptor, DownloadProgress progress, std::stop_token cancel = {}) override;
     void verify(const ModelDescriptor& descriptor) const override;
     // Deletes the model's own folder; nothing is shared between models.
     void remove(const ModelDescriptor& descriptor) const override;

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 #include <functional>
+#include <stop_token>
 
 namespace mivato {
 using DownloadProgress = std::function<void(DownloadPhase phase, double fraction)>;
@@ -13,7 +14,11 @@ using DownloadProgress = std::function<void(DownloadPhase phase, double fraction
 class ModelInstalling {
 public:
     virtual ~ModelInstalling() = default;
-    virtual QCoro::Task<void> install(ModelDescriptor descriptor, DownloadProgress progress) = 0;
+    // A requested stop ends the transfer; the installation then fails with
+    // ModelStoreError::cancelled.
+    virtual QCoro::Task<void> install(
+        ModelDescriptor descriptor, DownloadProgress progress, std::stop_token cancel = {})
+        = 0;
     // Returns normally when the model is completely installed; throws otherwise.
     virtual void verify(const ModelDescriptor& descriptor) const = 0;
     virtual void remove(const ModelDescriptor& descriptor) const = 0;

@@ -14,7 +14,9 @@ class ModelStore {
 public:
     virtual ~ModelStore() = default;
     virtual QList<ModelDescriptor> installedModels() const = 0;
-    virtual QCoro::Task<void> install(ModelDescriptor descriptor, DownloadProgress progress) = 0;
+    virtual QCoro::Task<void> install(
+        ModelDescriptor descriptor, DownloadProgress progress, std::stop_token cancel = {})
+        = 0;
     virtual void verify(const ModelDescriptor& descriptor) const = 0;
     virtual void remove(const ModelDescriptor& descriptor) const = 0;
 };
@@ -25,7 +27,8 @@ public:
         QList<ModelDescriptor> knownModels = ModelDescriptor::catalogue());
 
     QList<ModelDescriptor> installedModels() const override;
-    QCoro::Task<void> install(ModelDescriptor descriptor, DownloadProgress progress) override;
+    QCoro::Task<void> install(
+        ModelDescriptor descriptor, DownloadProgress progress, std::stop_token cancel = {}) override;
     void verify(const ModelDescriptor& descriptor) const override;
     void remove(const ModelDescriptor& descriptor) const override;
     bool isInstalled(const ModelDescriptor& descriptor) const;

@@ -16,12 +16,14 @@ std::optional<QString> WhisperModelInstaller::baseModelName(const QString& varia
     return best;
 }
 
-QCoro::Task<void> WhisperModelInstaller::install(ModelDescriptor descriptor, DownloadProgress progress)
+QCoro::Task<void> WhisperModelInstaller::install(
+    ModelDescriptor descriptor, DownloadProgress progress, std::stop_token cancel)
 {
     requireFamily(descriptor);
     if (!baseModelName(descriptor.family.whisperVariant()))
         throw WhisperModelInstallerError(descriptor.family.whisperVariant());
-    co_await HubModelInstaller::install(std::move(descriptor), std::move(progress));
+    auto installing = HubModelInstaller::install(std::move(descriptor), std::move(progress), std::move(cancel));
+    co_await installing;
 }
 
 bool WhisperModelInstaller::isUsable(const QString& folder, const ModelDescriptor& descriptor) const

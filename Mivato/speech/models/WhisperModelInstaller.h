@@ -12,7 +12,8 @@ class WhisperModelInstaller : public HubModelInstaller {
 public:
     using HubModelInstaller::HubModelInstaller;
 
-    QCoro::Task<void> install(ModelDescriptor descriptor, DownloadProgress progress) override;
+    QCoro::Task<void> install(
+        ModelDescriptor descriptor, DownloadProgress progress, std::stop_token cancel = {}) override;
 
     // The longest Whisper base-model name the variant begins with.
     static std::optional<QString> baseModelName(const QString& variant);

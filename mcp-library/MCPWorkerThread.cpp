@@ -1,7 +1,6 @@
 #include "MCPWorkerThread.h"
 
 #include <memory>
-#include <pthread.h>
 #include <system_error>
 
 namespace mivato::MCPWorkerThread {
@@ -21,14 +20,12 @@ void* runJob(void* argument)
     return nullptr;
 }
 
-} // namespace
-
-void start(const std::string& name, std::function<void()> job)
+pthread_t launch(const std::string& name, std::function<void()> job, int detachState)
 {
     pthread_attr_t attributes;
     ::pthread_attr_init(&attributes);
     ::pthread_attr_setstacksize(&attributes, stackSize);
-    ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    ::pthread_attr_setdetachstate(&attributes, detachState);
     auto owned = std::make_unique<Job>(Job { name, std::move(job) });
     pthread_t thread;
     const int result = ::pthread_create(&thread, &attributes, runJob, owned.get());
@@ -36,6 +33,24 @@ void start(const std::string& name, std::function<void()> job)
     if (result != 0)
         throw std::system_error(result, std::generic_category());
     owned.release();
+    return thread;
+}
+
+} // namespace
+
+void start(const std::string& name, std::function<void()> job)
+{
+    launch(name, std::move(job), PTHREAD_CREATE_DETACHED);
+}
+
+pthread_t startJoinable(const std::string& name, std::function<void()> job)
+{
+    return launch(name, std::move(job), PTHREAD_CREATE_JOINABLE);
+}
+
+void join(pthread_t thread)
+{
+    ::pthread_join(thread, nullptr);
 }
 
 } // namespace mivato::MCPWorkerThread
