@@ -49,7 +49,10 @@ std::optional<QString> notice(const std::vector<AppliedRule>& rules)
         counts << Localized::string("added %lld", { added }, language);
     if (updated >= 1)
         counts << Localized::string("updated %lld", { updated }, language);
-    return Localized::string("Agent changed %lld dictation replacements: %@.",
-        { static_cast<long long>(changedRules.size()), counts.join(QStringLiteral(", ")) }, language);
+    // The count goes in as text, written the language's way, so the sentence
+    // has one kind of value throughout.
+    const QString changedCount = appLanguageLocale(language).toString(static_cast<qlonglong>(changedRules.size()));
+    return Localized::string(
+        "Agent changed %@ dictation replacements: %@.", { changedCount, counts.join(QStringLiteral(", ")) }, language);
 }
 } // namespace mivato::MCPVocabularyChangeNoticeLogic

@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Agent %@ a dictation replacement: %@.</source>
-        <translation>Agent hat eine Diktat-Ersetzung %1$@: %2$@.</translation>
+        <translation>Agent hat eine Diktat-Ersetzung %@: %@.</translation>
     </message>
     <message>
         <source>added %lld</source>
@@ -140,8 +140,8 @@
         <translation>%lld aktualisiert</translation>
     </message>
     <message>
-        <source>Agent changed %lld dictation replacements: %@.</source>
-        <translation>Agent hat %lld Diktat-Ersetzungen geändert: %@.</translation>
+        <source>Agent changed %@ dictation replacements: %@.</source>
+        <translation>Agent hat %@ Diktat-Ersetzungen geändert: %@.</translation>
     </message>
     <message>
         <source>Zero KB</source>

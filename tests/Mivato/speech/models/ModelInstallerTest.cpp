@@ -409,3 +409,17 @@ TEST(ModelStoreError, DescribesItsCaseWithItsPayload)
     EXPECT_STREQ(ModelStorageError(ModelStorageError::Kind::insufficientDiskSpace, 254'857'600, 200'000'000).what(),
         "Not enough disk space for the model: 254,857,600 bytes needed, 200,000,000 available.");
 }
+
+// A stopped installation ends its transfer and fails as cancelled, leaving no
+// finished model behind.
+TEST_F(ModelInstallerTest, AStoppedInstallationEndsAsCancelled)
+{
+    CompositeModelStore models = store();
+    std::stop_source stop;
+    stop.request_stop();
+    const auto error = test::failureOf<ModelStoreError>(models.install(parakeet, {}, stop.get_token()));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ModelStoreError::Kind::cancelled);
+    EXPECT_FALSE(models.isInstalled(parakeet));
+    EXPECT_EQ(ModelNetworkGate::runningDownloads(), 0);
+}
