@@ -4,6 +4,14 @@
 <context>
     <name>Localized</name>
     <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
         <source>ASR engine failed to prepare: %@</source>
         <translation>ASR-Engine konnte nicht vorbereitet werden: %@</translation>
     </message>

@@ -867,5 +867,13 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>You</source>
+        <translation>あなた</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>相手</translation>
+    </message>
 </context>
 </TS>

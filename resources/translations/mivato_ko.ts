@@ -867,5 +867,13 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>You</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>상대방</translation>
+    </message>
 </context>
 </TS>

@@ -867,5 +867,13 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Собеседники</translation>
+    </message>
 </context>
 </TS>

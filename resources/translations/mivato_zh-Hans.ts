@@ -867,5 +867,13 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>You</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>对方</translation>
+    </message>
 </context>
 </TS>
