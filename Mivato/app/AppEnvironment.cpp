@@ -21,6 +21,8 @@
 #include "history/TranscriptHistory.h"
 #include "mcp/MCPAssembly.h"
 #include "mcp/MCPCallJournal.h"
+#include "mcp/MCPOverflowPruner.h"
+#include "mcp/MCPPathHealing.h"
 #include "platform/audio/MicrophoneCapture.h"
 #include "platform/audio/PulseClient.h"
 #include "platform/audio/PulseSoundPlayer.h"
@@ -28,6 +30,7 @@
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11HotkeySource.h"
 #include "queue/TranscriptionQueue.h"
+#include "queue/TranscriptionQueueAdapter.h"
 #include "queue/TranscriptionQueueStore.h"
 #include "queue/WatchedFolderConsumer.h"
 #include "queue/YouTubeLinkAudioSource.h"
@@ -54,6 +57,7 @@
 #include "ui/panel/RecordingPanelModel.h"
 
 #include <QCoro/QCoroSignal>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -155,6 +159,11 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
         historyPruners_.push_back(fileTranscriptStore_);
     if (recordingStore_)
         historyPruners_.push_back(recordingStore_);
+    // Answers cut for an AI client leave their whole text beside the
+    // transcripts; it ages out with them.
+    if (fileTranscriptStore_)
+        historyPruners_.push_back(
+            std::make_shared<MCPOverflowPruner>(QFileInfo(fileTranscriptStore_->fileURL()).path()));
 
     queueStateBridge_ = std::make_unique<AppStateQueueBridge>(*appState_);
     if (!testHost)
@@ -194,7 +203,13 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
     mcpInputs.modelStore = modelStore_;
     mcpInputs.vocabularyNotice = recordingNotices_.get();
     mcpInputs.socketFolder = mcpSocketDirectory_;
-    // Place of the history and transcription tool groups (history, stores, queue).
+    mcpInputs.history = history_;
+    mcpInputs.fileTranscripts = fileTranscriptStore_;
+    mcpInputs.recordings = recordingStore_;
+    if (transcriptionQueue_) {
+        transcriptionQueueing_ = std::make_unique<TranscriptionQueueAdapter>(*transcriptionQueue_);
+        mcpInputs.transcriptionQueue = transcriptionQueueing_.get();
+    }
     mcp_ = MCPAssembly::assemble(std::move(mcpInputs));
 
     callRecording_ = assembleCallRecording({ .store = recordingStore_.get(),
@@ -224,7 +239,7 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
         QCoro::Task<void> pruning = pruneHistory();
         Q_UNUSED(pruning);
         mcp_->updateSocketServer();
-        // Place of the repair of the bridge's path in MCP client configurations.
+        MCPPathHealing::healMCPClientPaths();
     }
 }
 

@@ -69,6 +69,7 @@ class SystemSoundEffectPlayer;
 class TemporaryMediaStorage;
 class TranscriptHistory;
 class TranscriptionQueue;
+class TranscriptionQueueing;
 class TranscriptionQueueStoring;
 class TranslationKeyState;
 class VocabularyPostProcessor;
@@ -255,6 +256,7 @@ private:
     std::unique_ptr<LinkAudioSource> linkSource_;
     std::unique_ptr<CompletionNotifier> completionNotifier_;
     std::unique_ptr<TranscriptionQueue> transcriptionQueue_;
+    std::unique_ptr<TranscriptionQueueing> transcriptionQueueing_; // the queue as the MCP tools see it
     std::unique_ptr<MCPAssembly> mcp_;
     std::unique_ptr<CallRecordingCoordinator> callRecording_;
     std::unique_ptr<WatchedFolderConsumer> folderWatcher_;
