@@ -5,6 +5,7 @@
 #include "mcp/MCPAssembly.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "speech/models/ModelHubClient.h"
+#include "speech/models/ModelNetworkGate.h"
 #include "speech/models/ModelStore.h"
 #include "support/FakeModelHub.h"
 #include "support/LogCapture.h"
@@ -128,9 +129,19 @@ TEST(MCPEndToEnd, anSDKClientUsesTheLibraryToolsThroughTheBridgeOnRealStores)
     ASSERT_NE(found, catalogue.end());
     found->repoRevision = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
     const ModelDescriptor hubModel = *found;
+    // A second one whose only file arrives so slowly that its installation can be abandoned midway.
+    const auto slow = std::find_if(catalogue.begin(), catalogue.end(),
+        [](const ModelDescriptor& model) { return model.identifier == u"whisper-small-216mb"; });
+    ASSERT_NE(slow, catalogue.end());
+    slow->repoRevision = found->repoRevision;
+    const ModelDescriptor slowModel = *slow;
     FakeModelHub hub;
     for (const QString& component : hubModel.componentPaths)
         hub.addFile(hubModel.repoRemotePath, hubModel.repoRevision, component, QByteArray(2048, 'm'));
+    for (const QString& component : slowModel.componentPaths) {
+        hub.addFile(slowModel.repoRemotePath, slowModel.repoRevision, component, QByteArray(4096, 'w'));
+        hub.configure({ .throttled = { component } });
+    }
     const ModelStorage storage(home.path() + "/Models");
     auto modelStore = std::make_shared<CompositeModelStore>(
         storage, std::make_shared<ModelHubClient>(ModelHubSettings { hub.url(), 5000 }), catalogue);
@@ -193,7 +204,17 @@ TEST(MCPEndToEnd, anSDKClientUsesTheLibraryToolsThroughTheBridgeOnRealStores)
     const QString modelFolder = storage.modelFolder(hubModel.directoryName);
     for (const QString& component : hubModel.componentPaths)
         EXPECT_TRUE(QFileInfo(modelFolder + "/" + component).isFile()) << component.toStdString();
-    client.answer();
+    client.answer({ { "identifier", hubModel.identifier.toStdString() },
+        { "abortIdentifier", slowModel.identifier.toStdString() } });
+
+    const json aborted = client.step("model_install_aborted");
+    EXPECT_TRUE(aborted["result"].contains("thrown")) << aborted;
+    EXPECT_TRUE(spinUntil([] { return ModelNetworkGate::runningDownloads() == 0; }));
+    const auto installedNow = modelStore->installedModels();
+    EXPECT_EQ(installedNow.size(), 1);
+    EXPECT_FALSE(std::any_of(installedNow.begin(), installedNow.end(),
+        [&](const ModelDescriptor& model) { return model.identifier == slowModel.identifier; }));
+    client.answer({ { "identifier", hubModel.identifier.toStdString() } });
 
     // Removal waits for the user; the test answers as the MCP screen would.
     const json removal = client.step("model_remove")["result"];
@@ -266,10 +287,11 @@ TEST(MCPEndToEnd, anSDKClientUsesTheLibraryToolsThroughTheBridgeOnRealStores)
     }
     const std::vector<std::pair<std::string, Outcome>> expected { { "vocabulary_list", Outcome::succeeded },
         { "vocabulary_add", Outcome::failed }, { "models_list", Outcome::succeeded },
-        { "model_install", Outcome::succeeded }, { "model_remove", Outcome::awaitingConfirmation },
-        { "model_remove", Outcome::succeeded }, { "vocabulary_remove", Outcome::awaitingConfirmation },
-        { "vocabulary_remove", Outcome::failed }, { "vocabulary_remove", Outcome::awaitingConfirmation },
-        { "vocabulary_remove", Outcome::succeeded }, { "vocabulary_list", Outcome::denied } };
+        { "model_install", Outcome::succeeded }, { "model_install", Outcome::failed },
+        { "model_remove", Outcome::awaitingConfirmation }, { "model_remove", Outcome::succeeded },
+        { "vocabulary_remove", Outcome::awaitingConfirmation }, { "vocabulary_remove", Outcome::failed },
+        { "vocabulary_remove", Outcome::awaitingConfirmation }, { "vocabulary_remove", Outcome::succeeded },
+        { "vocabulary_list", Outcome::denied } };
     EXPECT_EQ(recorded, expected);
 
     // Switching off through the action takes the socket away.

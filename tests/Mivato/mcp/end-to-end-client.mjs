@@ -51,7 +51,19 @@ const progress = [];
 const installed = await call('model_install', { identifier: next.identifier }, {
   onprogress: (update) => progress.push(update),
 });
-await report('model_install', { result: installed, progress });
+next = await report('model_install', { result: installed, progress });
+
+// A second installation, abandoned once its transfer is under way.
+const controller = new AbortController();
+const abortedProgress = [];
+const aborted = await call('model_install', { identifier: next.abortIdentifier }, {
+  signal: controller.signal,
+  onprogress: (update) => {
+    abortedProgress.push(update);
+    if (update.message?.startsWith('Downloading')) controller.abort('no longer needed');
+  },
+});
+next = await report('model_install_aborted', { result: aborted, progress: abortedProgress, identifier: next.identifier });
 
 next = await report('model_remove', { result: await call('model_remove', { identifier: next.identifier }) });
 await report('model_remove_again', { result: await call('model_remove', { identifier: next.identifier }) });
