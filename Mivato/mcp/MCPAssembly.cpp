@@ -35,7 +35,7 @@ std::unique_ptr<MCPAssembly> MCPAssembly::assemble(MCPAssemblyInputs inputs)
     std::unique_ptr<MCPAssembly> assembly(new MCPAssembly(inputs.preferences));
     assembly->journal_ = inputs.journal;
     const auto vocabulary = std::make_shared<VocabularyEditor>(inputs.vocabularyStore, inputs.onVocabularyChanged);
-    const QList<ModelDescriptor> knownModels = ModelDescriptor::catalogue();
+    const QList<ModelDescriptor>& knownModels = inputs.knownModels;
     const auto& modelStore = inputs.modelStore;
     if (modelStore)
         assembly->confirmationQueue_ = makeConfirmationQueue(modelStore, vocabulary, inputs.clock);

@@ -52,6 +52,8 @@ struct MCPAssemblyInputs {
     std::function<void()> onVocabularyChanged;
     // Absent: no library or destructive tools and no confirmation queue.
     std::shared_ptr<ModelStore> modelStore;
+    // The models the tools name; the built-in catalogue unless a test pins its own.
+    QList<ModelDescriptor> knownModels = ModelDescriptor::catalogue();
     MCPVocabularyChangeNotifying* vocabularyNotice = nullptr;
     // The stores the history tools read; null when they could not be made.
     std::shared_ptr<TranscriptHistoryReading> history;
