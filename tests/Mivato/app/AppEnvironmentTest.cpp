@@ -445,7 +445,8 @@ TEST_F(OutsideTestHost, EveryJoinedSubsystemIsBuilt)
     EXPECT_TRUE(actions.pendingConfirmations().empty());
     EXPECT_TRUE(actions.journalEntries().empty());
     EXPECT_FALSE(environment->folderWatcher().watcher());
-    EXPECT_EQ(environment->historyPruners().size(), 3u);
+    // History, file transcripts, recordings and the MCP overflow files.
+    EXPECT_EQ(environment->historyPruners().size(), 4u);
 }
 
 TEST_F(OutsideTestHost, WithTheDataFolderBlockedTheQueueAndCallsAreAbsentAndMCPStays)
