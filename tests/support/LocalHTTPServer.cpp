@@ -154,6 +154,9 @@ void LocalHTTPServer::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         // Sockets are children of the server and go with it.
+        // The head and the body leave as separate writes; without this the
+        // body waits on the client's delayed acknowledgement of the head.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto buffer = std::make_shared<QByteArray>();
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
             *buffer += socket->readAll();

@@ -26,7 +26,9 @@ LocalHTTPServer::Reply rangedReply(const QByteArray& content, const LocalHTTPSer
     reply.status = 206;
     reply.headers.append(qMakePair(QByteArray("Content-Range"),
         "bytes " + QByteArray::number(first) + "-" + QByteArray::number(last) + "/" + QByteArray::number(size)));
-    reply.body = content.mid(first, last - first + 1);
+    // A view, not a copy: a fresh multi-megabyte buffer per range costs the
+    // benchmark more than the transfer. The content outlives the server.
+    reply.body = QByteArray::fromRawData(content.constData() + first, last - first + 1);
     return reply;
 }
 } // namespace mivato::test
