@@ -1,6 +1,6 @@
 // One whole call through the real pieces: the call recording as the
-// composition root assembles it (the PulseAudio capture of the test
-// environment, the FFmpeg track writers, the echo removal), the real
+// composition root assembles it (the application's PulseAudio capture on the
+// test environment's server, the FFmpeg track writers, the echo removal), the real
 // transcription queue with FFmpeg's media check and a tiny generated Parakeet
 // CTC model that says "hello" wherever there is sound, and the recording
 // store under a temporary home. The far side talks into the speaker "spk",
