@@ -20,6 +20,9 @@ std::optional<std::vector<float>> AcousticEchoCanceller::readMonoSamples(const Q
     if (reader.error() || reader.duration() > maximumSeconds)
         return std::nullopt;
     std::vector<float> samples;
+    // Grown by doubling, a two-hour track would briefly need three times its size.
+    if (reader.duration() > 0)
+        samples.reserve(std::min(maximumSamples, std::size_t(reader.duration() * sampleRate)) + chunkFrames);
     for (;;) {
         const auto status = reader.read(samples, chunkFrames);
         // A fragmented track may declare no length; its decoded length counts.

@@ -28,14 +28,49 @@ EchoEstimate echoEstimate(int bin, const FilterState& state)
 
 namespace mivato::EchoSuppressionLogic {
 namespace {
-double rootMeanSquare(const float* samples, std::size_t count)
+// The system track moved later by `delay` and cut to `length` samples: the
+// far end as the microphone hears it, read in place instead of copied.
+struct DelayedSignal {
+    const std::vector<float>& system;
+    std::size_t delay = 0;
+    std::size_t length = 0;
+    std::size_t size() const { return length; }
+    float operator[](std::size_t i) const { return i >= delay && i - delay < system.size() ? system[i - delay] : 0.0f; }
+};
+
+template <typename Signal> double rootMeanSquare(const Signal& samples, std::size_t from, std::size_t count)
 {
     if (count == 0)
         return 0;
     double sum = 0;
     for (std::size_t i = 0; i < count; ++i)
-        sum += double(samples[i]) * double(samples[i]);
+        sum += double(samples[from + i]) * double(samples[from + i]);
     return std::sqrt(sum / double(count));
+}
+
+double rootMeanSquare(const std::vector<float>& samples)
+{
+    return rootMeanSquare(samples, 0, samples.size());
+}
+
+template <typename Signal> std::vector<double> envelopeOf(const Signal& samples, int blockSize)
+{
+    std::vector<double> values;
+    if (blockSize <= 0)
+        return values;
+    const std::size_t blocks = samples.size() / std::size_t(blockSize);
+    values.reserve(blocks);
+    double total = 0;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        values.push_back(rootMeanSquare(samples, b * std::size_t(blockSize), std::size_t(blockSize)));
+        total += values.back();
+    }
+    if (!values.empty()) {
+        const double mean = total / double(values.size());
+        for (double& v : values)
+            v -= mean;
+    }
+    return values;
 }
 
 // |Σ m[o+k+l]·s[o+k]| / √(Σs²·Σm²) over a window of at most 3 s in the
@@ -89,22 +124,7 @@ FilterState makeFilterState()
 
 std::vector<double> envelope(const std::vector<float>& samples, int blockSize)
 {
-    std::vector<double> values;
-    if (blockSize <= 0)
-        return values;
-    const std::size_t blocks = samples.size() / std::size_t(blockSize);
-    values.reserve(blocks);
-    double total = 0;
-    for (std::size_t b = 0; b < blocks; ++b) {
-        values.push_back(rootMeanSquare(samples.data() + b * std::size_t(blockSize), std::size_t(blockSize)));
-        total += values.back();
-    }
-    if (!values.empty()) {
-        const double mean = total / double(values.size());
-        for (double& v : values)
-            v -= mean;
-    }
-    return values;
+    return envelopeOf(samples, blockSize);
 }
 
 double envelopeCorrelation(const std::vector<double>& a, const std::vector<double>& b)
@@ -222,18 +242,27 @@ void filterFrame(std::vector<float>& microphoneReal, std::vector<float>& microph
     }
 }
 
-std::vector<float> Pass::run(const std::vector<float>& microphone, const std::vector<float>& farEnd, FilterState& state,
-    bool produceOutput) const
+namespace {
+// One sweep of `pass` over signals read as if `leadingZeros` zeros stood in front.
+template <typename FarEnd>
+std::vector<float> sweep(const Pass& pass, const std::vector<float>& microphone, const FarEnd& farEnd,
+    FilterState& state, bool produceOutput, std::size_t leadingZeros)
 {
-    std::vector<float> output(std::size_t(length), 0.0f);
+    const auto& [transform, window, threshold, frameCount, length] = pass;
+    std::vector<float> output;
+    if (produceOutput)
+        output.assign(std::size_t(length), 0.0f);
+    const auto sample = [leadingZeros](const auto& signal, std::size_t at) {
+        return at >= leadingZeros && at - leadingZeros < signal.size() ? signal[at - leadingZeros] : 0.0f;
+    };
     std::vector<float> mr(frameSize), mi(frameSize), yr(frameSize), yi(frameSize);
     for (int f = 0; f < frameCount; ++f) {
         const std::size_t start = std::size_t(f) * hopSize;
         double farPower = 0;
         for (std::size_t i = 0; i < std::size_t(frameSize); ++i) {
             const std::size_t at = start + i;
-            mr[i] = (at < microphone.size() ? microphone[at] : 0.0f) * window[i];
-            yr[i] = (at < farEnd.size() ? farEnd[at] : 0.0f) * window[i];
+            mr[i] = sample(microphone, at) * window[i];
+            yr[i] = sample(farEnd, at) * window[i];
             mi[i] = yi[i] = 0;
             farPower += double(yr[i]) * double(yr[i]);
         }
@@ -249,6 +278,13 @@ std::vector<float> Pass::run(const std::vector<float>& microphone, const std::ve
     }
     return output;
 }
+} // namespace
+
+std::vector<float> Pass::run(const std::vector<float>& microphone, const std::vector<float>& farEnd, FilterState& state,
+    bool produceOutput, std::size_t leadingZeros) const
+{
+    return sweep(*this, microphone, farEnd, state, produceOutput, leadingZeros);
+}
 
 Pass makePass(std::size_t count, double farEndRMS)
 {
@@ -262,14 +298,20 @@ Pass makePass(std::size_t count, double farEndRMS)
     return pass;
 }
 
+namespace {
+bool guardAcceptsEnvelope(
+    const std::vector<float>& microphone, const std::vector<double>& farEndEnvelope, const std::vector<float>& result)
+{
+    const double before = envelopeCorrelation(envelope(microphone, hopSize), farEndEnvelope);
+    const double after = envelopeCorrelation(envelope(result, hopSize), farEndEnvelope);
+    return before >= 0.1 && after < 0.9 * before && rootMeanSquare(result) <= rootMeanSquare(microphone);
+}
+} // namespace
+
 bool guardAccepts(
     const std::vector<float>& microphone, const std::vector<float>& farEnd, const std::vector<float>& result)
 {
-    const std::vector<double> farEndEnvelope = envelope(farEnd, hopSize);
-    const double before = envelopeCorrelation(envelope(microphone, hopSize), farEndEnvelope);
-    const double after = envelopeCorrelation(envelope(result, hopSize), farEndEnvelope);
-    return before >= 0.1 && after < 0.9 * before
-        && rootMeanSquare(result.data(), result.size()) <= rootMeanSquare(microphone.data(), microphone.size());
+    return guardAcceptsEnvelope(microphone, envelope(farEnd, hopSize), result);
 }
 
 std::optional<std::vector<float>> suppress(
@@ -278,20 +320,18 @@ std::optional<std::vector<float>> suppress(
     const std::size_t n = microphone.size();
     if (n == 0)
         return std::nullopt;
-    std::vector<float> farEnd(n, 0.0f);
-    for (std::size_t k = 0; k < system.size() && std::size_t(delay) + k < n; ++k)
-        farEnd[std::size_t(delay) + k] = system[k];
-
-    const Pass pass = makePass(n, rootMeanSquare(farEnd.data(), farEnd.size()));
-    std::vector<float> paddedMicrophone(hopSize, 0.0f), paddedFarEnd(hopSize, 0.0f);
-    paddedMicrophone.insert(paddedMicrophone.end(), microphone.begin(), microphone.end());
-    paddedFarEnd.insert(paddedFarEnd.end(), farEnd.begin(), farEnd.end());
-
+    // The far end is the system track moved later by `delay`, read in place;
+    // both sweeps read the signals behind 512 zeros, and the result is the
+    // output cut in place: a two-hour call holds the two inputs and the
+    // output, and no other whole-track array.
+    const DelayedSignal farEnd { system, std::size_t(std::max(delay, 0)), n };
+    const Pass pass = makePass(n, rootMeanSquare(farEnd, 0, n));
     FilterState state = makeFilterState();
-    pass.run(paddedMicrophone, paddedFarEnd, state, false);
-    const std::vector<float> output = pass.run(paddedMicrophone, paddedFarEnd, state, true);
-    std::vector<float> result(output.begin() + hopSize, output.begin() + hopSize + long(n));
-    if (!guardAccepts(microphone, farEnd, result))
+    sweep(pass, microphone, farEnd, state, false, hopSize);
+    std::vector<float> result = sweep(pass, microphone, farEnd, state, true, hopSize);
+    result.erase(result.begin(), result.begin() + hopSize);
+    result.resize(n);
+    if (!guardAcceptsEnvelope(microphone, envelopeOf(farEnd, hopSize), result))
         return std::nullopt;
     return result;
 }

@@ -54,10 +54,12 @@ struct Pass {
     float threshold = 0; // far-end RMS above which a frame counts as active
     int frameCount = 0;
     int length = 0; // samples of the output
-    // Adapts the weights (no output: zeros come back), or suppresses with the
-    // weights as they stand and returns the overlap-added result.
+    // Adapts the weights (no output: an empty vector comes back), or
+    // suppresses with the weights as they stand and returns the overlap-added
+    // result. Both signals are read as if `leadingZeros` zeros stood in front
+    // of them, so a long call is not copied only to be padded.
     std::vector<float> run(const std::vector<float>& microphone, const std::vector<float>& farEnd, FilterState& state,
-        bool produceOutput) const;
+        bool produceOutput, std::size_t leadingZeros = 0) const;
 };
 
 // The sweep over a microphone of `count` samples (before the 512 zeros in

@@ -3,12 +3,13 @@
 // thread per track writer. Run a whole recording under ThreadSanitizer on a
 // private sound server: start, buffers on both sides with the level read from
 // the caller, a writer failing and being swept out, a rebuild after the
-// default output moved, and the stop.
+// default output moved, and the stop. The server and its tools are started
+// without QProcess (see SpawnedPulseServer.h).
 #include "platform/audio/ProcessTapRecorder.h"
 #include "platform/audio/PulseClient.h"
 #include "platform/audio/TrackWriter.h"
 
-#include "Mivato/platform/audio/PulseTestServer.h"
+#include "SpawnedPulseServer.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -21,13 +22,14 @@ using namespace mivato;
 
 TEST(CallCaptureHandoff, ARecordingWithFailureSweepAndRebuildSharesItsStateSafely)
 {
-    test::PulseTestServer server;
+    test::SpawnedPulseServer server;
     auto client = std::make_shared<PulseClient>(server.address());
     ASSERT_TRUE(client->waitUntilReady(10));
     QTemporaryDir folder;
     std::mutex lock;
     std::map<CaptureTrack, std::shared_ptr<TrackWriter>> writers;
     ProcessTapRecorder::Seams seams;
+    seams.storageCheckSeconds = 0.2; // the sweep of failed writers runs with this check
     seams.writerCreated = [&](CaptureTrack track, const std::shared_ptr<TrackWriter>& writer) {
         std::lock_guard guard(lock);
         writers[track] = writer;
@@ -39,12 +41,12 @@ TEST(CallCaptureHandoff, ARecordingWithFailureSweepAndRebuildSharesItsStateSafel
     const auto level = recorder.levelProvider();
 
     recorder.start(QStringLiteral("T"), [&](CaptureTrack track) { return folder.filePath(fileNameOf(track)); });
-    const auto tone = QStringLiteral("-n");
-    test::PulseTestServer::run(QStringLiteral("sox"),
-        { tone, QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-c"), QStringLiteral("2"),
-            folder.filePath(QStringLiteral("tone.wav")), QStringLiteral("synth"), QStringLiteral("2"),
-            QStringLiteral("sine"), QStringLiteral("440") });
-    server.play(QStringLiteral("spk"), folder.filePath(QStringLiteral("tone.wav")));
+    ASSERT_EQ(test::SpawnedPulseServer::run(QStringLiteral("sox"),
+                  { QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-c"),
+                      QStringLiteral("2"), folder.filePath(QStringLiteral("tone.wav")), QStringLiteral("synth"),
+                      QStringLiteral("2"), QStringLiteral("sine"), QStringLiteral("440") }),
+        0);
+    ASSERT_TRUE(server.play(QStringLiteral("spk"), folder.filePath(QStringLiteral("tone.wav"))));
     float heard = 0;
     for (int i = 0; i < 50; ++i) {
         heard = std::max(heard, level());
@@ -62,9 +64,16 @@ TEST(CallCaptureHandoff, ARecordingWithFailureSweepAndRebuildSharesItsStateSafel
         QThread::msleep(10);
     EXPECT_EQ(lost.load(), 1);
 
-    server.pactl({ QStringLiteral("set-default-sink"), QStringLiteral("micfeed") });
-    QThread::msleep(1500);
-    server.play(QStringLiteral("micfeed"), folder.filePath(QStringLiteral("tone.wav")));
+    // The rebuild is done once the system writer takes the new output's rate.
+    ASSERT_TRUE(server.pactlSucceeds({ QStringLiteral("set-default-sink"), QStringLiteral("micfeed") }));
+    const auto systemWriter = [&] {
+        std::lock_guard guard(lock);
+        return writers[CaptureTrack::system];
+    }();
+    for (int i = 0; i < 500 && systemWriter->sourceRate() != 16000; ++i)
+        QThread::msleep(10);
+    EXPECT_EQ(systemWriter->sourceRate(), 16000);
+    ASSERT_TRUE(server.play(QStringLiteral("micfeed"), folder.filePath(QStringLiteral("tone.wav"))));
     const auto result = recorder.stop();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->trackPaths.size(), 2u);

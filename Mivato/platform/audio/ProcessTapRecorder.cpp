@@ -11,9 +11,11 @@
 
 #include <QFileInfo>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <mutex>
 #include <pulse/pulseaudio.h>
+#include <set>
 #include <sys/statvfs.h>
 
 namespace mivato {
@@ -70,6 +72,8 @@ struct ProcessTapRecorder::Active {
     Clock::time_point lastStorageCheck;
     std::optional<Clock::time_point> firstBufferSteady;
     QDateTime firstBufferAt;
+    std::set<CaptureTrack> tracksBegun;
+    std::optional<Clock::time_point> firstCaptureAt; // when the earliest first buffer's samples were taken
 
     void publish(bool nowRunning)
     {
@@ -124,6 +128,7 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
         if (mono.empty())
             return;
         noteFirstBuffer(recording);
+        const std::size_t lead = leadingSilence(*recording, track, rate, mono.size());
         if (track == CaptureTrack::system) {
             float peak = 0;
             for (float s : mono)
@@ -132,9 +137,32 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
             setLevel(peak);
         }
         const auto writer = table->find(track);
-        if (writer != table->end() && !writer->second->failed())
+        if (writer != table->end() && !writer->second->failed()) {
+            if (lead > 0)
+                writer->second->append(std::vector<float>(lead, 0.0f), rate);
             writer->second->append(std::move(mono), rate);
+        }
         schedulePeriodicCheck(recording);
+    }
+
+    // The two streams begin at different moments, and each file would count
+    // its time from its own first buffer: the far side's voice could then
+    // turn up in the microphone track before it was played, and the lines of
+    // the two sides would not line up. The track that begins later starts
+    // with silence for the difference, so both files share one time zero.
+    static std::size_t leadingSilence(Active& recording, CaptureTrack track, double rate, std::size_t frames)
+    {
+        const auto taken = Clock::now()
+            - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frames) / rate));
+        std::lock_guard lock(recording.ioLock);
+        if (!recording.tracksBegun.insert(track).second)
+            return 0;
+        if (!recording.firstCaptureAt || taken < *recording.firstCaptureAt) {
+            recording.firstCaptureAt = taken;
+            return 0;
+        }
+        return std::size_t(
+            std::lround(std::chrono::duration<double>(taken - *recording.firstCaptureAt).count() * rate));
     }
 
     void noteFirstBuffer(const std::shared_ptr<Active>& recording)

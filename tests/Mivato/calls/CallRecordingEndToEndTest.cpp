@@ -1,0 +1,261 @@
+// One whole call through the real pieces: the call recording as the
+// composition root assembles it (the application's PulseAudio capture on the
+// test environment's server, the FFmpeg track writers, the echo removal), the real
+// transcription queue with FFmpeg's media check and a tiny generated Parakeet
+// CTC model that says "hello" wherever there is sound, and the recording
+// store under a temporary home. The far side talks into the speaker "spk",
+// its voice comes back quieter and later through the microphone, and in a
+// stretch of their own the user talks into "micfeed". Runs only inside
+// scripts/test-env.sh; the sinks are shared, so the test holds a ctest
+// resource lock on them.
+#include "calls/AcousticEchoCanceller.h"
+#include "calls/CallRecordingAssembly.h"
+#include "calls/ProcessTapSystemAudioCapture.h"
+#include "dictation/RecordingPanelPresenting.h"
+#include "history/FileTranscriptStoring.h"
+#include "history/RecordingStore.h"
+#include "history/TemporaryMediaStorage.h"
+#include "platform/audio/PulseClient.h"
+#include "platform/media/FFmpegAudioReader.h"
+#include "queue/MemoryTranscriptionQueueStore.h"
+#include "queue/TranscriptionQueue.h"
+#include "speech/engines/ActiveModelFileTranscriber.h"
+#include "speech/models/ModelDescriptor.h"
+#include "speech/models/ModelFolderLocating.h"
+#include "support/TempHome.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace mivato;
+
+namespace {
+bool spinUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Runs a tool to its end while the event loop keeps going; its exit code.
+int runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    spinUntil([&] { return process.state() == QProcess::NotRunning; }, 60000);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+double secondsSince(const QDateTime& from)
+{
+    return double(from.msecsTo(QDateTime::currentDateTimeUtc())) / 1000;
+}
+
+ModelDescriptor ctcModel()
+{
+    for (const ModelDescriptor& descriptor : ModelDescriptor::catalogue())
+        if (descriptor.identifier == QStringLiteral("parakeet-tdt-ctc-110m"))
+            return descriptor;
+    ADD_FAILURE() << "no Parakeet CTC model in the catalogue";
+    return {};
+}
+
+class NoTranscriptStore : public FileTranscriptStoring {
+public:
+    QString fileURL() const override { return QStringLiteral("/dev/null"); }
+    void append(const FileTranscriptRecord&) override { }
+    std::vector<FileTranscriptRecord> load() override { return {}; }
+};
+
+// Notes when the recording phase was shown: the capture's first audio, the
+// time zero of the tracks.
+class FakePanel : public RecordingPanelPresenting {
+public:
+    std::optional<QDateTime> recordingShownAt;
+    void show(RecordingPanelPhase phase, RecordingPanelSource) override
+    {
+        if (phase == RecordingPanelPhase::recording && !recordingShownAt)
+            recordingShownAt = QDateTime::currentDateTimeUtc();
+    }
+    void showNotice(const QString&) override { }
+    void setPhase(RecordingPanelPhase) override { }
+    void updateCallLevelProvider(std::function<float()>) override { }
+    void hide() override { }
+};
+
+// A track as the echo removal reads it: 16 kHz mono.
+std::vector<float> decoded(const QString& path)
+{
+    FFmpegAudioReader reader(path);
+    std::vector<float> samples;
+    while (!reader.error() && reader.read(samples, 16384) == FFmpegAudioReader::ReadStatus::more) { }
+    return samples;
+}
+
+// Root mean square over [from, to) seconds.
+double level(const std::vector<float>& samples, double from, double to)
+{
+    double sum = 0;
+    std::size_t count = 0;
+    for (auto i = std::size_t(from * 16000); i < std::min(samples.size(), std::size_t(to * 16000)); ++i, ++count)
+        sum += double(samples[i]) * samples[i];
+    return count ? std::sqrt(sum / double(count)) : 0;
+}
+
+struct Stretch {
+    double from = 0, to = 0; // seconds from the recording's start
+    bool holds(const CallTranscriptLine& line, double slack) const
+    {
+        return line.startTime >= from - slack && line.endTime <= to + slack;
+    }
+};
+} // namespace
+
+TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothSides)
+{
+    if (qEnvironmentVariable("MIVATO_TEST_ENV") != QLatin1String("1"))
+        GTEST_SKIP() << "needs scripts/test-env.sh (PulseAudio with the spk and micfeed sinks)";
+    test::TempHome home;
+    QTemporaryDir work;
+    const ModelDescriptor model = ctcModel();
+    const auto layout = std::make_shared<ModelFolderLayout>(work.filePath(QStringLiteral("models")));
+    ASSERT_EQ(runTool(QStringLiteral("/usr/bin/python3"),
+                  { QStringLiteral(MIVATO_SOURCE_DIR "/scripts/models/make_nemo_ctc.py"), layout->modelFolder(model),
+                      QStringLiteral("--variant"), QStringLiteral("emit"), QStringLiteral("--suffix=") }),
+        0);
+    const QString far = work.filePath(QStringLiteral("far.wav"));
+    const QString echo = work.filePath(QStringLiteral("echo.wav"));
+    const QString loudUser = work.filePath(QStringLiteral("user-loud.wav"));
+    const QString user = work.filePath(QStringLiteral("user.wav"));
+    ASSERT_EQ(runTool(QStringLiteral("espeak-ng"),
+                  { QStringLiteral("-w"), far,
+                      QStringLiteral("Good morning, thank you for joining the call today. Let us look at the plan.") }),
+        0);
+    ASSERT_EQ(runTool(QStringLiteral("espeak-ng"),
+                  { QStringLiteral("-v"), QStringLiteral("en+f3"), QStringLiteral("-w"), loudUser,
+                      QStringLiteral("Thanks, I have read it and I agree with the second part.") }),
+        0);
+    // The room: the far side 150 ms later at a third of its level. The user
+    // speaks a little softer than the far side: the delay search reads the
+    // envelopes of the whole call, and a loud user in a turn of their own
+    // would hide the echo from it.
+    ASSERT_EQ(runTool(QStringLiteral("sox"),
+                  { far, echo, QStringLiteral("pad"), QStringLiteral("0.15"), QStringLiteral("vol"),
+                      QStringLiteral("0.35") }),
+        0);
+    ASSERT_EQ(runTool(QStringLiteral("sox"), { loudUser, user, QStringLiteral("vol"), QStringLiteral("0.4") }), 0);
+
+    ActiveModelFileTranscriber transcriber { layout, [&] { return QList<ModelDescriptor> { model }; },
+        [&] { return std::optional<QString>(model.identifier); },
+        [](const QString&) { return std::optional<ASRLanguage>(); } };
+    NoTranscriptStore transcripts;
+    MemoryTranscriptionQueueStore queueStore;
+    TemporaryMediaStorage media { home.cacheFolder() + QStringLiteral("/tmp-media") };
+    TranscriptionQueue queue { transcriber, transcripts, queueStore, media };
+    queue.launch();
+    RecordingStore store(home.dataFolder() + QStringLiteral("/Recordings"));
+    FakePanel panel;
+    // The application's capture on the environment's server, once connected.
+    const auto pulse = std::make_shared<PulseClient>();
+    ASSERT_TRUE(pulse->waitUntilReady(10));
+    const auto calls = assembleCallRecording({ &store, &queue, &panel, [] { return false; }, nullptr,
+        std::make_shared<ProcessTapSystemAudioCapture>(pulse) });
+    ASSERT_TRUE(calls);
+
+    calls->startRecording();
+    ASSERT_TRUE(calls->isRecording()) << calls->notice().value_or(QString()).toStdString();
+    ASSERT_TRUE(spinUntil([&] { return panel.recordingShownAt.has_value(); }, 10000));
+    ASSERT_EQ(store.list().size(), 1u);
+    const QUuid id = store.list()[0].id;
+    const QDateTime startedAt = *panel.recordingShownAt;
+    spinUntil([] { return false; }, 500);
+
+    Stretch farSide, userSide;
+    farSide.from = secondsSince(startedAt);
+    {
+        QProcess speaker, room;
+        speaker.start(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("spk"), far });
+        room.start(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), echo });
+        ASSERT_TRUE(spinUntil(
+            [&] { return speaker.state() == QProcess::NotRunning && room.state() == QProcess::NotRunning; }, 60000));
+        ASSERT_EQ(speaker.exitCode(), 0);
+        ASSERT_EQ(room.exitCode(), 0);
+    }
+    farSide.to = secondsSince(startedAt);
+    spinUntil([] { return false; }, 1000);
+    userSide.from = secondsSince(startedAt);
+    ASSERT_EQ(runTool(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), user }), 0);
+    userSide.to = secondsSince(startedAt);
+    spinUntil([] { return false; }, 1000);
+
+    calls->stopRecording();
+    EXPECT_FALSE(calls->isRecording());
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            const auto listed = store.list();
+            return listed.size() == 1 && listed[0].state.kind != CallRecordingState::Kind::transcribing
+                && listed[0].state.kind != CallRecordingState::Kind::recording;
+        },
+        180000));
+
+    const CallRecording record = store.list()[0];
+    ASSERT_EQ(record.state, CallRecordingState::ready()) << record.state.reason.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(*calls->folderURL(id)).filePath(AcousticEchoCanceller::cleanFileName)));
+    EXPECT_GE(record.duration, userSide.to - 0.5);
+
+    QStringList described;
+    for (const CallTranscriptLine& line : record.lines)
+        described << QStringLiteral("%1 %2–%3 %4")
+                         .arg(rawValue(line.track))
+                         .arg(line.startTime, 0, 'f', 2)
+                         .arg(line.endTime, 0, 'f', 2)
+                         .arg(line.text);
+    const std::string lines = QStringLiteral("far %1–%2, user %3–%4\n")
+                                  .arg(farSide.from, 0, 'f', 2)
+                                  .arg(farSide.to, 0, 'f', 2)
+                                  .arg(userSide.from, 0, 'f', 2)
+                                  .arg(userSide.to, 0, 'f', 2)
+                                  .toStdString()
+        + described.join(QLatin1Char('\n')).toStdString();
+    int system = 0, userLines = 0;
+    for (std::size_t i = 0; i < record.lines.size(); ++i) {
+        const CallTranscriptLine& line = record.lines[i];
+        if (i > 0) {
+            EXPECT_LE(record.lines[i - 1].startTime, line.startTime) << lines;
+        }
+        if (line.track == RecordingTrack::system) {
+            ++system;
+            EXPECT_TRUE(farSide.holds(line, 0.5)) << lines;
+        } else {
+            userLines += line.endTime > userSide.from && line.startTime < userSide.to;
+        }
+    }
+    EXPECT_GT(system, 0) << lines;
+    EXPECT_GT(userLines, 0) << lines;
+
+    // The far side's voice is taken out of the microphone track, the user's
+    // stays. What is left of the echo is not silence (here 5 to 10 dB less):
+    // the filter cannot undo two separate AAC codings of the far side.
+    const QString folder = *calls->folderURL(id);
+    const auto microphone = decoded(QDir(folder).filePath(QStringLiteral("microphone.m4a")));
+    const auto clean = decoded(QDir(folder).filePath(QLatin1String(AcousticEchoCanceller::cleanFileName)));
+    const double echoBefore = level(microphone, farSide.from + 0.5, farSide.to - 0.3);
+    const double echoAfter = level(clean, farSide.from + 0.5, farSide.to - 0.3);
+    const double userBefore = level(microphone, userSide.from + 0.5, userSide.to - 0.3);
+    const double userAfter = level(clean, userSide.from + 0.5, userSide.to - 0.3);
+    EXPECT_GT(echoBefore, 0.01);
+    EXPECT_LT(echoAfter, echoBefore * 0.7) << echoBefore << " → " << echoAfter; // at least 3 dB less
+    EXPECT_GT(userAfter, userBefore / 2) << userBefore << " → " << userAfter;
+}
