@@ -3,7 +3,7 @@
 // hold on disk afterwards. Stage "reach" runs the composition root in this
 // process over data made beforehand through the real stores; stage "launch"
 // leaves the bridge to start the built program itself. Runs only inside
-// scripts/test-env.sh, which provides the session bus.
+// scripts/test-env.sh, each stage on a session bus of its own.
 #include "AppFakes.h"
 #include "app/AppEnvironment.h"
 #include "base/CanonicalUuid.h"
@@ -122,6 +122,19 @@ bool processGone(pid_t pid)
     return spinUntil([pid] { return ::kill(pid, 0) != 0; }, 10'000);
 }
 
+// Whether the test runs on a session bus of its own; when not, runs it again
+// there. The application reaches the desktop portal, the keyring and the
+// notification server over the bus, and a service it wakes on the shared bus
+// would stay there for every other test.
+bool onOwnBus()
+{
+    if (qEnvironmentVariableIsSet(privateBusVariable))
+        return true;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    runOnAPrivateBus(QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name()));
+    return false;
+}
+
 // Ends whatever serves the socket when the test leaves early, so no
 // application started for it outlives the test.
 class SocketServerEnding {
@@ -235,7 +248,9 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     if (qEnvironmentVariableIsEmpty("MIVATO_TEST_ENV"))
         GTEST_SKIP() << "runs inside scripts/test-env.sh";
     ASSERT_TRUE(QFileInfo::exists(bridgePath)) << "build mivato-mcp first";
-    // The notices the application posts land here, never with another test's server.
+    if (!onOwnBus())
+        return;
+    // The notices the application posts land here.
     FakeNotificationServer notifications;
     ASSERT_TRUE(notifications.publish());
     TempHome home;
@@ -594,6 +609,8 @@ TEST(MCPEndToEnd, aCallWithNothingRunningMakesTheBridgeStartTheApplication)
     if (qEnvironmentVariableIsEmpty("MIVATO_TEST_ENV"))
         GTEST_SKIP() << "runs inside scripts/test-env.sh";
     ASSERT_TRUE(QFileInfo::exists(bridgePath) && QFileInfo::exists(applicationPath)) << "build Mivato first";
+    if (!onOwnBus())
+        return;
     FakeNotificationServer notifications;
     ASSERT_TRUE(notifications.publish());
     PrivateXvfb display;
