@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -123,15 +124,22 @@ bool processGone(pid_t pid)
 }
 
 // Whether the test runs on a session bus of its own; when not, runs it again
-// there. The application reaches the desktop portal, the keyring and the
-// notification server over the bus, and a service it wakes on the shared bus
-// would stay there for every other test.
-bool onOwnBus()
+// there (with Qt on `platform` when one is given). The application reaches the
+// desktop portal, the keyring and the notification server over the bus, and a
+// service it wakes on the shared bus would stay there for every other test.
+bool onOwnBus(const QByteArray& platform = {})
 {
     if (qEnvironmentVariableIsSet(privateBusVariable))
         return true;
+    const QByteArray previous = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     runOnAPrivateBus(QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name()));
+    if (previous.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", previous);
     return false;
 }
 
@@ -232,8 +240,8 @@ TranscriptRecord dictation(const QDateTime& date, const QString& text)
     return record;
 }
 
-// A history call and what it must answer: the ids in order and the total in
-// the window, or a refusal containing `refusal`.
+// One call of the table and what it must answer: the listed ids in order and
+// the total in the window, or a refusal containing `refusal`.
 struct ListCall {
     std::string name;
     json arguments;
@@ -248,8 +256,9 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     if (qEnvironmentVariableIsEmpty("MIVATO_TEST_ENV"))
         GTEST_SKIP() << "runs inside scripts/test-env.sh";
     ASSERT_TRUE(QFileInfo::exists(bridgePath)) << "build mivato-mcp first";
-    if (!onOwnBus())
+    if (!onOwnBus("offscreen"))
         return;
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
     // The notices the application posts land here.
     FakeNotificationServer notifications;
     ASSERT_TRUE(notifications.publish());
@@ -316,7 +325,10 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     const auto pinned = [&](const char* identifier) {
         const auto found = std::find_if(catalogue.begin(), catalogue.end(),
             [&](const ModelDescriptor& model) { return model.identifier == QLatin1String(identifier); });
-        EXPECT_NE(found, catalogue.end()) << identifier;
+        if (found == catalogue.end()) {
+            ADD_FAILURE() << "no model " << identifier;
+            return catalogue.front();
+        }
         return *found;
     };
     const ModelDescriptor hubModel = pinned("sensevoice-small-int8");
