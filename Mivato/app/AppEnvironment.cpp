@@ -124,7 +124,9 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
         storage_.reset();
     }
     if (storage_)
-        modelStore_ = std::make_shared<CompositeModelStore>(*storage_, std::make_shared<ModelHubClient>());
+        modelStore_
+            = std::make_shared<CompositeModelStore>(*storage_, std::make_shared<ModelHubClient>(options.modelHub),
+                options.modelCatalogue.value_or(ModelDescriptor::catalogue()));
     history_ = tryToMake<TranscriptHistory>();
 
     panelModel_ = std::make_unique<RecordingPanelModel>(capture_->levelProvider(), preferences_.store());
@@ -203,6 +205,10 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
     mcpInputs.modelStore = modelStore_;
     mcpInputs.vocabularyNotice = recordingNotices_.get();
     mcpInputs.socketFolder = mcpSocketDirectory_;
+    if (options.modelCatalogue)
+        mcpInputs.knownModels = *options.modelCatalogue;
+    if (options.mcpHelperPath)
+        mcpInputs.helperPath = options.mcpHelperPath->toStdString();
     mcpInputs.history = history_;
     mcpInputs.fileTranscripts = fileTranscriptStore_;
     mcpInputs.recordings = recordingStore_;

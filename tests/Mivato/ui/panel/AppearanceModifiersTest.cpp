@@ -3,6 +3,7 @@
 // and language switches that do or do not change the language.
 #include "settings/AppPreferences.h"
 #include "settings/MemoryPreferenceStore.h"
+#include "support/FakeNotificationServer.h"
 #include "ui/panel/AdaptiveColorScheme.h"
 #include "ui/panel/LanguageHost.h"
 #include "ui/panel/SystemDarkness.h"
@@ -65,6 +66,12 @@ private:
 
 TEST(AppearanceModifiers, OpenWindowFollowsThePortalWithoutReopening)
 {
+    // The desktop's own portal, once any program on the shared bus woke it,
+    // keeps the name for the rest of the session.
+    if (!qEnvironmentVariableIsSet(test::privateBusVariable)) {
+        test::runOnAPrivateBus(QStringLiteral("AppearanceModifiers.OpenWindowFollowsThePortalWithoutReopening"));
+        return;
+    }
     FakePortal portal(1);
     ASSERT_TRUE(portal.registered());
     MemoryPreferenceStore store;

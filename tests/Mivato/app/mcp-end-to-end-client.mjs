@@ -2,15 +2,16 @@
 // through the real bridge, in lockstep with the test that runs it: after each
 // step it prints one JSON line {"step", ...} and waits for one line back before
 // going on, so the test can look at the disk and answer confirmations between
-// calls. Argument: the bridge's path; the environment (HOME, XDG folders) is
-// passed on to it unchanged.
+// calls. Arguments: the bridge's path and the stage: "reach" uses every tool,
+// "short" makes two vocabulary_list calls (the first may have the bridge start
+// the application). The environment (HOME, XDG folders, display) is passed on
+// to the bridge unchanged.
 import { Client } from '@modelcontextprotocol/sdk/client/index.js';
 import { StdioClientTransport } from '@modelcontextprotocol/sdk/client/stdio.js';
 import net from 'node:net';
-import path from 'node:path';
 import readline from 'node:readline';
 
-const [bridge] = process.argv.slice(2);
+const [bridge, stage = 'reach'] = process.argv.slice(2);
 const lines = readline.createInterface({ input: process.stdin });
 const replies = lines[Symbol.asyncIterator]();
 
@@ -28,10 +29,29 @@ async function call(name, args, options = {}) {
   }
 }
 
+// Every message on the wire, both ways, so the script can tell what the bridge
+// answered to a call the SDK has already given up.
 const transport = new StdioClientTransport({ command: bridge, args: [], env: process.env, stderr: 'pipe' });
+const incoming = [];
+const outgoing = [];
+transport.onmessage = (message) => incoming.push(message);
+const send = transport.send.bind(transport);
+transport.send = (message, options) => {
+  outgoing.push(message);
+  return send(message, options);
+};
 const client = new Client({ name: 'e2e-client', version: '1.0' });
 await client.connect(transport);
 const bridgePid = transport.pid;
+
+if (stage === 'short') {
+  await report('first', { result: await call('vocabulary_list', {}), bridgePid });
+  await report('second', { result: await call('vocabulary_list', {}) });
+  await client.close();
+  await report('closed', { bridgePid });
+  lines.close();
+  process.exit(0);
+}
 
 await report('tools', { tools: (await client.listTools()).tools.map((tool) => tool.name), bridgePid });
 await report('vocabulary_list', { result: await call('vocabulary_list', {}) });
@@ -72,7 +92,38 @@ await report('vocabulary_remove_denied', { result: await call('vocabulary_remove
 await report('vocabulary_remove_denied_again', { result: await call('vocabulary_remove', { words: ['gonna'] }) });
 await report('vocabulary_remove', { result: await call('vocabulary_remove', { words: ['teh', 'brb'] }) });
 await report('vocabulary_remove_again', { result: await call('vocabulary_remove', { words: ['teh', 'brb'] }) });
-next = await report('switched_off', { result: await call('vocabulary_list', {}) });
+
+// The history stays closed until the person at the computer opens it; then
+// the test hands over a table of calls, made one after the other.
+next = await report('history_refused', { result: await call('history_list', {}) });
+const results = [];
+for (const { name, arguments: args } of next.calls) results.push(await call(name, args));
+next = await report('calls', { results });
+
+const fileProgress = [];
+const transcribed = await call('transcribe_file', { path: next.speech }, {
+  onprogress: (update) => fileProgress.push(update),
+});
+next = await report('transcribe_file', { result: transcribed, progress: fileProgress });
+
+// An hour of audio, given up as soon as the application reports on it.
+const stopper = new AbortController();
+const stopProgress = [];
+const stopped = await call('transcribe_file', { path: next.longAudio }, {
+  signal: stopper.signal,
+  onprogress: (update) => {
+    stopProgress.push(update);
+    stopper.abort('no longer needed');
+  },
+});
+const stoppedRequest = outgoing.filter((message) => message.method === 'tools/call').at(-1);
+const cancelSent = outgoing.some((message) => message.method === 'notifications/cancelled'
+  && message.params?.requestId === stoppedRequest.id);
+await report('transcribe_aborted', { result: stopped, progress: stopProgress, cancelSent });
+
+// Whatever the bridge sent for the given-up call arrived by now.
+const answersToStopped = incoming.filter((message) => message.id === stoppedRequest.id).length;
+next = await report('switched_off', { result: await call('vocabulary_list', {}), answersToStopped });
 
 // A program that is not the bridge, with a well-formed request frame.
 const foreign = await new Promise((resolve) => {
@@ -95,7 +146,7 @@ const foreign = await new Promise((resolve) => {
   const timer = setTimeout(() => { socket.destroy(); resolve({ closed: false, received }); }, 10000);
   socket.on('close', () => { clearTimeout(timer); resolve({ closed: true, received }); });
 });
-await report('foreign_peer', { foreign, script: path.basename(process.argv[1]) });
+await report('foreign_peer', { foreign });
 
 await client.close();
 await report('closed', { bridgePid });
