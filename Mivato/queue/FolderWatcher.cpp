@@ -87,14 +87,12 @@ public:
             return;
         }
         rootIdentity_ = *root;
-        const std::optional<Listing> listing = listFolder(root_);
-        if (!listing) {
+        watchFolders();
+        if (!watchTree(root_, false)) {
             reportUnavailable();
             return;
         }
-        watchFolders();
-        watchTree(root_, *listing, false);
-        for (const QString& name : listing->names)
+        for (const QString& name : listings_.value(root_).names)
             evaluate(childPath(root_, name));
     }
 
@@ -155,21 +153,27 @@ private:
     }
 
     // Watches `folder` and every folder below it (links are not followed).
-    // With `measure`, files found there are read too: they may have arrived
-    // before the watch did.
-    void watchTree(const QString& folder, const Listing& listing, bool measure)
+    // The watch comes before the listing, so a file arriving in between is in
+    // the listing or announced by the watch, never missed by both. With
+    // `measure`, files found there are read too: they may have arrived before
+    // the watch did. False when `folder` cannot be listed.
+    bool watchTree(const QString& folder, bool measure)
     {
         fileSystem_->addPath(folder);
-        listings_.insert(folder, listing);
-        for (const QString& name : listing.names) {
-            const QString path = childPath(folder, name);
-            if (listing.entries.value(name).kind == FileEntry::Kind::directory) {
-                if (const std::optional<Listing> inner = listFolder(path))
-                    watchTree(path, *inner, measure);
-            } else if (measure) {
-                evaluate(path);
-            }
+        const std::optional<Listing> listing = listFolder(folder);
+        if (!listing) {
+            fileSystem_->removePath(folder);
+            return false;
         }
+        listings_.insert(folder, *listing);
+        for (const QString& name : listing->names) {
+            const QString path = childPath(folder, name);
+            if (listing->entries.value(name).kind == FileEntry::Kind::directory)
+                watchTree(path, measure);
+            else if (measure)
+                evaluate(path);
+        }
+        return true;
     }
 
     void forgetTree(const QString& folder)
@@ -239,10 +243,8 @@ private:
                 pathStates_.remove(path);
             }
             if (entry.kind == FileEntry::Kind::directory) {
-                if (!listings_.contains(path)) {
-                    if (const std::optional<Listing> inner = listFolder(path))
-                        watchTree(path, *inner, true);
-                }
+                if (!listings_.contains(path))
+                    watchTree(path, true);
                 continue;
             }
             evaluate(path);
