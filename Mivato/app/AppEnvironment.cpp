@@ -21,9 +21,8 @@
 #include "platform/audio/MicrophoneCapture.h"
 #include "platform/audio/PulseClient.h"
 #include "platform/audio/PulseSoundPlayer.h"
+#include "platform/desktop/DesktopInputBackends.h"
 #include "platform/desktop/NotificationCenter.h"
-#include "platform/x11/X11Clipboard.h"
-#include "platform/x11/X11HotkeySource.h"
 #include "platform/x11/X11KeyboardGrabProbe.h"
 #include "services/LoginItemService.h"
 #include "speech/engines/ASREngineError.h"
@@ -124,11 +123,11 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
                   notifier->deliver(text);
           };
 
-    hotkey_ = std::make_unique<EventTapHotkeyMonitor>(preferences_.shortcutBindings(),
-        options.hotkeySource ? options.hotkeySource() : std::make_unique<X11HotkeySource>());
+    auto desktop = makeDesktopInputBackends(options.hotkeySource);
+    hotkey_ = std::make_unique<EventTapHotkeyMonitor>(preferences_.shortcutBindings(), std::move(desktop.hotkeySource));
     // The paste posts its keys through the shortcut monitor, so it is made
     // right after it.
-    clipboard_ = std::make_unique<X11Clipboard>();
+    clipboard_ = std::move(desktop.clipboard);
     delivery_ = std::make_unique<ClipboardPasteDelivery>(*clipboard_, *hotkey_);
 
     // Place of the software-update controller (not under a test host).

@@ -103,6 +103,7 @@ public:
     void postKeys(const std::vector<KeyStroke>&) override { }
     bool isKeyDown(std::int64_t) override { return false; }
     bool isButtonDown(std::int64_t) override { return false; }
+    bool isForeignKeyboardGrabActive() override { return false; }
 
 private:
     bool open_ = false;

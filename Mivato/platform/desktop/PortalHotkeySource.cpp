@@ -1,0 +1,315 @@
+#include "platform/desktop/PortalHotkeySource.h"
+
+#include "base/Log.h"
+#include "platform/desktop/PortalKeyTable.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+
+namespace {
+struct PortalShortcut {
+    QString id;
+    QVariantMap properties;
+};
+} // namespace
+Q_DECLARE_METATYPE(PortalShortcut)
+
+namespace {
+QDBusArgument& operator<<(QDBusArgument& argument, const PortalShortcut& shortcut)
+{
+    argument.beginStructure();
+    argument << shortcut.id << shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, PortalShortcut& shortcut)
+{
+    argument.beginStructure();
+    argument >> shortcut.id >> shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
+const QString remoteInterface = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+
+bool interfaceOffered(const QString& interface)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << interface << QStringLiteral("version");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 5000);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+} // namespace
+
+namespace mivato {
+PortalHotkeySource::PortalHotkeySource()
+{
+    qRegisterMetaType<PortalShortcut>();
+    qDBusRegisterMetaType<PortalShortcut>();
+    qDBusRegisterMetaType<QList<PortalShortcut>>();
+}
+
+PortalHotkeySource::~PortalHotkeySource()
+{
+    close();
+}
+
+bool PortalHotkeySource::portalsOffered()
+{
+    return QDBusConnection::sessionBus().isConnected() && interfaceOffered(shortcutsInterface)
+        && interfaceOffered(remoteInterface);
+}
+
+std::optional<HotkeyEventSource::OpenFailure> PortalHotkeySource::open()
+{
+    close();
+    if (!portalsOffered())
+        return OpenFailure::noInputAccess;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
+        SLOT(shortcutActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Deactivated"), this,
+        SLOT(shortcutDeactivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    watcher_ = std::make_unique<QDBusServiceWatcher>(portalService, bus, QDBusServiceWatcher::WatchForUnregistration);
+    QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        if (!alive_)
+            return;
+        alive_ = false;
+        qCCritical(log::hotkey).noquote()
+            << QStringLiteral("the desktop portal went away — shortcuts and paste wait for it to return");
+        for (const Event& release : tracker_.releaseAll())
+            emitEvent(release);
+        shortcutSession_.clear();
+        remoteSession_.clear();
+        remoteStarted_ = false;
+    });
+    open_ = true;
+    alive_ = true;
+    shortcutsValid_ = false;
+    startRemoteDesktop();
+    return std::nullopt;
+}
+
+void PortalHotkeySource::close()
+{
+    if (!open_)
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.disconnect(portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
+        SLOT(shortcutActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    bus.disconnect(portalService, portalPath, shortcutsInterface, QStringLiteral("Deactivated"), this,
+        SLOT(shortcutDeactivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    watcher_.reset();
+    if (alive_) {
+        closeSession(shortcutSession_);
+        closeSession(remoteSession_);
+    }
+    shortcutSession_.clear();
+    remoteSession_.clear();
+    remoteStarted_ = false;
+    tracker_.releaseAll();
+    requests_.clear();
+    ++generation_;
+    open_ = false;
+    alive_ = false;
+}
+
+void PortalHotkeySource::setGrabs(const std::vector<Grab>& grabs)
+{
+    if (!open_ || !alive_)
+        return;
+    if (shortcutsValid_ && grabs == tracker_.shortcuts())
+        return;
+    // Recreating the session while a shortcut is held would lose its
+    // release, so the change waits for the keys to come up.
+    if (tracker_.isAnyHeld()) {
+        pendingGrabs_ = grabs;
+        return;
+    }
+    pendingGrabs_.reset();
+    tracker_.setShortcuts(grabs);
+    shortcutsValid_ = true;
+    createShortcutSession();
+}
+
+void PortalHotkeySource::createShortcutSession()
+{
+    closeSession(shortcutSession_);
+    QList<PortalShortcut> shortcuts;
+    int fallbackIndex = 0;
+    for (const Grab& grab : tracker_.shortcuts()) {
+        const PortalKeyTable::Trigger trigger = grab.kind == Grab::Kind::key
+            ? PortalKeyTable::preferredTrigger(grab.code, grab.modifiers, fallbackIndex)
+            : PortalKeyTable::mouseButtonTrigger(fallbackIndex);
+        if (!trigger.isExact) {
+            ++fallbackIndex;
+            qCInfo(log::hotkey).noquote()
+                << QStringLiteral("%1 cannot be a desktop shortcut as bound; offering %2 instead")
+                       .arg(grab.label, trigger.text);
+        }
+        shortcuts.append({ PortalShortcutTracker::shortcutId(grab),
+            { { QStringLiteral("description"), grab.label }, { QStringLiteral("preferred_trigger"), trigger.text } } });
+    }
+    QVariantMap options;
+    options.insert(QStringLiteral("session_handle_token"), QString::fromLatin1(sessionToken));
+    options.insert(QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts));
+    const int generation = ++generation_;
+    callWithRequest(shortcutsInterface, QStringLiteral("CreateSession"), {}, options,
+        [this, generation](uint response, const QVariantMap& results) {
+            if (generation != generation_)
+                return;
+            if (response != 0) {
+                qCCritical(log::hotkey).noquote() << QStringLiteral(
+                    "the desktop refused the global shortcuts — dictation shortcuts do not work in this session");
+                return;
+            }
+            shortcutSession_ = results.value(QStringLiteral("session_handle")).toString();
+            qCInfo(log::hotkey).noquote() << QStringLiteral("desktop shortcuts registered");
+        });
+}
+
+void PortalHotkeySource::startRemoteDesktop()
+{
+    QVariantMap options;
+    options.insert(QStringLiteral("session_handle_token"), QStringLiteral("mivato_paste"));
+    callWithRequest(remoteInterface, QStringLiteral("CreateSession"), {}, options,
+        [this](uint response, const QVariantMap& results) {
+            if (response != 0) {
+                qCCritical(log::delivery).noquote()
+                    << QStringLiteral("the desktop refused a keyboard session — pasting cannot press Ctrl+V");
+                return;
+            }
+            remoteSession_ = results.value(QStringLiteral("session_handle")).toString();
+            const QDBusObjectPath session(remoteSession_);
+            QVariantMap devices;
+            devices.insert(QStringLiteral("types"), uint(1)); // keyboard only
+            callWithRequest(remoteInterface, QStringLiteral("SelectDevices"), { QVariant::fromValue(session) }, devices,
+                [this, session](uint selected, const QVariantMap&) {
+                    if (selected != 0) {
+                        qCCritical(log::delivery).noquote()
+                            << QStringLiteral("the desktop refused the keyboard — pasting cannot press Ctrl+V");
+                        return;
+                    }
+                    callWithRequest(remoteInterface, QStringLiteral("Start"),
+                        { QVariant::fromValue(session), QString() }, {}, [this](uint started, const QVariantMap&) {
+                            remoteStarted_ = started == 0;
+                            if (!remoteStarted_)
+                                qCCritical(log::delivery).noquote() << QStringLiteral(
+                                    "the desktop did not allow sending keys — pasting cannot press Ctrl+V");
+                        });
+                });
+        });
+}
+
+void PortalHotkeySource::postKeys(const std::vector<KeyStroke>& strokes)
+{
+    if (!remoteStarted_ || remoteSession_.isEmpty()) {
+        qCCritical(log::delivery).noquote() << QStringLiteral("no keyboard session with the desktop — keys not sent");
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    for (const KeyStroke& stroke : strokes) {
+        const std::optional<std::uint32_t> evdev = PortalKeyTable::evdevCodeForKeyCode(stroke.code);
+        if (!evdev)
+            continue;
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            portalService, portalPath, remoteInterface, QStringLiteral("NotifyKeyboardKeycode"));
+        call << QVariant::fromValue(QDBusObjectPath(remoteSession_)) << QVariantMap() << int(*evdev)
+             << uint(stroke.pressed ? 1 : 0);
+        // Messages of one connection arrive in order, so the strokes keep theirs.
+        bus.send(call);
+    }
+}
+
+void PortalHotkeySource::shortcutActivated(
+    const QDBusObjectPath& session, const QString& id, qulonglong, const QVariantMap&)
+{
+    if (session.path() != shortcutSession_)
+        return;
+    emitEvent(tracker_.activated(id));
+}
+
+void PortalHotkeySource::shortcutDeactivated(
+    const QDBusObjectPath& session, const QString& id, qulonglong, const QVariantMap&)
+{
+    if (session.path() != shortcutSession_)
+        return;
+    emitEvent(tracker_.deactivated(id));
+    if (pendingGrabs_ && !tracker_.isAnyHeld()) {
+        const std::vector<Grab> grabs = *pendingGrabs_;
+        setGrabs(grabs);
+    }
+}
+
+void PortalHotkeySource::emitEvent(const std::optional<Event>& event)
+{
+    if (event && onEvent)
+        onEvent(*event);
+}
+
+void PortalHotkeySource::callWithRequest(
+    const QString& interface, const QString& method, QVariantList arguments, QVariantMap options, Continuation then)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString token = QStringLiteral("mivato%1").arg(++tokenCounter_);
+    QString sender = bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    const QString requestPath = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    // Listening before the call, so a quick answer is not missed.
+    bus.connect(portalService, requestPath, QStringLiteral("org.freedesktop.portal.Request"),
+        QStringLiteral("Response"), this, SLOT(requestAnswered(uint, QVariantMap, QDBusMessage)));
+    requests_[requestPath] = std::move(then);
+    options.insert(QStringLiteral("handle_token"), token);
+    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, interface, method);
+    arguments.append(options);
+    call.setArguments(arguments);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [this, requestPath](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            if (!w->isError())
+                return;
+            // A refused call never answers through its Request object.
+            qCWarning(log::hotkey).noquote() << QStringLiteral("desktop portal call failed: ") + w->error().message();
+            const auto it = requests_.find(requestPath);
+            if (it == requests_.end())
+                return;
+            Continuation then = std::move(it->second);
+            requests_.erase(it);
+            then(2, {});
+        });
+}
+
+void PortalHotkeySource::requestAnswered(uint response, const QVariantMap& results, const QDBusMessage& message)
+{
+    QDBusConnection::sessionBus().disconnect(portalService, message.path(),
+        QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
+        SLOT(requestAnswered(uint, QVariantMap, QDBusMessage)));
+    const auto it = requests_.find(message.path());
+    if (it == requests_.end())
+        return;
+    Continuation then = std::move(it->second);
+    requests_.erase(it);
+    then(response, results);
+}
+
+void PortalHotkeySource::closeSession(QString& handle)
+{
+    if (handle.isEmpty())
+        return;
+    QDBusConnection::sessionBus().send(QDBusMessage::createMethodCall(
+        portalService, handle, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close")));
+    handle.clear();
+}
+} // namespace mivato
