@@ -204,6 +204,8 @@ void PortalHotkeySource::startRemoteDesktop()
                     callWithRequest(remoteInterface, QStringLiteral("Start"),
                         { QVariant::fromValue(session), QString() }, {}, [this](uint started, const QVariantMap&) {
                             remoteStarted_ = started == 0;
+                            if (remoteStarted_)
+                                qCInfo(log::delivery).noquote() << QStringLiteral("desktop keyboard session started");
                             if (!remoteStarted_)
                                 qCCritical(log::delivery).noquote() << QStringLiteral(
                                     "the desktop did not allow sending keys — pasting cannot press Ctrl+V");
