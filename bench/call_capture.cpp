@@ -13,6 +13,8 @@
 #include "platform/audio/PulseClient.h"
 #include "platform/audio/TrackWriter.h"
 
+#include "BarePulseContext.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -47,50 +49,20 @@ double millisecondsSince(Clock::time_point start)
 
 class BareRecorder {
 public:
-    BareRecorder()
-    {
-        loop_ = pa_threaded_mainloop_new();
-        pa_threaded_mainloop_start(loop_);
-        pa_threaded_mainloop_lock(loop_);
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "bench");
-        pa_context_set_state_callback(
-            context_,
-            [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
-            loop_);
-        pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
-        while (pa_context_get_state(context_) != PA_CONTEXT_READY) {
-            if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
-                std::fprintf(stderr, "no PulseAudio server\n");
-                std::exit(1);
-            }
-            pa_threaded_mainloop_wait(loop_);
-        }
-        pa_threaded_mainloop_unlock(loop_);
-    }
-    ~BareRecorder()
-    {
-        pa_threaded_mainloop_lock(loop_);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-        pa_threaded_mainloop_unlock(loop_);
-        pa_threaded_mainloop_stop(loop_);
-        pa_threaded_mainloop_free(loop_);
-    }
-
     // Milliseconds from connecting both streams to samples from both.
     double firstSamplesOfBoth(const char* monitor, const char* microphone)
     {
         struct Side {
             pa_threaded_mainloop* loop;
             bool got = false;
-        } sides[2] { { loop_ }, { loop_ } };
+        } sides[2] { { pulse_.loop() }, { pulse_.loop() } };
         const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, 48000, 1 };
-        pa_threaded_mainloop_lock(loop_);
+        pa_threaded_mainloop_lock(pulse_.loop());
         const auto start = Clock::now();
         pa_stream* streams[2];
         const char* sources[2] = { monitor, microphone };
         for (int i = 0; i < 2; ++i) {
-            streams[i] = pa_stream_new(context_, "bench", &spec, nullptr);
+            streams[i] = pa_stream_new(pulse_.context(), "bench", &spec, nullptr);
             pa_stream_set_read_callback(
                 streams[i],
                 [](pa_stream* s, size_t, void* userdata) {
@@ -107,20 +79,19 @@ public:
             pa_stream_connect_record(streams[i], sources[i], nullptr, PA_STREAM_ADJUST_LATENCY);
         }
         while (!sides[0].got || !sides[1].got)
-            pa_threaded_mainloop_wait(loop_);
+            pa_threaded_mainloop_wait(pulse_.loop());
         const double elapsed = millisecondsSince(start);
         for (pa_stream* stream : streams) {
             pa_stream_set_read_callback(stream, nullptr, nullptr);
             pa_stream_disconnect(stream);
             pa_stream_unref(stream);
         }
-        pa_threaded_mainloop_unlock(loop_);
+        pa_threaded_mainloop_unlock(pulse_.loop());
         return elapsed;
     }
 
 private:
-    pa_threaded_mainloop* loop_ = nullptr;
-    pa_context* context_ = nullptr;
+    BarePulseContext pulse_;
 };
 
 double processCpuSeconds()

@@ -10,6 +10,8 @@
 #include "platform/audio/PulseClient.h"
 #include "platform/audio/PulseRecordStream.h"
 
+#include "BarePulseContext.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -39,49 +41,19 @@ double millisecondsSince(Clock::time_point start)
 // The same request a capture makes, straight on libpulse.
 class BareRecorder {
 public:
-    BareRecorder()
-    {
-        loop_ = pa_threaded_mainloop_new();
-        pa_threaded_mainloop_start(loop_);
-        pa_threaded_mainloop_lock(loop_);
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "bench");
-        pa_context_set_state_callback(
-            context_,
-            [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
-            loop_);
-        pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
-        while (pa_context_get_state(context_) != PA_CONTEXT_READY) {
-            if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
-                std::fprintf(stderr, "no PulseAudio server\n");
-                std::exit(1);
-            }
-            pa_threaded_mainloop_wait(loop_);
-        }
-        pa_threaded_mainloop_unlock(loop_);
-    }
-    ~BareRecorder()
-    {
-        pa_threaded_mainloop_lock(loop_);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-        pa_threaded_mainloop_unlock(loop_);
-        pa_threaded_mainloop_stop(loop_);
-        pa_threaded_mainloop_free(loop_);
-    }
-
     // Milliseconds from connecting a record stream to its first samples.
     double firstSamples(const char* source)
     {
         struct Run {
             pa_threaded_mainloop* loop;
             bool gotSamples = false;
-        } run { loop_ };
+        } run { pulse_.loop() };
         const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, PulseRecordStream::sampleRate, 1 };
         pa_buffer_attr attributes { uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1),
             uint32_t(pa_usec_to_bytes(pa_usec_t(PulseRecordStream::fragmentSeconds * PA_USEC_PER_SEC), &spec)) };
-        pa_threaded_mainloop_lock(loop_);
+        pa_threaded_mainloop_lock(pulse_.loop());
         const auto start = Clock::now();
-        pa_stream* stream = pa_stream_new(context_, "bench", &spec, nullptr);
+        pa_stream* stream = pa_stream_new(pulse_.context(), "bench", &spec, nullptr);
         pa_stream_set_read_callback(
             stream,
             [](pa_stream* s, size_t, void* userdata) {
@@ -98,18 +70,17 @@ public:
             &run);
         pa_stream_connect_record(stream, source, &attributes, PA_STREAM_ADJUST_LATENCY);
         while (!run.gotSamples)
-            pa_threaded_mainloop_wait(loop_);
+            pa_threaded_mainloop_wait(pulse_.loop());
         const double elapsed = millisecondsSince(start);
         pa_stream_set_read_callback(stream, nullptr, nullptr);
         pa_stream_disconnect(stream);
         pa_stream_unref(stream);
-        pa_threaded_mainloop_unlock(loop_);
+        pa_threaded_mainloop_unlock(pulse_.loop());
         return elapsed;
     }
 
 private:
-    pa_threaded_mainloop* loop_ = nullptr;
-    pa_context* context_ = nullptr;
+    BarePulseContext pulse_;
 };
 } // namespace
 

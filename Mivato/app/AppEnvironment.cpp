@@ -1,10 +1,12 @@
 #include "app/AppEnvironment.h"
 
+#include "app/AppStateQueueBridge.h"
 #include "app/AppTranslationPreferences.h"
 #include "app/TranslationKeyState.h"
 #include "base/Localized.h"
 #include "base/Log.h"
 #include "base/TestHost.h"
+#include "calls/CallRecordingAssembly.h"
 #include "dictation/AppState.h"
 #include "dictation/CallAwareSoundEffectPlayer.h"
 #include "dictation/ClipboardPasteDelivery.h"
@@ -17,14 +19,24 @@
 #include "history/RecordingStore.h"
 #include "history/TemporaryMediaStorage.h"
 #include "history/TranscriptHistory.h"
+#include "mcp/MCPAssembly.h"
 #include "mcp/MCPCallJournal.h"
+#include "mcp/MCPOverflowPruner.h"
+#include "mcp/MCPPathHealing.h"
 #include "platform/audio/MicrophoneCapture.h"
 #include "platform/audio/PulseClient.h"
 #include "platform/audio/PulseSoundPlayer.h"
 #include "platform/desktop/DesktopInputBackends.h"
 #include "platform/desktop/NotificationCenter.h"
-#include "platform/x11/X11KeyboardGrabProbe.h"
+#include "queue/TranscriptionQueue.h"
+#include "queue/TranscriptionQueueAdapter.h"
+#include "queue/TranscriptionQueueStore.h"
+#include "queue/WatchedFolderConsumer.h"
+#include "queue/YouTubeLinkAudioSource.h"
+#include "services/CompletionNotifier.h"
 #include "services/LoginItemService.h"
+#include "settings/PreferenceKey.h"
+#include "settings/PreferenceStore.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/ActiveModelFileTranscriber.h"
 #include "speech/engines/EngineFactories.h"
@@ -44,6 +56,8 @@
 #include "ui/panel/RecordingPanelModel.h"
 
 #include <QCoro/QCoroSignal>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 
 namespace mivato {
@@ -89,9 +103,10 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
     mcpCallJournal_ = std::make_unique<MCPCallJournal>();
     vocabularyPostProcessor_ = std::make_shared<VocabularyPostProcessor>();
 
-    grabProbe_ = std::make_unique<X11KeyboardGrabProbe>();
+    // Probed through the shortcut monitor, whose own grabs (a held shortcut)
+    // must not read as another program holding the keyboard.
     secureInput_
-        = std::make_unique<SecureInputMonitor>([probe = grabProbe_.get()] { return probe->isForeignGrabActive(); });
+        = std::make_unique<SecureInputMonitor>([this] { return hotkey_ && hotkey_->isForeignKeyboardGrabActive(); });
 
     capture_ = capture ? std::move(capture) : std::make_shared<MicrophoneCapture>(pulse_);
     engine_ = std::move(engine);
@@ -143,28 +158,108 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
         historyPruners_.push_back(fileTranscriptStore_);
     if (recordingStore_)
         historyPruners_.push_back(recordingStore_);
+    // Answers cut for an AI client leave their whole text beside the
+    // transcripts; it ages out with them.
+    if (fileTranscriptStore_)
+        historyPruners_.push_back(
+            std::make_shared<MCPOverflowPruner>(QFileInfo(fileTranscriptStore_->fileURL()).path()));
 
-    // Place of the transcription queue: its store (not under a test host),
-    // the queue file transcriber (makeQueueFileTranscriber), the video-link
-    // source, the completion notifier, and the queue itself when the
-    // file-transcript store, the queue store and the model storage all exist.
+    queueStateBridge_ = std::make_unique<AppStateQueueBridge>(*appState_);
+    if (!testHost)
+        queueStore_ = tryToMake<TranscriptionQueueStore>();
+    if (fileTranscriptStore_ && queueStore_ && storage_ && temporaryMedia_) {
+        queueTranscriber_ = makeQueueFileTranscriber(*storage_, preferences_);
+        linkSource_ = YouTubeLinkAudioSource::make(*temporaryMedia_);
+        // One notice per finished batch whatever window is open, so the
+        // results section never counts as being looked at.
+        completionNotifier_ = std::make_unique<CompletionNotifier>(
+            notificationCenter_.get(), [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+            [] { return false; });
+        transcriptionQueue_ = std::make_unique<TranscriptionQueue>(*queueTranscriber_, *fileTranscriptStore_,
+            *queueStore_, *temporaryMedia_, linkSource_.get(), completionNotifier_.get(), queueStateBridge_.get());
+        transcriptionQueue_->launch();
+    } else if (!testHost) {
+        qCCritical(log::environment).noquote()
+            << "transcription queue not assembled: Application Support is unavailable";
+    }
 
     if (vocabularyStore)
         vocabularyStore_ = std::move(vocabularyStore);
     else if (!testHost)
         vocabularyStore_ = tryToMake<VocabularyStore>();
-    mcpSocketDirectory_ = std::move(mcpSocketDirectory);
-    // Place of the default MCP socket folder when none was given.
+    mcpSocketDirectory_ = mcpSocketDirectory ? std::move(mcpSocketDirectory) : MCPAssemblyInputs::defaultSocketFolder();
     reloadVocabulary();
     buildTranslationServices(options);
 
-    // Place of the queue's post-processing chain and language
-    // (configureQueuePostProcessing), then of the MCP tool service and the
-    // call-recording assembly.
+    configureQueuePostProcessing();
 
-    // Place of the starts after building (not under a test host): the
-    // watched folder, retention pruning, the MCP socket server by its switch
-    // and the repair of the bridge's path in MCP client configurations.
+    MCPAssemblyInputs mcpInputs(preferences_, *mcpCallJournal_);
+    mcpInputs.vocabularyStore = vocabularyStore_;
+    mcpInputs.onVocabularyChanged = [self = QPointer<AppEnvironment>(this)] {
+        if (self)
+            self->reloadVocabulary();
+    };
+    mcpInputs.modelStore = modelStore_;
+    mcpInputs.vocabularyNotice = recordingNotices_.get();
+    mcpInputs.socketFolder = mcpSocketDirectory_;
+    mcpInputs.history = history_;
+    mcpInputs.fileTranscripts = fileTranscriptStore_;
+    mcpInputs.recordings = recordingStore_;
+    if (transcriptionQueue_) {
+        transcriptionQueueing_ = std::make_unique<TranscriptionQueueAdapter>(*transcriptionQueue_);
+        mcpInputs.transcriptionQueue = transcriptionQueueing_.get();
+    }
+    mcp_ = MCPAssembly::assemble(std::move(mcpInputs));
+
+    callRecording_ = assembleCallRecording({ .store = recordingStore_.get(),
+        .queue = transcriptionQueue_.get(),
+        .panel = panel_.get(),
+        .isDictating
+        = [state = QPointer<AppState>(appState_)] { return !state || state->recordingState() != RecordingState::idle; },
+        .preferences = &preferences_,
+        .capture = {} });
+    if (callRecording_) {
+        const QPointer<CallRecordingCoordinator> calls(callRecording_.get());
+        sounds_->setIsCallRecording(callRecordingIsActive(calls));
+        hotkey_->onCallRecordingToggle = [calls] {
+            if (calls)
+                calls->toggle();
+        };
+    }
+
+    folderWatcher_
+        = std::make_unique<WatchedFolderConsumer>(preferences_, *queueStateBridge_, transcriptionQueue_.get());
+    if (!testHost) {
+        connect(&preferences_.store(), &PreferenceStore::changed, this, [this](const QString& key) {
+            if (key == QLatin1String(PreferenceKey::watchedFolderPath))
+                configureFolderWatcher();
+        });
+        configureFolderWatcher();
+        QCoro::Task<void> pruning = pruneHistory();
+        Q_UNUSED(pruning);
+        mcp_->updateSocketServer();
+        MCPPathHealing::healMCPClientPaths();
+    }
+}
+
+void AppEnvironment::configureQueuePostProcessing()
+{
+    if (!transcriptionQueue_)
+        return;
+    transcriptionQueue_->setPostProcessor(
+        std::make_shared<CompositeTextPostProcessor>(QList<std::shared_ptr<const TextPostProcessing>> {
+            std::make_shared<TextPostProcessor>(), vocabularyPostProcessor_ }));
+    transcriptionQueue_->setDefaultLanguage([self = QPointer<AppEnvironment>(this)]() -> std::optional<QString> {
+        if (!self)
+            return std::nullopt;
+        const std::optional<ASRLanguage> language = self->activeModelLanguage();
+        return language ? std::optional<QString>(language->code) : std::nullopt;
+    });
+}
+
+MCPViewActions AppEnvironment::mcpViewActions() const
+{
+    return mcp_->viewActions();
 }
 
 AppEnvironment::~AppEnvironment() = default;
@@ -525,7 +620,9 @@ QCoro::Task<ModelSwitchOutcome> AppEnvironment::switchModel(ModelDescriptor desc
     const QString busyRecording = Localized::string("Mivato can’t switch models while a recording is in progress.");
     if (appState_->recordingState() != RecordingState::idle)
         co_return ModelSwitchOutcome::recordingInProgress(busyRecording);
-    // Place of the transcription queue's busy check (queueBusy).
+    if (transcriptionQueue_ && transcriptionQueue_->isBusy())
+        co_return ModelSwitchOutcome::queueBusy(
+            Localized::string("Mivato can’t switch models while files or links are being transcribed."));
     if (!storage_)
         co_return ModelSwitchOutcome::prepareFailed(Localized::string("Model storage is unavailable."));
     if (coordinator_ && !coordinator_->beginEngineSwap())

@@ -18,6 +18,7 @@
 #include "app/ModelSwitchOutcome.h"
 #include "app/TranslationSections.h"
 #include "dictation/ShortcutTrialResult.h"
+#include "mcp/MCPViewActions.h"
 #include "settings/AppPreferences.h"
 #include "speech/engines/ASREngine.h"
 #include "speech/engines/FileTranscribing.h"
@@ -40,15 +41,20 @@
 
 namespace mivato {
 class AppState;
+class AppStateQueueBridge;
 class AudioCapture;
 class CallAwareSoundEffectPlayer;
+class CallRecordingCoordinator;
+class CompletionNotifier;
 class ClipboardPasteDelivery;
 class CompositeTextPostProcessor;
 class DictationCoordinator;
 class EventTapHotkeyMonitor;
 class FileTranscriptStore;
 class HistoryPruning;
+class LinkAudioSource;
 class LoginItemService;
+class MCPAssembly;
 class MCPCallJournal;
 class ModelStore;
 class NotificationCenter;
@@ -63,10 +69,13 @@ class SecureInputMonitor;
 class SystemSoundEffectPlayer;
 class TemporaryMediaStorage;
 class TranscriptHistory;
+class TranscriptionQueue;
+class TranscriptionQueueing;
+class TranscriptionQueueStoring;
 class TranslationKeyState;
 class VocabularyPostProcessor;
 class VocabularyStoring;
-class X11KeyboardGrabProbe;
+class WatchedFolderConsumer;
 struct DeviceChangeOutcome;
 struct DictationStartInFlight;
 struct SecureInputState;
@@ -122,6 +131,16 @@ public:
     const std::shared_ptr<ASREngine>& engine() const { return engine_; }
     const std::optional<ModelStorage>& storage() const { return storage_; }
     const EngineFactory& engineFactory() const { return engineFactory_; }
+    // Null without the file-transcript store, the queue store or the model storage.
+    TranscriptionQueue* transcriptionQueue() const { return transcriptionQueue_.get(); }
+    // The MCP tool service, its confirmation queue and the socket switch.
+    MCPAssembly& mcp() const { return *mcp_; }
+    // The MCP screen's actions; each holds what it reaches weakly.
+    MCPViewActions mcpViewActions() const;
+    // Null without the transcription queue or the recording store.
+    CallRecordingCoordinator* callRecording() const { return callRecording_.get(); }
+    // The watcher's owner; it watches nothing until configured.
+    WatchedFolderConsumer& folderWatcher() const { return *folderWatcher_; }
 
     // Prepares the active model's engine and builds, wires and starts the
     // dictation coordinator. Does nothing once a coordinator runs; a call made
@@ -156,6 +175,8 @@ public:
     // Starts one pruning pass over the stores by the stored retention. Nobody
     // needs to wait; the task ends with the pass.
     QCoro::Task<void> pruneHistory();
+    // Watches the stored "watchedFolderPath" again (none: watches nothing).
+    void configureFolderWatcher();
     // Stores the microphone choice (none: the system default) and switches to
     // it. A failed switch is thrown; the stored choice stays.
     void selectInputDevice(const std::optional<QString>& uid);
@@ -176,6 +197,7 @@ signals:
 private:
     void buildTranslationServices(const Options& options);
     void checkSpeechLibrary();
+    void configureQueuePostProcessing();
     QCoro::Task<void> runDictationStart();
     QCoro::Task<void> unloadEngine();
     // Builds, wires and starts a coordinator; null when it cannot run.
@@ -197,7 +219,6 @@ private:
     std::shared_ptr<VocabularyPostProcessor> vocabularyPostProcessor_;
     QList<QUrl> pendingFileURLs_;
     std::unique_ptr<PasteClipboard> clipboard_;
-    std::unique_ptr<X11KeyboardGrabProbe> grabProbe_;
     std::unique_ptr<SecureInputMonitor> secureInput_;
     std::shared_ptr<AudioCapture> capture_;
     std::shared_ptr<ASREngine> engine_;
@@ -228,5 +249,16 @@ private:
     // Present only while the shortcut recorder listens.
     QPointer<QTimer> shortcutRecordingSafetyTimer_;
     std::chrono::milliseconds shortcutRecordingSafetyInterval_ { std::chrono::seconds(120) };
+    // Declared after the stores they use, so they go first.
+    std::unique_ptr<AppStateQueueBridge> queueStateBridge_;
+    std::shared_ptr<TranscriptionQueueStoring> queueStore_;
+    std::shared_ptr<FileTranscribing> queueTranscriber_;
+    std::unique_ptr<LinkAudioSource> linkSource_;
+    std::unique_ptr<CompletionNotifier> completionNotifier_;
+    std::unique_ptr<TranscriptionQueue> transcriptionQueue_;
+    std::unique_ptr<TranscriptionQueueing> transcriptionQueueing_; // the queue as the MCP tools see it
+    std::unique_ptr<MCPAssembly> mcp_;
+    std::unique_ptr<CallRecordingCoordinator> callRecording_;
+    std::unique_ptr<WatchedFolderConsumer> folderWatcher_;
 };
 } // namespace mivato

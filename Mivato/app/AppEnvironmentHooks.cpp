@@ -3,10 +3,13 @@
 // the shortcut recorder. Files handed to the application are in AppEnvironment.cpp.
 #include "app/AppEnvironment.h"
 
+#include "app/AppStateQueueBridge.h"
+
 #include "base/Log.h"
 #include "dictation/EventTapHotkeyMonitor.h"
 #include "history/HistoryPruningPass.h"
 #include "platform/audio/AudioCapture.h"
+#include "queue/WatchedFolderConsumer.h"
 
 #include <exception>
 
@@ -16,6 +19,11 @@ QCoro::Task<void> AppEnvironment::pruneHistory()
     // The pass works on its own copy of the list; the stores' file locks keep
     // it apart from appends and from a pass started just before.
     return HistoryPruningPass::start(preferences_.historyRetention(), historyPruners_);
+}
+
+void AppEnvironment::configureFolderWatcher()
+{
+    folderWatcher_->configureFolderWatcher();
 }
 
 void AppEnvironment::selectInputDevice(const std::optional<QString>& uid)

@@ -5,6 +5,7 @@
 #include "base/Localized.h"
 #include "base/Log.h"
 #include "base/TestHost.h"
+#include "calls/CallRecordingAssembly.h"
 #include "dictation/DictationCoordinator.h"
 #include "speech/decoding/SupportedMediaTypes.h"
 #include "speech/models/ModelStore.h"
@@ -117,10 +118,11 @@ MivatoApp::MivatoApp(AppState& state, AppEnvironment& environment, Options optio
             [&state] { return !state.openWindows().isEmpty(); }, environment.preferences().store(), configuration);
     }
     QPointer<AppEnvironment> weakEnvironment(&environment);
-    tray_ = std::make_unique<MenuBarExtra>(state, std::function<bool()> {},
+    const QPointer<CallRecordingCoordinator> calls(environment.callRecording());
+    tray_ = std::make_unique<MenuBarExtra>(state, callRecordingIsActive(calls),
         MenuBarMenu::Sources {
             .isDictationRecording = [&state] { return state.recordingState() == RecordingState::recording; },
-            .isCallRecording = {},
+            .isCallRecording = callRecordingIsActive(calls),
             .updates = [this] { return updates(); },
             .stopRecording =
                 [weakEnvironment] {
@@ -129,10 +131,16 @@ MivatoApp::MivatoApp(AppState& state, AppEnvironment& environment, Options optio
                     auto task = finishDictation(weakEnvironment->coordinator());
                     Q_UNUSED(task);
                 },
-            .stopCallRecording = {},
+            .stopCallRecording =
+                [calls] {
+                    if (calls && calls->isRecording())
+                        calls->stopRecording();
+                },
             .openMainWindow = [this] { windows_.open(AppWindow::main); },
             .quit = [] { QCoreApplication::quit(); },
         });
+    if (calls)
+        connect(calls, &CallRecordingCoordinator::isRecordingChanged, tray_.get(), &MenuBarExtra::refresh);
     connect(&environment, &AppEnvironment::pendingFileURLsChanged, this, &MivatoApp::showPendingFiles);
     // An update prompt brings itself forward; activation raises our windows
     // that are open and opens none.

@@ -2,8 +2,25 @@
 
 #include "base/CanonicalUuid.h"
 #include "base/JsonFields.h"
+#include "base/Localized.h"
+
+#include <QStringList>
 
 namespace mivato {
+QString CallRecording::speakerLabel(RecordingTrack track)
+{
+    return track == RecordingTrack::microphone ? Localized::string("You") : Localized::string("Others");
+}
+
+QString CallRecording::transcriptText() const
+{
+    QStringList rendered;
+    rendered.reserve(qsizetype(lines.size()));
+    for (const CallTranscriptLine& line : lines)
+        rendered.append(speakerLabel(line.track) + QStringLiteral(": ") + line.text);
+    return rendered.join(QLatin1Char('\n'));
+}
+
 nlohmann::json toJson(const CallRecording& recording)
 {
     nlohmann::json lines = nlohmann::json::array();

@@ -21,6 +21,13 @@ struct CallRecording {
     std::vector<CallTranscriptLine> lines;
     std::optional<QString> language;
 
+    // One line per turn: the speaker ("You" for the microphone, "Others" for
+    // the system audio, in the interface language), ": " and the text;
+    // empty without turns.
+    QString transcriptText() const;
+    // The speaker label of a track in the interface language.
+    static QString speakerLabel(RecordingTrack track);
+
     friend bool operator==(const CallRecording&, const CallRecording&) = default;
 };
 

@@ -3,8 +3,10 @@
 #include "MCPConnectLogic.h"
 #include "UserHome.h"
 #include "mcp/MCPDestructiveTools.h"
+#include "mcp/MCPHistoryTools.h"
 #include "mcp/MCPLibraryTools.h"
 #include "mcp/MCPToolServiceBox.h"
+#include "mcp/MCPTranscriptionTools.h"
 #include "speech/models/ModelDescriptor.h"
 #include "text/vocabulary/VocabularyEditor.h"
 
@@ -33,19 +35,26 @@ std::unique_ptr<MCPAssembly> MCPAssembly::assemble(MCPAssemblyInputs inputs)
     std::unique_ptr<MCPAssembly> assembly(new MCPAssembly(inputs.preferences));
     assembly->journal_ = inputs.journal;
     const auto vocabulary = std::make_shared<VocabularyEditor>(inputs.vocabularyStore, inputs.onVocabularyChanged);
-    const QList<ModelDescriptor> knownModels = ModelDescriptor::catalogue();
+    const QList<ModelDescriptor>& knownModels = inputs.knownModels;
     const auto& modelStore = inputs.modelStore;
     if (modelStore)
         assembly->confirmationQueue_ = makeConfirmationQueue(modelStore, vocabulary, inputs.clock);
     const auto& queue = assembly->confirmationQueue_;
+    // Cut transcripts are saved beside the file-transcript history.
+    const QString overflowFolder
+        = inputs.fileTranscripts ? QFileInfo(inputs.fileTranscripts->fileURL()).path() : QString();
 
     // One line per tool group, in the order the service asks them.
     std::vector<std::shared_ptr<MCPToolHandling>> groups;
+    if (inputs.transcriptionQueue)
+        groups.push_back(std::make_shared<MCPTranscriptionTools>(inputs.transcriptionQueue, overflowFolder));
     if (modelStore)
         groups.push_back(
             std::make_shared<MCPLibraryTools>(vocabulary, modelStore, knownModels, inputs.vocabularyNotice));
     if (queue)
         groups.push_back(std::make_shared<MCPDestructiveTools>(queue, knownModels));
+    groups.push_back(std::make_shared<MCPHistoryTools>(inputs.history, inputs.fileTranscripts, inputs.recordings,
+        [preferences = inputs.preferences] { return preferences.mcpHistoryAccess(); }));
 
     assembly->toolService_
         = std::make_unique<MCPToolService>(std::move(groups), inputs.preferences, *inputs.journal, inputs.now);

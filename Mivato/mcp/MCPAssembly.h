@@ -9,17 +9,23 @@
 //     inputs.onVocabularyChanged = [weak] { if (auto env = weak.lock()) env->reloadVocabulary(); };
 //     inputs.modelStore = modelStore;
 //     inputs.vocabularyNotice = &recordingNotifier;
+//     inputs.history = history;  inputs.fileTranscripts = fileTranscripts;  inputs.recordings = recordings;
+//     inputs.transcriptionQueue = &transcriptionQueueAdapter;
 //     auto mcp = MCPAssembly::assemble(std::move(inputs));
 //     mcp->updateSocketServer();
 //     MCPViewActions actions = mcp->viewActions();
 //
 // Main thread only. The journal, the notifier and the stores outlive the assembly.
+#include "history/FileTranscriptStoring.h"
+#include "history/RecordingStore.h"
+#include "history/TranscriptHistoryReading.h"
 #include "mcp/MCPCallJournal.h"
 #include "mcp/MCPConfirmationQueue.h"
 #include "mcp/MCPHelperLocation.h"
 #include "mcp/MCPServerSwitch.h"
 #include "mcp/MCPToolService.h"
 #include "mcp/MCPViewActions.h"
+#include "queue/TranscriptionQueueing.h"
 #include "services/MCPVocabularyChangeNotifying.h"
 #include "settings/AppPreferences.h"
 #include "speech/models/ModelStore.h"
@@ -46,7 +52,15 @@ struct MCPAssemblyInputs {
     std::function<void()> onVocabularyChanged;
     // Absent: no library or destructive tools and no confirmation queue.
     std::shared_ptr<ModelStore> modelStore;
+    // The models the tools name; the built-in catalogue unless a test pins its own.
+    QList<ModelDescriptor> knownModels = ModelDescriptor::catalogue();
     MCPVocabularyChangeNotifying* vocabularyNotice = nullptr;
+    // The stores the history tools read; null when they could not be made.
+    std::shared_ptr<TranscriptHistoryReading> history;
+    std::shared_ptr<FileTranscriptStoring> fileTranscripts;
+    std::shared_ptr<RecordingStore> recordings;
+    // Null: no transcription tools. Must outlive the assembly.
+    TranscriptionQueueing* transcriptionQueue = nullptr;
     // The folder of "mcp.sock"; absent when it cannot be named.
     std::optional<QString> socketFolder = defaultSocketFolder();
     // The only program let onto the socket: the installed bridge unless a test names another.

@@ -4,6 +4,14 @@
 <context>
     <name>Localized</name>
     <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
         <source>ASR engine failed to prepare: %@</source>
         <translation>ASR-Engine konnte nicht vorbereitet werden: %@</translation>
     </message>
@@ -102,6 +110,8 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Stop Recording</source>
         <translation>Aufnahme beenden</translation>
     </message>
@@ -248,6 +258,8 @@
     <message>
         <source>Transcribing…</source>
         <translation>Wird transkribiert …</translation>
+    </message>
+    <message>
         <source>added</source>
         <translation>hinzugefügt</translation>
     </message>
@@ -302,6 +314,566 @@
     <message>
         <source>Transcribe</source>
         <translation>Transkribieren</translation>
+    </message>
+    <message>
+        <source>Mivato can’t listen for your shortcut in this desktop session.</source>
+        <translation>Mivato kann in dieser Desktop-Sitzung nicht auf dein Kürzel reagieren.</translation>
+    </message>
+    <message>
+        <source>a different microphone</source>
+        <translation>ein anderes Mikrofon</translation>
+    </message>
+    <message>
+        <source>Your microphone changed — now recording on %@.</source>
+        <translation>Dein Mikrofon hat gewechselt — die Aufnahme läuft jetzt über %@.</translation>
+    </message>
+    <message>
+        <source>Model storage is unavailable.</source>
+        <translation>Der Modellspeicher ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while a recording is in progress.</source>
+        <translation>Mivato kann das Modell nicht wechseln, während eine Aufnahme läuft.</translation>
+    </message>
+    <message>
+        <source>Mivato could not load %@.</source>
+        <translation>Mivato konnte %@ nicht laden.</translation>
+    </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>Das war zu kurz. Halte das Kürzel beim Sprechen etwas länger gedrückt.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato hat nur Stille gehört. Prüfe dein Mikrofon und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>Das Mikrofon ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>Das Sprachmodell ist noch nicht bereit.</translation>
+    </message>
+    <message>
+        <source>Audio and video files</source>
+        <translation>Audio- und Videodateien</translation>
+    </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>Der Modellordner ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
+        <translation>Mivato benötigt einen 64-Bit-Prozessor von Intel, AMD oder ARM (x86_64 oder aarch64) für die Spracherkennung auf dem Gerät. Dieser Computer wird nicht unterstützt, daher kann die App nicht starten.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a Linux desktop with an X11 session. Please choose an X11 session when you log in, then open Mivato again.</source>
+        <translation>Mivato benötigt einen Linux-Desktop mit einer X11-Sitzung. Wähle bei der Anmeldung eine X11-Sitzung und öffne Mivato dann erneut.</translation>
+    </message>
+    <message>
+        <source>Mivato will record this call on your computer. Telling the other participants that they are being recorded is up to you — in many places it is required by law.</source>
+        <translation>Mivato nimmt diesen Anruf auf deinem Computer auf. Die anderen Teilnehmer darüber zu informieren, liegt bei dir — vielerorts ist das gesetzlich vorgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start the recording.</source>
+        <translation>Mivato konnte die Aufnahme nicht starten.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>Es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Mivato isn’t hearing system audio. If the call sounds fine to you, check in the sound settings that the output device is the one the call plays through.</source>
+        <translation>Mivato hört keinen Systemton. Wenn du den Anruf gut hörst, prüfe in den Toneinstellungen, ob das Ausgabegerät dasjenige ist, über das der Anruf läuft.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — the recording was stopped and saved.</source>
+        <translation>Der Datenträger ist fast voll — die Aufnahme wurde beendet und gespeichert.</translation>
+    </message>
+    <message>
+        <source>System audio is gone — Mivato keeps recording your microphone.</source>
+        <translation>Der Systemton ist weg — Mivato nimmt dein Mikrofon weiter auf.</translation>
+    </message>
+    <message>
+        <source>The microphone is gone — Mivato keeps recording the other side.</source>
+        <translation>Das Mikrofon ist weg — Mivato nimmt die Gegenseite weiter auf.</translation>
+    </message>
+    <message>
+        <source>Mivato quit while this call was still recording.</source>
+        <translation>Mivato wurde beendet, während dieser Anruf noch aufgenommen wurde.</translation>
+    </message>
+    <message>
+        <source>Transcription stopped when Mivato quit. Transcribe again to finish it.</source>
+        <translation>Die Transkription wurde beim Beenden von Mivato abgebrochen. Transkribiere erneut, um sie abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Neither track could be transcribed.</source>
+        <translation>Keine der beiden Spuren konnte transkribiert werden.</translation>
+    </message>
+    <message>
+        <source>Recording started %lld s after the shortcut — the audio device took that long to open. Anything said before that is not in the recording.</source>
+        <translation>Die Aufnahme begann %lld s nach dem Kürzel — so lange brauchte das Audiogerät zum Öffnen. Was davor gesagt wurde, fehlt in der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start recording from your microphone.</source>
+        <translation>Mivato konnte die Aufnahme über dein Mikrofon nicht starten.</translation>
+    </message>
+    <message>
+        <source>That was too short to transcribe — hold the shortcut while you speak.</source>
+        <translation>Das war zu kurz zum Transkribieren — halte das Kürzel gedrückt, während du sprichst.</translation>
+    </message>
+    <message>
+        <source>Mivato could not transcribe that recording.</source>
+        <translation>Mivato konnte diese Aufnahme nicht transkribieren.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in that recording.</source>
+        <translation>In dieser Aufnahme wurde nichts erkannt.</translation>
+    </message>
+    <message>
+        <source>There was no text field to paste into. Your text is saved in History.</source>
+        <translation>Es gab kein Textfeld zum Einfügen. Dein Text ist im Verlauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>Mivato is not allowed to send keystrokes, so it could not paste. Your text is saved in History.</source>
+        <translation>Mivato darf keine Tastenanschläge senden und konnte daher nicht einfügen. Dein Text ist im Verlauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>The app did not accept the paste. Your text is saved in History.</source>
+        <translation>Die App hat das Einfügen nicht angenommen. Dein Text ist im Verlauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>the system default microphone</source>
+        <translation>das Standardmikrofon des Systems</translation>
+    </message>
+    <message>
+        <source>Your selected microphone isn’t available — recording on %@ instead.</source>
+        <translation>Dein gewähltes Mikrofon ist nicht verfügbar — die Aufnahme läuft stattdessen über %@.</translation>
+    </message>
+    <message>
+        <source>Translation is not set up — add an OpenRouter key, then choose a model in Translation.</source>
+        <translation>Die Übersetzung ist nicht eingerichtet — füge einen OpenRouter-Schlüssel hinzu und wähle dann unter „Übersetzung“ ein Modell.</translation>
+    </message>
+    <message>
+        <source>Mivato is switching models — try again in a moment.</source>
+        <translation>Mivato wechselt gerade das Modell — versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>No speech model is ready. Pick one in Models library.</source>
+        <translation>Kein Sprachmodell ist bereit. Wähle eines in der Modellbibliothek.</translation>
+    </message>
+    <message>
+        <source>An app is holding it.</source>
+        <translation>Eine App belegt sie.</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Unknown state “%@” — this recording was made by a newer version of Mivato.</source>
+        <translation>Unbekannter Status „%@“ — diese Aufnahme stammt von einer neueren Version von Mivato.</translation>
+    </message>
+    <message>
+        <source>Microphones</source>
+        <translation>Mikrofone</translation>
+    </message>
+    <message>
+        <source>Virtual devices</source>
+        <translation>Virtuelle Geräte</translation>
+    </message>
+    <message>
+        <source>System default (%@)</source>
+        <translation>Systemstandard (%@)</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>Both audio sources are gone — the recording was saved.</source>
+        <translation>Beide Audioquellen sind weg — die Aufnahme wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Mivato could not follow the audio output change — the recording was saved.</source>
+        <translation>Mivato konnte dem Wechsel der Audioausgabe nicht folgen — die Aufnahme wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The audio input device changed and recording could not resume. Your speech so far was kept.</source>
+        <translation>Das Audioeingabegerät hat gewechselt, und die Aufnahme konnte nicht fortgesetzt werden. Das bisher Gesprochene bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The watched folder “%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>Der überwachte Ordner „%@“ ist nicht verfügbar. Er wurde möglicherweise getrennt, gelöscht oder verschoben.</translation>
+    </message>
+    <message>
+        <source>The file has no audio track.</source>
+        <translation>Die Datei hat keine Audiospur.</translation>
+    </message>
+    <message>
+        <source>Protected content cannot be transcribed.</source>
+        <translation>Geschützte Inhalte können nicht transkribiert werden.</translation>
+    </message>
+    <message>
+        <source>This file format is not supported.</source>
+        <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The file appears to be damaged.</source>
+        <translation>Die Datei scheint beschädigt zu sein.</translation>
+    </message>
+    <message>
+        <source>Transcription failed.</source>
+        <translation>Transkription fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Failed to save the transcript: %@</source>
+        <translation>Das Transkript konnte nicht gespeichert werden: %@</translation>
+    </message>
+    <message>
+        <source>Link transcription is not available yet.</source>
+        <translation>Die Transkription von Links ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Network error: %@</source>
+        <translation>Netzwerkfehler: %@</translation>
+    </message>
+    <message>
+        <source>Couldn't read video info: %@</source>
+        <translation>Videoinformationen konnten nicht gelesen werden: %@</translation>
+    </message>
+    <message>
+        <source>This doesn't look like a YouTube link</source>
+        <translation>Das sieht nicht nach einem YouTube-Link aus</translation>
+    </message>
+    <message>
+        <source>Video unavailable</source>
+        <translation>Video nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Video is private</source>
+        <translation>Das Video ist privat</translation>
+    </message>
+    <message>
+        <source>Video is age restricted</source>
+        <translation>Das Video ist altersbeschränkt</translation>
+    </message>
+    <message>
+        <source>Can't download a live stream</source>
+        <translation>Livestreams können nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Video is members only</source>
+        <translation>Das Video ist nur für Mitglieder</translation>
+    </message>
+    <message>
+        <source>Video is not available in your region</source>
+        <translation>Das Video ist in deiner Region nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No downloadable audio track found for this video</source>
+        <translation>Für dieses Video wurde keine herunterladbare Audiospur gefunden</translation>
+    </message>
+    <message>
+        <source>Downloaded audio file is damaged</source>
+        <translation>Die heruntergeladene Audiodatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>Keine Internetverbindung. Prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Couldn't read this video right now. Try again in a moment.</source>
+        <translation>Dieses Video konnte gerade nicht gelesen werden. Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>This is a playlist link — paste a link to a specific video instead</source>
+        <translation>Das ist ein Playlist-Link — füge stattdessen den Link zu einem einzelnen Video ein</translation>
+    </message>
+    <message>
+        <source>Paste a link to a YouTube video</source>
+        <translation>Füge einen Link zu einem YouTube-Video ein</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 Wochen</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 Monate</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Für immer</translation>
+    </message>
+    <message>
+        <source>no speech model is installed — install one in the Models library</source>
+        <translation>kein Sprachmodell ist installiert — installiere eines in der Modellbibliothek</translation>
+    </message>
+    <message>
+        <source>This installer does not handle the model %@.</source>
+        <translation>Dieses Installationsprogramm unterstützt das Modell %@ nicht.</translation>
+    </message>
+    <message>
+        <source>The folder for speech models is unavailable.</source>
+        <translation>Der Ordner für Sprachmodelle ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The model download was interrupted: %@</source>
+        <translation>Der Modell-Download wurde unterbrochen: %@</translation>
+    </message>
+    <message>
+        <source>The model host cannot be reached: %@</source>
+        <translation>Der Modellserver ist nicht erreichbar: %@</translation>
+    </message>
+    <message>
+        <source>The model file %@ has %lld bytes instead of %lld.</source>
+        <translation>Die Modelldatei %@ hat %lld Byte statt %lld.</translation>
+    </message>
+    <message>
+        <source>The model file %@ failed its checksum.</source>
+        <translation>Die Prüfsumme der Modelldatei %@ stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The model files in %@ are missing or incomplete.</source>
+        <translation>Die Modelldateien in %@ fehlen oder sind unvollständig.</translation>
+    </message>
+    <message>
+        <source>The model repository's file list is missing.</source>
+        <translation>Die Dateiliste des Modell-Repositorys fehlt.</translation>
+    </message>
+    <message>
+        <source>The model download was cancelled.</source>
+        <translation>Der Modell-Download wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Unrecognized Whisper variant: %@</source>
+        <translation>Unbekannte Whisper-Variante: %@</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: the file does not read as text in UTF-8 or Windows-1251. Save the file as UTF-8 and import it again.</source>
+        <translation>Die Textkodierung der Datei konnte nicht bestimmt werden: Die Datei lässt sich weder als UTF-8 noch als Windows-1251 lesen. Speichere die Datei als UTF-8 und importiere sie erneut.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-8 byte order mark, but the bytes after it are not valid UTF-8. Save the file as UTF-8 and import it again.</source>
+        <translation>Die Datei beginnt mit einer UTF-8-Bytereihenfolge-Markierung, doch die folgenden Bytes sind kein gültiges UTF-8. Speichere die Datei als UTF-8 und importiere sie erneut.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-16 byte order mark, but the bytes after it are not valid UTF-16. Save the file as UTF-8 and import it again.</source>
+        <translation>Die Datei beginnt mit einer UTF-16-Bytereihenfolge-Markierung, doch die folgenden Bytes sind kein gültiges UTF-16. Speichere die Datei als UTF-8 und importiere sie erneut.</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: some characters would be replaced or lost. Save the file as UTF-8 and import it again.</source>
+        <translation>Die Textkodierung der Datei konnte nicht bestimmt werden: Einige Zeichen würden ersetzt oder gingen verloren. Speichere die Datei als UTF-8 und importiere sie erneut.</translation>
+    </message>
+    <message>
+        <source>The file looks like %@ text, which is not an encoding expected for a dictionary. Save the file as UTF-8 and import it again.</source>
+        <translation>Die Datei scheint Text in %@ zu sein; diese Kodierung ist für ein Wörterbuch nicht zu erwarten. Speichere die Datei als UTF-8 und importiere sie erneut.</translation>
+    </message>
+    <message>
+        <source>an unknown encoding</source>
+        <translation>einer unbekannten Kodierung</translation>
+    </message>
+    <message>
+        <source>Free (OpenRouter picks a free model)</source>
+        <translation>Kostenlos (OpenRouter wählt ein kostenloses Modell)</translation>
+    </message>
+    <message>
+        <source>DeepSeek Flash — fast, paid</source>
+        <translation>DeepSeek Flash — schnell, kostenpflichtig</translation>
+    </message>
+    <message>
+        <source>Today's free translation quota is used up — add $10 in OpenRouter credits for a much higher daily limit, or wait for the reset at UTC midnight. The original text was inserted instead.</source>
+        <translation>Das heutige kostenlose Übersetzungskontingent ist aufgebraucht — lade 10 $ OpenRouter-Guthaben auf, um ein deutlich höheres Tageslimit zu erhalten, oder warte auf das Zurücksetzen um Mitternacht UTC. Stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>Model “%@” is unavailable — choose another one in Translation. The original text was inserted instead.</source>
+        <translation>Das Modell „%@“ ist nicht verfügbar — wähle unter „Übersetzung“ ein anderes. Stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the OpenRouter key from the system keyring — try again in a moment.</source>
+        <translation>Der OpenRouter-Schlüssel konnte nicht aus dem Schlüsselbund des Systems gelesen werden — versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter key was rejected — check it in Integrations. The original text was inserted instead.</source>
+        <translation>Dein OpenRouter-Schlüssel wurde abgelehnt — prüfe ihn unter „Integrationen“. Stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter balance is negative — add credits in Integrations. The original text was inserted instead.</source>
+        <translation>Dein OpenRouter-Guthaben ist negativ — lade unter „Integrationen“ Guthaben auf. Stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>No provider serves this model without collecting data — choose another model. The original text was inserted instead.</source>
+        <translation>Kein Anbieter stellt dieses Modell ohne Datenerfassung bereit — wähle ein anderes Modell. Stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>OpenRouter's moderation flagged this text — the original was inserted instead.</source>
+        <translation>Die Moderation von OpenRouter hat diesen Text beanstandet — stattdessen wurde das Original eingefügt.</translation>
+    </message>
+    <message>
+        <source>The model refused to translate this — the original text was inserted instead.</source>
+        <translation>Das Modell hat die Übersetzung verweigert — stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>The translation was cut off by the model's length limit — the original text was inserted instead.</source>
+        <translation>Die Übersetzung wurde durch das Längenlimit des Modells abgeschnitten — stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>The model returned nothing usable — the original text was inserted instead.</source>
+        <translation>Das Modell hat nichts Brauchbares geliefert — stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>OpenRouter is overloaded right now — the original text was inserted instead.</source>
+        <translation>OpenRouter ist gerade überlastet — stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>There is no network connection — the original text was inserted instead.</source>
+        <translation>Es besteht keine Netzwerkverbindung — stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>The translation request timed out — the original text was inserted instead.</source>
+        <translation>Die Übersetzungsanfrage hat zu lange gedauert — stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>OpenRouter had a server error — the original text was inserted instead.</source>
+        <translation>Bei OpenRouter ist ein Serverfehler aufgetreten — stattdessen wurde der Originaltext eingefügt.</translation>
+    </message>
+    <message>
+        <source>1 entry added</source>
+        <translation>1 Eintrag hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%lld entries added</source>
+        <translation>%lld Einträge hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 entry updated</source>
+        <translation>1 Eintrag aktualisiert</translation>
+    </message>
+    <message>
+        <source>%lld entries updated</source>
+        <translation>%lld Einträge aktualisiert</translation>
+    </message>
+    <message>
+        <source>1 entry unchanged</source>
+        <translation>1 Eintrag unverändert</translation>
+    </message>
+    <message>
+        <source>%lld entries unchanged</source>
+        <translation>%lld Einträge unverändert</translation>
+    </message>
+    <message>
+        <source>1 line could not be read:</source>
+        <translation>1 Zeile konnte nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>%lld lines could not be read:</source>
+        <translation>%lld Zeilen konnten nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>…and 1 more line.</source>
+        <translation>… und 1 weitere Zeile.</translation>
+    </message>
+    <message>
+        <source>…and %lld more lines.</source>
+        <translation>… und %lld weitere Zeilen.</translation>
+    </message>
+    <message>
+        <source>The quoted field is never closed before the end of the file.</source>
+        <translation>Das Feld in Anführungszeichen wird vor dem Dateiende nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>Expected 2 columns (word, replacement), found %lld.</source>
+        <translation>2 Spalten erwartet (Wort, Ersetzung), %lld gefunden.</translation>
+    </message>
+    <message>
+        <source>The word column is empty.</source>
+        <translation>Die Wortspalte ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it contains binary data. Export the vocabulary as CSV and import it again.</source>
+        <translation>Die Datei ist kein Text: Sie enthält Binärdaten. Exportiere das Vokabular als CSV und importiere es erneut.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a vocabulary: the limit is %lld MB. Import a smaller file.</source>
+        <translation>Die Datei ist zu groß für ein Vokabular: Die Grenze liegt bei %lld MB. Importiere eine kleinere Datei.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file has no entries.</source>
+        <translation>Nichts zu importieren: Die Datei enthält keine Einträge.</translation>
+    </message>
+    <message>
+        <source>No entries imported.</source>
+        <translation>Keine Einträge importiert.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>
+        <translation>Dies ist keine reguläre Datei und kann daher nicht als Vokabular importiert werden. Wähle eine CSV- oder Textdatei, die auf dem Datenträger gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%@). Nothing was imported.</source>
+        <translation>Die Datei konnte nicht gelesen werden (%@). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The word column has no usable text.</source>
+        <translation>Die Wortspalte enthält keinen verwertbaren Text.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
     </message>
 </context>
 </TS>

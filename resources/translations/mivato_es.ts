@@ -67,5 +67,813 @@
         <source>%lld files are ready.</source>
         <translation>%lld archivos están listos.</translation>
     </message>
+    <message>
+        <source>Mivato can’t listen for your shortcut in this desktop session.</source>
+        <translation>Mivato no puede detectar tu atajo en esta sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>a different microphone</source>
+        <translation>otro micrófono</translation>
+    </message>
+    <message>
+        <source>Your microphone changed — now recording on %@.</source>
+        <translation>Tu micrófono cambió — ahora se graba con %@.</translation>
+    </message>
+    <message>
+        <source>Model storage is unavailable.</source>
+        <translation>El almacenamiento de modelos no está disponible.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while a recording is in progress.</source>
+        <translation>Mivato no puede cambiar de modelo mientras hay una grabación en curso.</translation>
+    </message>
+    <message>
+        <source>Mivato could not load %@.</source>
+        <translation>Mivato no pudo cargar %@.</translation>
+    </message>
+    <message>
+        <source>You’re up to date!</source>
+        <translation>¡Estás al día!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is currently the newest version available.</source>
+        <translation>Mivato %@ es la versión más reciente disponible.</translation>
+    </message>
+    <message>
+        <source>Update Error!</source>
+        <translation>¡Error de actualización!</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>A new version of Mivato is available!</source>
+        <translation>¡Hay una nueva versión de Mivato disponible!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is now available — you have %@. Would you like to open its download page?</source>
+        <translation>Mivato %@ ya está disponible — tienes %@. ¿Quieres abrir su página de descarga?</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Abrir página de descarga</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Mivato — recording</source>
+        <translation>Mivato — grabando</translation>
+    </message>
+    <message>
+        <source>Mivato — transcribing</source>
+        <translation>Mivato — transcribiendo</translation>
+    </message>
+    <message>
+        <source>Mivato — recording a call</source>
+        <translation>Mivato — grabando una llamada</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>Stop Call Recording</source>
+        <translation>Detener grabación de llamada</translation>
+    </message>
+    <message>
+        <source>Open Mivato</source>
+        <translation>Abrir Mivato</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Quit Mivato</source>
+        <translation>Salir de Mivato</translation>
+    </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>Ha sido demasiado corto. Mantén el atajo un poco más mientras hablas.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato solo oyó silencio. Revisa tu micrófono e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>El micrófono no está disponible.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>El modelo de voz aún no está listo.</translation>
+    </message>
+    <message>
+        <source>Ready to dictate.</source>
+        <translation>Listo para dictar.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Grabando…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcribiendo…</translation>
+    </message>
+    <message>
+        <source>Audio and video files</source>
+        <translation>Archivos de audio y vídeo</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribir</translation>
+    </message>
+    <message>
+        <source>Welcome to Mivato</source>
+        <translation>Te damos la bienvenida a Mivato</translation>
+    </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>La carpeta de modelos no está disponible.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
+        <translation>Mivato necesita un procesador Intel, AMD o ARM de 64 bits (x86_64 o aarch64) para el reconocimiento de voz en el dispositivo. Este ordenador no es compatible, así que la app no puede iniciarse.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a Linux desktop with an X11 session. Please choose an X11 session when you log in, then open Mivato again.</source>
+        <translation>Mivato necesita un escritorio Linux con una sesión X11. Elige una sesión X11 al iniciar sesión y vuelve a abrir Mivato.</translation>
+    </message>
+    <message>
+        <source>The update feed address is not a secure (https) address: %@</source>
+        <translation>La dirección de la información de actualización no es segura (https): %@</translation>
+    </message>
+    <message>
+        <source>The update information could not be downloaded: %@</source>
+        <translation>No se pudo descargar la información de actualización: %@</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>El servidor de actualizaciones no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The update information is not readable: %@</source>
+        <translation>La información de actualización no se puede leer: %@</translation>
+    </message>
+    <message>
+        <source>The offered update does not link to a secure (https) download page.</source>
+        <translation>La actualización ofrecida no enlaza a una página de descarga segura (https).</translation>
+    </message>
+    <message>
+        <source>Mivato will record this call on your computer. Telling the other participants that they are being recorded is up to you — in many places it is required by law.</source>
+        <translation>Mivato grabará esta llamada en tu ordenador. Avisar a los demás participantes de que se les está grabando es cosa tuya — en muchos lugares lo exige la ley.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start the recording.</source>
+        <translation>Mivato no pudo iniciar la grabación.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Mivato isn’t hearing system audio. If the call sounds fine to you, check in the sound settings that the output device is the one the call plays through.</source>
+        <translation>Mivato no oye el audio del sistema. Si tú oyes bien la llamada, comprueba en los ajustes de sonido que el dispositivo de salida es el que usa la llamada.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — the recording was stopped and saved.</source>
+        <translation>El disco está casi lleno — la grabación se detuvo y se guardó.</translation>
+    </message>
+    <message>
+        <source>System audio is gone — Mivato keeps recording your microphone.</source>
+        <translation>El audio del sistema ha desaparecido — Mivato sigue grabando tu micrófono.</translation>
+    </message>
+    <message>
+        <source>The microphone is gone — Mivato keeps recording the other side.</source>
+        <translation>El micrófono ha desaparecido — Mivato sigue grabando al otro lado.</translation>
+    </message>
+    <message>
+        <source>Mivato quit while this call was still recording.</source>
+        <translation>Mivato se cerró mientras esta llamada se estaba grabando.</translation>
+    </message>
+    <message>
+        <source>Transcription stopped when Mivato quit. Transcribe again to finish it.</source>
+        <translation>La transcripción se detuvo al cerrarse Mivato. Vuelve a transcribir para terminarla.</translation>
+    </message>
+    <message>
+        <source>Neither track could be transcribed.</source>
+        <translation>No se pudo transcribir ninguna de las dos pistas.</translation>
+    </message>
+    <message>
+        <source>Recording started %lld s after the shortcut — the audio device took that long to open. Anything said before that is not in the recording.</source>
+        <translation>La grabación empezó %lld s después del atajo — el dispositivo de audio tardó eso en abrirse. Lo dicho antes no está en la grabación.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start recording from your microphone.</source>
+        <translation>Mivato no pudo empezar a grabar desde tu micrófono.</translation>
+    </message>
+    <message>
+        <source>That was too short to transcribe — hold the shortcut while you speak.</source>
+        <translation>Demasiado corto para transcribir — mantén el atajo mientras hablas.</translation>
+    </message>
+    <message>
+        <source>Mivato could not transcribe that recording.</source>
+        <translation>Mivato no pudo transcribir esa grabación.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in that recording.</source>
+        <translation>No se reconoció nada en esa grabación.</translation>
+    </message>
+    <message>
+        <source>There was no text field to paste into. Your text is saved in History.</source>
+        <translation>No había ningún campo de texto donde pegar. Tu texto está guardado en el Historial.</translation>
+    </message>
+    <message>
+        <source>Mivato is not allowed to send keystrokes, so it could not paste. Your text is saved in History.</source>
+        <translation>Mivato no tiene permiso para enviar pulsaciones de teclas, así que no pudo pegar. Tu texto está guardado en el Historial.</translation>
+    </message>
+    <message>
+        <source>The app did not accept the paste. Your text is saved in History.</source>
+        <translation>La app no aceptó el pegado. Tu texto está guardado en el Historial.</translation>
+    </message>
+    <message>
+        <source>the system default microphone</source>
+        <translation>el micrófono predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>Your selected microphone isn’t available — recording on %@ instead.</source>
+        <translation>El micrófono elegido no está disponible — se graba con %@ en su lugar.</translation>
+    </message>
+    <message>
+        <source>Translation is not set up — add an OpenRouter key, then choose a model in Translation.</source>
+        <translation>La traducción no está configurada — añade una clave de OpenRouter y elige un modelo en Traducción.</translation>
+    </message>
+    <message>
+        <source>Mivato is switching models — try again in a moment.</source>
+        <translation>Mivato está cambiando de modelo — inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>No speech model is ready. Pick one in Models library.</source>
+        <translation>No hay ningún modelo de voz listo. Elige uno en la biblioteca de modelos.</translation>
+    </message>
+    <message>
+        <source>An app is holding it.</source>
+        <translation>Una app lo está usando.</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Sencillo</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Unknown state “%@” — this recording was made by a newer version of Mivato.</source>
+        <translation>Estado desconocido «%@» — esta grabación se hizo con una versión más reciente de Mivato.</translation>
+    </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>Cero KB</translation>
+    </message>
+    <message>
+        <source>Remove the vocabulary rule: %@.</source>
+        <translation>Eliminar la regla de vocabulario: %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld vocabulary rules:</source>
+        <translation>Eliminar %lld reglas de vocabulario:</translation>
+    </message>
+    <message>
+        <source>"%@" — no rule currently matches this word</source>
+        <translation>«%@» — ninguna regla coincide ahora con esta palabra</translation>
+    </message>
+    <message>
+        <source>"%@" — a term: spelling/casing fix only, no substitution</source>
+        <translation>«%@» — un término: solo corrige ortografía/mayúsculas, sin sustitución</translation>
+    </message>
+    <message>
+        <source>Remove "%@" from disk, freeing %@.</source>
+        <translation>Eliminar «%@» del disco y liberar %@.</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>añadió</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>actualizó</translation>
+    </message>
+    <message>
+        <source>"%@" (term: spelling/casing only, no substitution)</source>
+        <translation>«%@» (término: solo ortografía/mayúsculas, sin sustitución)</translation>
+    </message>
+    <message>
+        <source>Agent %@ a dictation replacement: %@.</source>
+        <translation>El agente %@ un reemplazo de dictado: %@.</translation>
+    </message>
+    <message>
+        <source>added %lld</source>
+        <translation>%lld añadidos</translation>
+    </message>
+    <message>
+        <source>updated %lld</source>
+        <translation>%lld actualizados</translation>
+    </message>
+    <message>
+        <source>Agent changed %@ dictation replacements: %@.</source>
+        <translation>El agente cambió %@ reemplazos de dictado: %@.</translation>
+    </message>
+    <message>
+        <source>Microphones</source>
+        <translation>Micrófonos</translation>
+    </message>
+    <message>
+        <source>Virtual devices</source>
+        <translation>Dispositivos virtuales</translation>
+    </message>
+    <message>
+        <source>System default (%@)</source>
+        <translation>Predeterminado del sistema (%@)</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>Both audio sources are gone — the recording was saved.</source>
+        <translation>Las dos fuentes de audio han desaparecido — la grabación se guardó.</translation>
+    </message>
+    <message>
+        <source>Mivato could not follow the audio output change — the recording was saved.</source>
+        <translation>Mivato no pudo seguir el cambio de salida de audio — la grabación se guardó.</translation>
+    </message>
+    <message>
+        <source>The audio input device changed and recording could not resume. Your speech so far was kept.</source>
+        <translation>El dispositivo de entrada de audio cambió y la grabación no pudo continuar. Lo que dijiste hasta ahora se conservó.</translation>
+    </message>
+    <message>
+        <source>The watched folder “%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>La carpeta vigilada «%@» no está disponible. Puede que se haya desconectado, eliminado o movido.</translation>
+    </message>
+    <message>
+        <source>The file has no audio track.</source>
+        <translation>El archivo no tiene pista de audio.</translation>
+    </message>
+    <message>
+        <source>Protected content cannot be transcribed.</source>
+        <translation>El contenido protegido no se puede transcribir.</translation>
+    </message>
+    <message>
+        <source>This file format is not supported.</source>
+        <translation>Este formato de archivo no es compatible.</translation>
+    </message>
+    <message>
+        <source>The file appears to be damaged.</source>
+        <translation>El archivo parece estar dañado.</translation>
+    </message>
+    <message>
+        <source>Transcription failed.</source>
+        <translation>La transcripción falló.</translation>
+    </message>
+    <message>
+        <source>Failed to save the transcript: %@</source>
+        <translation>No se pudo guardar la transcripción: %@</translation>
+    </message>
+    <message>
+        <source>Link transcription is not available yet.</source>
+        <translation>La transcripción de enlaces aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Network error: %@</source>
+        <translation>Error de red: %@</translation>
+    </message>
+    <message>
+        <source>Couldn't read video info: %@</source>
+        <translation>No se pudo leer la información del vídeo: %@</translation>
+    </message>
+    <message>
+        <source>This doesn't look like a YouTube link</source>
+        <translation>Esto no parece un enlace de YouTube</translation>
+    </message>
+    <message>
+        <source>Video unavailable</source>
+        <translation>Vídeo no disponible</translation>
+    </message>
+    <message>
+        <source>Video is private</source>
+        <translation>El vídeo es privado</translation>
+    </message>
+    <message>
+        <source>Video is age restricted</source>
+        <translation>El vídeo tiene restricción de edad</translation>
+    </message>
+    <message>
+        <source>Can't download a live stream</source>
+        <translation>No se puede descargar una emisión en directo</translation>
+    </message>
+    <message>
+        <source>Video is members only</source>
+        <translation>El vídeo es solo para miembros</translation>
+    </message>
+    <message>
+        <source>Video is not available in your region</source>
+        <translation>El vídeo no está disponible en tu región</translation>
+    </message>
+    <message>
+        <source>No downloadable audio track found for this video</source>
+        <translation>No se encontró ninguna pista de audio descargable para este vídeo</translation>
+    </message>
+    <message>
+        <source>Downloaded audio file is damaged</source>
+        <translation>El archivo de audio descargado está dañado</translation>
+    </message>
+    <message>
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>No hay conexión a internet. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Couldn't read this video right now. Try again in a moment.</source>
+        <translation>No se pudo leer este vídeo ahora. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>This is a playlist link — paste a link to a specific video instead</source>
+        <translation>Es un enlace de lista de reproducción — pega el enlace de un vídeo concreto</translation>
+    </message>
+    <message>
+        <source>Paste a link to a YouTube video</source>
+        <translation>Pega un enlace a un vídeo de YouTube</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semana</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semanas</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 año</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Para siempre</translation>
+    </message>
+    <message>
+        <source>no speech model is installed — install one in the Models library</source>
+        <translation>no hay ningún modelo de voz instalado — instala uno en la biblioteca de modelos</translation>
+    </message>
+    <message>
+        <source>This installer does not handle the model %@.</source>
+        <translation>Este instalador no admite el modelo %@.</translation>
+    </message>
+    <message>
+        <source>The folder for speech models is unavailable.</source>
+        <translation>La carpeta de modelos de voz no está disponible.</translation>
+    </message>
+    <message>
+        <source>The model download was interrupted: %@</source>
+        <translation>La descarga del modelo se interrumpió: %@</translation>
+    </message>
+    <message>
+        <source>The model host cannot be reached: %@</source>
+        <translation>No se puede acceder al servidor del modelo: %@</translation>
+    </message>
+    <message>
+        <source>The model file %@ has %lld bytes instead of %lld.</source>
+        <translation>El archivo de modelo %@ tiene %lld bytes en lugar de %lld.</translation>
+    </message>
+    <message>
+        <source>The model file %@ failed its checksum.</source>
+        <translation>El archivo de modelo %@ no superó la suma de verificación.</translation>
+    </message>
+    <message>
+        <source>The model files in %@ are missing or incomplete.</source>
+        <translation>Los archivos del modelo en %@ faltan o están incompletos.</translation>
+    </message>
+    <message>
+        <source>The model repository's file list is missing.</source>
+        <translation>Falta la lista de archivos del repositorio del modelo.</translation>
+    </message>
+    <message>
+        <source>The model download was cancelled.</source>
+        <translation>La descarga del modelo se canceló.</translation>
+    </message>
+    <message>
+        <source>Unrecognized Whisper variant: %@</source>
+        <translation>Variante de Whisper no reconocida: %@</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: the file does not read as text in UTF-8 or Windows-1251. Save the file as UTF-8 and import it again.</source>
+        <translation>No se pudo determinar la codificación del archivo: no se lee como texto en UTF-8 ni en Windows-1251. Guarda el archivo como UTF-8 e impórtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-8 byte order mark, but the bytes after it are not valid UTF-8. Save the file as UTF-8 and import it again.</source>
+        <translation>El archivo empieza con una marca de orden de bytes UTF-8, pero los bytes siguientes no son UTF-8 válido. Guarda el archivo como UTF-8 e impórtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-16 byte order mark, but the bytes after it are not valid UTF-16. Save the file as UTF-8 and import it again.</source>
+        <translation>El archivo empieza con una marca de orden de bytes UTF-16, pero los bytes siguientes no son UTF-16 válido. Guarda el archivo como UTF-8 e impórtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: some characters would be replaced or lost. Save the file as UTF-8 and import it again.</source>
+        <translation>No se pudo determinar la codificación del archivo: algunos caracteres se sustituirían o perderían. Guarda el archivo como UTF-8 e impórtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The file looks like %@ text, which is not an encoding expected for a dictionary. Save the file as UTF-8 and import it again.</source>
+        <translation>El archivo parece texto en %@, una codificación que no se espera en un diccionario. Guarda el archivo como UTF-8 e impórtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>an unknown encoding</source>
+        <translation>una codificación desconocida</translation>
+    </message>
+    <message>
+        <source>Free (OpenRouter picks a free model)</source>
+        <translation>Gratis (OpenRouter elige un modelo gratuito)</translation>
+    </message>
+    <message>
+        <source>DeepSeek Flash — fast, paid</source>
+        <translation>DeepSeek Flash — rápido, de pago</translation>
+    </message>
+    <message>
+        <source>Today's free translation quota is used up — add $10 in OpenRouter credits for a much higher daily limit, or wait for the reset at UTC midnight. The original text was inserted instead.</source>
+        <translation>La cuota gratuita de traducción de hoy se ha agotado — añade 10 $ en créditos de OpenRouter para un límite diario mucho mayor, o espera al reinicio a medianoche UTC. Se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>Model “%@” is unavailable — choose another one in Translation. The original text was inserted instead.</source>
+        <translation>El modelo «%@» no está disponible — elige otro en Traducción. Se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the OpenRouter key from the system keyring — try again in a moment.</source>
+        <translation>No se pudo leer la clave de OpenRouter del llavero del sistema — inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter key was rejected — check it in Integrations. The original text was inserted instead.</source>
+        <translation>Tu clave de OpenRouter fue rechazada — revísala en Integraciones. Se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter balance is negative — add credits in Integrations. The original text was inserted instead.</source>
+        <translation>Tu saldo de OpenRouter es negativo — añade créditos en Integraciones. Se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>No provider serves this model without collecting data — choose another model. The original text was inserted instead.</source>
+        <translation>Ningún proveedor ofrece este modelo sin recopilar datos — elige otro modelo. Se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>OpenRouter's moderation flagged this text — the original was inserted instead.</source>
+        <translation>La moderación de OpenRouter marcó este texto — se insertó el original en su lugar.</translation>
+    </message>
+    <message>
+        <source>The model refused to translate this — the original text was inserted instead.</source>
+        <translation>El modelo se negó a traducir esto — se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>The translation was cut off by the model's length limit — the original text was inserted instead.</source>
+        <translation>El límite de longitud del modelo cortó la traducción — se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>The model returned nothing usable — the original text was inserted instead.</source>
+        <translation>El modelo no devolvió nada utilizable — se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>OpenRouter is overloaded right now — the original text was inserted instead.</source>
+        <translation>OpenRouter está sobrecargado ahora mismo — se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>There is no network connection — the original text was inserted instead.</source>
+        <translation>No hay conexión de red — se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>The translation request timed out — the original text was inserted instead.</source>
+        <translation>La solicitud de traducción agotó el tiempo de espera — se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>OpenRouter had a server error — the original text was inserted instead.</source>
+        <translation>OpenRouter tuvo un error del servidor — se insertó el texto original en su lugar.</translation>
+    </message>
+    <message>
+        <source>1 entry added</source>
+        <translation>1 entrada añadida</translation>
+    </message>
+    <message>
+        <source>%lld entries added</source>
+        <translation>%lld entradas añadidas</translation>
+    </message>
+    <message>
+        <source>1 entry updated</source>
+        <translation>1 entrada actualizada</translation>
+    </message>
+    <message>
+        <source>%lld entries updated</source>
+        <translation>%lld entradas actualizadas</translation>
+    </message>
+    <message>
+        <source>1 entry unchanged</source>
+        <translation>1 entrada sin cambios</translation>
+    </message>
+    <message>
+        <source>%lld entries unchanged</source>
+        <translation>%lld entradas sin cambios</translation>
+    </message>
+    <message>
+        <source>1 line could not be read:</source>
+        <translation>No se pudo leer 1 línea:</translation>
+    </message>
+    <message>
+        <source>%lld lines could not be read:</source>
+        <translation>No se pudieron leer %lld líneas:</translation>
+    </message>
+    <message>
+        <source>…and 1 more line.</source>
+        <translation>…y 1 línea más.</translation>
+    </message>
+    <message>
+        <source>…and %lld more lines.</source>
+        <translation>…y %lld líneas más.</translation>
+    </message>
+    <message>
+        <source>The quoted field is never closed before the end of the file.</source>
+        <translation>El campo entre comillas no se cierra antes del final del archivo.</translation>
+    </message>
+    <message>
+        <source>Expected 2 columns (word, replacement), found %lld.</source>
+        <translation>Se esperaban 2 columnas (palabra, reemplazo), se encontraron %lld.</translation>
+    </message>
+    <message>
+        <source>The word column is empty.</source>
+        <translation>La columna de palabras está vacía.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it contains binary data. Export the vocabulary as CSV and import it again.</source>
+        <translation>El archivo no es texto: contiene datos binarios. Exporta el vocabulario como CSV e impórtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a vocabulary: the limit is %lld MB. Import a smaller file.</source>
+        <translation>El archivo es demasiado grande para un vocabulario: el límite es %lld MB. Importa un archivo más pequeño.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file has no entries.</source>
+        <translation>Nada que importar: el archivo no tiene entradas.</translation>
+    </message>
+    <message>
+        <source>No entries imported.</source>
+        <translation>No se importó ninguna entrada.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>
+        <translation>No es un archivo normal, así que no se puede importar como vocabulario. Elige un archivo CSV o de texto guardado en el disco.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%@). Nothing was imported.</source>
+        <translation>No se pudo leer el archivo (%@). No se importó nada.</translation>
+    </message>
+    <message>
+        <source>The word column has no usable text.</source>
+        <translation>La columna de palabras no tiene texto utilizable.</translation>
+    </message>
+    <message>
+        <source>Two steps and you can dictate into any application.</source>
+        <translation>Dos pasos y podrás dictar en cualquier aplicación.</translation>
+    </message>
+    <message>
+        <source>1. Download the speech model %@</source>
+        <translation>1. Descargar el modelo de voz %@</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Probar tu atajo</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Instalado.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Descargando…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Pulsa tu atajo y di unas palabras.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato oyó: «%@»</translation>
+    </message>
+    <message>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Mantén o pulsa tu atajo de dictado en cualquier campo de texto, habla, y Mivato pega el texto.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Mouse %lld</source>
+        <translation>Ratón %lld</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Connecting to your microphone…</source>
+        <translation>Conectando con tu micrófono…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,813 @@
         <source>%lld files are ready.</source>
         <translation>%lld file sono pronti.</translation>
     </message>
+    <message>
+        <source>Mivato can’t listen for your shortcut in this desktop session.</source>
+        <translation>Mivato non riesce a rilevare la tua scorciatoia in questa sessione desktop.</translation>
+    </message>
+    <message>
+        <source>a different microphone</source>
+        <translation>un altro microfono</translation>
+    </message>
+    <message>
+        <source>Your microphone changed — now recording on %@.</source>
+        <translation>Il microfono è cambiato — ora si registra con %@.</translation>
+    </message>
+    <message>
+        <source>Model storage is unavailable.</source>
+        <translation>L’archivio dei modelli non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while a recording is in progress.</source>
+        <translation>Mivato non può cambiare modello durante una registrazione.</translation>
+    </message>
+    <message>
+        <source>Mivato could not load %@.</source>
+        <translation>Mivato non è riuscito a caricare %@.</translation>
+    </message>
+    <message>
+        <source>You’re up to date!</source>
+        <translation>Sei aggiornato!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is currently the newest version available.</source>
+        <translation>Mivato %@ è la versione più recente disponibile.</translation>
+    </message>
+    <message>
+        <source>Update Error!</source>
+        <translation>Errore di aggiornamento!</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>A new version of Mivato is available!</source>
+        <translation>È disponibile una nuova versione di Mivato!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is now available — you have %@. Would you like to open its download page?</source>
+        <translation>Mivato %@ è ora disponibile — tu hai la %@. Vuoi aprire la pagina di download?</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Apri la pagina di download</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Mivato — recording</source>
+        <translation>Mivato — registrazione</translation>
+    </message>
+    <message>
+        <source>Mivato — transcribing</source>
+        <translation>Mivato — trascrizione</translation>
+    </message>
+    <message>
+        <source>Mivato — recording a call</source>
+        <translation>Mivato — registrazione di una chiamata</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Interrompi registrazione</translation>
+    </message>
+    <message>
+        <source>Stop Call Recording</source>
+        <translation>Interrompi registrazione chiamata</translation>
+    </message>
+    <message>
+        <source>Open Mivato</source>
+        <translation>Apri Mivato</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Controlla aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>Quit Mivato</source>
+        <translation>Esci da Mivato</translation>
+    </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>Troppo breve. Tieni premuta la scorciatoia un po’ più a lungo mentre parli.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato ha sentito solo silenzio. Controlla il microfono e riprova.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>Il microfono non è disponibile.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>Il modello vocale non è ancora pronto.</translation>
+    </message>
+    <message>
+        <source>Ready to dictate.</source>
+        <translation>Pronto a dettare.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Registrazione…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Trascrizione…</translation>
+    </message>
+    <message>
+        <source>Audio and video files</source>
+        <translation>File audio e video</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+    <message>
+        <source>Welcome to Mivato</source>
+        <translation>Benvenuto in Mivato</translation>
+    </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>La cartella dei modelli non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
+        <translation>Mivato richiede un processore Intel, AMD o ARM a 64 bit (x86_64 o aarch64) per il riconoscimento vocale sul dispositivo. Questo computer non è supportato, quindi l’app non può avviarsi.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a Linux desktop with an X11 session. Please choose an X11 session when you log in, then open Mivato again.</source>
+        <translation>Mivato richiede un desktop Linux con una sessione X11. Scegli una sessione X11 all’accesso, poi riapri Mivato.</translation>
+    </message>
+    <message>
+        <source>The update feed address is not a secure (https) address: %@</source>
+        <translation>L’indirizzo delle informazioni di aggiornamento non è sicuro (https): %@</translation>
+    </message>
+    <message>
+        <source>The update information could not be downloaded: %@</source>
+        <translation>Impossibile scaricare le informazioni di aggiornamento: %@</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Il server degli aggiornamenti non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The update information is not readable: %@</source>
+        <translation>Le informazioni di aggiornamento non sono leggibili: %@</translation>
+    </message>
+    <message>
+        <source>The offered update does not link to a secure (https) download page.</source>
+        <translation>L’aggiornamento proposto non rimanda a una pagina di download sicura (https).</translation>
+    </message>
+    <message>
+        <source>Mivato will record this call on your computer. Telling the other participants that they are being recorded is up to you — in many places it is required by law.</source>
+        <translation>Mivato registrerà questa chiamata sul tuo computer. Spetta a te avvisare gli altri partecipanti che vengono registrati — in molti luoghi è obbligatorio per legge.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start the recording.</source>
+        <translation>Mivato non è riuscito ad avviare la registrazione.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>Non è stato registrato nulla.</translation>
+    </message>
+    <message>
+        <source>Mivato isn’t hearing system audio. If the call sounds fine to you, check in the sound settings that the output device is the one the call plays through.</source>
+        <translation>Mivato non sente l’audio di sistema. Se senti bene la chiamata, controlla nelle impostazioni audio che il dispositivo di uscita sia quello usato dalla chiamata.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — the recording was stopped and saved.</source>
+        <translation>Il disco è quasi pieno — la registrazione è stata interrotta e salvata.</translation>
+    </message>
+    <message>
+        <source>System audio is gone — Mivato keeps recording your microphone.</source>
+        <translation>L’audio di sistema è sparito — Mivato continua a registrare il tuo microfono.</translation>
+    </message>
+    <message>
+        <source>The microphone is gone — Mivato keeps recording the other side.</source>
+        <translation>Il microfono è sparito — Mivato continua a registrare l’altra parte.</translation>
+    </message>
+    <message>
+        <source>Mivato quit while this call was still recording.</source>
+        <translation>Mivato si è chiuso mentre questa chiamata era ancora in registrazione.</translation>
+    </message>
+    <message>
+        <source>Transcription stopped when Mivato quit. Transcribe again to finish it.</source>
+        <translation>La trascrizione si è interrotta alla chiusura di Mivato. Trascrivi di nuovo per completarla.</translation>
+    </message>
+    <message>
+        <source>Neither track could be transcribed.</source>
+        <translation>Non è stato possibile trascrivere nessuna delle due tracce.</translation>
+    </message>
+    <message>
+        <source>Recording started %lld s after the shortcut — the audio device took that long to open. Anything said before that is not in the recording.</source>
+        <translation>La registrazione è iniziata %lld s dopo la scorciatoia — il dispositivo audio ha impiegato questo tempo ad aprirsi. Quanto detto prima non è nella registrazione.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start recording from your microphone.</source>
+        <translation>Mivato non è riuscito ad avviare la registrazione dal microfono.</translation>
+    </message>
+    <message>
+        <source>That was too short to transcribe — hold the shortcut while you speak.</source>
+        <translation>Troppo breve per la trascrizione — tieni premuta la scorciatoia mentre parli.</translation>
+    </message>
+    <message>
+        <source>Mivato could not transcribe that recording.</source>
+        <translation>Mivato non è riuscito a trascrivere questa registrazione.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in that recording.</source>
+        <translation>In questa registrazione non è stato riconosciuto nulla.</translation>
+    </message>
+    <message>
+        <source>There was no text field to paste into. Your text is saved in History.</source>
+        <translation>Non c’era nessun campo di testo in cui incollare. Il testo è salvato nella Cronologia.</translation>
+    </message>
+    <message>
+        <source>Mivato is not allowed to send keystrokes, so it could not paste. Your text is saved in History.</source>
+        <translation>Mivato non ha il permesso di inviare sequenze di tasti, quindi non ha potuto incollare. Il testo è salvato nella Cronologia.</translation>
+    </message>
+    <message>
+        <source>The app did not accept the paste. Your text is saved in History.</source>
+        <translation>L’app non ha accettato l’incolla. Il testo è salvato nella Cronologia.</translation>
+    </message>
+    <message>
+        <source>the system default microphone</source>
+        <translation>il microfono predefinito di sistema</translation>
+    </message>
+    <message>
+        <source>Your selected microphone isn’t available — recording on %@ instead.</source>
+        <translation>Il microfono scelto non è disponibile — si registra invece con %@.</translation>
+    </message>
+    <message>
+        <source>Translation is not set up — add an OpenRouter key, then choose a model in Translation.</source>
+        <translation>La traduzione non è configurata — aggiungi una chiave OpenRouter, poi scegli un modello in Traduzione.</translation>
+    </message>
+    <message>
+        <source>Mivato is switching models — try again in a moment.</source>
+        <translation>Mivato sta cambiando modello — riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>No speech model is ready. Pick one in Models library.</source>
+        <translation>Nessun modello vocale è pronto. Scegline uno nella libreria dei modelli.</translation>
+    </message>
+    <message>
+        <source>An app is holding it.</source>
+        <translation>Un’app la sta usando.</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Semplice</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Unknown state “%@” — this recording was made by a newer version of Mivato.</source>
+        <translation>Stato sconosciuto «%@» — questa registrazione è stata creata da una versione più recente di Mivato.</translation>
+    </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>Zero KB</translation>
+    </message>
+    <message>
+        <source>Remove the vocabulary rule: %@.</source>
+        <translation>Rimuovi la regola di vocabolario: %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld vocabulary rules:</source>
+        <translation>Rimuovi %lld regole di vocabolario:</translation>
+    </message>
+    <message>
+        <source>"%@" — no rule currently matches this word</source>
+        <translation>«%@» — al momento nessuna regola corrisponde a questa parola</translation>
+    </message>
+    <message>
+        <source>"%@" — a term: spelling/casing fix only, no substitution</source>
+        <translation>«%@» — un termine: solo correzione di ortografia/maiuscole, nessuna sostituzione</translation>
+    </message>
+    <message>
+        <source>Remove "%@" from disk, freeing %@.</source>
+        <translation>Rimuovi «%@» dal disco, liberando %@.</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>aggiunto</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aggiornato</translation>
+    </message>
+    <message>
+        <source>"%@" (term: spelling/casing only, no substitution)</source>
+        <translation>«%@» (termine: solo ortografia/maiuscole, nessuna sostituzione)</translation>
+    </message>
+    <message>
+        <source>Agent %@ a dictation replacement: %@.</source>
+        <translation>L’agente ha %@ una sostituzione di dettatura: %@.</translation>
+    </message>
+    <message>
+        <source>added %lld</source>
+        <translation>%lld aggiunte</translation>
+    </message>
+    <message>
+        <source>updated %lld</source>
+        <translation>%lld aggiornate</translation>
+    </message>
+    <message>
+        <source>Agent changed %@ dictation replacements: %@.</source>
+        <translation>L’agente ha modificato %@ sostituzioni di dettatura: %@.</translation>
+    </message>
+    <message>
+        <source>Microphones</source>
+        <translation>Microfoni</translation>
+    </message>
+    <message>
+        <source>Virtual devices</source>
+        <translation>Dispositivi virtuali</translation>
+    </message>
+    <message>
+        <source>System default (%@)</source>
+        <translation>Predefinito di sistema (%@)</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predefinito di sistema</translation>
+    </message>
+    <message>
+        <source>Both audio sources are gone — the recording was saved.</source>
+        <translation>Entrambe le sorgenti audio sono sparite — la registrazione è stata salvata.</translation>
+    </message>
+    <message>
+        <source>Mivato could not follow the audio output change — the recording was saved.</source>
+        <translation>Mivato non è riuscito a seguire il cambio di uscita audio — la registrazione è stata salvata.</translation>
+    </message>
+    <message>
+        <source>The audio input device changed and recording could not resume. Your speech so far was kept.</source>
+        <translation>Il dispositivo di ingresso audio è cambiato e la registrazione non è potuta riprendere. Quanto detto finora è stato conservato.</translation>
+    </message>
+    <message>
+        <source>The watched folder “%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>La cartella monitorata «%@» non è disponibile. Potrebbe essere stata scollegata, eliminata o spostata.</translation>
+    </message>
+    <message>
+        <source>The file has no audio track.</source>
+        <translation>Il file non ha una traccia audio.</translation>
+    </message>
+    <message>
+        <source>Protected content cannot be transcribed.</source>
+        <translation>I contenuti protetti non possono essere trascritti.</translation>
+    </message>
+    <message>
+        <source>This file format is not supported.</source>
+        <translation>Questo formato di file non è supportato.</translation>
+    </message>
+    <message>
+        <source>The file appears to be damaged.</source>
+        <translation>Il file sembra danneggiato.</translation>
+    </message>
+    <message>
+        <source>Transcription failed.</source>
+        <translation>Trascrizione non riuscita.</translation>
+    </message>
+    <message>
+        <source>Failed to save the transcript: %@</source>
+        <translation>Impossibile salvare la trascrizione: %@</translation>
+    </message>
+    <message>
+        <source>Link transcription is not available yet.</source>
+        <translation>La trascrizione dei link non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Network error: %@</source>
+        <translation>Errore di rete: %@</translation>
+    </message>
+    <message>
+        <source>Couldn't read video info: %@</source>
+        <translation>Impossibile leggere le informazioni del video: %@</translation>
+    </message>
+    <message>
+        <source>This doesn't look like a YouTube link</source>
+        <translation>Questo non sembra un link di YouTube</translation>
+    </message>
+    <message>
+        <source>Video unavailable</source>
+        <translation>Video non disponibile</translation>
+    </message>
+    <message>
+        <source>Video is private</source>
+        <translation>Il video è privato</translation>
+    </message>
+    <message>
+        <source>Video is age restricted</source>
+        <translation>Il video ha limiti di età</translation>
+    </message>
+    <message>
+        <source>Can't download a live stream</source>
+        <translation>Impossibile scaricare una diretta</translation>
+    </message>
+    <message>
+        <source>Video is members only</source>
+        <translation>Il video è riservato agli iscritti</translation>
+    </message>
+    <message>
+        <source>Video is not available in your region</source>
+        <translation>Il video non è disponibile nella tua area geografica</translation>
+    </message>
+    <message>
+        <source>No downloadable audio track found for this video</source>
+        <translation>Nessuna traccia audio scaricabile trovata per questo video</translation>
+    </message>
+    <message>
+        <source>Downloaded audio file is damaged</source>
+        <translation>Il file audio scaricato è danneggiato</translation>
+    </message>
+    <message>
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>Nessuna connessione a Internet. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>Couldn't read this video right now. Try again in a moment.</source>
+        <translation>Impossibile leggere questo video al momento. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>This is a playlist link — paste a link to a specific video instead</source>
+        <translation>Questo è il link di una playlist — incolla invece il link di un singolo video</translation>
+    </message>
+    <message>
+        <source>Paste a link to a YouTube video</source>
+        <translation>Incolla il link di un video di YouTube</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 settimana</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 settimane</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mese</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 mesi</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 anno</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Per sempre</translation>
+    </message>
+    <message>
+        <source>no speech model is installed — install one in the Models library</source>
+        <translation>nessun modello vocale installato — installane uno dalla libreria dei modelli</translation>
+    </message>
+    <message>
+        <source>This installer does not handle the model %@.</source>
+        <translation>Questo programma di installazione non gestisce il modello %@.</translation>
+    </message>
+    <message>
+        <source>The folder for speech models is unavailable.</source>
+        <translation>La cartella dei modelli vocali non è disponibile.</translation>
+    </message>
+    <message>
+        <source>The model download was interrupted: %@</source>
+        <translation>Il download del modello è stato interrotto: %@</translation>
+    </message>
+    <message>
+        <source>The model host cannot be reached: %@</source>
+        <translation>Il server del modello non è raggiungibile: %@</translation>
+    </message>
+    <message>
+        <source>The model file %@ has %lld bytes instead of %lld.</source>
+        <translation>Il file del modello %@ ha %lld byte invece di %lld.</translation>
+    </message>
+    <message>
+        <source>The model file %@ failed its checksum.</source>
+        <translation>Il file del modello %@ non ha superato la verifica del checksum.</translation>
+    </message>
+    <message>
+        <source>The model files in %@ are missing or incomplete.</source>
+        <translation>I file del modello in %@ mancano o sono incompleti.</translation>
+    </message>
+    <message>
+        <source>The model repository's file list is missing.</source>
+        <translation>Manca l’elenco dei file del repository del modello.</translation>
+    </message>
+    <message>
+        <source>The model download was cancelled.</source>
+        <translation>Il download del modello è stato annullato.</translation>
+    </message>
+    <message>
+        <source>Unrecognized Whisper variant: %@</source>
+        <translation>Variante di Whisper non riconosciuta: %@</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: the file does not read as text in UTF-8 or Windows-1251. Save the file as UTF-8 and import it again.</source>
+        <translation>Impossibile determinare la codifica del file: non si legge come testo in UTF-8 né in Windows-1251. Salva il file in UTF-8 e importalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-8 byte order mark, but the bytes after it are not valid UTF-8. Save the file as UTF-8 and import it again.</source>
+        <translation>Il file inizia con un byte order mark UTF-8, ma i byte successivi non sono UTF-8 valido. Salva il file in UTF-8 e importalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-16 byte order mark, but the bytes after it are not valid UTF-16. Save the file as UTF-8 and import it again.</source>
+        <translation>Il file inizia con un byte order mark UTF-16, ma i byte successivi non sono UTF-16 valido. Salva il file in UTF-8 e importalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: some characters would be replaced or lost. Save the file as UTF-8 and import it again.</source>
+        <translation>Impossibile determinare la codifica del file: alcuni caratteri verrebbero sostituiti o persi. Salva il file in UTF-8 e importalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The file looks like %@ text, which is not an encoding expected for a dictionary. Save the file as UTF-8 and import it again.</source>
+        <translation>Il file sembra testo in %@, una codifica non prevista per un dizionario. Salva il file in UTF-8 e importalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>an unknown encoding</source>
+        <translation>una codifica sconosciuta</translation>
+    </message>
+    <message>
+        <source>Free (OpenRouter picks a free model)</source>
+        <translation>Gratuito (OpenRouter sceglie un modello gratuito)</translation>
+    </message>
+    <message>
+        <source>DeepSeek Flash — fast, paid</source>
+        <translation>DeepSeek Flash — veloce, a pagamento</translation>
+    </message>
+    <message>
+        <source>Today's free translation quota is used up — add $10 in OpenRouter credits for a much higher daily limit, or wait for the reset at UTC midnight. The original text was inserted instead.</source>
+        <translation>La quota di traduzione gratuita di oggi è esaurita — aggiungi 10 $ di crediti OpenRouter per un limite giornaliero molto più alto, oppure attendi il ripristino a mezzanotte UTC. È stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>Model “%@” is unavailable — choose another one in Translation. The original text was inserted instead.</source>
+        <translation>Il modello «%@» non è disponibile — scegline un altro in Traduzione. È stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the OpenRouter key from the system keyring — try again in a moment.</source>
+        <translation>Impossibile leggere la chiave OpenRouter dal portachiavi di sistema — riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter key was rejected — check it in Integrations. The original text was inserted instead.</source>
+        <translation>La tua chiave OpenRouter è stata rifiutata — controllala in Integrazioni. È stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter balance is negative — add credits in Integrations. The original text was inserted instead.</source>
+        <translation>Il tuo saldo OpenRouter è negativo — aggiungi crediti in Integrazioni. È stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>No provider serves this model without collecting data — choose another model. The original text was inserted instead.</source>
+        <translation>Nessun fornitore offre questo modello senza raccogliere dati — scegli un altro modello. È stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>OpenRouter's moderation flagged this text — the original was inserted instead.</source>
+        <translation>La moderazione di OpenRouter ha segnalato questo testo — è stato inserito l’originale.</translation>
+    </message>
+    <message>
+        <source>The model refused to translate this — the original text was inserted instead.</source>
+        <translation>Il modello si è rifiutato di tradurre — è stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>The translation was cut off by the model's length limit — the original text was inserted instead.</source>
+        <translation>La traduzione è stata troncata dal limite di lunghezza del modello — è stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>The model returned nothing usable — the original text was inserted instead.</source>
+        <translation>Il modello non ha restituito nulla di utilizzabile — è stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>OpenRouter is overloaded right now — the original text was inserted instead.</source>
+        <translation>OpenRouter è sovraccarico in questo momento — è stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>There is no network connection — the original text was inserted instead.</source>
+        <translation>Nessuna connessione di rete — è stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>The translation request timed out — the original text was inserted instead.</source>
+        <translation>La richiesta di traduzione è scaduta — è stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>OpenRouter had a server error — the original text was inserted instead.</source>
+        <translation>OpenRouter ha avuto un errore del server — è stato inserito il testo originale.</translation>
+    </message>
+    <message>
+        <source>1 entry added</source>
+        <translation>1 voce aggiunta</translation>
+    </message>
+    <message>
+        <source>%lld entries added</source>
+        <translation>%lld voci aggiunte</translation>
+    </message>
+    <message>
+        <source>1 entry updated</source>
+        <translation>1 voce aggiornata</translation>
+    </message>
+    <message>
+        <source>%lld entries updated</source>
+        <translation>%lld voci aggiornate</translation>
+    </message>
+    <message>
+        <source>1 entry unchanged</source>
+        <translation>1 voce invariata</translation>
+    </message>
+    <message>
+        <source>%lld entries unchanged</source>
+        <translation>%lld voci invariate</translation>
+    </message>
+    <message>
+        <source>1 line could not be read:</source>
+        <translation>Impossibile leggere 1 riga:</translation>
+    </message>
+    <message>
+        <source>%lld lines could not be read:</source>
+        <translation>Impossibile leggere %lld righe:</translation>
+    </message>
+    <message>
+        <source>…and 1 more line.</source>
+        <translation>…e 1 altra riga.</translation>
+    </message>
+    <message>
+        <source>…and %lld more lines.</source>
+        <translation>…e altre %lld righe.</translation>
+    </message>
+    <message>
+        <source>The quoted field is never closed before the end of the file.</source>
+        <translation>Il campo tra virgolette non viene mai chiuso prima della fine del file.</translation>
+    </message>
+    <message>
+        <source>Expected 2 columns (word, replacement), found %lld.</source>
+        <translation>Previste 2 colonne (parola, sostituzione), trovate %lld.</translation>
+    </message>
+    <message>
+        <source>The word column is empty.</source>
+        <translation>La colonna delle parole è vuota.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it contains binary data. Export the vocabulary as CSV and import it again.</source>
+        <translation>Il file non è testo: contiene dati binari. Esporta il vocabolario in CSV e importalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a vocabulary: the limit is %lld MB. Import a smaller file.</source>
+        <translation>Il file è troppo grande per un vocabolario: il limite è %lld MB. Importa un file più piccolo.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file has no entries.</source>
+        <translation>Niente da importare: il file non contiene voci.</translation>
+    </message>
+    <message>
+        <source>No entries imported.</source>
+        <translation>Nessuna voce importata.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>
+        <translation>Non è un file normale, quindi non può essere importato come vocabolario. Scegli un file CSV o di testo salvato sul disco.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%@). Nothing was imported.</source>
+        <translation>Impossibile leggere il file (%@). Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>The word column has no usable text.</source>
+        <translation>La colonna delle parole non contiene testo utilizzabile.</translation>
+    </message>
+    <message>
+        <source>Two steps and you can dictate into any application.</source>
+        <translation>Due passaggi e potrai dettare in qualsiasi applicazione.</translation>
+    </message>
+    <message>
+        <source>1. Download the speech model %@</source>
+        <translation>1. Scarica il modello vocale %@</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Prova la scorciatoia</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Installato.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Download in corso…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Premi la scorciatoia e di’ qualche parola.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato ha sentito: «%@»</translation>
+    </message>
+    <message>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Tieni premuta o premi la scorciatoia di dettatura in qualsiasi campo di testo, parla, e Mivato incolla il testo.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Mouse %lld</source>
+        <translation>Mouse %lld</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Connecting to your microphone…</source>
+        <translation>Connessione al microfono…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Altri</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,813 @@
         <source>%lld files are ready.</source>
         <translation>%lld 件のファイルの準備ができました。</translation>
     </message>
+    <message>
+        <source>Mivato can’t listen for your shortcut in this desktop session.</source>
+        <translation>このデスクトップセッションでは、Mivato はショートカットを検知できません。</translation>
+    </message>
+    <message>
+        <source>a different microphone</source>
+        <translation>別のマイク</translation>
+    </message>
+    <message>
+        <source>Your microphone changed — now recording on %@.</source>
+        <translation>マイクが変わりました — 現在 %@ で録音しています。</translation>
+    </message>
+    <message>
+        <source>Model storage is unavailable.</source>
+        <translation>モデルの保存場所を利用できません。</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while a recording is in progress.</source>
+        <translation>録音中は Mivato のモデルを切り替えられません。</translation>
+    </message>
+    <message>
+        <source>Mivato could not load %@.</source>
+        <translation>Mivato は %@ を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>You’re up to date!</source>
+        <translation>最新の状態です！</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is currently the newest version available.</source>
+        <translation>Mivato %@ が現在利用できる最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>Update Error!</source>
+        <translation>アップデートエラー！</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアアップデート</translation>
+    </message>
+    <message>
+        <source>A new version of Mivato is available!</source>
+        <translation>Mivato の新しいバージョンがあります！</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is now available — you have %@. Would you like to open its download page?</source>
+        <translation>Mivato %@ が利用可能です — 現在のバージョンは %@ です。ダウンロードページを開きますか？</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>ダウンロードページを開く</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Mivato — recording</source>
+        <translation>Mivato — 録音中</translation>
+    </message>
+    <message>
+        <source>Mivato — transcribing</source>
+        <translation>Mivato — 文字起こし中</translation>
+    </message>
+    <message>
+        <source>Mivato — recording a call</source>
+        <translation>Mivato — 通話を録音中</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>録音を停止</translation>
+    </message>
+    <message>
+        <source>Stop Call Recording</source>
+        <translation>通話の録音を停止</translation>
+    </message>
+    <message>
+        <source>Open Mivato</source>
+        <translation>Mivato を開く</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Quit Mivato</source>
+        <translation>Mivato を終了</translation>
+    </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>短すぎました。話している間、ショートカットをもう少し長く押し続けてください。</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato には無音しか聞こえませんでした。マイクを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>マイクを利用できません。</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>音声モデルの準備がまだできていません。</translation>
+    </message>
+    <message>
+        <source>Ready to dictate.</source>
+        <translation>ディクテーションの準備ができました。</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>録音中…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>文字起こし中…</translation>
+    </message>
+    <message>
+        <source>Audio and video files</source>
+        <translation>オーディオファイルとビデオファイル</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Welcome to Mivato</source>
+        <translation>Mivato へようこそ</translation>
+    </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>モデルフォルダを利用できません。</translation>
+    </message>
+    <message>
+        <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
+        <translation>Mivato のデバイス上の音声認識には、64 ビットの Intel、AMD、または ARM プロセッサ（x86_64 または aarch64）が必要です。このコンピュータには対応していないため、アプリを起動できません。</translation>
+    </message>
+    <message>
+        <source>Mivato needs a Linux desktop with an X11 session. Please choose an X11 session when you log in, then open Mivato again.</source>
+        <translation>Mivato には X11 セッションの Linux デスクトップが必要です。ログイン時に X11 セッションを選び、もう一度 Mivato を開いてください。</translation>
+    </message>
+    <message>
+        <source>The update feed address is not a secure (https) address: %@</source>
+        <translation>アップデート情報のアドレスが安全な（https）アドレスではありません: %@</translation>
+    </message>
+    <message>
+        <source>The update information could not be downloaded: %@</source>
+        <translation>アップデート情報をダウンロードできませんでした: %@</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>アップデートサーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The update information is not readable: %@</source>
+        <translation>アップデート情報を読み取れません: %@</translation>
+    </message>
+    <message>
+        <source>The offered update does not link to a secure (https) download page.</source>
+        <translation>提示されたアップデートは、安全な（https）ダウンロードページを指していません。</translation>
+    </message>
+    <message>
+        <source>Mivato will record this call on your computer. Telling the other participants that they are being recorded is up to you — in many places it is required by law.</source>
+        <translation>Mivato はこの通話をコンピュータ上で録音します。録音していることを他の参加者に伝えるのはあなたの責任です — 多くの地域で法律により義務付けられています。</translation>
+    </message>
+    <message>
+        <source>Mivato could not start the recording.</source>
+        <translation>Mivato は録音を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>何も録音されませんでした。</translation>
+    </message>
+    <message>
+        <source>Mivato isn’t hearing system audio. If the call sounds fine to you, check in the sound settings that the output device is the one the call plays through.</source>
+        <translation>Mivato にシステムオーディオが聞こえません。通話が問題なく聞こえている場合は、サウンド設定で出力デバイスが通話の再生先と同じか確認してください。</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — the recording was stopped and saved.</source>
+        <translation>ディスクがほぼいっぱいです — 録音を停止して保存しました。</translation>
+    </message>
+    <message>
+        <source>System audio is gone — Mivato keeps recording your microphone.</source>
+        <translation>システムオーディオが途切れました — Mivato はマイクの録音を続けます。</translation>
+    </message>
+    <message>
+        <source>The microphone is gone — Mivato keeps recording the other side.</source>
+        <translation>マイクが途切れました — Mivato は相手側の録音を続けます。</translation>
+    </message>
+    <message>
+        <source>Mivato quit while this call was still recording.</source>
+        <translation>この通話の録音中に Mivato が終了しました。</translation>
+    </message>
+    <message>
+        <source>Transcription stopped when Mivato quit. Transcribe again to finish it.</source>
+        <translation>Mivato の終了により文字起こしが中断されました。完了するにはもう一度文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>Neither track could be transcribed.</source>
+        <translation>どちらのトラックも文字起こしできませんでした。</translation>
+    </message>
+    <message>
+        <source>Recording started %lld s after the shortcut — the audio device took that long to open. Anything said before that is not in the recording.</source>
+        <translation>録音はショートカットの %lld 秒後に始まりました — オーディオデバイスを開くのにその時間がかかりました。それより前の発言は録音されていません。</translation>
+    </message>
+    <message>
+        <source>Mivato could not start recording from your microphone.</source>
+        <translation>Mivato はマイクからの録音を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>That was too short to transcribe — hold the shortcut while you speak.</source>
+        <translation>短すぎて文字起こしできません — 話している間はショートカットを押し続けてください。</translation>
+    </message>
+    <message>
+        <source>Mivato could not transcribe that recording.</source>
+        <translation>Mivato はその録音を文字起こしできませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in that recording.</source>
+        <translation>その録音からは何も認識されませんでした。</translation>
+    </message>
+    <message>
+        <source>There was no text field to paste into. Your text is saved in History.</source>
+        <translation>貼り付け先のテキストフィールドがありませんでした。テキストは履歴に保存されています。</translation>
+    </message>
+    <message>
+        <source>Mivato is not allowed to send keystrokes, so it could not paste. Your text is saved in History.</source>
+        <translation>Mivato にはキー入力を送信する権限がないため、貼り付けできませんでした。テキストは履歴に保存されています。</translation>
+    </message>
+    <message>
+        <source>The app did not accept the paste. Your text is saved in History.</source>
+        <translation>アプリが貼り付けを受け付けませんでした。テキストは履歴に保存されています。</translation>
+    </message>
+    <message>
+        <source>the system default microphone</source>
+        <translation>システムのデフォルトマイク</translation>
+    </message>
+    <message>
+        <source>Your selected microphone isn’t available — recording on %@ instead.</source>
+        <translation>選択したマイクを利用できません — 代わりに %@ で録音しています。</translation>
+    </message>
+    <message>
+        <source>Translation is not set up — add an OpenRouter key, then choose a model in Translation.</source>
+        <translation>翻訳が設定されていません — OpenRouter キーを追加し、「翻訳」でモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Mivato is switching models — try again in a moment.</source>
+        <translation>Mivato がモデルを切り替えています — しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No speech model is ready. Pick one in Models library.</source>
+        <translation>準備ができた音声モデルがありません。モデルライブラリで選んでください。</translation>
+    </message>
+    <message>
+        <source>An app is holding it.</source>
+        <translation>別のアプリが使用しています。</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>シンプル</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Unknown state “%@” — this recording was made by a newer version of Mivato.</source>
+        <translation>不明な状態「%@」— この録音は新しいバージョンの Mivato で作成されました。</translation>
+    </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <source>Remove the vocabulary rule: %@.</source>
+        <translation>語彙ルールを削除: %@。</translation>
+    </message>
+    <message>
+        <source>Remove %lld vocabulary rules:</source>
+        <translation>%lld 件の語彙ルールを削除:</translation>
+    </message>
+    <message>
+        <source>"%@" — no rule currently matches this word</source>
+        <translation>「%@」— 現在この単語に一致するルールはありません</translation>
+    </message>
+    <message>
+        <source>"%@" — a term: spelling/casing fix only, no substitution</source>
+        <translation>「%@」— 用語: 綴りと大文字小文字の修正のみ、置換なし</translation>
+    </message>
+    <message>
+        <source>Remove "%@" from disk, freeing %@.</source>
+        <translation>「%@」をディスクから削除して %@ を解放します。</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>"%@" (term: spelling/casing only, no substitution)</source>
+        <translation>「%@」（用語: 綴りと大文字小文字のみ、置換なし）</translation>
+    </message>
+    <message>
+        <source>Agent %@ a dictation replacement: %@.</source>
+        <translation>エージェントがディクテーションの置換を%@しました: %@。</translation>
+    </message>
+    <message>
+        <source>added %lld</source>
+        <translation>%lld 件追加</translation>
+    </message>
+    <message>
+        <source>updated %lld</source>
+        <translation>%lld 件更新</translation>
+    </message>
+    <message>
+        <source>Agent changed %@ dictation replacements: %@.</source>
+        <translation>エージェントが %@ 件のディクテーションの置換を変更しました: %@。</translation>
+    </message>
+    <message>
+        <source>Microphones</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Virtual devices</source>
+        <translation>仮想デバイス</translation>
+    </message>
+    <message>
+        <source>System default (%@)</source>
+        <translation>システムのデフォルト（%@）</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>システムのデフォルト</translation>
+    </message>
+    <message>
+        <source>Both audio sources are gone — the recording was saved.</source>
+        <translation>両方のオーディオソースが途切れました — 録音を保存しました。</translation>
+    </message>
+    <message>
+        <source>Mivato could not follow the audio output change — the recording was saved.</source>
+        <translation>Mivato はオーディオ出力の変更に追従できませんでした — 録音を保存しました。</translation>
+    </message>
+    <message>
+        <source>The audio input device changed and recording could not resume. Your speech so far was kept.</source>
+        <translation>オーディオ入力デバイスが変わり、録音を再開できませんでした。それまでの音声は保存されています。</translation>
+    </message>
+    <message>
+        <source>The watched folder “%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>監視フォルダ「%@」を利用できません。接続が切れたか、削除または移動された可能性があります。</translation>
+    </message>
+    <message>
+        <source>The file has no audio track.</source>
+        <translation>このファイルにはオーディオトラックがありません。</translation>
+    </message>
+    <message>
+        <source>Protected content cannot be transcribed.</source>
+        <translation>保護されたコンテンツは文字起こしできません。</translation>
+    </message>
+    <message>
+        <source>This file format is not supported.</source>
+        <translation>このファイル形式には対応していません。</translation>
+    </message>
+    <message>
+        <source>The file appears to be damaged.</source>
+        <translation>ファイルが破損しているようです。</translation>
+    </message>
+    <message>
+        <source>Transcription failed.</source>
+        <translation>文字起こしに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Failed to save the transcript: %@</source>
+        <translation>文字起こしを保存できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Link transcription is not available yet.</source>
+        <translation>リンクの文字起こしはまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Network error: %@</source>
+        <translation>ネットワークエラー: %@</translation>
+    </message>
+    <message>
+        <source>Couldn't read video info: %@</source>
+        <translation>動画の情報を読み取れませんでした: %@</translation>
+    </message>
+    <message>
+        <source>This doesn't look like a YouTube link</source>
+        <translation>YouTube のリンクではないようです</translation>
+    </message>
+    <message>
+        <source>Video unavailable</source>
+        <translation>動画を利用できません</translation>
+    </message>
+    <message>
+        <source>Video is private</source>
+        <translation>動画は非公開です</translation>
+    </message>
+    <message>
+        <source>Video is age restricted</source>
+        <translation>動画には年齢制限があります</translation>
+    </message>
+    <message>
+        <source>Can't download a live stream</source>
+        <translation>ライブ配信はダウンロードできません</translation>
+    </message>
+    <message>
+        <source>Video is members only</source>
+        <translation>動画はメンバー限定です</translation>
+    </message>
+    <message>
+        <source>Video is not available in your region</source>
+        <translation>動画はお住まいの地域では利用できません</translation>
+    </message>
+    <message>
+        <source>No downloadable audio track found for this video</source>
+        <translation>この動画にはダウンロードできるオーディオトラックがありません</translation>
+    </message>
+    <message>
+        <source>Downloaded audio file is damaged</source>
+        <translation>ダウンロードしたオーディオファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>インターネットに接続されていません。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Couldn't read this video right now. Try again in a moment.</source>
+        <translation>現在この動画を読み取れません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This is a playlist link — paste a link to a specific video instead</source>
+        <translation>これは再生リストのリンクです — 個別の動画のリンクを貼り付けてください</translation>
+    </message>
+    <message>
+        <source>Paste a link to a YouTube video</source>
+        <translation>YouTube 動画のリンクを貼り付けてください</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 週間</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 週間</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 か月</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 か月</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 年</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>無期限</translation>
+    </message>
+    <message>
+        <source>no speech model is installed — install one in the Models library</source>
+        <translation>音声モデルがインストールされていません — モデルライブラリからインストールしてください</translation>
+    </message>
+    <message>
+        <source>This installer does not handle the model %@.</source>
+        <translation>このインストーラはモデル %@ に対応していません。</translation>
+    </message>
+    <message>
+        <source>The folder for speech models is unavailable.</source>
+        <translation>音声モデルのフォルダを利用できません。</translation>
+    </message>
+    <message>
+        <source>The model download was interrupted: %@</source>
+        <translation>モデルのダウンロードが中断されました: %@</translation>
+    </message>
+    <message>
+        <source>The model host cannot be reached: %@</source>
+        <translation>モデルのホストに接続できません: %@</translation>
+    </message>
+    <message>
+        <source>The model file %@ has %lld bytes instead of %lld.</source>
+        <translation>モデルファイル %@ のサイズは %lld バイトで、%lld バイトではありません。</translation>
+    </message>
+    <message>
+        <source>The model file %@ failed its checksum.</source>
+        <translation>モデルファイル %@ のチェックサムが一致しません。</translation>
+    </message>
+    <message>
+        <source>The model files in %@ are missing or incomplete.</source>
+        <translation>%@ 内のモデルファイルが見つからないか不完全です。</translation>
+    </message>
+    <message>
+        <source>The model repository's file list is missing.</source>
+        <translation>モデルリポジトリのファイル一覧がありません。</translation>
+    </message>
+    <message>
+        <source>The model download was cancelled.</source>
+        <translation>モデルのダウンロードがキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Unrecognized Whisper variant: %@</source>
+        <translation>認識できない Whisper のバリアント: %@</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: the file does not read as text in UTF-8 or Windows-1251. Save the file as UTF-8 and import it again.</source>
+        <translation>ファイルの文字コードを判別できませんでした: UTF-8 でも Windows-1251 でもテキストとして読めません。ファイルを UTF-8 で保存して、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-8 byte order mark, but the bytes after it are not valid UTF-8. Save the file as UTF-8 and import it again.</source>
+        <translation>ファイルは UTF-8 のバイトオーダーマークで始まっていますが、その後のバイトが有効な UTF-8 ではありません。ファイルを UTF-8 で保存して、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-16 byte order mark, but the bytes after it are not valid UTF-16. Save the file as UTF-8 and import it again.</source>
+        <translation>ファイルは UTF-16 のバイトオーダーマークで始まっていますが、その後のバイトが有効な UTF-16 ではありません。ファイルを UTF-8 で保存して、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: some characters would be replaced or lost. Save the file as UTF-8 and import it again.</source>
+        <translation>ファイルの文字コードを判別できませんでした: 一部の文字が置き換えられるか失われます。ファイルを UTF-8 で保存して、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>The file looks like %@ text, which is not an encoding expected for a dictionary. Save the file as UTF-8 and import it again.</source>
+        <translation>ファイルは %@ のテキストのようですが、辞書には想定されない文字コードです。ファイルを UTF-8 で保存して、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>an unknown encoding</source>
+        <translation>不明な文字コード</translation>
+    </message>
+    <message>
+        <source>Free (OpenRouter picks a free model)</source>
+        <translation>無料（OpenRouter が無料モデルを選択）</translation>
+    </message>
+    <message>
+        <source>DeepSeek Flash — fast, paid</source>
+        <translation>DeepSeek Flash — 高速・有料</translation>
+    </message>
+    <message>
+        <source>Today's free translation quota is used up — add $10 in OpenRouter credits for a much higher daily limit, or wait for the reset at UTC midnight. The original text was inserted instead.</source>
+        <translation>本日の無料翻訳枠を使い切りました — OpenRouter に 10 ドル分のクレジットを追加すると 1 日の上限が大幅に増えます。または UTC の午前 0 時のリセットをお待ちください。代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>Model “%@” is unavailable — choose another one in Translation. The original text was inserted instead.</source>
+        <translation>モデル「%@」を利用できません —「翻訳」で別のモデルを選んでください。代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>Couldn't read the OpenRouter key from the system keyring — try again in a moment.</source>
+        <translation>システムのキーリングから OpenRouter キーを読み取れませんでした — しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter key was rejected — check it in Integrations. The original text was inserted instead.</source>
+        <translation>OpenRouter キーが拒否されました —「連携」で確認してください。代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter balance is negative — add credits in Integrations. The original text was inserted instead.</source>
+        <translation>OpenRouter の残高がマイナスです —「連携」でクレジットを追加してください。代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>No provider serves this model without collecting data — choose another model. The original text was inserted instead.</source>
+        <translation>データを収集せずにこのモデルを提供するプロバイダがありません — 別のモデルを選んでください。代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>OpenRouter's moderation flagged this text — the original was inserted instead.</source>
+        <translation>OpenRouter のモデレーションがこのテキストを検出しました — 代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>The model refused to translate this — the original text was inserted instead.</source>
+        <translation>モデルが翻訳を拒否しました — 代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>The translation was cut off by the model's length limit — the original text was inserted instead.</source>
+        <translation>モデルの長さ制限で翻訳が途中で切れました — 代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>The model returned nothing usable — the original text was inserted instead.</source>
+        <translation>モデルから使える結果が返りませんでした — 代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>OpenRouter is overloaded right now — the original text was inserted instead.</source>
+        <translation>OpenRouter が現在混み合っています — 代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>There is no network connection — the original text was inserted instead.</source>
+        <translation>ネットワークに接続されていません — 代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>The translation request timed out — the original text was inserted instead.</source>
+        <translation>翻訳リクエストがタイムアウトしました — 代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>OpenRouter had a server error — the original text was inserted instead.</source>
+        <translation>OpenRouter でサーバーエラーが発生しました — 代わりに元のテキストを入力しました。</translation>
+    </message>
+    <message>
+        <source>1 entry added</source>
+        <translation>1 件のエントリを追加しました</translation>
+    </message>
+    <message>
+        <source>%lld entries added</source>
+        <translation>%lld 件のエントリを追加しました</translation>
+    </message>
+    <message>
+        <source>1 entry updated</source>
+        <translation>1 件のエントリを更新しました</translation>
+    </message>
+    <message>
+        <source>%lld entries updated</source>
+        <translation>%lld 件のエントリを更新しました</translation>
+    </message>
+    <message>
+        <source>1 entry unchanged</source>
+        <translation>1 件のエントリは変更なし</translation>
+    </message>
+    <message>
+        <source>%lld entries unchanged</source>
+        <translation>%lld 件のエントリは変更なし</translation>
+    </message>
+    <message>
+        <source>1 line could not be read:</source>
+        <translation>1 行を読み取れませんでした:</translation>
+    </message>
+    <message>
+        <source>%lld lines could not be read:</source>
+        <translation>%lld 行を読み取れませんでした:</translation>
+    </message>
+    <message>
+        <source>…and 1 more line.</source>
+        <translation>…ほか 1 行。</translation>
+    </message>
+    <message>
+        <source>…and %lld more lines.</source>
+        <translation>…ほか %lld 行。</translation>
+    </message>
+    <message>
+        <source>The quoted field is never closed before the end of the file.</source>
+        <translation>引用符で囲まれたフィールドがファイルの終わりまでに閉じられていません。</translation>
+    </message>
+    <message>
+        <source>Expected 2 columns (word, replacement), found %lld.</source>
+        <translation>2 列（単語、置換）が必要ですが、%lld 列ありました。</translation>
+    </message>
+    <message>
+        <source>The word column is empty.</source>
+        <translation>単語の列が空です。</translation>
+    </message>
+    <message>
+        <source>The file is not text: it contains binary data. Export the vocabulary as CSV and import it again.</source>
+        <translation>ファイルがテキストではありません: バイナリデータが含まれています。語彙を CSV として書き出し、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>The file is too large for a vocabulary: the limit is %lld MB. Import a smaller file.</source>
+        <translation>語彙ファイルが大きすぎます: 上限は %lld MB です。小さいファイルを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file has no entries.</source>
+        <translation>読み込むものがありません: ファイルにエントリがありません。</translation>
+    </message>
+    <message>
+        <source>No entries imported.</source>
+        <translation>エントリは読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>
+        <translation>通常のファイルではないため、語彙として読み込めません。ディスクに保存された CSV またはテキストファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%@). Nothing was imported.</source>
+        <translation>ファイルを読み取れませんでした（%@）。何も読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The word column has no usable text.</source>
+        <translation>単語の列に使えるテキストがありません。</translation>
+    </message>
+    <message>
+        <source>Two steps and you can dictate into any application.</source>
+        <translation>2 つのステップで、どのアプリにもディクテーションできるようになります。</translation>
+    </message>
+    <message>
+        <source>1. Download the speech model %@</source>
+        <translation>1. 音声モデル %@ をダウンロード</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. ショートカットを試す</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>試す</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>始める</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>インストール済み。</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>ダウンロード中…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>ショートカットを押して、何か話してください。</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato が聞き取った内容:「%@」</translation>
+    </message>
+    <message>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>任意のテキストフィールドでディクテーションのショートカットを押し続けるか押して話すと、Mivato がテキストを貼り付けます。</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Mouse %lld</source>
+        <translation>マウス %lld</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>ベータ</translation>
+    </message>
+    <message>
+        <source>Connecting to your microphone…</source>
+        <translation>マイクに接続中…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>あなた</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>相手</translation>
+    </message>
 </context>
 </TS>

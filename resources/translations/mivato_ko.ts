@@ -67,5 +67,813 @@
         <source>%lld files are ready.</source>
         <translation>파일 %lld개가 준비되었습니다.</translation>
     </message>
+    <message>
+        <source>Mivato can’t listen for your shortcut in this desktop session.</source>
+        <translation>이 데스크톱 세션에서는 Mivato가 단축키를 감지할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>a different microphone</source>
+        <translation>다른 마이크</translation>
+    </message>
+    <message>
+        <source>Your microphone changed — now recording on %@.</source>
+        <translation>마이크가 바뀌었습니다 — 이제 %@(으)로 녹음합니다.</translation>
+    </message>
+    <message>
+        <source>Model storage is unavailable.</source>
+        <translation>모델 저장소를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while a recording is in progress.</source>
+        <translation>녹음 중에는 Mivato가 모델을 전환할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato could not load %@.</source>
+        <translation>Mivato가 %@을(를) 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>You’re up to date!</source>
+        <translation>최신 버전입니다!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is currently the newest version available.</source>
+        <translation>Mivato %@이(가) 현재 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>Update Error!</source>
+        <translation>업데이트 오류!</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>A new version of Mivato is available!</source>
+        <translation>Mivato의 새 버전이 나왔습니다!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is now available — you have %@. Would you like to open its download page?</source>
+        <translation>Mivato %@을(를) 사용할 수 있습니다 — 현재 버전은 %@입니다. 다운로드 페이지를 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>다운로드 페이지 열기</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Mivato — recording</source>
+        <translation>Mivato — 녹음 중</translation>
+    </message>
+    <message>
+        <source>Mivato — transcribing</source>
+        <translation>Mivato — 받아쓰는 중</translation>
+    </message>
+    <message>
+        <source>Mivato — recording a call</source>
+        <translation>Mivato — 통화 녹음 중</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>녹음 중지</translation>
+    </message>
+    <message>
+        <source>Stop Call Recording</source>
+        <translation>통화 녹음 중지</translation>
+    </message>
+    <message>
+        <source>Open Mivato</source>
+        <translation>Mivato 열기</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>업데이트 확인…</translation>
+    </message>
+    <message>
+        <source>Quit Mivato</source>
+        <translation>Mivato 종료</translation>
+    </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>너무 짧았습니다. 말하는 동안 단축키를 조금 더 길게 누르세요.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato에 무음만 들렸습니다. 마이크를 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>마이크를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>음성 모델이 아직 준비되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Ready to dictate.</source>
+        <translation>받아쓰기 준비 완료.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>녹음 중…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>받아쓰는 중…</translation>
+    </message>
+    <message>
+        <source>Audio and video files</source>
+        <translation>오디오 및 비디오 파일</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>받아쓰기</translation>
+    </message>
+    <message>
+        <source>Welcome to Mivato</source>
+        <translation>Mivato에 오신 것을 환영합니다</translation>
+    </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>모델 폴더를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
+        <translation>Mivato의 기기 내 음성 인식에는 64비트 Intel, AMD 또는 ARM 프로세서(x86_64 또는 aarch64)가 필요합니다. 이 컴퓨터는 지원되지 않으므로 앱을 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a Linux desktop with an X11 session. Please choose an X11 session when you log in, then open Mivato again.</source>
+        <translation>Mivato에는 X11 세션의 Linux 데스크톱이 필요합니다. 로그인할 때 X11 세션을 선택한 다음 Mivato를 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>The update feed address is not a secure (https) address: %@</source>
+        <translation>업데이트 정보 주소가 보안(https) 주소가 아닙니다: %@</translation>
+    </message>
+    <message>
+        <source>The update information could not be downloaded: %@</source>
+        <translation>업데이트 정보를 다운로드하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>업데이트 서버가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The update information is not readable: %@</source>
+        <translation>업데이트 정보를 읽을 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>The offered update does not link to a secure (https) download page.</source>
+        <translation>제공된 업데이트가 보안(https) 다운로드 페이지로 연결되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato will record this call on your computer. Telling the other participants that they are being recorded is up to you — in many places it is required by law.</source>
+        <translation>Mivato가 이 통화를 컴퓨터에 녹음합니다. 다른 참가자에게 녹음 중임을 알리는 것은 사용자의 책임입니다 — 많은 지역에서 법으로 요구됩니다.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start the recording.</source>
+        <translation>Mivato가 녹음을 시작하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>녹음된 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato isn’t hearing system audio. If the call sounds fine to you, check in the sound settings that the output device is the one the call plays through.</source>
+        <translation>Mivato에 시스템 오디오가 들리지 않습니다. 통화가 잘 들린다면 사운드 설정에서 출력 장치가 통화가 재생되는 장치인지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — the recording was stopped and saved.</source>
+        <translation>디스크가 거의 가득 찼습니다 — 녹음을 중지하고 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>System audio is gone — Mivato keeps recording your microphone.</source>
+        <translation>시스템 오디오가 끊겼습니다 — Mivato는 마이크 녹음을 계속합니다.</translation>
+    </message>
+    <message>
+        <source>The microphone is gone — Mivato keeps recording the other side.</source>
+        <translation>마이크가 끊겼습니다 — Mivato는 상대방 녹음을 계속합니다.</translation>
+    </message>
+    <message>
+        <source>Mivato quit while this call was still recording.</source>
+        <translation>이 통화를 녹음하는 중에 Mivato가 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Transcription stopped when Mivato quit. Transcribe again to finish it.</source>
+        <translation>Mivato가 종료되어 받아쓰기가 중단되었습니다. 완료하려면 다시 받아쓰세요.</translation>
+    </message>
+    <message>
+        <source>Neither track could be transcribed.</source>
+        <translation>어느 트랙도 받아쓰지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Recording started %lld s after the shortcut — the audio device took that long to open. Anything said before that is not in the recording.</source>
+        <translation>녹음이 단축키 입력 %lld초 후에 시작되었습니다 — 오디오 장치를 여는 데 그만큼 걸렸습니다. 그 전에 말한 내용은 녹음되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start recording from your microphone.</source>
+        <translation>Mivato가 마이크 녹음을 시작하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>That was too short to transcribe — hold the shortcut while you speak.</source>
+        <translation>받아쓰기에는 너무 짧습니다 — 말하는 동안 단축키를 누르고 있으세요.</translation>
+    </message>
+    <message>
+        <source>Mivato could not transcribe that recording.</source>
+        <translation>Mivato가 그 녹음을 받아쓰지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in that recording.</source>
+        <translation>그 녹음에서 인식된 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>There was no text field to paste into. Your text is saved in History.</source>
+        <translation>붙여 넣을 텍스트 필드가 없었습니다. 텍스트는 기록에 저장되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato is not allowed to send keystrokes, so it could not paste. Your text is saved in History.</source>
+        <translation>Mivato에 키 입력을 보낼 권한이 없어 붙여 넣지 못했습니다. 텍스트는 기록에 저장되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The app did not accept the paste. Your text is saved in History.</source>
+        <translation>앱이 붙여넣기를 받아들이지 않았습니다. 텍스트는 기록에 저장되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>the system default microphone</source>
+        <translation>시스템 기본 마이크</translation>
+    </message>
+    <message>
+        <source>Your selected microphone isn’t available — recording on %@ instead.</source>
+        <translation>선택한 마이크를 사용할 수 없습니다 — 대신 %@(으)로 녹음합니다.</translation>
+    </message>
+    <message>
+        <source>Translation is not set up — add an OpenRouter key, then choose a model in Translation.</source>
+        <translation>번역이 설정되지 않았습니다 — OpenRouter 키를 추가한 다음 번역에서 모델을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Mivato is switching models — try again in a moment.</source>
+        <translation>Mivato가 모델을 전환하는 중입니다 — 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>No speech model is ready. Pick one in Models library.</source>
+        <translation>준비된 음성 모델이 없습니다. 모델 라이브러리에서 선택하세요.</translation>
+    </message>
+    <message>
+        <source>An app is holding it.</source>
+        <translation>다른 앱이 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>간단히</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>클래식</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Unknown state “%@” — this recording was made by a newer version of Mivato.</source>
+        <translation>알 수 없는 상태 “%@” — 이 녹음은 더 새로운 버전의 Mivato로 만들어졌습니다.</translation>
+    </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>0KB</translation>
+    </message>
+    <message>
+        <source>Remove the vocabulary rule: %@.</source>
+        <translation>어휘 규칙 삭제: %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld vocabulary rules:</source>
+        <translation>어휘 규칙 %lld개 삭제:</translation>
+    </message>
+    <message>
+        <source>"%@" — no rule currently matches this word</source>
+        <translation>“%@” — 현재 이 단어와 일치하는 규칙이 없습니다</translation>
+    </message>
+    <message>
+        <source>"%@" — a term: spelling/casing fix only, no substitution</source>
+        <translation>“%@” — 용어: 철자/대소문자 수정만, 대체 없음</translation>
+    </message>
+    <message>
+        <source>Remove "%@" from disk, freeing %@.</source>
+        <translation>디스크에서 “%@”을(를) 삭제하여 %@ 확보.</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>"%@" (term: spelling/casing only, no substitution)</source>
+        <translation>“%@” (용어: 철자/대소문자만, 대체 없음)</translation>
+    </message>
+    <message>
+        <source>Agent %@ a dictation replacement: %@.</source>
+        <translation>에이전트가 받아쓰기 대체 항목을 %@함: %@.</translation>
+    </message>
+    <message>
+        <source>added %lld</source>
+        <translation>%lld개 추가</translation>
+    </message>
+    <message>
+        <source>updated %lld</source>
+        <translation>%lld개 업데이트</translation>
+    </message>
+    <message>
+        <source>Agent changed %@ dictation replacements: %@.</source>
+        <translation>에이전트가 받아쓰기 대체 항목 %@개를 변경함: %@.</translation>
+    </message>
+    <message>
+        <source>Microphones</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>Virtual devices</source>
+        <translation>가상 장치</translation>
+    </message>
+    <message>
+        <source>System default (%@)</source>
+        <translation>시스템 기본값(%@)</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>시스템 기본값</translation>
+    </message>
+    <message>
+        <source>Both audio sources are gone — the recording was saved.</source>
+        <translation>두 오디오 소스가 모두 끊겼습니다 — 녹음을 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato could not follow the audio output change — the recording was saved.</source>
+        <translation>Mivato가 오디오 출력 변경을 따라가지 못했습니다 — 녹음을 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>The audio input device changed and recording could not resume. Your speech so far was kept.</source>
+        <translation>오디오 입력 장치가 바뀌어 녹음을 재개하지 못했습니다. 지금까지 말한 내용은 보존되었습니다.</translation>
+    </message>
+    <message>
+        <source>The watched folder “%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>감시 폴더 “%@”을(를) 사용할 수 없습니다. 연결이 끊겼거나 삭제 또는 이동되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file has no audio track.</source>
+        <translation>파일에 오디오 트랙이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Protected content cannot be transcribed.</source>
+        <translation>보호된 콘텐츠는 받아쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This file format is not supported.</source>
+        <translation>이 파일 형식은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file appears to be damaged.</source>
+        <translation>파일이 손상된 것 같습니다.</translation>
+    </message>
+    <message>
+        <source>Transcription failed.</source>
+        <translation>받아쓰기에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to save the transcript: %@</source>
+        <translation>받아쓴 내용을 저장하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>Link transcription is not available yet.</source>
+        <translation>링크 받아쓰기는 아직 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Network error: %@</source>
+        <translation>네트워크 오류: %@</translation>
+    </message>
+    <message>
+        <source>Couldn't read video info: %@</source>
+        <translation>동영상 정보를 읽지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>This doesn't look like a YouTube link</source>
+        <translation>YouTube 링크가 아닌 것 같습니다</translation>
+    </message>
+    <message>
+        <source>Video unavailable</source>
+        <translation>동영상을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Video is private</source>
+        <translation>비공개 동영상입니다</translation>
+    </message>
+    <message>
+        <source>Video is age restricted</source>
+        <translation>연령 제한 동영상입니다</translation>
+    </message>
+    <message>
+        <source>Can't download a live stream</source>
+        <translation>실시간 스트림은 다운로드할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Video is members only</source>
+        <translation>회원 전용 동영상입니다</translation>
+    </message>
+    <message>
+        <source>Video is not available in your region</source>
+        <translation>내 지역에서 사용할 수 없는 동영상입니다</translation>
+    </message>
+    <message>
+        <source>No downloadable audio track found for this video</source>
+        <translation>이 동영상에서 다운로드할 수 있는 오디오 트랙을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Downloaded audio file is damaged</source>
+        <translation>다운로드한 오디오 파일이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>인터넷에 연결되어 있지 않습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Couldn't read this video right now. Try again in a moment.</source>
+        <translation>지금은 이 동영상을 읽을 수 없습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>This is a playlist link — paste a link to a specific video instead</source>
+        <translation>재생목록 링크입니다 — 대신 특정 동영상의 링크를 붙여 넣으세요</translation>
+    </message>
+    <message>
+        <source>Paste a link to a YouTube video</source>
+        <translation>YouTube 동영상 링크를 붙여 넣으세요</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1일</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1주</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2주</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1개월</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6개월</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1년</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>영구</translation>
+    </message>
+    <message>
+        <source>no speech model is installed — install one in the Models library</source>
+        <translation>설치된 음성 모델이 없습니다 — 모델 라이브러리에서 설치하세요</translation>
+    </message>
+    <message>
+        <source>This installer does not handle the model %@.</source>
+        <translation>이 설치 프로그램은 %@ 모델을 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The folder for speech models is unavailable.</source>
+        <translation>음성 모델 폴더를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The model download was interrupted: %@</source>
+        <translation>모델 다운로드가 중단되었습니다: %@</translation>
+    </message>
+    <message>
+        <source>The model host cannot be reached: %@</source>
+        <translation>모델 호스트에 연결할 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>The model file %@ has %lld bytes instead of %lld.</source>
+        <translation>모델 파일 %@의 크기가 %lld바이트입니다(예상: %lld바이트).</translation>
+    </message>
+    <message>
+        <source>The model file %@ failed its checksum.</source>
+        <translation>모델 파일 %@의 체크섬이 맞지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The model files in %@ are missing or incomplete.</source>
+        <translation>%@의 모델 파일이 없거나 불완전합니다.</translation>
+    </message>
+    <message>
+        <source>The model repository's file list is missing.</source>
+        <translation>모델 저장소의 파일 목록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The model download was cancelled.</source>
+        <translation>모델 다운로드가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Unrecognized Whisper variant: %@</source>
+        <translation>알 수 없는 Whisper 변형: %@</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: the file does not read as text in UTF-8 or Windows-1251. Save the file as UTF-8 and import it again.</source>
+        <translation>파일의 텍스트 인코딩을 확인할 수 없습니다: UTF-8이나 Windows-1251 텍스트로 읽히지 않습니다. 파일을 UTF-8로 저장한 다음 다시 가져오세요.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-8 byte order mark, but the bytes after it are not valid UTF-8. Save the file as UTF-8 and import it again.</source>
+        <translation>파일이 UTF-8 바이트 순서 표시로 시작하지만 그 뒤의 바이트가 올바른 UTF-8이 아닙니다. 파일을 UTF-8로 저장한 다음 다시 가져오세요.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-16 byte order mark, but the bytes after it are not valid UTF-16. Save the file as UTF-8 and import it again.</source>
+        <translation>파일이 UTF-16 바이트 순서 표시로 시작하지만 그 뒤의 바이트가 올바른 UTF-16이 아닙니다. 파일을 UTF-8로 저장한 다음 다시 가져오세요.</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: some characters would be replaced or lost. Save the file as UTF-8 and import it again.</source>
+        <translation>파일의 텍스트 인코딩을 확인할 수 없습니다: 일부 문자가 바뀌거나 손실됩니다. 파일을 UTF-8로 저장한 다음 다시 가져오세요.</translation>
+    </message>
+    <message>
+        <source>The file looks like %@ text, which is not an encoding expected for a dictionary. Save the file as UTF-8 and import it again.</source>
+        <translation>파일이 %@ 텍스트로 보이지만, 사전에 예상되는 인코딩이 아닙니다. 파일을 UTF-8로 저장한 다음 다시 가져오세요.</translation>
+    </message>
+    <message>
+        <source>an unknown encoding</source>
+        <translation>알 수 없는 인코딩</translation>
+    </message>
+    <message>
+        <source>Free (OpenRouter picks a free model)</source>
+        <translation>무료(OpenRouter가 무료 모델 선택)</translation>
+    </message>
+    <message>
+        <source>DeepSeek Flash — fast, paid</source>
+        <translation>DeepSeek Flash — 빠름, 유료</translation>
+    </message>
+    <message>
+        <source>Today's free translation quota is used up — add $10 in OpenRouter credits for a much higher daily limit, or wait for the reset at UTC midnight. The original text was inserted instead.</source>
+        <translation>오늘의 무료 번역 한도를 모두 사용했습니다 — OpenRouter 크레딧을 10달러 추가하면 일일 한도가 크게 늘어나며, 아니면 UTC 자정의 초기화를 기다리세요. 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>Model “%@” is unavailable — choose another one in Translation. The original text was inserted instead.</source>
+        <translation>모델 “%@”을(를) 사용할 수 없습니다 — 번역에서 다른 모델을 선택하세요. 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the OpenRouter key from the system keyring — try again in a moment.</source>
+        <translation>시스템 키링에서 OpenRouter 키를 읽지 못했습니다 — 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter key was rejected — check it in Integrations. The original text was inserted instead.</source>
+        <translation>OpenRouter 키가 거부되었습니다 — 통합에서 확인하세요. 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter balance is negative — add credits in Integrations. The original text was inserted instead.</source>
+        <translation>OpenRouter 잔액이 마이너스입니다 — 통합에서 크레딧을 추가하세요. 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>No provider serves this model without collecting data — choose another model. The original text was inserted instead.</source>
+        <translation>데이터를 수집하지 않고 이 모델을 제공하는 공급자가 없습니다 — 다른 모델을 선택하세요. 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>OpenRouter's moderation flagged this text — the original was inserted instead.</source>
+        <translation>OpenRouter 검토에서 이 텍스트가 걸러졌습니다 — 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>The model refused to translate this — the original text was inserted instead.</source>
+        <translation>모델이 번역을 거부했습니다 — 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>The translation was cut off by the model's length limit — the original text was inserted instead.</source>
+        <translation>모델의 길이 제한으로 번역이 잘렸습니다 — 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>The model returned nothing usable — the original text was inserted instead.</source>
+        <translation>모델이 쓸 만한 결과를 반환하지 않았습니다 — 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>OpenRouter is overloaded right now — the original text was inserted instead.</source>
+        <translation>OpenRouter가 현재 과부하 상태입니다 — 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>There is no network connection — the original text was inserted instead.</source>
+        <translation>네트워크에 연결되어 있지 않습니다 — 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>The translation request timed out — the original text was inserted instead.</source>
+        <translation>번역 요청 시간이 초과되었습니다 — 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>OpenRouter had a server error — the original text was inserted instead.</source>
+        <translation>OpenRouter에서 서버 오류가 발생했습니다 — 대신 원문을 입력했습니다.</translation>
+    </message>
+    <message>
+        <source>1 entry added</source>
+        <translation>항목 1개 추가됨</translation>
+    </message>
+    <message>
+        <source>%lld entries added</source>
+        <translation>항목 %lld개 추가됨</translation>
+    </message>
+    <message>
+        <source>1 entry updated</source>
+        <translation>항목 1개 업데이트됨</translation>
+    </message>
+    <message>
+        <source>%lld entries updated</source>
+        <translation>항목 %lld개 업데이트됨</translation>
+    </message>
+    <message>
+        <source>1 entry unchanged</source>
+        <translation>항목 1개 변경 없음</translation>
+    </message>
+    <message>
+        <source>%lld entries unchanged</source>
+        <translation>항목 %lld개 변경 없음</translation>
+    </message>
+    <message>
+        <source>1 line could not be read:</source>
+        <translation>1줄을 읽지 못했습니다:</translation>
+    </message>
+    <message>
+        <source>%lld lines could not be read:</source>
+        <translation>%lld줄을 읽지 못했습니다:</translation>
+    </message>
+    <message>
+        <source>…and 1 more line.</source>
+        <translation>…외 1줄.</translation>
+    </message>
+    <message>
+        <source>…and %lld more lines.</source>
+        <translation>…외 %lld줄.</translation>
+    </message>
+    <message>
+        <source>The quoted field is never closed before the end of the file.</source>
+        <translation>따옴표로 묶인 필드가 파일 끝까지 닫히지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Expected 2 columns (word, replacement), found %lld.</source>
+        <translation>2개 열(단어, 대체)이 필요하지만 %lld개가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The word column is empty.</source>
+        <translation>단어 열이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it contains binary data. Export the vocabulary as CSV and import it again.</source>
+        <translation>파일이 텍스트가 아닙니다: 바이너리 데이터가 들어 있습니다. 어휘를 CSV로 내보낸 다음 다시 가져오세요.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a vocabulary: the limit is %lld MB. Import a smaller file.</source>
+        <translation>어휘 파일이 너무 큽니다: 한도는 %lld MB입니다. 더 작은 파일을 가져오세요.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file has no entries.</source>
+        <translation>가져올 항목이 없습니다: 파일에 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No entries imported.</source>
+        <translation>가져온 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>
+        <translation>일반 파일이 아니므로 어휘로 가져올 수 없습니다. 디스크에 저장된 CSV 또는 텍스트 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%@). Nothing was imported.</source>
+        <translation>파일을 읽지 못했습니다(%@). 아무것도 가져오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The word column has no usable text.</source>
+        <translation>단어 열에 사용할 수 있는 텍스트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Two steps and you can dictate into any application.</source>
+        <translation>두 단계만 거치면 어떤 앱에서든 받아쓰기를 할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>1. Download the speech model %@</source>
+        <translation>1. 음성 모델 %@ 다운로드</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. 단축키 사용해 보기</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>사용해 보기</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>시작하기</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>설치됨.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>다운로드 중…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>단축키를 누르고 몇 마디 말해 보세요.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato가 들은 내용: “%@”</translation>
+    </message>
+    <message>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>아무 텍스트 필드에서나 받아쓰기 단축키를 길게 누르거나 누른 뒤 말하면 Mivato가 텍스트를 붙여 넣습니다.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>모두 보기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Mouse %lld</source>
+        <translation>마우스 %lld</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>연결 안 됨</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>활성</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>베타</translation>
+    </message>
+    <message>
+        <source>Connecting to your microphone…</source>
+        <translation>마이크에 연결하는 중…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>상대방</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,813 @@
         <source>%lld files are ready.</source>
         <translation>%lld arquivos estão prontos.</translation>
     </message>
+    <message>
+        <source>Mivato can’t listen for your shortcut in this desktop session.</source>
+        <translation>O Mivato não consegue detectar seu atalho nesta sessão da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>a different microphone</source>
+        <translation>outro microfone</translation>
+    </message>
+    <message>
+        <source>Your microphone changed — now recording on %@.</source>
+        <translation>Seu microfone mudou — agora gravando com %@.</translation>
+    </message>
+    <message>
+        <source>Model storage is unavailable.</source>
+        <translation>O armazenamento de modelos não está disponível.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while a recording is in progress.</source>
+        <translation>O Mivato não pode trocar de modelo durante uma gravação.</translation>
+    </message>
+    <message>
+        <source>Mivato could not load %@.</source>
+        <translation>O Mivato não conseguiu carregar %@.</translation>
+    </message>
+    <message>
+        <source>You’re up to date!</source>
+        <translation>Você está atualizado!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is currently the newest version available.</source>
+        <translation>O Mivato %@ é a versão mais recente disponível.</translation>
+    </message>
+    <message>
+        <source>Update Error!</source>
+        <translation>Erro de atualização!</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Atualização de software</translation>
+    </message>
+    <message>
+        <source>A new version of Mivato is available!</source>
+        <translation>Uma nova versão do Mivato está disponível!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is now available — you have %@. Would you like to open its download page?</source>
+        <translation>O Mivato %@ já está disponível — você tem a %@. Deseja abrir a página de download?</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Abrir página de download</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Mivato — recording</source>
+        <translation>Mivato — gravando</translation>
+    </message>
+    <message>
+        <source>Mivato — transcribing</source>
+        <translation>Mivato — transcrevendo</translation>
+    </message>
+    <message>
+        <source>Mivato — recording a call</source>
+        <translation>Mivato — gravando uma chamada</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>Stop Call Recording</source>
+        <translation>Parar gravação da chamada</translation>
+    </message>
+    <message>
+        <source>Open Mivato</source>
+        <translation>Abrir o Mivato</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Verificar atualizações…</translation>
+    </message>
+    <message>
+        <source>Quit Mivato</source>
+        <translation>Sair do Mivato</translation>
+    </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>Foi curto demais. Mantenha o atalho pressionado um pouco mais enquanto fala.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>O Mivato ouviu apenas silêncio. Verifique seu microfone e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>O microfone não está disponível.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>O modelo de fala ainda não está pronto.</translation>
+    </message>
+    <message>
+        <source>Ready to dictate.</source>
+        <translation>Pronto para ditar.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Gravando…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcrevendo…</translation>
+    </message>
+    <message>
+        <source>Audio and video files</source>
+        <translation>Arquivos de áudio e vídeo</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+    <message>
+        <source>Welcome to Mivato</source>
+        <translation>Boas-vindas ao Mivato</translation>
+    </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>A pasta de modelos não está disponível.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
+        <translation>O Mivato precisa de um processador Intel, AMD ou ARM de 64 bits (x86_64 ou aarch64) para o reconhecimento de fala no dispositivo. Este computador não é compatível, então o app não pode iniciar.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a Linux desktop with an X11 session. Please choose an X11 session when you log in, then open Mivato again.</source>
+        <translation>O Mivato precisa de uma área de trabalho Linux com sessão X11. Escolha uma sessão X11 ao fazer login e abra o Mivato novamente.</translation>
+    </message>
+    <message>
+        <source>The update feed address is not a secure (https) address: %@</source>
+        <translation>O endereço das informações de atualização não é seguro (https): %@</translation>
+    </message>
+    <message>
+        <source>The update information could not be downloaded: %@</source>
+        <translation>Não foi possível baixar as informações de atualização: %@</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>O servidor de atualizações não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The update information is not readable: %@</source>
+        <translation>As informações de atualização não podem ser lidas: %@</translation>
+    </message>
+    <message>
+        <source>The offered update does not link to a secure (https) download page.</source>
+        <translation>A atualização oferecida não aponta para uma página de download segura (https).</translation>
+    </message>
+    <message>
+        <source>Mivato will record this call on your computer. Telling the other participants that they are being recorded is up to you — in many places it is required by law.</source>
+        <translation>O Mivato vai gravar esta chamada no seu computador. Avisar os outros participantes de que estão sendo gravados é responsabilidade sua — em muitos lugares isso é exigido por lei.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start the recording.</source>
+        <translation>O Mivato não conseguiu iniciar a gravação.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Mivato isn’t hearing system audio. If the call sounds fine to you, check in the sound settings that the output device is the one the call plays through.</source>
+        <translation>O Mivato não está ouvindo o áudio do sistema. Se você ouve bem a chamada, verifique nas configurações de som se o dispositivo de saída é o que a chamada usa.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — the recording was stopped and saved.</source>
+        <translation>O disco está quase cheio — a gravação foi parada e salva.</translation>
+    </message>
+    <message>
+        <source>System audio is gone — Mivato keeps recording your microphone.</source>
+        <translation>O áudio do sistema sumiu — o Mivato continua gravando seu microfone.</translation>
+    </message>
+    <message>
+        <source>The microphone is gone — Mivato keeps recording the other side.</source>
+        <translation>O microfone sumiu — o Mivato continua gravando o outro lado.</translation>
+    </message>
+    <message>
+        <source>Mivato quit while this call was still recording.</source>
+        <translation>O Mivato foi fechado enquanto esta chamada ainda era gravada.</translation>
+    </message>
+    <message>
+        <source>Transcription stopped when Mivato quit. Transcribe again to finish it.</source>
+        <translation>A transcrição parou quando o Mivato foi fechado. Transcreva novamente para concluí-la.</translation>
+    </message>
+    <message>
+        <source>Neither track could be transcribed.</source>
+        <translation>Nenhuma das duas faixas pôde ser transcrita.</translation>
+    </message>
+    <message>
+        <source>Recording started %lld s after the shortcut — the audio device took that long to open. Anything said before that is not in the recording.</source>
+        <translation>A gravação começou %lld s após o atalho — o dispositivo de áudio demorou isso para abrir. O que foi dito antes não está na gravação.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start recording from your microphone.</source>
+        <translation>O Mivato não conseguiu começar a gravar do seu microfone.</translation>
+    </message>
+    <message>
+        <source>That was too short to transcribe — hold the shortcut while you speak.</source>
+        <translation>Curto demais para transcrever — mantenha o atalho pressionado enquanto fala.</translation>
+    </message>
+    <message>
+        <source>Mivato could not transcribe that recording.</source>
+        <translation>O Mivato não conseguiu transcrever essa gravação.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in that recording.</source>
+        <translation>Nada foi reconhecido nessa gravação.</translation>
+    </message>
+    <message>
+        <source>There was no text field to paste into. Your text is saved in History.</source>
+        <translation>Não havia campo de texto para colar. Seu texto está salvo no Histórico.</translation>
+    </message>
+    <message>
+        <source>Mivato is not allowed to send keystrokes, so it could not paste. Your text is saved in History.</source>
+        <translation>O Mivato não tem permissão para enviar teclas, então não conseguiu colar. Seu texto está salvo no Histórico.</translation>
+    </message>
+    <message>
+        <source>The app did not accept the paste. Your text is saved in History.</source>
+        <translation>O app não aceitou a colagem. Seu texto está salvo no Histórico.</translation>
+    </message>
+    <message>
+        <source>the system default microphone</source>
+        <translation>o microfone padrão do sistema</translation>
+    </message>
+    <message>
+        <source>Your selected microphone isn’t available — recording on %@ instead.</source>
+        <translation>O microfone escolhido não está disponível — gravando com %@ em vez disso.</translation>
+    </message>
+    <message>
+        <source>Translation is not set up — add an OpenRouter key, then choose a model in Translation.</source>
+        <translation>A tradução não está configurada — adicione uma chave do OpenRouter e escolha um modelo em Tradução.</translation>
+    </message>
+    <message>
+        <source>Mivato is switching models — try again in a moment.</source>
+        <translation>O Mivato está trocando de modelo — tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>No speech model is ready. Pick one in Models library.</source>
+        <translation>Nenhum modelo de fala está pronto. Escolha um na biblioteca de modelos.</translation>
+    </message>
+    <message>
+        <source>An app is holding it.</source>
+        <translation>Um app está usando-o.</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simples</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Unknown state “%@” — this recording was made by a newer version of Mivato.</source>
+        <translation>Estado desconhecido “%@” — esta gravação foi feita por uma versão mais recente do Mivato.</translation>
+    </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>Zero KB</translation>
+    </message>
+    <message>
+        <source>Remove the vocabulary rule: %@.</source>
+        <translation>Remover a regra de vocabulário: %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld vocabulary rules:</source>
+        <translation>Remover %lld regras de vocabulário:</translation>
+    </message>
+    <message>
+        <source>"%@" — no rule currently matches this word</source>
+        <translation>“%@” — nenhuma regra corresponde a esta palavra no momento</translation>
+    </message>
+    <message>
+        <source>"%@" — a term: spelling/casing fix only, no substitution</source>
+        <translation>“%@” — um termo: apenas correção de grafia/maiúsculas, sem substituição</translation>
+    </message>
+    <message>
+        <source>Remove "%@" from disk, freeing %@.</source>
+        <translation>Remover “%@” do disco, liberando %@.</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>adicionou</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>atualizou</translation>
+    </message>
+    <message>
+        <source>"%@" (term: spelling/casing only, no substitution)</source>
+        <translation>“%@” (termo: apenas grafia/maiúsculas, sem substituição)</translation>
+    </message>
+    <message>
+        <source>Agent %@ a dictation replacement: %@.</source>
+        <translation>O agente %@ uma substituição de ditado: %@.</translation>
+    </message>
+    <message>
+        <source>added %lld</source>
+        <translation>%lld adicionadas</translation>
+    </message>
+    <message>
+        <source>updated %lld</source>
+        <translation>%lld atualizadas</translation>
+    </message>
+    <message>
+        <source>Agent changed %@ dictation replacements: %@.</source>
+        <translation>O agente alterou %@ substituições de ditado: %@.</translation>
+    </message>
+    <message>
+        <source>Microphones</source>
+        <translation>Microfones</translation>
+    </message>
+    <message>
+        <source>Virtual devices</source>
+        <translation>Dispositivos virtuais</translation>
+    </message>
+    <message>
+        <source>System default (%@)</source>
+        <translation>Padrão do sistema (%@)</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+    <message>
+        <source>Both audio sources are gone — the recording was saved.</source>
+        <translation>As duas fontes de áudio sumiram — a gravação foi salva.</translation>
+    </message>
+    <message>
+        <source>Mivato could not follow the audio output change — the recording was saved.</source>
+        <translation>O Mivato não conseguiu acompanhar a mudança de saída de áudio — a gravação foi salva.</translation>
+    </message>
+    <message>
+        <source>The audio input device changed and recording could not resume. Your speech so far was kept.</source>
+        <translation>O dispositivo de entrada de áudio mudou e a gravação não pôde continuar. O que você disse até agora foi mantido.</translation>
+    </message>
+    <message>
+        <source>The watched folder “%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>A pasta monitorada “%@” não está disponível. Ela pode ter sido desconectada, excluída ou movida.</translation>
+    </message>
+    <message>
+        <source>The file has no audio track.</source>
+        <translation>O arquivo não tem faixa de áudio.</translation>
+    </message>
+    <message>
+        <source>Protected content cannot be transcribed.</source>
+        <translation>Conteúdo protegido não pode ser transcrito.</translation>
+    </message>
+    <message>
+        <source>This file format is not supported.</source>
+        <translation>Este formato de arquivo não é compatível.</translation>
+    </message>
+    <message>
+        <source>The file appears to be damaged.</source>
+        <translation>O arquivo parece estar danificado.</translation>
+    </message>
+    <message>
+        <source>Transcription failed.</source>
+        <translation>A transcrição falhou.</translation>
+    </message>
+    <message>
+        <source>Failed to save the transcript: %@</source>
+        <translation>Não foi possível salvar a transcrição: %@</translation>
+    </message>
+    <message>
+        <source>Link transcription is not available yet.</source>
+        <translation>A transcrição de links ainda não está disponível.</translation>
+    </message>
+    <message>
+        <source>Network error: %@</source>
+        <translation>Erro de rede: %@</translation>
+    </message>
+    <message>
+        <source>Couldn't read video info: %@</source>
+        <translation>Não foi possível ler as informações do vídeo: %@</translation>
+    </message>
+    <message>
+        <source>This doesn't look like a YouTube link</source>
+        <translation>Isto não parece um link do YouTube</translation>
+    </message>
+    <message>
+        <source>Video unavailable</source>
+        <translation>Vídeo indisponível</translation>
+    </message>
+    <message>
+        <source>Video is private</source>
+        <translation>O vídeo é privado</translation>
+    </message>
+    <message>
+        <source>Video is age restricted</source>
+        <translation>O vídeo tem restrição de idade</translation>
+    </message>
+    <message>
+        <source>Can't download a live stream</source>
+        <translation>Não é possível baixar uma transmissão ao vivo</translation>
+    </message>
+    <message>
+        <source>Video is members only</source>
+        <translation>O vídeo é exclusivo para membros</translation>
+    </message>
+    <message>
+        <source>Video is not available in your region</source>
+        <translation>O vídeo não está disponível na sua região</translation>
+    </message>
+    <message>
+        <source>No downloadable audio track found for this video</source>
+        <translation>Nenhuma faixa de áudio baixável encontrada para este vídeo</translation>
+    </message>
+    <message>
+        <source>Downloaded audio file is damaged</source>
+        <translation>O arquivo de áudio baixado está danificado</translation>
+    </message>
+    <message>
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>Sem conexão com a internet. Verifique sua conexão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Couldn't read this video right now. Try again in a moment.</source>
+        <translation>Não foi possível ler este vídeo agora. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>This is a playlist link — paste a link to a specific video instead</source>
+        <translation>Este é um link de playlist — cole o link de um vídeo específico</translation>
+    </message>
+    <message>
+        <source>Paste a link to a YouTube video</source>
+        <translation>Cole um link de um vídeo do YouTube</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semana</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semanas</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mês</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 ano</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Para sempre</translation>
+    </message>
+    <message>
+        <source>no speech model is installed — install one in the Models library</source>
+        <translation>nenhum modelo de fala está instalado — instale um na biblioteca de modelos</translation>
+    </message>
+    <message>
+        <source>This installer does not handle the model %@.</source>
+        <translation>Este instalador não suporta o modelo %@.</translation>
+    </message>
+    <message>
+        <source>The folder for speech models is unavailable.</source>
+        <translation>A pasta dos modelos de fala não está disponível.</translation>
+    </message>
+    <message>
+        <source>The model download was interrupted: %@</source>
+        <translation>O download do modelo foi interrompido: %@</translation>
+    </message>
+    <message>
+        <source>The model host cannot be reached: %@</source>
+        <translation>O servidor do modelo não pode ser acessado: %@</translation>
+    </message>
+    <message>
+        <source>The model file %@ has %lld bytes instead of %lld.</source>
+        <translation>O arquivo de modelo %@ tem %lld bytes em vez de %lld.</translation>
+    </message>
+    <message>
+        <source>The model file %@ failed its checksum.</source>
+        <translation>O arquivo de modelo %@ falhou na soma de verificação.</translation>
+    </message>
+    <message>
+        <source>The model files in %@ are missing or incomplete.</source>
+        <translation>Os arquivos do modelo em %@ estão ausentes ou incompletos.</translation>
+    </message>
+    <message>
+        <source>The model repository's file list is missing.</source>
+        <translation>A lista de arquivos do repositório do modelo está ausente.</translation>
+    </message>
+    <message>
+        <source>The model download was cancelled.</source>
+        <translation>O download do modelo foi cancelado.</translation>
+    </message>
+    <message>
+        <source>Unrecognized Whisper variant: %@</source>
+        <translation>Variante do Whisper não reconhecida: %@</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: the file does not read as text in UTF-8 or Windows-1251. Save the file as UTF-8 and import it again.</source>
+        <translation>Não foi possível determinar a codificação do arquivo: ele não pode ser lido como texto em UTF-8 nem em Windows-1251. Salve o arquivo como UTF-8 e importe-o novamente.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-8 byte order mark, but the bytes after it are not valid UTF-8. Save the file as UTF-8 and import it again.</source>
+        <translation>O arquivo começa com uma marca de ordem de bytes UTF-8, mas os bytes seguintes não são UTF-8 válido. Salve o arquivo como UTF-8 e importe-o novamente.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-16 byte order mark, but the bytes after it are not valid UTF-16. Save the file as UTF-8 and import it again.</source>
+        <translation>O arquivo começa com uma marca de ordem de bytes UTF-16, mas os bytes seguintes não são UTF-16 válido. Salve o arquivo como UTF-8 e importe-o novamente.</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: some characters would be replaced or lost. Save the file as UTF-8 and import it again.</source>
+        <translation>Não foi possível determinar a codificação do arquivo: alguns caracteres seriam substituídos ou perdidos. Salve o arquivo como UTF-8 e importe-o novamente.</translation>
+    </message>
+    <message>
+        <source>The file looks like %@ text, which is not an encoding expected for a dictionary. Save the file as UTF-8 and import it again.</source>
+        <translation>O arquivo parece ser texto em %@, uma codificação inesperada para um dicionário. Salve o arquivo como UTF-8 e importe-o novamente.</translation>
+    </message>
+    <message>
+        <source>an unknown encoding</source>
+        <translation>uma codificação desconhecida</translation>
+    </message>
+    <message>
+        <source>Free (OpenRouter picks a free model)</source>
+        <translation>Grátis (o OpenRouter escolhe um modelo gratuito)</translation>
+    </message>
+    <message>
+        <source>DeepSeek Flash — fast, paid</source>
+        <translation>DeepSeek Flash — rápido, pago</translation>
+    </message>
+    <message>
+        <source>Today's free translation quota is used up — add $10 in OpenRouter credits for a much higher daily limit, or wait for the reset at UTC midnight. The original text was inserted instead.</source>
+        <translation>A cota gratuita de tradução de hoje acabou — adicione US$ 10 em créditos do OpenRouter para um limite diário bem maior, ou aguarde a renovação à meia-noite UTC. O texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>Model “%@” is unavailable — choose another one in Translation. The original text was inserted instead.</source>
+        <translation>O modelo “%@” não está disponível — escolha outro em Tradução. O texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the OpenRouter key from the system keyring — try again in a moment.</source>
+        <translation>Não foi possível ler a chave do OpenRouter do chaveiro do sistema — tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter key was rejected — check it in Integrations. The original text was inserted instead.</source>
+        <translation>Sua chave do OpenRouter foi rejeitada — verifique-a em Integrações. O texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter balance is negative — add credits in Integrations. The original text was inserted instead.</source>
+        <translation>Seu saldo no OpenRouter está negativo — adicione créditos em Integrações. O texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>No provider serves this model without collecting data — choose another model. The original text was inserted instead.</source>
+        <translation>Nenhum provedor oferece este modelo sem coletar dados — escolha outro modelo. O texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>OpenRouter's moderation flagged this text — the original was inserted instead.</source>
+        <translation>A moderação do OpenRouter sinalizou este texto — o original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>The model refused to translate this — the original text was inserted instead.</source>
+        <translation>O modelo se recusou a traduzir isto — o texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>The translation was cut off by the model's length limit — the original text was inserted instead.</source>
+        <translation>A tradução foi cortada pelo limite de tamanho do modelo — o texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>The model returned nothing usable — the original text was inserted instead.</source>
+        <translation>O modelo não retornou nada utilizável — o texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>OpenRouter is overloaded right now — the original text was inserted instead.</source>
+        <translation>O OpenRouter está sobrecarregado agora — o texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>There is no network connection — the original text was inserted instead.</source>
+        <translation>Não há conexão de rede — o texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>The translation request timed out — the original text was inserted instead.</source>
+        <translation>A solicitação de tradução expirou — o texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>OpenRouter had a server error — the original text was inserted instead.</source>
+        <translation>O OpenRouter teve um erro no servidor — o texto original foi inserido no lugar.</translation>
+    </message>
+    <message>
+        <source>1 entry added</source>
+        <translation>1 entrada adicionada</translation>
+    </message>
+    <message>
+        <source>%lld entries added</source>
+        <translation>%lld entradas adicionadas</translation>
+    </message>
+    <message>
+        <source>1 entry updated</source>
+        <translation>1 entrada atualizada</translation>
+    </message>
+    <message>
+        <source>%lld entries updated</source>
+        <translation>%lld entradas atualizadas</translation>
+    </message>
+    <message>
+        <source>1 entry unchanged</source>
+        <translation>1 entrada inalterada</translation>
+    </message>
+    <message>
+        <source>%lld entries unchanged</source>
+        <translation>%lld entradas inalteradas</translation>
+    </message>
+    <message>
+        <source>1 line could not be read:</source>
+        <translation>1 linha não pôde ser lida:</translation>
+    </message>
+    <message>
+        <source>%lld lines could not be read:</source>
+        <translation>%lld linhas não puderam ser lidas:</translation>
+    </message>
+    <message>
+        <source>…and 1 more line.</source>
+        <translation>…e mais 1 linha.</translation>
+    </message>
+    <message>
+        <source>…and %lld more lines.</source>
+        <translation>…e mais %lld linhas.</translation>
+    </message>
+    <message>
+        <source>The quoted field is never closed before the end of the file.</source>
+        <translation>O campo entre aspas não é fechado antes do fim do arquivo.</translation>
+    </message>
+    <message>
+        <source>Expected 2 columns (word, replacement), found %lld.</source>
+        <translation>Eram esperadas 2 colunas (palavra, substituição), foram encontradas %lld.</translation>
+    </message>
+    <message>
+        <source>The word column is empty.</source>
+        <translation>A coluna de palavras está vazia.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it contains binary data. Export the vocabulary as CSV and import it again.</source>
+        <translation>O arquivo não é texto: ele contém dados binários. Exporte o vocabulário como CSV e importe-o novamente.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a vocabulary: the limit is %lld MB. Import a smaller file.</source>
+        <translation>O arquivo é grande demais para um vocabulário: o limite é de %lld MB. Importe um arquivo menor.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file has no entries.</source>
+        <translation>Nada a importar: o arquivo não tem entradas.</translation>
+    </message>
+    <message>
+        <source>No entries imported.</source>
+        <translation>Nenhuma entrada importada.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>
+        <translation>Este não é um arquivo comum, então não pode ser importado como vocabulário. Escolha um arquivo CSV ou de texto salvo no disco.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%@). Nothing was imported.</source>
+        <translation>Não foi possível ler o arquivo (%@). Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>The word column has no usable text.</source>
+        <translation>A coluna de palavras não tem texto utilizável.</translation>
+    </message>
+    <message>
+        <source>Two steps and you can dictate into any application.</source>
+        <translation>Dois passos e você poderá ditar em qualquer aplicativo.</translation>
+    </message>
+    <message>
+        <source>1. Download the speech model %@</source>
+        <translation>1. Baixar o modelo de fala %@</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Testar seu atalho</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Testar</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Instalado.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Baixando…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Pressione seu atalho e diga algumas palavras.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>O Mivato ouviu: “%@”</translation>
+    </message>
+    <message>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Mantenha ou pressione seu atalho de ditado em qualquer campo de texto, fale, e o Mivato cola o texto.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Mouse %lld</source>
+        <translation>Mouse %lld</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Não conectado</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Connecting to your microphone…</source>
+        <translation>Conectando ao seu microfone…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,813 @@
         <source>%lld files are ready.</source>
         <translation>Готово файлов: %lld.</translation>
     </message>
+    <message>
+        <source>Mivato can’t listen for your shortcut in this desktop session.</source>
+        <translation>Mivato не может отслеживать ваше сочетание клавиш в этом сеансе рабочего стола.</translation>
+    </message>
+    <message>
+        <source>a different microphone</source>
+        <translation>другой микрофон</translation>
+    </message>
+    <message>
+        <source>Your microphone changed — now recording on %@.</source>
+        <translation>Микрофон сменился — теперь запись идёт через %@.</translation>
+    </message>
+    <message>
+        <source>Model storage is unavailable.</source>
+        <translation>Хранилище моделей недоступно.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while a recording is in progress.</source>
+        <translation>Mivato не может сменить модель во время записи.</translation>
+    </message>
+    <message>
+        <source>Mivato could not load %@.</source>
+        <translation>Mivato не удалось загрузить %@.</translation>
+    </message>
+    <message>
+        <source>You’re up to date!</source>
+        <translation>У вас последняя версия!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is currently the newest version available.</source>
+        <translation>Mivato %@ — самая новая доступная версия.</translation>
+    </message>
+    <message>
+        <source>Update Error!</source>
+        <translation>Ошибка обновления!</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Обновление программы</translation>
+    </message>
+    <message>
+        <source>A new version of Mivato is available!</source>
+        <translation>Доступна новая версия Mivato!</translation>
+    </message>
+    <message>
+        <source>Mivato %@ is now available — you have %@. Would you like to open its download page?</source>
+        <translation>Доступна версия Mivato %@ — у вас %@. Открыть страницу загрузки?</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Открыть страницу загрузки</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Mivato — recording</source>
+        <translation>Mivato — запись</translation>
+    </message>
+    <message>
+        <source>Mivato — transcribing</source>
+        <translation>Mivato — расшифровка</translation>
+    </message>
+    <message>
+        <source>Mivato — recording a call</source>
+        <translation>Mivato — запись звонка</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Stop Call Recording</source>
+        <translation>Остановить запись звонка</translation>
+    </message>
+    <message>
+        <source>Open Mivato</source>
+        <translation>Открыть Mivato</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message>
+        <source>Quit Mivato</source>
+        <translation>Выйти из Mivato</translation>
+    </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>Слишком коротко. Удерживайте сочетание клавиш чуть дольше, пока говорите.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato услышал только тишину. Проверьте микрофон и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>Микрофон недоступен.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>Речевая модель ещё не готова.</translation>
+    </message>
+    <message>
+        <source>Ready to dictate.</source>
+        <translation>Готово к диктовке.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Запись…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Расшифровка…</translation>
+    </message>
+    <message>
+        <source>Audio and video files</source>
+        <translation>Аудио- и видеофайлы</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Расшифровать</translation>
+    </message>
+    <message>
+        <source>Welcome to Mivato</source>
+        <translation>Добро пожаловать в Mivato</translation>
+    </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>Папка моделей недоступна.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
+        <translation>Для распознавания речи на устройстве Mivato нужен 64-битный процессор Intel, AMD или ARM (x86_64 или aarch64). Этот компьютер не поддерживается, поэтому приложение не может запуститься.</translation>
+    </message>
+    <message>
+        <source>Mivato needs a Linux desktop with an X11 session. Please choose an X11 session when you log in, then open Mivato again.</source>
+        <translation>Mivato нужен рабочий стол Linux с сеансом X11. Выберите сеанс X11 при входе в систему и снова откройте Mivato.</translation>
+    </message>
+    <message>
+        <source>The update feed address is not a secure (https) address: %@</source>
+        <translation>Адрес сведений об обновлениях не является защищённым (https): %@</translation>
+    </message>
+    <message>
+        <source>The update information could not be downloaded: %@</source>
+        <translation>Не удалось загрузить сведения об обновлениях: %@</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Сервер обновлений не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The update information is not readable: %@</source>
+        <translation>Сведения об обновлениях не читаются: %@</translation>
+    </message>
+    <message>
+        <source>The offered update does not link to a secure (https) download page.</source>
+        <translation>Предложенное обновление не ведёт на защищённую (https) страницу загрузки.</translation>
+    </message>
+    <message>
+        <source>Mivato will record this call on your computer. Telling the other participants that they are being recorded is up to you — in many places it is required by law.</source>
+        <translation>Mivato запишет этот звонок на вашем компьютере. Сообщить остальным участникам о записи — ваша ответственность: во многих странах этого требует закон.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start the recording.</source>
+        <translation>Mivato не удалось начать запись.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Mivato isn’t hearing system audio. If the call sounds fine to you, check in the sound settings that the output device is the one the call plays through.</source>
+        <translation>Mivato не слышит системный звук. Если вы хорошо слышите звонок, проверьте в настройках звука, что выбрано устройство вывода, через которое идёт звонок.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — the recording was stopped and saved.</source>
+        <translation>Диск почти заполнен — запись остановлена и сохранена.</translation>
+    </message>
+    <message>
+        <source>System audio is gone — Mivato keeps recording your microphone.</source>
+        <translation>Системный звук пропал — Mivato продолжает записывать ваш микрофон.</translation>
+    </message>
+    <message>
+        <source>The microphone is gone — Mivato keeps recording the other side.</source>
+        <translation>Микрофон пропал — Mivato продолжает записывать собеседника.</translation>
+    </message>
+    <message>
+        <source>Mivato quit while this call was still recording.</source>
+        <translation>Mivato был закрыт, пока шла запись этого звонка.</translation>
+    </message>
+    <message>
+        <source>Transcription stopped when Mivato quit. Transcribe again to finish it.</source>
+        <translation>Расшифровка прервалась при закрытии Mivato. Запустите расшифровку снова, чтобы завершить её.</translation>
+    </message>
+    <message>
+        <source>Neither track could be transcribed.</source>
+        <translation>Не удалось расшифровать ни одну из дорожек.</translation>
+    </message>
+    <message>
+        <source>Recording started %lld s after the shortcut — the audio device took that long to open. Anything said before that is not in the recording.</source>
+        <translation>Запись началась через %lld с после нажатия сочетания — столько времени открывалось аудиоустройство. Сказанное до этого в запись не попало.</translation>
+    </message>
+    <message>
+        <source>Mivato could not start recording from your microphone.</source>
+        <translation>Mivato не удалось начать запись с вашего микрофона.</translation>
+    </message>
+    <message>
+        <source>That was too short to transcribe — hold the shortcut while you speak.</source>
+        <translation>Слишком коротко для расшифровки — удерживайте сочетание клавиш, пока говорите.</translation>
+    </message>
+    <message>
+        <source>Mivato could not transcribe that recording.</source>
+        <translation>Mivato не удалось расшифровать эту запись.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in that recording.</source>
+        <translation>В этой записи ничего не распознано.</translation>
+    </message>
+    <message>
+        <source>There was no text field to paste into. Your text is saved in History.</source>
+        <translation>Не нашлось текстового поля для вставки. Ваш текст сохранён в истории.</translation>
+    </message>
+    <message>
+        <source>Mivato is not allowed to send keystrokes, so it could not paste. Your text is saved in History.</source>
+        <translation>Mivato не разрешено отправлять нажатия клавиш, поэтому вставить не удалось. Ваш текст сохранён в истории.</translation>
+    </message>
+    <message>
+        <source>The app did not accept the paste. Your text is saved in History.</source>
+        <translation>Приложение не приняло вставку. Ваш текст сохранён в истории.</translation>
+    </message>
+    <message>
+        <source>the system default microphone</source>
+        <translation>системный микрофон по умолчанию</translation>
+    </message>
+    <message>
+        <source>Your selected microphone isn’t available — recording on %@ instead.</source>
+        <translation>Выбранный микрофон недоступен — запись идёт через %@.</translation>
+    </message>
+    <message>
+        <source>Translation is not set up — add an OpenRouter key, then choose a model in Translation.</source>
+        <translation>Перевод не настроен — добавьте ключ OpenRouter, затем выберите модель в разделе «Перевод».</translation>
+    </message>
+    <message>
+        <source>Mivato is switching models — try again in a moment.</source>
+        <translation>Mivato меняет модель — попробуйте ещё раз через минуту.</translation>
+    </message>
+    <message>
+        <source>No speech model is ready. Pick one in Models library.</source>
+        <translation>Нет готовой речевой модели. Выберите её в библиотеке моделей.</translation>
+    </message>
+    <message>
+        <source>An app is holding it.</source>
+        <translation>Её занимает другое приложение.</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Простой</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Классический</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Unknown state “%@” — this recording was made by a newer version of Mivato.</source>
+        <translation>Неизвестное состояние «%@» — эта запись сделана более новой версией Mivato.</translation>
+    </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>0 КБ</translation>
+    </message>
+    <message>
+        <source>Remove the vocabulary rule: %@.</source>
+        <translation>Удалить правило словаря: %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld vocabulary rules:</source>
+        <translation>Удалить правила словаря (%lld):</translation>
+    </message>
+    <message>
+        <source>"%@" — no rule currently matches this word</source>
+        <translation>«%@» — сейчас этому слову не соответствует ни одно правило</translation>
+    </message>
+    <message>
+        <source>"%@" — a term: spelling/casing fix only, no substitution</source>
+        <translation>«%@» — термин: только исправление написания и регистра, без замены</translation>
+    </message>
+    <message>
+        <source>Remove "%@" from disk, freeing %@.</source>
+        <translation>Удалить «%@» с диска и освободить %@.</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>добавил</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>обновил</translation>
+    </message>
+    <message>
+        <source>"%@" (term: spelling/casing only, no substitution)</source>
+        <translation>«%@» (термин: только написание и регистр, без замены)</translation>
+    </message>
+    <message>
+        <source>Agent %@ a dictation replacement: %@.</source>
+        <translation>Агент %@ замену для диктовки: %@.</translation>
+    </message>
+    <message>
+        <source>added %lld</source>
+        <translation>добавлено: %lld</translation>
+    </message>
+    <message>
+        <source>updated %lld</source>
+        <translation>обновлено: %lld</translation>
+    </message>
+    <message>
+        <source>Agent changed %@ dictation replacements: %@.</source>
+        <translation>Агент изменил замены для диктовки (%@): %@.</translation>
+    </message>
+    <message>
+        <source>Microphones</source>
+        <translation>Микрофоны</translation>
+    </message>
+    <message>
+        <source>Virtual devices</source>
+        <translation>Виртуальные устройства</translation>
+    </message>
+    <message>
+        <source>System default (%@)</source>
+        <translation>Системное по умолчанию (%@)</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Системное по умолчанию</translation>
+    </message>
+    <message>
+        <source>Both audio sources are gone — the recording was saved.</source>
+        <translation>Оба источника звука пропали — запись сохранена.</translation>
+    </message>
+    <message>
+        <source>Mivato could not follow the audio output change — the recording was saved.</source>
+        <translation>Mivato не смог переключиться на новый аудиовыход — запись сохранена.</translation>
+    </message>
+    <message>
+        <source>The audio input device changed and recording could not resume. Your speech so far was kept.</source>
+        <translation>Устройство аудиовхода сменилось, и запись не удалось продолжить. Сказанное до этого сохранено.</translation>
+    </message>
+    <message>
+        <source>The watched folder “%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>Отслеживаемая папка «%@» недоступна. Возможно, она отключена, удалена или перемещена.</translation>
+    </message>
+    <message>
+        <source>The file has no audio track.</source>
+        <translation>В файле нет звуковой дорожки.</translation>
+    </message>
+    <message>
+        <source>Protected content cannot be transcribed.</source>
+        <translation>Защищённое содержимое нельзя расшифровать.</translation>
+    </message>
+    <message>
+        <source>This file format is not supported.</source>
+        <translation>Этот формат файла не поддерживается.</translation>
+    </message>
+    <message>
+        <source>The file appears to be damaged.</source>
+        <translation>Похоже, файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Transcription failed.</source>
+        <translation>Расшифровка не удалась.</translation>
+    </message>
+    <message>
+        <source>Failed to save the transcript: %@</source>
+        <translation>Не удалось сохранить расшифровку: %@</translation>
+    </message>
+    <message>
+        <source>Link transcription is not available yet.</source>
+        <translation>Расшифровка по ссылкам пока недоступна.</translation>
+    </message>
+    <message>
+        <source>Network error: %@</source>
+        <translation>Ошибка сети: %@</translation>
+    </message>
+    <message>
+        <source>Couldn't read video info: %@</source>
+        <translation>Не удалось прочитать сведения о видео: %@</translation>
+    </message>
+    <message>
+        <source>This doesn't look like a YouTube link</source>
+        <translation>Это не похоже на ссылку YouTube</translation>
+    </message>
+    <message>
+        <source>Video unavailable</source>
+        <translation>Видео недоступно</translation>
+    </message>
+    <message>
+        <source>Video is private</source>
+        <translation>Видео скрыто владельцем</translation>
+    </message>
+    <message>
+        <source>Video is age restricted</source>
+        <translation>Видео с возрастным ограничением</translation>
+    </message>
+    <message>
+        <source>Can't download a live stream</source>
+        <translation>Прямую трансляцию скачать нельзя</translation>
+    </message>
+    <message>
+        <source>Video is members only</source>
+        <translation>Видео только для спонсоров канала</translation>
+    </message>
+    <message>
+        <source>Video is not available in your region</source>
+        <translation>Видео недоступно в вашем регионе</translation>
+    </message>
+    <message>
+        <source>No downloadable audio track found for this video</source>
+        <translation>Для этого видео не найдено скачиваемой звуковой дорожки</translation>
+    </message>
+    <message>
+        <source>Downloaded audio file is damaged</source>
+        <translation>Скачанный аудиофайл повреждён</translation>
+    </message>
+    <message>
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>Нет подключения к интернету. Проверьте подключение и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Couldn't read this video right now. Try again in a moment.</source>
+        <translation>Сейчас не удалось прочитать это видео. Попробуйте ещё раз через минуту.</translation>
+    </message>
+    <message>
+        <source>This is a playlist link — paste a link to a specific video instead</source>
+        <translation>Это ссылка на плейлист — вставьте ссылку на конкретное видео</translation>
+    </message>
+    <message>
+        <source>Paste a link to a YouTube video</source>
+        <translation>Вставьте ссылку на видео YouTube</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 день</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 неделя</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 недели</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 месяц</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 месяцев</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 год</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Всегда</translation>
+    </message>
+    <message>
+        <source>no speech model is installed — install one in the Models library</source>
+        <translation>не установлено ни одной речевой модели — установите её в библиотеке моделей</translation>
+    </message>
+    <message>
+        <source>This installer does not handle the model %@.</source>
+        <translation>Этот установщик не поддерживает модель %@.</translation>
+    </message>
+    <message>
+        <source>The folder for speech models is unavailable.</source>
+        <translation>Папка речевых моделей недоступна.</translation>
+    </message>
+    <message>
+        <source>The model download was interrupted: %@</source>
+        <translation>Загрузка модели прервана: %@</translation>
+    </message>
+    <message>
+        <source>The model host cannot be reached: %@</source>
+        <translation>Сервер модели недоступен: %@</translation>
+    </message>
+    <message>
+        <source>The model file %@ has %lld bytes instead of %lld.</source>
+        <translation>Файл модели %@ имеет размер %lld байт вместо %lld.</translation>
+    </message>
+    <message>
+        <source>The model file %@ failed its checksum.</source>
+        <translation>Файл модели %@ не прошёл проверку контрольной суммы.</translation>
+    </message>
+    <message>
+        <source>The model files in %@ are missing or incomplete.</source>
+        <translation>Файлы модели в %@ отсутствуют или неполны.</translation>
+    </message>
+    <message>
+        <source>The model repository's file list is missing.</source>
+        <translation>Отсутствует список файлов репозитория модели.</translation>
+    </message>
+    <message>
+        <source>The model download was cancelled.</source>
+        <translation>Загрузка модели отменена.</translation>
+    </message>
+    <message>
+        <source>Unrecognized Whisper variant: %@</source>
+        <translation>Неизвестный вариант Whisper: %@</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: the file does not read as text in UTF-8 or Windows-1251. Save the file as UTF-8 and import it again.</source>
+        <translation>Не удалось определить кодировку файла: он не читается как текст ни в UTF-8, ни в Windows-1251. Сохраните файл в UTF-8 и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-8 byte order mark, but the bytes after it are not valid UTF-8. Save the file as UTF-8 and import it again.</source>
+        <translation>Файл начинается с метки порядка байтов UTF-8, но следующие байты не являются корректным UTF-8. Сохраните файл в UTF-8 и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <source>The file starts with a UTF-16 byte order mark, but the bytes after it are not valid UTF-16. Save the file as UTF-8 and import it again.</source>
+        <translation>Файл начинается с метки порядка байтов UTF-16, но следующие байты не являются корректным UTF-16. Сохраните файл в UTF-8 и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <source>The text encoding of the file could not be determined: some characters would be replaced or lost. Save the file as UTF-8 and import it again.</source>
+        <translation>Не удалось определить кодировку файла: некоторые символы были бы заменены или потеряны. Сохраните файл в UTF-8 и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <source>The file looks like %@ text, which is not an encoding expected for a dictionary. Save the file as UTF-8 and import it again.</source>
+        <translation>Файл похож на текст в %@ — для словаря такая кодировка не ожидается. Сохраните файл в UTF-8 и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <source>an unknown encoding</source>
+        <translation>неизвестной кодировке</translation>
+    </message>
+    <message>
+        <source>Free (OpenRouter picks a free model)</source>
+        <translation>Бесплатно (OpenRouter выбирает бесплатную модель)</translation>
+    </message>
+    <message>
+        <source>DeepSeek Flash — fast, paid</source>
+        <translation>DeepSeek Flash — быстрая, платная</translation>
+    </message>
+    <message>
+        <source>Today's free translation quota is used up — add $10 in OpenRouter credits for a much higher daily limit, or wait for the reset at UTC midnight. The original text was inserted instead.</source>
+        <translation>Бесплатный лимит переводов на сегодня исчерпан — пополните счёт OpenRouter на 10 $, чтобы получить гораздо больший дневной лимит, или дождитесь сброса в полночь UTC. Вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>Model “%@” is unavailable — choose another one in Translation. The original text was inserted instead.</source>
+        <translation>Модель «%@» недоступна — выберите другую в разделе «Перевод». Вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the OpenRouter key from the system keyring — try again in a moment.</source>
+        <translation>Не удалось прочитать ключ OpenRouter из системной связки ключей — попробуйте ещё раз через минуту.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter key was rejected — check it in Integrations. The original text was inserted instead.</source>
+        <translation>Ваш ключ OpenRouter отклонён — проверьте его в разделе «Интеграции». Вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>Your OpenRouter balance is negative — add credits in Integrations. The original text was inserted instead.</source>
+        <translation>Баланс OpenRouter отрицательный — пополните его в разделе «Интеграции». Вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>No provider serves this model without collecting data — choose another model. The original text was inserted instead.</source>
+        <translation>Ни один провайдер не предоставляет эту модель без сбора данных — выберите другую модель. Вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>OpenRouter's moderation flagged this text — the original was inserted instead.</source>
+        <translation>Модерация OpenRouter отметила этот текст — вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>The model refused to translate this — the original text was inserted instead.</source>
+        <translation>Модель отказалась это переводить — вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>The translation was cut off by the model's length limit — the original text was inserted instead.</source>
+        <translation>Перевод обрезан из-за ограничения длины модели — вместо него вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>The model returned nothing usable — the original text was inserted instead.</source>
+        <translation>Модель не вернула ничего пригодного — вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>OpenRouter is overloaded right now — the original text was inserted instead.</source>
+        <translation>OpenRouter сейчас перегружен — вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>There is no network connection — the original text was inserted instead.</source>
+        <translation>Нет подключения к сети — вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>The translation request timed out — the original text was inserted instead.</source>
+        <translation>Время ожидания запроса на перевод истекло — вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>OpenRouter had a server error — the original text was inserted instead.</source>
+        <translation>На сервере OpenRouter произошла ошибка — вместо перевода вставлен исходный текст.</translation>
+    </message>
+    <message>
+        <source>1 entry added</source>
+        <translation>Добавлена 1 запись</translation>
+    </message>
+    <message>
+        <source>%lld entries added</source>
+        <translation>Добавлено записей: %lld</translation>
+    </message>
+    <message>
+        <source>1 entry updated</source>
+        <translation>Обновлена 1 запись</translation>
+    </message>
+    <message>
+        <source>%lld entries updated</source>
+        <translation>Обновлено записей: %lld</translation>
+    </message>
+    <message>
+        <source>1 entry unchanged</source>
+        <translation>1 запись без изменений</translation>
+    </message>
+    <message>
+        <source>%lld entries unchanged</source>
+        <translation>Без изменений записей: %lld</translation>
+    </message>
+    <message>
+        <source>1 line could not be read:</source>
+        <translation>Не удалось прочитать 1 строку:</translation>
+    </message>
+    <message>
+        <source>%lld lines could not be read:</source>
+        <translation>Не удалось прочитать строк: %lld</translation>
+    </message>
+    <message>
+        <source>…and 1 more line.</source>
+        <translation>…и ещё 1 строка.</translation>
+    </message>
+    <message>
+        <source>…and %lld more lines.</source>
+        <translation>…и ещё строк: %lld.</translation>
+    </message>
+    <message>
+        <source>The quoted field is never closed before the end of the file.</source>
+        <translation>Поле в кавычках не закрыто до конца файла.</translation>
+    </message>
+    <message>
+        <source>Expected 2 columns (word, replacement), found %lld.</source>
+        <translation>Ожидалось 2 столбца (слово, замена), найдено: %lld.</translation>
+    </message>
+    <message>
+        <source>The word column is empty.</source>
+        <translation>Столбец слов пуст.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it contains binary data. Export the vocabulary as CSV and import it again.</source>
+        <translation>Файл не является текстом: он содержит двоичные данные. Экспортируйте словарь в CSV и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a vocabulary: the limit is %lld MB. Import a smaller file.</source>
+        <translation>Файл слишком велик для словаря: ограничение — %lld МБ. Импортируйте файл поменьше.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file has no entries.</source>
+        <translation>Нечего импортировать: в файле нет записей.</translation>
+    </message>
+    <message>
+        <source>No entries imported.</source>
+        <translation>Записи не импортированы.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file, so it cannot be imported as a vocabulary. Choose a CSV or text file saved on disk.</source>
+        <translation>Это не обычный файл, поэтому его нельзя импортировать как словарь. Выберите файл CSV или текстовый файл, сохранённый на диске.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%@). Nothing was imported.</source>
+        <translation>Не удалось прочитать файл (%@). Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>The word column has no usable text.</source>
+        <translation>В столбце слов нет пригодного текста.</translation>
+    </message>
+    <message>
+        <source>Two steps and you can dictate into any application.</source>
+        <translation>Два шага — и вы сможете диктовать в любое приложение.</translation>
+    </message>
+    <message>
+        <source>1. Download the speech model %@</source>
+        <translation>1. Скачайте речевую модель %@</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Попробуйте сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Попробовать</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Установлено.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Нажмите сочетание клавиш и скажите несколько слов.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato услышал: «%@»</translation>
+    </message>
+    <message>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Удерживайте или нажмите сочетание клавиш для диктовки в любом текстовом поле, говорите — и Mivato вставит текст.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Mouse %lld</source>
+        <translation>Кнопка мыши %lld</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Активно</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Бета</translation>
+    </message>
+    <message>
+        <source>Connecting to your microphone…</source>
+        <translation>Подключение к микрофону…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Собеседники</translation>
+    </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace mivato::test {
@@ -33,6 +34,7 @@ public:
         bool noRange = false; // answer every request with the whole file
         bool missingListing = false; // every listing is 404
         std::map<QString, qint64> cutAfter; // path: the connection drops at this file offset
+        std::set<QString> throttled; // paths sent one byte per 50 ms, so a transfer can be caught midway
         std::map<QString, qint64> sizeOverride; // path: the size the listing declares
         std::map<QString, QByteArray> sha256Override; // path: the checksum the listing declares
         std::map<QString, std::optional<qint64>> contentLength; // path: announced instead (none: not at all)

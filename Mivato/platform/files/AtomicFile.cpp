@@ -30,15 +30,32 @@ QString finalTarget(const QString& path)
 
 Result write(const QString& linkOrPath, const QByteArray& data, Sync sync)
 {
+    Options options;
+    options.sync = sync;
+    return write(linkOrPath, data, options);
+}
+
+Result write(const QString& linkOrPath, const QByteArray& data, const Options& options)
+{
+    const Sync sync = options.sync;
     const QString path = finalTarget(linkOrPath);
     const QByteArray target = QFile::encodeName(path);
-    QByteArray temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    QByteArray temp;
+    int fd = -1;
+    if (options.temporaryName.isEmpty()) {
+        temp = target + ".XXXXXX";
+        fd = ::mkstemp(temp.data());
+    } else {
+        temp = QFile::encodeName(QFileInfo(path).absolutePath() + QLatin1Char('/') + options.temporaryName);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    }
     if (fd < 0)
         return failure("cannot create temporary file");
-    // Keep the mode of an existing file; new files are private.
+    // Keep the mode of an existing file unless told otherwise; new files are private.
     struct stat existing { };
-    const mode_t mode = ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : 0600;
+    const mode_t mode = options.mode                 ? mode_t(*options.mode)
+        : ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777)
+                                                     : 0600;
     ::fchmod(fd, mode);
     if (!writeAll(fd, data.constData(), std::size_t(data.size())) || (sync == Sync::yes && ::fsync(fd) != 0)) {
         Result r = failure("cannot write file");

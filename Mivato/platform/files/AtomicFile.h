@@ -5,6 +5,7 @@
 // link is written through to the link's final target; the link stays.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace mivato::AtomicFile {
 struct Result {
@@ -15,6 +16,16 @@ struct Result {
 enum class Sync { yes, no };
 
 Result write(const QString& path, const QByteArray& data, Sync sync = Sync::yes);
+
+struct Options {
+    Sync sync = Sync::yes;
+    // The temporary file's name in the target's folder; empty: a fresh random
+    // name. A named file that already exists is never reused.
+    QString temporaryName;
+    // Permission bits for the result, also when the file existed with others.
+    std::optional<unsigned> mode;
+};
+Result write(const QString& path, const QByteArray& data, const Options& options);
 
 // fsync of an existing file (and nothing else).
 Result syncFile(const QString& path);

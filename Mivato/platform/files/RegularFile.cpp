@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,5 +64,23 @@ std::variant<QByteArray, Failure> read(const QString& path, qint64 limitBytes)
     }
     bytes.truncate(total);
     return bytes;
+}
+std::variant<QString, Failure> canonicalReadablePath(const QString& path)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    FileDescriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        return systemFailure(errno);
+    struct stat status { };
+    if (::fstat(file.get(), &status) != 0)
+        return systemFailure(errno);
+    if (!S_ISREG(status.st_mode))
+        return Failure { Failure::Kind::notRegular, {} };
+    char* resolved = ::realpath(nativePath.constData(), nullptr);
+    if (!resolved)
+        return systemFailure(errno);
+    const QString canonical = QFile::decodeName(resolved);
+    ::free(resolved);
+    return canonical;
 }
 } // namespace mivato::RegularFile

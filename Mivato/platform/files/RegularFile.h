@@ -24,4 +24,9 @@ struct Failure {
 };
 
 std::variant<QByteArray, Failure> read(const QString& path, qint64 limitBytes);
+
+// The canonical path (links and dots resolved) of a regular file that can be
+// opened for reading. The open never waits, so a pipe put at the path is
+// refused instead of blocking until a writer appears.
+std::variant<QString, Failure> canonicalReadablePath(const QString& path);
 } // namespace mivato::RegularFile

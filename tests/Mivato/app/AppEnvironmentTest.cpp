@@ -2,12 +2,18 @@
 
 #include "AppFakes.h"
 #include "app/TranslationKeyState.h"
+#include "base/TestHost.h"
+#include "calls/CallRecordingCoordinator.h"
 #include "dictation/AppState.h"
 #include "dictation/DictationCoordinator.h"
 #include "dictation/EventTapHotkeyMonitor.h"
 #include "dictation/SecureInputMonitor.h"
 #include "history/TranscriptHistory.h"
+#include "mcp/MCPAssembly.h"
 #include "platform/x11/X11HotkeySource.h"
+#include "queue/FolderWatcher.h"
+#include "queue/TranscriptionQueue.h"
+#include "queue/WatchedFolderConsumer.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "speech/models/ModelStore.h"
 #include "support/AwaitTask.h"
@@ -411,4 +417,87 @@ TEST_F(AppEnvironmentTest, OpenedFilesArriveInOneChangeAndLinksAreIgnored)
     EXPECT_EQ(environment->takePendingFileURLs(), (QList<QUrl> { files[0], files[2] }));
     EXPECT_TRUE(environment->pendingFileURLs().isEmpty());
     EXPECT_EQ(changes, 2);
+}
+
+namespace {
+// The desktop-facing services are built only outside a test host; the
+// temporary HOME keeps them off the real user's folders.
+class OutsideTestHost : public AppEnvironmentTest {
+protected:
+    OutsideTestHost() { setTestHost(false); }
+    ~OutsideTestHost() override { setTestHost(true); }
+};
+} // namespace
+
+TEST_F(OutsideTestHost, EveryJoinedSubsystemIsBuilt)
+{
+    auto environment = make(controlled);
+
+    ASSERT_TRUE(environment->transcriptionQueue());
+    EXPECT_TRUE(environment->transcriptionQueue()->jobs().isEmpty());
+    ASSERT_TRUE(environment->callRecording());
+    EXPECT_FALSE(environment->callRecording()->isRecording());
+    EXPECT_TRUE(environment->hotkey().onCallRecordingToggle);
+    EXPECT_TRUE(environment->mcp().confirmationQueue());
+    ASSERT_TRUE(environment->mcpSocketDirectory());
+    EXPECT_TRUE(environment->mcpSocketDirectory()->startsWith(home.path()));
+    const MCPViewActions actions = environment->mcpViewActions();
+    EXPECT_TRUE(actions.pendingConfirmations().empty());
+    EXPECT_TRUE(actions.journalEntries().empty());
+    EXPECT_FALSE(environment->folderWatcher().watcher());
+    // History, file transcripts, recordings and the MCP overflow files.
+    EXPECT_EQ(environment->historyPruners().size(), 4u);
+}
+
+TEST_F(OutsideTestHost, WithTheDataFolderBlockedTheQueueAndCallsAreAbsentAndMCPStays)
+{
+    test::writeFile(home.dataFolder(), "not a folder");
+    LogCapture log;
+    auto environment = make(controlled);
+
+    EXPECT_FALSE(environment->transcriptionQueue());
+    EXPECT_FALSE(environment->callRecording());
+    EXPECT_FALSE(environment->mcp().confirmationQueue());
+    EXPECT_TRUE(environment->mcpViewActions().pendingConfirmations().empty());
+    EXPECT_TRUE(log.contains("transcription queue not assembled: Application Support is unavailable"));
+    EXPECT_TRUE(log.contains("call recording not assembled: transcription queue is unavailable"));
+    // The call-recording shortcut has nothing to toggle and does not crash.
+    EXPECT_FALSE(environment->hotkey().onCallRecordingToggle);
+}
+
+TEST_F(OutsideTestHost, UnderATestHostTheQueueIsNotLoggedMissing)
+{
+    setTestHost(true);
+    LogCapture log;
+    auto environment = make(controlled);
+
+    EXPECT_FALSE(environment->transcriptionQueue());
+    EXPECT_FALSE(environment->callRecording());
+    EXPECT_FALSE(log.contains("transcription queue not assembled"));
+    EXPECT_TRUE(log.contains("call recording not assembled: transcription queue is unavailable"));
+}
+
+TEST_F(OutsideTestHost, TheWatchedFolderFollowsItsPreferenceAndFeedsTheQueue)
+{
+    auto environment = make(controlled);
+    ASSERT_TRUE(environment->transcriptionQueue());
+
+    const QString folder = home.path() + QStringLiteral("/Watched");
+    QDir().mkpath(folder);
+    preferences.setWatchedFolderPath(folder);
+    ASSERT_TRUE(environment->folderWatcher().watcher());
+    test::writeFile(folder + QStringLiteral("/talk.wav"), QByteArray(4096, '\0'));
+    EXPECT_TRUE(spinUntil([&] { return !environment->transcriptionQueue()->jobs().isEmpty(); }));
+
+    preferences.setWatchedFolderPath(std::nullopt);
+    EXPECT_FALSE(environment->folderWatcher().watcher());
+}
+
+TEST_F(OutsideTestHost, AnUnavailableWatchedFolderIsShownAsTheLastError)
+{
+    preferences.setWatchedFolderPath(home.path() + QStringLiteral("/Missing"));
+    auto environment = make(controlled);
+
+    ASSERT_TRUE(environment->folderWatcher().watcher());
+    EXPECT_TRUE(spinUntil([&] { return state.lastError().has_value(); }));
 }

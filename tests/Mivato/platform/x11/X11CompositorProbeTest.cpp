@@ -18,8 +18,16 @@ TEST(X11CompositorProbeTest, FollowsTheOwnerOfTheCompositorSelection)
     EXPECT_FALSE(x11CompositorPresent(xvfb.display()));
 
     const QByteArray name = xvfb.display().toLocal8Bit();
-    xcb_connection_t* manager = xcb_connect(name.constData(), nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(manager));
+    // A loaded machine may let the new server answer a moment late.
+    xcb_connection_t* manager = nullptr;
+    for (QDeadlineTimer deadline(5000); !deadline.hasExpired(); QThread::msleep(20)) {
+        manager = xcb_connect(name.constData(), nullptr);
+        if (!xcb_connection_has_error(manager))
+            break;
+        xcb_disconnect(manager);
+        manager = nullptr;
+    }
+    ASSERT_NE(manager, nullptr);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(manager)).data;
     const xcb_window_t window = xcb_generate_id(manager);
     xcb_create_window(manager, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,

@@ -1,0 +1,26 @@
+#include "mcp/MCPConfigEditingError.h"
+
+namespace mivato {
+MCPConfigEditingError::MCPConfigEditingError(Kind kind, QString path, QString reason)
+    : KindedError(kind)
+    , path(std::move(path))
+    , reason(std::move(reason))
+{
+    describe();
+}
+
+// These texts reach the MCP screen as they stand, like the system's own error
+// descriptions, so they stay in English.
+QString MCPConfigEditingError::localizedDescription() const
+{
+    switch (kind()) {
+    case Kind::readFailed:
+        return path + QStringLiteral(" could not be read (") + reason + QStringLiteral("); Mivato did not change it.");
+    case Kind::notValidJSON:
+        return path + QStringLiteral(" is not valid JSON; Mivato did not change it.");
+    case Kind::writeFailed:
+        break;
+    }
+    return path + QStringLiteral(" could not be written: ") + reason;
+}
+} // namespace mivato

@@ -1,0 +1,102 @@
+// An AI client on the official TypeScript SDK using the application's tools
+// through the real bridge, in lockstep with the test that runs it: after each
+// step it prints one JSON line {"step", ...} and waits for one line back before
+// going on, so the test can look at the disk and answer confirmations between
+// calls. Argument: the bridge's path; the environment (HOME, XDG folders) is
+// passed on to it unchanged.
+import { Client } from '@modelcontextprotocol/sdk/client/index.js';
+import { StdioClientTransport } from '@modelcontextprotocol/sdk/client/stdio.js';
+import net from 'node:net';
+import path from 'node:path';
+import readline from 'node:readline';
+
+const [bridge] = process.argv.slice(2);
+const lines = readline.createInterface({ input: process.stdin });
+const replies = lines[Symbol.asyncIterator]();
+
+async function report(step, fields) {
+  console.log(JSON.stringify({ step, ...fields }));
+  const answer = await replies.next();
+  return answer.done ? {} : JSON.parse(answer.value);
+}
+
+async function call(name, args, options = {}) {
+  try {
+    return await client.callTool({ name, arguments: args }, undefined, options);
+  } catch (error) {
+    return { thrown: String(error) };
+  }
+}
+
+const transport = new StdioClientTransport({ command: bridge, args: [], env: process.env, stderr: 'pipe' });
+const client = new Client({ name: 'e2e-client', version: '1.0' });
+await client.connect(transport);
+const bridgePid = transport.pid;
+
+await report('tools', { tools: (await client.listTools()).tools.map((tool) => tool.name), bridgePid });
+await report('vocabulary_list', { result: await call('vocabulary_list', {}) });
+await report('vocabulary_add', {
+  result: await call('vocabulary_add', {
+    rules: [
+      { word: 'gonna', replacement: 'going to' },
+      { word: 'teh', replacement: 'THE' },
+      { word: 'oops' },
+    ],
+  }),
+});
+await report('models_list', { result: await call('models_list', {}) });
+
+let next = await report('ready_to_install', {});
+const progress = [];
+const installed = await call('model_install', { identifier: next.identifier }, {
+  onprogress: (update) => progress.push(update),
+});
+next = await report('model_install', { result: installed, progress });
+
+// A second installation, abandoned once its transfer is under way.
+const controller = new AbortController();
+const abortedProgress = [];
+const aborted = await call('model_install', { identifier: next.abortIdentifier }, {
+  signal: controller.signal,
+  onprogress: (update) => {
+    abortedProgress.push(update);
+    if (update.message?.startsWith('Downloading')) controller.abort('no longer needed');
+  },
+});
+next = await report('model_install_aborted', { result: aborted, progress: abortedProgress, identifier: next.identifier });
+
+next = await report('model_remove', { result: await call('model_remove', { identifier: next.identifier }) });
+await report('model_remove_again', { result: await call('model_remove', { identifier: next.identifier }) });
+
+await report('vocabulary_remove_denied', { result: await call('vocabulary_remove', { words: ['gonna'] }) });
+await report('vocabulary_remove_denied_again', { result: await call('vocabulary_remove', { words: ['gonna'] }) });
+await report('vocabulary_remove', { result: await call('vocabulary_remove', { words: ['teh', 'brb'] }) });
+await report('vocabulary_remove_again', { result: await call('vocabulary_remove', { words: ['teh', 'brb'] }) });
+next = await report('switched_off', { result: await call('vocabulary_list', {}) });
+
+// A program that is not the bridge, with a well-formed request frame.
+const foreign = await new Promise((resolve) => {
+  const socket = net.createConnection(next.socketPath);
+  let received = 0;
+  socket.on('connect', () => {
+    const payload = Buffer.from(JSON.stringify({
+      kind: 'request',
+      payload: {
+        protocolVersion: 4, clientInfo: { name: 'stranger' }, tool: 'vocabulary_list', arguments: {},
+        requestID: 'stranger-1',
+      },
+    }));
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(payload.length);
+    socket.write(Buffer.concat([length, payload]));
+  });
+  socket.on('data', (chunk) => { received += chunk.length; });
+  socket.on('error', () => {});
+  const timer = setTimeout(() => { socket.destroy(); resolve({ closed: false, received }); }, 10000);
+  socket.on('close', () => { clearTimeout(timer); resolve({ closed: true, received }); });
+});
+await report('foreign_peer', { foreign, script: path.basename(process.argv[1]) });
+
+await client.close();
+await report('closed', { bridgePid });
+lines.close();
