@@ -11,6 +11,10 @@
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <utility>
 
 namespace {
 struct PortalShortcut {
@@ -41,6 +45,31 @@ const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString remoteInterface = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+const QString kdeBackend = QStringLiteral("org.freedesktop.impl.portal.desktop.kde");
+
+// The portals answer the session handle as a string or, in some versions and
+// interfaces, as an object path.
+QString sessionHandle(const QVariantMap& results)
+{
+    const QVariant handle = results.value(QStringLiteral("session_handle"));
+    if (handle.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        return handle.value<QDBusObjectPath>().path();
+    return handle.toString();
+}
+
+// KDE 5.27's portal subscribes to the presses of its shortcut component when
+// the session is made, and only finds a component that already existed then.
+// On the very first run the component is made by that same session, so no
+// press would ever reach us until the session is made once more.
+bool kdeShortcutComponentMissing(const QString& component)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.kde.kglobalaccel"),
+        QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("getComponent"));
+    get << component;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 2000);
+    return reply.type() == QDBusMessage::ErrorMessage
+        && reply.errorName() == QLatin1String("org.kde.kglobalaccel.NoSuchComponent");
+}
 
 bool interfaceOffered(const QString& interface)
 {
@@ -77,10 +106,29 @@ std::optional<HotkeyEventSource::OpenFailure> PortalHotkeySource::open()
     if (!portalsOffered())
         return OpenFailure::noInputAccess;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
-        SLOT(shortcutActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-    bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Deactivated"), this,
-        SLOT(shortcutDeactivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    // A portal that ended left its desktop backend running with our sessions
+    // still open, and the backend refuses to make a session under a name it
+    // still holds: the shortcut session's name is fixed, so those are closed
+    // there first. Only KDE's backend runs both portals.
+    for (const QString& handle : std::exchange(staleSessions_, {})) {
+        bus.call(QDBusMessage::createMethodCall(kdeBackend, handle,
+                     QStringLiteral("org.freedesktop.impl.portal.Session"), QStringLiteral("Close")),
+            QDBus::Block, 2000);
+        waitUntilClosedAtBackend(handle);
+    }
+    // Taking the whole message: a typed slot with the 64-bit timestamp is not
+    // matched by Qt 6's D-Bus signal lookup, and the connection would silently
+    // never fire.
+    const bool watching = bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
+                              SLOT(shortcutSignal(QDBusMessage)))
+        && bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Deactivated"), this,
+            SLOT(shortcutSignal(QDBusMessage)));
+    if (!watching) {
+        for (const char* member : { "Activated", "Deactivated" })
+            bus.disconnect(portalService, portalPath, shortcutsInterface, QString::fromLatin1(member), this,
+                SLOT(shortcutSignal(QDBusMessage)));
+        return OpenFailure::watchUnavailable;
+    }
     watcher_ = std::make_unique<QDBusServiceWatcher>(portalService, bus, QDBusServiceWatcher::WatchForUnregistration);
     QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceUnregistered, this, [this] {
         if (!alive_)
@@ -90,6 +138,9 @@ std::optional<HotkeyEventSource::OpenFailure> PortalHotkeySource::open()
             << QStringLiteral("the desktop portal went away — shortcuts and paste wait for it to return");
         for (const Event& release : tracker_.releaseAll())
             emitEvent(release);
+        for (const QString& handle : { shortcutSession_, remoteSession_ })
+            if (!handle.isEmpty())
+                staleSessions_.append(handle);
         shortcutSession_.clear();
         remoteSession_.clear();
         remoteStarted_ = false;
@@ -107,9 +158,9 @@ void PortalHotkeySource::close()
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.disconnect(portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
-        SLOT(shortcutActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+        SLOT(shortcutSignal(QDBusMessage)));
     bus.disconnect(portalService, portalPath, shortcutsInterface, QStringLiteral("Deactivated"), this,
-        SLOT(shortcutDeactivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+        SLOT(shortcutSignal(QDBusMessage)));
     watcher_.reset();
     if (alive_) {
         closeSession(shortcutSession_);
@@ -164,9 +215,10 @@ void PortalHotkeySource::createShortcutSession()
     QVariantMap options;
     options.insert(QStringLiteral("session_handle_token"), QString::fromLatin1(sessionToken));
     options.insert(QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts));
+    const bool makeTwice = kdeShortcutComponentMissing(QString::fromLatin1(sessionToken));
     const int generation = ++generation_;
     callWithRequest(shortcutsInterface, QStringLiteral("CreateSession"), {}, options,
-        [this, generation](uint response, const QVariantMap& results) {
+        [this, generation, makeTwice](uint response, const QVariantMap& results) {
             if (generation != generation_)
                 return;
             if (response != 0) {
@@ -174,7 +226,11 @@ void PortalHotkeySource::createShortcutSession()
                     "the desktop refused the global shortcuts — dictation shortcuts do not work in this session");
                 return;
             }
-            shortcutSession_ = results.value(QStringLiteral("session_handle")).toString();
+            shortcutSession_ = sessionHandle(results);
+            if (makeTwice) {
+                createShortcutSession();
+                return;
+            }
             qCInfo(log::hotkey).noquote() << QStringLiteral("desktop shortcuts registered");
         });
 }
@@ -190,7 +246,7 @@ void PortalHotkeySource::startRemoteDesktop()
                     << QStringLiteral("the desktop refused a keyboard session — pasting cannot press Ctrl+V");
                 return;
             }
-            remoteSession_ = results.value(QStringLiteral("session_handle")).toString();
+            remoteSession_ = sessionHandle(results);
             const QDBusObjectPath session(remoteSession_);
             QVariantMap devices;
             devices.insert(QStringLiteral("types"), uint(1)); // keyboard only
@@ -234,19 +290,18 @@ void PortalHotkeySource::postKeys(const std::vector<KeyStroke>& strokes)
     }
 }
 
-void PortalHotkeySource::shortcutActivated(
-    const QDBusObjectPath& session, const QString& id, qulonglong, const QVariantMap&)
+void PortalHotkeySource::shortcutSignal(const QDBusMessage& message)
 {
-    if (session.path() != shortcutSession_)
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() < 2)
         return;
-    emitEvent(tracker_.activated(id));
-}
-
-void PortalHotkeySource::shortcutDeactivated(
-    const QDBusObjectPath& session, const QString& id, qulonglong, const QVariantMap&)
-{
-    if (session.path() != shortcutSession_)
+    if (arguments.at(0).value<QDBusObjectPath>().path() != shortcutSession_)
         return;
+    const QString id = arguments.at(1).toString();
+    if (message.member() == QLatin1String("Activated")) {
+        emitEvent(tracker_.activated(id));
+        return;
+    }
     emitEvent(tracker_.deactivated(id));
     if (pendingGrabs_ && !tracker_.isAnyHeld()) {
         const std::vector<Grab> grabs = *pendingGrabs_;
@@ -310,8 +365,27 @@ void PortalHotkeySource::closeSession(QString& handle)
 {
     if (handle.isEmpty())
         return;
-    QDBusConnection::sessionBus().send(QDBusMessage::createMethodCall(
-        portalService, handle, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close")));
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.call(QDBusMessage::createMethodCall(
+                 portalService, handle, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close")),
+        QDBus::Block, 2000);
+    waitUntilClosedAtBackend(handle);
     handle.clear();
+}
+
+void PortalHotkeySource::waitUntilClosedAtBackend(const QString& handle)
+{
+    // KDE's backend drops a closed session a moment later, and only then
+    // gives up its name and its shortcuts; a session made under the same name
+    // before that is refused, or loses its shortcuts when the old one goes.
+    QDeadlineTimer deadline(1000);
+    while (!deadline.hasExpired()) {
+        QDBusMessage probe = QDBusMessage::createMethodCall(
+            kdeBackend, handle, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+        probe << QStringLiteral("org.freedesktop.impl.portal.Session");
+        if (QDBusConnection::sessionBus().call(probe, QDBus::Block, 500).type() != QDBusMessage::ReplyMessage)
+            return;
+        QThread::msleep(10);
+    }
 }
 } // namespace mivato

@@ -21,6 +21,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <map>
@@ -52,12 +53,12 @@ public:
     bool isButtonDown(std::int64_t number) override { return tracker_.isButtonDown(number); }
     // No program can take the whole keyboard from the portal.
     bool isForeignKeyboardGrabActive() override { return false; }
+    // Both portal sessions answered: shortcuts arrive and keys can be sent.
+    bool isReady() const { return isAlive() && !shortcutSession_.isEmpty() && remoteStarted_; }
 
 private Q_SLOTS:
-    void shortcutActivated(
-        const QDBusObjectPath& session, const QString& id, qulonglong timestamp, const QVariantMap& options);
-    void shortcutDeactivated(
-        const QDBusObjectPath& session, const QString& id, qulonglong timestamp, const QVariantMap& options);
+    // Activated or Deactivated(session, shortcut id, timestamp, options).
+    void shortcutSignal(const QDBusMessage& message);
     void requestAnswered(uint response, const QVariantMap& results, const QDBusMessage& message);
 
 private:
@@ -68,7 +69,9 @@ private:
         Continuation then);
     void createShortcutSession();
     void startRemoteDesktop();
+    // Closes the session and waits until the desktop's backend let it go.
     void closeSession(QString& handle);
+    static void waitUntilClosedAtBackend(const QString& handle);
     void emitEvent(const std::optional<Event>& event);
 
     bool open_ = false;
@@ -79,6 +82,8 @@ private:
     QString shortcutSession_;
     QString remoteSession_;
     bool remoteStarted_ = false;
+    // Sessions of a portal that went away, closed at its backend on reopening.
+    QStringList staleSessions_;
     int generation_ = 0;
     int tokenCounter_ = 0;
     std::map<QString, Continuation> requests_;

@@ -2,9 +2,11 @@
 
 #include "base/Log.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 
@@ -49,8 +51,7 @@ QString WlCopyClipboard::unavailableReason() const
     return {};
 }
 
-std::optional<QByteArray> WlCopyClipboard::runPaste(
-    const QStringList& arguments, std::chrono::milliseconds limit, bool* empty)
+std::optional<QByteArray> WlCopyClipboard::runPaste(const QStringList& arguments, std::chrono::milliseconds limit)
 {
     QProcess paste;
     paste.start(wlPaste_, arguments);
@@ -61,12 +62,8 @@ std::optional<QByteArray> WlCopyClipboard::runPaste(
     }
     if (paste.exitStatus() != QProcess::NormalExit)
         return std::nullopt;
-    if (paste.exitCode() != 0) {
-        // wl-paste says so when the clipboard holds nothing.
-        if (empty && paste.readAllStandardError().contains("Nothing is copied"))
-            *empty = true;
+    if (paste.exitCode() != 0)
         return std::nullopt;
-    }
     return paste.readAllStandardOutput();
 }
 
@@ -74,30 +71,80 @@ std::optional<PasteClipboard::Snapshot> WlCopyClipboard::snapshot(std::chrono::m
 {
     if (!isConnected())
         return std::nullopt;
-    bool empty = false;
-    const std::optional<QByteArray> listing = runPaste({ QStringLiteral("--list-types") }, perRead, &empty);
-    if (!listing)
-        return empty ? std::optional<Snapshot>(Snapshot {}) : std::nullopt;
+    const std::optional<QList<QByteArray>> types = listTypes();
+    if (!types)
+        return std::nullopt;
     Snapshot saved;
-    for (const QByteArray& line : listing->split('\n')) {
-        const QByteArray type = line.trimmed();
-        if (type.isEmpty())
-            continue;
-        const std::optional<QByteArray> data = runPaste(
-            { QStringLiteral("--no-newline"), QStringLiteral("--type"), QString::fromUtf8(type) }, perRead, nullptr);
+    for (const QByteArray& type : *types) {
+        const std::optional<QByteArray> data
+            = runPaste({ QStringLiteral("--no-newline"), QStringLiteral("--type"), QString::fromUtf8(type) }, perRead);
         if (!data)
             return std::nullopt;
         saved.push_back({ type, type, 8, *data });
     }
-    if (saved.empty())
-        return std::nullopt;
     return saved;
+}
+
+std::optional<QList<QByteArray>> WlCopyClipboard::listTypes()
+{
+    // Listing asks the compositor only, never the owner, so it answers at
+    // once; on KWin an empty clipboard is not answered at all, and wl-paste
+    // waits for good. A listing that does not come quickly is therefore an
+    // empty clipboard.
+    QProcess paste;
+    paste.start(wlPaste_, { QStringLiteral("--list-types") });
+    if (!paste.waitForStarted(1000))
+        return std::nullopt;
+    if (!paste.waitForFinished(300)) {
+        paste.kill();
+        paste.waitForFinished(1000);
+        return QList<QByteArray> {};
+    }
+    if (paste.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    if (paste.exitCode() != 0)
+        return paste.readAllStandardError().contains("Nothing is copied") ? std::optional(QList<QByteArray> {})
+                                                                          : std::nullopt;
+    QList<QByteArray> types;
+    for (const QByteArray& line : paste.readAllStandardOutput().split('\n'))
+        if (const QByteArray type = line.trimmed(); !type.isEmpty() && !types.contains(type))
+            types.append(type);
+    return types;
+}
+
+bool WlCopyClipboard::offersType(const QByteArray& type)
+{
+    const std::optional<QList<QByteArray>> types = listTypes();
+    return types && types->contains(type);
+}
+
+bool WlCopyClipboard::waitUntil(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(2000);
+    while (!condition()) {
+        if (deadline.hasExpired() || !child_ || child_->state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 bool WlCopyClipboard::offer(const QByteArray& data, const QByteArray& type, bool once)
 {
     stopChild();
     consumed_ = false;
+    // wl-copy sets the selection some time after it starts, and a paste
+    // before then would insert whatever was there. Its offer is seen by
+    // listing the clipboard's types; when the old content already offers the
+    // same type, the clipboard is emptied first so the two cannot be confused.
+    if (offersType(type)) {
+        QProcess clear;
+        clear.start(wlCopy_, { QStringLiteral("--clear") });
+        clear.waitForFinished(2000);
+        QDeadlineTimer deadline(2000);
+        while (offersType(type) && !deadline.hasExpired())
+            QThread::msleep(5);
+    }
     child_ = std::make_unique<QProcess>();
     QStringList arguments { QStringLiteral("--foreground"), QStringLiteral("--type"), QString::fromUtf8(type) };
     if (once)
@@ -109,8 +156,16 @@ bool WlCopyClipboard::offer(const QByteArray& data, const QByteArray& type, bool
         child_.release()->deleteLater();
         return false;
     }
+    // Written out now: the wait below runs no event loop, and wl-copy offers
+    // nothing before its input ends.
     child_->write(data);
+    child_->waitForBytesWritten(2000);
     child_->closeWriteChannel();
+    if (!waitUntil([&] { return offersType(type); })) {
+        qCCritical(log::delivery).noquote() << QStringLiteral("wl-copy did not take the clipboard");
+        stopChild();
+        return false;
+    }
     if (once) {
         QProcess* child = child_.get();
         QObject::connect(child, &QProcess::finished, this, [this, child](int exitCode, QProcess::ExitStatus status) {
@@ -165,9 +220,8 @@ bool WlCopyClipboard::ownsSelection()
     if (!consumed_)
         return false;
     // After the one-time read the clipboard is empty unless the user wrote to it.
-    bool empty = false;
-    runPaste({ QStringLiteral("--list-types") }, std::chrono::milliseconds(1000), &empty);
-    return empty;
+    const std::optional<QList<QByteArray>> types = listTypes();
+    return types && types->isEmpty();
 }
 
 void WlCopyClipboard::release()

@@ -19,8 +19,10 @@
 // Thread rule: GUI thread only; the child's end is seen on its event loop.
 #include "platform/x11/PasteClipboard.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -52,8 +54,14 @@ public:
 
 private:
     bool offer(const QByteArray& data, const QByteArray& type, bool once);
+    // The clipboard's types now (empty: nothing copied); none when wl-paste fails.
+    std::optional<QList<QByteArray>> listTypes();
+    // Whether the clipboard now offers `type`.
+    bool offersType(const QByteArray& type);
+    // Waits up to two seconds for `condition` while the child runs.
+    bool waitUntil(const std::function<bool()>& condition);
     void stopChild();
-    std::optional<QByteArray> runPaste(const QStringList& arguments, std::chrono::milliseconds limit, bool* empty);
+    std::optional<QByteArray> runPaste(const QStringList& arguments, std::chrono::milliseconds limit);
 
     QString wlCopy_;
     QString wlPaste_;

@@ -33,8 +33,10 @@ protected:
         source.onEvent = [this](const Event& e) { events.push_back(e); };
         ASSERT_FALSE(source.open());
         source.setGrabs({ { Grab::Kind::key, 2, control | alt, QStringLiteral("pushToTalk=Ctrl+Alt+D") } });
-        // The keyboard session and the shortcut session answer asynchronously.
-        QTest::qWait(1500);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return source.isReady(); }, 10000)) << "the portal sessions did not start";
+        // KWin adds the portal's virtual keyboard and the shortcut's keys a
+        // moment after the portal answers.
+        QTest::qWait(500);
     }
 
     bool waitFor(std::size_t count, int ms = 5000)
@@ -111,7 +113,8 @@ TEST_F(WaylandPortal, ShortcutsWorkAgainAfterThePortalRestarts)
     // The bus starts the portal anew on the first question.
     ASSERT_FALSE(source.open());
     source.setGrabs({ { Grab::Kind::key, 2, control | alt, QStringLiteral("pushToTalk=Ctrl+Alt+D") } });
-    QTest::qWait(1500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.isReady(); }, 10000)) << "the portal sessions did not start again";
+    QTest::qWait(500);
     events.clear();
     pressChord(true);
     ASSERT_TRUE(waitFor(1)) << "no Activated after the restart";
