@@ -68,6 +68,10 @@
         <translation>%lld fichiers sont prêts.</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>Sur ce bureau, un raccourci ne peut être qu’une combinaison de touches : une touche de modification seule ou un bouton de la souris est proposé sous la forme de la combinaison la plus proche, que vous pouvez modifier dans les réglages de raccourcis du bureau.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>Mivato ne peut pas détecter votre raccourci dans cette session de bureau.</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>%lld 件のファイルの準備ができました。</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>このデスクトップではショートカットはキーの組み合わせに限られます。単独の修飾キーやマウスボタンは最も近い組み合わせとして登録されるので、デスクトップのショートカット設定で変更できます。</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>このデスクトップセッションでは、Mivato はショートカットを検知できません。</translation>
     </message>

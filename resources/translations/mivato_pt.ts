@@ -68,6 +68,10 @@
         <translation>%lld arquivos estão prontos.</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>Neste ambiente de trabalho um atalho só pode ser uma combinação de teclas: uma tecla modificadora sozinha ou um botão do rato é oferecido como a combinação mais próxima, que pode alterar nas definições de atalhos do ambiente de trabalho.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>O Mivato não consegue detectar seu atalho nesta sessão da área de trabalho.</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>Готово файлов: %lld.</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>В этой среде рабочего стола сочетанием клавиш может быть только комбинация: отдельная клавиша-модификатор или кнопка мыши предлагается как ближайшая комбинация, которую можно изменить в настройках комбинаций клавиш рабочего стола.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>Mivato не может отслеживать ваше сочетание клавиш в этом сеансе рабочего стола.</translation>
     </message>

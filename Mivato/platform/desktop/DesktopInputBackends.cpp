@@ -21,11 +21,15 @@ DesktopSessionFacts currentDesktopSessionFacts()
     facts.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE");
     if (!facts.waylandDisplay.isEmpty()
         && facts.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0) {
-        facts.portalsOffered = PortalHotkeySource::portalsOffered();
+        const bool shortcuts = PortalHotkeySource::shortcutsPortalOffered();
+        const bool remote = PortalHotkeySource::remoteDesktopPortalOffered();
+        facts.portalsOffered = shortcuts && remote;
         if (!facts.portalsOffered)
-            qCCritical(log::hotkey).noquote() << QStringLiteral(
-                "this Wayland desktop offers no global-shortcuts or remote-desktop portal — shortcuts and paste "
-                "work only in X11 windows");
+            qCCritical(log::hotkey).noquote()
+                << QStringLiteral("this Wayland desktop offers no %1 portal — shortcuts and paste work only in X11 "
+                                  "(XWayland) windows")
+                       .arg(!shortcuts ? QStringLiteral("GlobalShortcuts (GNOME 43 has none)")
+                                       : QStringLiteral("RemoteDesktop"));
     }
     return facts;
 }

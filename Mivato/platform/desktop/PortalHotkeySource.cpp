@@ -96,8 +96,17 @@ PortalHotkeySource::~PortalHotkeySource()
 
 bool PortalHotkeySource::portalsOffered()
 {
-    return QDBusConnection::sessionBus().isConnected() && interfaceOffered(shortcutsInterface)
-        && interfaceOffered(remoteInterface);
+    return shortcutsPortalOffered() && remoteDesktopPortalOffered();
+}
+
+bool PortalHotkeySource::shortcutsPortalOffered()
+{
+    return QDBusConnection::sessionBus().isConnected() && interfaceOffered(shortcutsInterface);
+}
+
+bool PortalHotkeySource::remoteDesktopPortalOffered()
+{
+    return QDBusConnection::sessionBus().isConnected() && interfaceOffered(remoteInterface);
 }
 
 std::optional<HotkeyEventSource::OpenFailure> PortalHotkeySource::open()
@@ -212,6 +221,8 @@ void PortalHotkeySource::createShortcutSession()
         shortcuts.append({ PortalShortcutTracker::shortcutId(grab),
             { { QStringLiteral("description"), grab.label }, { QStringLiteral("preferred_trigger"), trigger.text } } });
     }
+    if (fallbackIndex > 0)
+        qCInfo(log::hotkey).noquote() << PortalKeyTable::inexpressibleTriggersNote();
     QVariantMap options;
     options.insert(QStringLiteral("session_handle_token"), QString::fromLatin1(sessionToken));
     options.insert(QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts));

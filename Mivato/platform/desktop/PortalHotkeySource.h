@@ -42,6 +42,8 @@ public:
     // Whether the session bus offers both the GlobalShortcuts and the
     // RemoteDesktop portal (asking may start the portal).
     static bool portalsOffered();
+    static bool shortcutsPortalOffered();
+    static bool remoteDesktopPortalOffered();
 
     std::optional<OpenFailure> open() override;
     void close() override;

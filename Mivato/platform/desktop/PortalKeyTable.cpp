@@ -1,5 +1,7 @@
 #include "platform/desktop/PortalKeyTable.h"
 
+#include "base/Localized.h"
+
 #include "platform/x11/X11KeyTable.h"
 
 #include <QStringList>
@@ -141,5 +143,12 @@ std::optional<std::uint32_t> evdevCodeForKeyCode(std::int64_t keyCode)
         if (row.keysym == *keysym)
             return row.evdev;
     return std::nullopt;
+}
+
+QString inexpressibleTriggersNote()
+{
+    return Localized::string("On this desktop a shortcut can only be a key combination: a single modifier key or a "
+                             "mouse button is offered as the nearest combination, which you can change in the "
+                             "desktop’s shortcut settings.");
 }
 } // namespace mivato::PortalKeyTable

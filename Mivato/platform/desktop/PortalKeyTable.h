@@ -30,6 +30,10 @@ Trigger preferredTrigger(std::int64_t keyCode, std::optional<std::uint64_t> modi
 // The nearest combination offered for a mouse-button binding.
 Trigger mouseButtonTrigger(int fallbackIndex);
 
+// The shortcut settings' sentence about triggers a portal cannot express, in
+// the interface language.
+QString inexpressibleTriggersNote();
+
 // The evdev code (Linux input event code) of a stored key code on a US
 // layout; none for keys RemoteDesktop is not asked to post.
 std::optional<std::uint32_t> evdevCodeForKeyCode(std::int64_t keyCode);
