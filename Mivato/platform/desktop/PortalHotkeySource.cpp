@@ -60,7 +60,9 @@ QString sessionHandle(const QVariantMap& results)
 // KDE 5.27's portal subscribes to the presses of its shortcut component when
 // the session is made, and only finds a component that already existed then.
 // On the very first run the component is made by that same session, so no
-// press would ever reach us until the session is made once more.
+// press would ever reach us until the session is made once more. (Making the
+// component ourselves beforehand would leave the shortcut without keys: the
+// desktop keeps an existing action's keys over the preferred ones.)
 bool kdeShortcutComponentMissing(const QString& component)
 {
     QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.kde.kglobalaccel"),
@@ -69,6 +71,35 @@ bool kdeShortcutComponentMissing(const QString& component)
     const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 2000);
     return reply.type() == QDBusMessage::ErrorMessage
         && reply.errorName() == QLatin1String("org.kde.kglobalaccel.NoSuchComponent");
+}
+
+// KDE keeps an action that is no longer offered, keys and all, so a
+// combination moved to another of our actions would stay taken by the old
+// one and the new shortcut would get no keys. Those actions are removed
+// from the component first.
+void forgetKdeShortcutsOtherThan(const QString& component, const QStringList& ids)
+{
+    const QString service = QStringLiteral("org.kde.kglobalaccel");
+    QDBusMessage path = QDBusMessage::createMethodCall(service, QStringLiteral("/kglobalaccel"),
+        QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("getComponent"));
+    path << component;
+    const QDBusMessage found = QDBusConnection::sessionBus().call(path, QDBus::Block, 2000);
+    if (found.type() != QDBusMessage::ReplyMessage || found.arguments().isEmpty())
+        return;
+    QDBusMessage names
+        = QDBusMessage::createMethodCall(service, found.arguments().at(0).value<QDBusObjectPath>().path(),
+            QStringLiteral("org.kde.kglobalaccel.Component"), QStringLiteral("shortcutNames"));
+    const QDBusMessage listed = QDBusConnection::sessionBus().call(names, QDBus::Block, 2000);
+    if (listed.type() != QDBusMessage::ReplyMessage || listed.arguments().isEmpty())
+        return;
+    for (const QString& name : listed.arguments().at(0).toStringList()) {
+        if (ids.contains(name))
+            continue;
+        QDBusMessage forget = QDBusMessage::createMethodCall(service, QStringLiteral("/kglobalaccel"),
+            QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("unregister"));
+        forget << component << name;
+        QDBusConnection::sessionBus().call(forget, QDBus::Block, 2000);
+    }
 }
 
 bool interfaceOffered(const QString& interface)
@@ -223,10 +254,14 @@ void PortalHotkeySource::createShortcutSession()
     }
     if (fallbackIndex > 0)
         qCInfo(log::hotkey).noquote() << PortalKeyTable::inexpressibleTriggersNote();
+    QStringList ids;
+    for (const PortalShortcut& shortcut : shortcuts)
+        ids.append(shortcut.id);
+    forgetKdeShortcutsOtherThan(QString::fromLatin1(sessionToken), ids);
+    const bool makeTwice = kdeShortcutComponentMissing(QString::fromLatin1(sessionToken));
     QVariantMap options;
     options.insert(QStringLiteral("session_handle_token"), QString::fromLatin1(sessionToken));
     options.insert(QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts));
-    const bool makeTwice = kdeShortcutComponentMissing(QString::fromLatin1(sessionToken));
     const int generation = ++generation_;
     callWithRequest(shortcutsInterface, QStringLiteral("CreateSession"), {}, options,
         [this, generation, makeTwice](uint response, const QVariantMap& results) {
@@ -296,8 +331,9 @@ void PortalHotkeySource::postKeys(const std::vector<KeyStroke>& strokes)
             portalService, portalPath, remoteInterface, QStringLiteral("NotifyKeyboardKeycode"));
         call << QVariant::fromValue(QDBusObjectPath(remoteSession_)) << QVariantMap() << int(*evdev)
              << uint(stroke.pressed ? 1 : 0);
-        // Messages of one connection arrive in order, so the strokes keep theirs.
-        bus.send(call);
+        // One after the other: the portal does not keep the order of calls
+        // still in flight, and Ctrl arriving after V is no paste.
+        bus.call(call, QDBus::Block, 1000);
     }
 }
 
