@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace mivato {
 namespace {
@@ -74,6 +75,9 @@ std::optional<PasteClipboard::Snapshot> WlCopyClipboard::snapshot(std::chrono::m
     const std::optional<QList<QByteArray>> types = listTypes();
     if (!types)
         return std::nullopt;
+    // The promise that follows needs the same listing; asking again would
+    // cost the wait of an empty clipboard twice.
+    justListed_ = *types;
     Snapshot saved;
     for (const QByteArray& type : *types) {
         const std::optional<QByteArray> data
@@ -137,7 +141,8 @@ bool WlCopyClipboard::offer(const QByteArray& data, const QByteArray& type, bool
     // before then would insert whatever was there. Its offer is seen by
     // listing the clipboard's types; when the old content already offers the
     // same type, the clipboard is emptied first so the two cannot be confused.
-    if (offersType(type)) {
+    const std::optional<QList<QByteArray>> listed = std::exchange(justListed_, std::nullopt);
+    if (listed ? listed->contains(type) : offersType(type)) {
         QProcess clear;
         clear.start(wlCopy_, { QStringLiteral("--clear") });
         clear.waitForFinished(2000);

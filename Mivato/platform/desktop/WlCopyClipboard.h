@@ -70,6 +70,8 @@ private:
     // The one-time offer was read and ended; the clipboard is then empty
     // unless somebody else wrote to it.
     bool consumed_ = false;
+    // The listing of the snapshot just taken, used once by the next offer.
+    std::optional<QList<QByteArray>> justListed_;
     static constexpr int maxRenewals = 3;
     int renewals_ = 0;
 };
