@@ -139,6 +139,7 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
           };
 
     auto desktop = makeDesktopInputBackends(options.hotkeySource);
+    inputBackend_ = desktop.kind;
     hotkey_ = std::make_unique<EventTapHotkeyMonitor>(preferences_.shortcutBindings(), std::move(desktop.hotkeySource));
     // The paste posts its keys through the shortcut monitor, so it is made
     // right after it.
@@ -536,6 +537,11 @@ std::shared_ptr<DictationCoordinator> AppEnvironment::makeCoordinator(std::share
             if (self)
                 self->announce(text);
         });
+
+    // A Wayland desktop does not tell which application has the focus, and
+    // an XWayland window's answer would name the wrong one.
+    if (inputBackend_ == DesktopInputBackend::portal)
+        coordinator->setFrontApplicationLookup([] { return std::nullopt; });
 
     const QPointer<DictationCoordinator> weak(coordinator.get());
     panelModel_->onStop = [weak] {

@@ -19,6 +19,7 @@
 #include "app/TranslationSections.h"
 #include "dictation/ShortcutTrialResult.h"
 #include "mcp/MCPViewActions.h"
+#include "platform/desktop/DesktopInputBackends.h"
 #include "settings/AppPreferences.h"
 #include "speech/engines/ASREngine.h"
 #include "speech/engines/FileTranscribing.h"
@@ -218,6 +219,7 @@ private:
     std::unique_ptr<MCPCallJournal> mcpCallJournal_;
     std::shared_ptr<VocabularyPostProcessor> vocabularyPostProcessor_;
     QList<QUrl> pendingFileURLs_;
+    DesktopInputBackend inputBackend_ = DesktopInputBackend::x11;
     std::unique_ptr<PasteClipboard> clipboard_;
     std::unique_ptr<SecureInputMonitor> secureInput_;
     std::shared_ptr<AudioCapture> capture_;

@@ -306,6 +306,7 @@ void PortalHotkeySource::startRemoteDesktop()
                     callWithRequest(remoteInterface, QStringLiteral("Start"),
                         { QVariant::fromValue(session), QString() }, {}, [this](uint started, const QVariantMap&) {
                             remoteStarted_ = started == 0;
+                            reportedNoKeyboard_ = reportedNoKeyboard_ && !remoteStarted_;
                             if (remoteStarted_)
                                 qCInfo(log::delivery).noquote() << QStringLiteral("desktop keyboard session started");
                             if (!remoteStarted_)
@@ -319,7 +320,11 @@ void PortalHotkeySource::startRemoteDesktop()
 void PortalHotkeySource::postKeys(const std::vector<KeyStroke>& strokes)
 {
     if (!remoteStarted_ || remoteSession_.isEmpty()) {
-        qCCritical(log::delivery).noquote() << QStringLiteral("no keyboard session with the desktop — keys not sent");
+        // Once until the session is back, not at every paste.
+        if (!reportedNoKeyboard_)
+            qCCritical(log::delivery).noquote()
+                << QStringLiteral("no keyboard session with the desktop — keys not sent");
+        reportedNoKeyboard_ = true;
         return;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();

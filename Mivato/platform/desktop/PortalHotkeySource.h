@@ -84,6 +84,7 @@ private:
     QString shortcutSession_;
     QString remoteSession_;
     bool remoteStarted_ = false;
+    bool reportedNoKeyboard_ = false;
     // Sessions of a portal that went away, closed at its backend on reopening.
     QStringList staleSessions_;
     int generation_ = 0;
