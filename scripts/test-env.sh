@@ -14,8 +14,35 @@ if [ -z "${MIVATO_IN_TEST_DBUS:-}" ]; then
          XDG_CONFIG_HOME=$T/home/.config XDG_CACHE_HOME=$T/home/.cache
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   export MIVATO_IN_TEST_DBUS=1
+  # The private bus starts the installed session services except the desktop
+  # portals: tests that play a portal own its name themselves, and a real one
+  # started on demand by another test on the same bus would race them.
+  mkdir -p "$T/dbus-services"
+  for f in /usr/share/dbus-1/services/*.service; do
+    case "$(basename "$f")" in
+      org.freedesktop.portal.*|org.freedesktop.impl.portal.*) ;;
+      *) ln -s "$f" "$T/dbus-services/" ;;
+    esac
+  done
+  cat >"$T/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$T/dbus-services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+  <limit name="service_start_timeout">120000</limit>
+</busconfig>
+CONF
   status=0
-  dbus-run-session -- "$0" "$@" || status=$?
+  dbus-run-session --config-file="$T/session.conf" -- "$0" "$@" || status=$?
   rm -rf "$T"
   exit $status
 fi

@@ -26,9 +26,8 @@
 #include "platform/audio/MicrophoneCapture.h"
 #include "platform/audio/PulseClient.h"
 #include "platform/audio/PulseSoundPlayer.h"
+#include "platform/desktop/DesktopInputBackends.h"
 #include "platform/desktop/NotificationCenter.h"
-#include "platform/x11/X11Clipboard.h"
-#include "platform/x11/X11HotkeySource.h"
 #include "queue/TranscriptionQueue.h"
 #include "queue/TranscriptionQueueAdapter.h"
 #include "queue/TranscriptionQueueStore.h"
@@ -141,11 +140,12 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
                   notifier->deliver(text);
           };
 
-    hotkey_ = std::make_unique<EventTapHotkeyMonitor>(preferences_.shortcutBindings(),
-        options.hotkeySource ? options.hotkeySource() : std::make_unique<X11HotkeySource>());
+    auto desktop = makeDesktopInputBackends(options.hotkeySource);
+    inputBackend_ = desktop.kind;
+    hotkey_ = std::make_unique<EventTapHotkeyMonitor>(preferences_.shortcutBindings(), std::move(desktop.hotkeySource));
     // The paste posts its keys through the shortcut monitor, so it is made
     // right after it.
-    clipboard_ = std::make_unique<X11Clipboard>();
+    clipboard_ = std::move(desktop.clipboard);
     delivery_ = std::make_unique<ClipboardPasteDelivery>(*clipboard_, *hotkey_);
 
     // Place of the software-update controller (not under a test host).
@@ -543,6 +543,11 @@ std::shared_ptr<DictationCoordinator> AppEnvironment::makeCoordinator(std::share
             if (self)
                 self->announce(text);
         });
+
+    // A Wayland desktop does not tell which application has the focus, and
+    // an XWayland window's answer would name the wrong one.
+    if (inputBackend_ == DesktopInputBackend::portal)
+        coordinator->setFrontApplicationLookup([] { return std::nullopt; });
 
     const QPointer<DictationCoordinator> weak(coordinator.get());
     panelModel_->onStop = [weak] {

@@ -19,6 +19,7 @@
 #include "app/TranslationSections.h"
 #include "dictation/ShortcutTrialResult.h"
 #include "mcp/MCPViewActions.h"
+#include "platform/desktop/DesktopInputBackends.h"
 #include "settings/AppPreferences.h"
 #include "speech/engines/ASREngine.h"
 #include "speech/engines/FileTranscribing.h"
@@ -58,6 +59,7 @@ class MCPAssembly;
 class MCPCallJournal;
 class ModelStore;
 class NotificationCenter;
+class PasteClipboard;
 class PulseClient;
 class PulseSoundPlayer;
 class RecordingNoticeNotifier;
@@ -75,7 +77,6 @@ class TranslationKeyState;
 class VocabularyPostProcessor;
 class VocabularyStoring;
 class WatchedFolderConsumer;
-class X11Clipboard;
 struct DeviceChangeOutcome;
 struct DictationStartInFlight;
 struct SecureInputState;
@@ -218,7 +219,8 @@ private:
     std::unique_ptr<MCPCallJournal> mcpCallJournal_;
     std::shared_ptr<VocabularyPostProcessor> vocabularyPostProcessor_;
     QList<QUrl> pendingFileURLs_;
-    std::unique_ptr<X11Clipboard> clipboard_;
+    DesktopInputBackend inputBackend_ = DesktopInputBackend::x11;
+    std::unique_ptr<PasteClipboard> clipboard_;
     std::unique_ptr<SecureInputMonitor> secureInput_;
     std::shared_ptr<AudioCapture> capture_;
     std::shared_ptr<ASREngine> engine_;

@@ -2,13 +2,15 @@
 
 #include "base/Localized.h"
 #include "platform/desktop/CapabilityProbe.h"
+#include "platform/desktop/DesktopInputBackends.h"
 
 #include <QSysInfo>
 
 namespace mivato {
 SystemFacts SystemFacts::current()
 {
-    return { QSysInfo::currentCpuArchitecture(), CapabilityProbe::x11Extensions().display };
+    return { QSysInfo::currentCpuArchitecture(), CapabilityProbe::x11Extensions().display,
+        chooseDesktopInputBackend(currentDesktopSessionFacts()) == DesktopInputBackend::portal };
 }
 
 SystemSupport checkSystemSupport(const SystemFacts& facts)
@@ -17,7 +19,7 @@ SystemSupport checkSystemSupport(const SystemFacts& facts)
     if (architecture != QLatin1String("x86_64") && architecture != QLatin1String("arm64")
         && architecture != QLatin1String("aarch64"))
         return SystemSupport::unsupportedArchitecture;
-    if (!facts.x11Display)
+    if (!facts.x11Display && !facts.desktopPortals)
         return SystemSupport::unsupportedOS;
     return SystemSupport::supported;
 }

@@ -11,7 +11,7 @@ const QStringList ClipboardPasteDelivery::nonTextRoles = { QStringLiteral("AXBut
     QStringLiteral("AXSlider"), QStringLiteral("AXImage"), QStringLiteral("AXProgressIndicator") };
 
 ClipboardPasteDelivery::ClipboardPasteDelivery(
-    X11Clipboard& clipboard, HotkeyMonitor& keys, std::unique_ptr<FocusedRoleProbe> roleProbe)
+    PasteClipboard& clipboard, HotkeyMonitor& keys, std::unique_ptr<FocusedRoleProbe> roleProbe)
     : clipboard_(clipboard)
     , keys_(keys)
     , roleProbe_(roleProbe ? std::move(roleProbe) : std::make_unique<UnknownFocusedRoleProbe>())
@@ -21,7 +21,7 @@ ClipboardPasteDelivery::ClipboardPasteDelivery(
 QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(
     QString text, std::optional<X11TargetApplication> target)
 {
-    if (!clipboard_.isConnected() || !clipboard_.hasXTest()) {
+    if (!clipboard_.isConnected() || !clipboard_.canPostPaste()) {
         qCCritical(log::delivery).noquote()
             << QStringLiteral("post event access denied — synthetic paste would be a silent no-op");
         co_return TextDeliveryResult::postEventDenied;
@@ -30,7 +30,7 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(
     if (role && nonTextRoles.contains(*role))
         co_return TextDeliveryResult::notTextField;
 
-    const std::optional<X11Clipboard::Snapshot> snapshot = clipboard_.snapshot();
+    const std::optional<PasteClipboard::Snapshot> snapshot = clipboard_.snapshot();
     if (!snapshot)
         qCCritical(log::delivery).noquote()
             << QStringLiteral("clipboard snapshot unavailable — the clipboard will be cleared instead of restored");
@@ -39,7 +39,7 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(
     promisedText_ = text;
     keysPosted_ = false;
     // Without a remembered target the paste goes wherever the focus is now.
-    target_ = target ? target : X11TargetApplication::focused(clipboard_.displayName());
+    target_ = target ? target : clipboard_.focusedTarget();
     clipboard_.promise([this](std::uint32_t requestor) { return provide(requestor); });
     // Readers that came at once (clipboard managers) are answered before the
     // keys go out, so without X-Resource they do not count.
@@ -89,7 +89,7 @@ std::optional<QByteArray> ClipboardPasteDelivery::provide(std::uint32_t requesto
     return promisedText_->toUtf8();
 }
 
-void ClipboardPasteDelivery::restore(const std::optional<X11Clipboard::Snapshot>& snapshot)
+void ClipboardPasteDelivery::restore(const std::optional<PasteClipboard::Snapshot>& snapshot)
 {
     if (!clipboard_.ownsSelection()) {
         qCInfo(log::delivery).noquote() << QStringLiteral(

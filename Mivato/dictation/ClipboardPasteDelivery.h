@@ -15,6 +15,7 @@
 #include "dictation/FocusedRoleProbe.h"
 #include "dictation/HotkeyMonitor.h"
 #include "dictation/TextDelivery.h"
+#include "platform/x11/PasteClipboard.h"
 #include "platform/x11/X11Clipboard.h"
 
 #include <QStringList>
@@ -39,15 +40,15 @@ public:
 
     // A null probe answers unknown.
     ClipboardPasteDelivery(
-        X11Clipboard& clipboard, HotkeyMonitor& keys, std::unique_ptr<FocusedRoleProbe> roleProbe = {});
+        PasteClipboard& clipboard, HotkeyMonitor& keys, std::unique_ptr<FocusedRoleProbe> roleProbe = {});
 
     QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<X11TargetApplication> target) override;
 
 private:
     std::optional<QByteArray> provide(std::uint32_t requestor);
-    void restore(const std::optional<X11Clipboard::Snapshot>& snapshot);
+    void restore(const std::optional<PasteClipboard::Snapshot>& snapshot);
 
-    X11Clipboard& clipboard_;
+    PasteClipboard& clipboard_;
     HotkeyMonitor& keys_;
     std::unique_ptr<FocusedRoleProbe> roleProbe_;
     PasteReceipt receipt_;

@@ -35,8 +35,8 @@ PermissionsService::Probes PermissionsService::systemProbes()
 {
     return {
         &CapabilityProbe::hasMicrophoneSource,
-        [] { return CapabilityProbe::x11Extensions().record; },
-        [] { return CapabilityProbe::x11Extensions().xtest; },
+        [] { return CapabilityProbe::keyAccess().watchKeys; },
+        [] { return CapabilityProbe::keyAccess().postKeys; },
         &openSystemSettings,
     };
 }

@@ -316,6 +316,10 @@
         <translation>Transkribieren</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>Auf diesem Desktop kann ein Kürzel nur eine Tastenkombination sein: Eine einzelne Sondertaste oder eine Maustaste wird als nächstliegende Kombination angeboten, die du in den Kurzbefehl-Einstellungen des Desktops ändern kannst.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>Mivato kann in dieser Desktop-Sitzung nicht auf dein Kürzel reagieren.</translation>
     </message>
@@ -874,22 +878,6 @@
     <message>
         <source>Beta</source>
         <translation>Beta</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Zeile %lld: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>Der Modellserver antwortete %lld für %@.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Nicht genug Speicherplatz für das Modell: %lld Bytes benötigt, %lld verfügbar.</translation>
-    </message>
-    <message>
-        <source>Mivato can’t switch models while files or links are being transcribed.</source>
-        <translation>Mivato kann das Modell nicht wechseln, während Dateien oder Links transkribiert werden.</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,10 @@
         <translation>%lld archivos están listos.</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>En este escritorio un atajo solo puede ser una combinación de teclas: una tecla modificadora sola o un botón del ratón se ofrece como la combinación más parecida, que puedes cambiar en los ajustes de atajos del escritorio.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>Mivato no puede detectar tu atajo en esta sesión de escritorio.</translation>
     </message>
@@ -874,22 +878,6 @@
     <message>
         <source>Others</source>
         <translation>Otros</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Línea %lld: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>El servidor de modelos respondió %lld para %@.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>No hay espacio suficiente en el disco para el modelo: se necesitan %lld bytes y hay %lld disponibles.</translation>
-    </message>
-    <message>
-        <source>Mivato can’t switch models while files or links are being transcribed.</source>
-        <translation>Mivato no puede cambiar de modelo mientras se transcriben archivos o enlaces.</translation>
     </message>
 </context>
 </TS>

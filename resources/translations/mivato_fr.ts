@@ -68,6 +68,10 @@
         <translation>%lld fichiers sont prêts.</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>Sur ce bureau, un raccourci ne peut être qu’une combinaison de touches : une touche de modification seule ou un bouton de la souris est proposé sous la forme de la combinaison la plus proche, que vous pouvez modifier dans les réglages de raccourcis du bureau.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>Mivato ne peut pas détecter votre raccourci dans cette session de bureau.</translation>
     </message>
@@ -874,22 +878,6 @@
     <message>
         <source>Others</source>
         <translation>Autres</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Ligne %lld : %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>Le serveur de modèles a répondu %lld pour %@.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Espace disque insuffisant pour le modèle : %lld octets nécessaires, %lld disponibles.</translation>
-    </message>
-    <message>
-        <source>Mivato can’t switch models while files or links are being transcribed.</source>
-        <translation>Mivato ne peut pas changer de modèle pendant la transcription de fichiers ou de liens.</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,10 @@
         <translation>%lld file sono pronti.</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>Su questo desktop una scorciatoia può essere solo una combinazione di tasti: un singolo tasto modificatore o un pulsante del mouse viene proposto come la combinazione più vicina, che puoi cambiare nelle impostazioni delle scorciatoie del desktop.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>Mivato non riesce a rilevare la tua scorciatoia in questa sessione desktop.</translation>
     </message>
@@ -874,22 +878,6 @@
     <message>
         <source>Others</source>
         <translation>Altri</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Riga %lld: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>Il server dei modelli ha risposto %lld per %@.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Spazio su disco insufficiente per il modello: servono %lld byte, disponibili %lld.</translation>
-    </message>
-    <message>
-        <source>Mivato can’t switch models while files or links are being transcribed.</source>
-        <translation>Mivato non può cambiare modello mentre trascrive file o link.</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,10 @@
         <translation>%lld 件のファイルの準備ができました。</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>このデスクトップではショートカットはキーの組み合わせに限られます。単独の修飾キーやマウスボタンは最も近い組み合わせとして登録されるので、デスクトップのショートカット設定で変更できます。</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>このデスクトップセッションでは、Mivato はショートカットを検知できません。</translation>
     </message>
@@ -874,22 +878,6 @@
     <message>
         <source>Others</source>
         <translation>相手</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>%lld 行目: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>モデルサーバーの応答は %lld でした（%@）。</translation>
-    </message>
-    <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>モデルを保存するディスク容量が足りません: 必要 %lld バイト、空き %lld バイト。</translation>
-    </message>
-    <message>
-        <source>Mivato can’t switch models while files or links are being transcribed.</source>
-        <translation>ファイルやリンクの文字起こし中は Mivato のモデルを切り替えられません。</translation>
     </message>
 </context>
 </TS>

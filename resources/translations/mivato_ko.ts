@@ -68,6 +68,10 @@
         <translation>파일 %lld개가 준비되었습니다.</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>이 데스크톱에서는 단축키가 키 조합만 될 수 있습니다. 단일 보조 키나 마우스 버튼은 가장 가까운 조합으로 등록되며, 데스크톱의 단축키 설정에서 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>이 데스크톱 세션에서는 Mivato가 단축키를 감지할 수 없습니다.</translation>
     </message>
@@ -874,22 +878,6 @@
     <message>
         <source>Others</source>
         <translation>상대방</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>%lld번째 줄: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>모델 서버가 %lld(으)로 응답했습니다(%@).</translation>
-    </message>
-    <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>모델을 저장할 디스크 공간이 부족합니다: 필요 %lld바이트, 사용 가능 %lld바이트.</translation>
-    </message>
-    <message>
-        <source>Mivato can’t switch models while files or links are being transcribed.</source>
-        <translation>파일이나 링크를 받아쓰는 중에는 Mivato가 모델을 전환할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

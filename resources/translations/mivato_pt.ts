@@ -68,6 +68,10 @@
         <translation>%lld arquivos estão prontos.</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>Neste ambiente de trabalho um atalho só pode ser uma combinação de teclas: uma tecla modificadora sozinha ou um botão do rato é oferecido como a combinação mais próxima, que pode alterar nas definições de atalhos do ambiente de trabalho.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>O Mivato não consegue detectar seu atalho nesta sessão da área de trabalho.</translation>
     </message>
@@ -874,22 +878,6 @@
     <message>
         <source>Others</source>
         <translation>Outros</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Linha %lld: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>O servidor de modelos respondeu %lld para %@.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Espaço em disco insuficiente para o modelo: são necessários %lld bytes, há %lld disponíveis.</translation>
-    </message>
-    <message>
-        <source>Mivato can’t switch models while files or links are being transcribed.</source>
-        <translation>O Mivato não pode trocar de modelo enquanto transcreve arquivos ou links.</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,10 @@
         <translation>Готово файлов: %lld.</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>В этой среде рабочего стола сочетанием клавиш может быть только комбинация: отдельная клавиша-модификатор или кнопка мыши предлагается как ближайшая комбинация, которую можно изменить в настройках комбинаций клавиш рабочего стола.</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>Mivato не может отслеживать ваше сочетание клавиш в этом сеансе рабочего стола.</translation>
     </message>
@@ -874,22 +878,6 @@
     <message>
         <source>Others</source>
         <translation>Собеседники</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>Строка %lld: %@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>Сервер моделей ответил %lld на запрос %@.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>Недостаточно места на диске для модели: нужно %lld байт, доступно %lld.</translation>
-    </message>
-    <message>
-        <source>Mivato can’t switch models while files or links are being transcribed.</source>
-        <translation>Mivato не может сменить модель, пока транскрибируются файлы или ссылки.</translation>
     </message>
 </context>
 </TS>

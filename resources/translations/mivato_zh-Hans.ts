@@ -68,6 +68,10 @@
         <translation>%lld 个文件已就绪。</translation>
     </message>
     <message>
+        <source>On this desktop a shortcut can only be a key combination: a single modifier key or a mouse button is offered as the nearest combination, which you can change in the desktop’s shortcut settings.</source>
+        <translation>在此桌面上，快捷键只能是组合键：单个修饰键或鼠标按键会以最接近的组合键提供，你可以在桌面的快捷键设置中更改。</translation>
+    </message>
+    <message>
         <source>Mivato can’t listen for your shortcut in this desktop session.</source>
         <translation>在此桌面会话中，Mivato 无法监听你的快捷键。</translation>
     </message>
@@ -874,22 +878,6 @@
     <message>
         <source>Others</source>
         <translation>对方</translation>
-    </message>
-    <message>
-        <source>Line %lld: %@</source>
-        <translation>第 %lld 行：%@</translation>
-    </message>
-    <message>
-        <source>The model host answered %lld for %@.</source>
-        <translation>模型服务器对 %2$@ 的应答为 %1$lld。</translation>
-    </message>
-    <message>
-        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
-        <translation>磁盘空间不足，无法保存模型：需要 %lld 字节，可用 %lld 字节。</translation>
-    </message>
-    <message>
-        <source>Mivato can’t switch models while files or links are being transcribed.</source>
-        <translation>转写文件或链接期间 Mivato 无法切换模型。</translation>
     </message>
 </context>
 </TS>

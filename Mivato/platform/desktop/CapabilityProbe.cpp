@@ -1,5 +1,8 @@
 #include "platform/desktop/CapabilityProbe.h"
 
+#include "platform/desktop/DesktopInputBackends.h"
+#include "platform/desktop/PortalHotkeySource.h"
+
 #include <pulse/pulseaudio.h>
 #include <xcb/xcb.h>
 
@@ -85,5 +88,33 @@ X11Extensions x11Extensions()
     result.xtest = hasExtension(connection, "XTEST");
     xcb_disconnect(connection);
     return result;
+}
+
+KeyAccess keyAccess()
+{
+    const DesktopSessionFacts session = currentDesktopSessionFacts();
+    const bool wayland = !session.waylandDisplay.isEmpty()
+        && session.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+    KeyAccess access;
+    if (!wayland) {
+        const X11Extensions x11 = x11Extensions();
+        access.watchKeys = x11.record;
+        access.postKeys = x11.xtest;
+        if (!x11.display)
+            access.missing = QStringLiteral("no X11 display answers, so keys can neither be watched nor sent");
+        else if (!access.watchKeys || !access.postKeys)
+            access.missing = QStringLiteral("the X server lacks the RECORD or XTEST extension");
+        return access;
+    }
+    access.watchKeys = PortalHotkeySource::shortcutsPortalOffered();
+    access.postKeys = PortalHotkeySource::remoteDesktopPortalOffered();
+    if (!access.watchKeys)
+        access.missing = QStringLiteral(
+            "this Wayland desktop offers no GlobalShortcuts portal (GNOME 43 has none), so no program may watch keys "
+            "here; use KDE Plasma 5.27 or newer, or an X11 session");
+    else if (!access.postKeys)
+        access.missing = QStringLiteral(
+            "this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here");
+    return access;
 }
 } // namespace mivato::CapabilityProbe

@@ -15,4 +15,15 @@ struct X11Extensions {
 };
 // Looks at $DISPLAY; a Wayland-only session or none reports nothing.
 X11Extensions x11Extensions();
+
+struct KeyAccess {
+    bool watchKeys = false;
+    bool postKeys = false;
+    // What is missing and why, in plain words; empty when both are there.
+    QString missing;
+};
+// Watching and sending keys through the backend the session uses: the X11
+// extensions, or in a Wayland session the GlobalShortcuts and RemoteDesktop
+// portals.
+KeyAccess keyAccess();
 } // namespace mivato::CapabilityProbe

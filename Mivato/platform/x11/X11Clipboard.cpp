@@ -439,3 +439,10 @@ bool X11Clipboard::isReaderOfTarget(
     return matches;
 }
 } // namespace mivato
+
+namespace mivato {
+std::optional<X11TargetApplication> X11Clipboard::focusedTarget()
+{
+    return X11TargetApplication::focused(displayName());
+}
+} // namespace mivato

@@ -16,6 +16,7 @@
 //
 // Thread rule: GUI thread only; selection requests are answered from the
 // thread's event loop (and while `snapshot` waits).
+#include "platform/x11/PasteClipboard.h"
 #include "platform/x11/X11TargetApplication.h"
 
 #include <QByteArray>
@@ -28,46 +29,39 @@
 #include <vector>
 
 namespace mivato {
-class X11Clipboard {
+class X11Clipboard final : public PasteClipboard {
 public:
-    struct Item {
-        QByteArray target; // atom name, e.g. "UTF8_STRING" or "image/png"
-        QByteArray type; // the property type the owner answered with
-        std::uint8_t format = 8;
-        QByteArray data;
-    };
-    using Snapshot = std::vector<Item>;
-    // Answers a read of the promised text by `requestor` (a window id); none
-    // refuses it.
-    using Provider = std::function<std::optional<QByteArray>(std::uint32_t requestor)>;
-
     // An empty display name means $DISPLAY.
     explicit X11Clipboard(QString displayName = {});
     ~X11Clipboard();
     X11Clipboard(const X11Clipboard&) = delete;
     X11Clipboard& operator=(const X11Clipboard&) = delete;
 
-    bool isConnected() const;
+    bool isConnected() const override;
     const QString& displayName() const;
     bool hasXTest() const;
     // The X-Resource extension, which maps a window to its client.
-    bool hasClientLookup() const;
+    bool hasClientLookup() const override;
+    bool canPostPaste() const override { return hasXTest(); }
 
     // None: unavailable (a target refused or not answered within `perRead`,
     // or the owner changed meanwhile). Empty: the clipboard has no owner.
-    std::optional<Snapshot> snapshot(std::chrono::milliseconds perRead = std::chrono::milliseconds(1000));
+    std::optional<Snapshot> snapshot(std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) override;
     // Owns CLIPBOARD offering only the plain-string targets.
-    bool promise(Provider provider);
+    bool promise(Provider provider) override;
     // Owns CLIPBOARD again and serves the saved targets.
-    bool serve(Snapshot snapshot);
+    bool serve(Snapshot snapshot) override;
     // Whether CLIPBOARD's owner is still our window (asks the server).
-    bool ownsSelection();
+    bool ownsSelection() override;
     // Gives CLIPBOARD up if we own it, and forgets what was served.
-    void release();
+    void release() override;
 
     // Whether `requestor` belongs to the client of `targetWindow` or to a
     // client of process `pid`. False without X-Resource.
-    bool isReaderOfTarget(std::uint32_t requestor, std::uint32_t targetWindow, std::optional<std::uint32_t> pid);
+    bool isReaderOfTarget(
+        std::uint32_t requestor, std::uint32_t targetWindow, std::optional<std::uint32_t> pid) override;
+    // The focused window of this display and its client.
+    std::optional<X11TargetApplication> focusedTarget() override;
 
 private:
     struct State;

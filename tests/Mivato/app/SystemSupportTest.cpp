@@ -4,12 +4,13 @@
 
 using namespace mivato;
 
-TEST(SystemSupport, NeedsA64BitX86OrArmProcessorFirstAndThenAnX11Session)
+TEST(SystemSupport, NeedsA64BitX86OrArmProcessorFirstAndThenAnX11SessionOrTheWaylandPortals)
 {
     struct Row {
         const char* architecture;
         bool display;
         SystemSupport expected;
+        bool portals = false;
     };
     for (const Row& row : {
              Row { "x86_64", true, SystemSupport::supported },
@@ -21,9 +22,12 @@ TEST(SystemSupport, NeedsA64BitX86OrArmProcessorFirstAndThenAnX11Session)
              Row { "arm", true, SystemSupport::unsupportedArchitecture },
              Row { "riscv64", false, SystemSupport::unsupportedArchitecture },
              Row { "", true, SystemSupport::unsupportedArchitecture },
+             Row { "x86_64", false, SystemSupport::supported, true },
+             Row { "aarch64", false, SystemSupport::supported, true },
+             Row { "i386", false, SystemSupport::unsupportedArchitecture, true },
          })
-        EXPECT_EQ(checkSystemSupport({ QString::fromLatin1(row.architecture), row.display }), row.expected)
-            << row.architecture << " display " << row.display;
+        EXPECT_EQ(checkSystemSupport({ QString::fromLatin1(row.architecture), row.display, row.portals }), row.expected)
+            << row.architecture << " display " << row.display << " portals " << row.portals;
 }
 
 TEST(SystemSupport, OnlyTheUnsupportedCasesExplainThemselvesInLinuxTerms)
@@ -41,7 +45,7 @@ TEST(SystemSupport, OnlyTheUnsupportedCasesExplainThemselvesInLinuxTerms)
 
 TEST(SystemSupport, ThisTestMachineIsSupportedUnderTheTestDesktop)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the test desktop's X11 display";
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "needs the test desktop's X11 display or the Wayland test desktop";
     EXPECT_EQ(checkSystemSupport(SystemFacts::current()), SystemSupport::supported);
 }

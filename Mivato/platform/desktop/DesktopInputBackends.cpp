@@ -1,0 +1,50 @@
+#include "platform/desktop/DesktopInputBackends.h"
+
+#include "base/Log.h"
+#include "platform/desktop/PortalHotkeySource.h"
+#include "platform/desktop/WlCopyClipboard.h"
+#include "platform/x11/X11Clipboard.h"
+#include "platform/x11/X11HotkeySource.h"
+
+namespace mivato {
+DesktopInputBackend chooseDesktopInputBackend(const DesktopSessionFacts& facts)
+{
+    const bool wayland = !facts.waylandDisplay.isEmpty()
+        && facts.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+    return wayland && facts.portalsOffered ? DesktopInputBackend::portal : DesktopInputBackend::x11;
+}
+
+DesktopSessionFacts currentDesktopSessionFacts()
+{
+    DesktopSessionFacts facts;
+    facts.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    facts.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE");
+    if (!facts.waylandDisplay.isEmpty()
+        && facts.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0) {
+        const bool shortcuts = PortalHotkeySource::shortcutsPortalOffered();
+        const bool remote = PortalHotkeySource::remoteDesktopPortalOffered();
+        facts.portalsOffered = shortcuts && remote;
+        if (!facts.portalsOffered)
+            qCCritical(log::hotkey).noquote()
+                << QStringLiteral("this Wayland desktop offers no %1 portal — shortcuts and paste work only in X11 "
+                                  "(XWayland) windows")
+                       .arg(!shortcuts ? QStringLiteral("GlobalShortcuts (GNOME 43 has none)")
+                                       : QStringLiteral("RemoteDesktop"));
+    }
+    return facts;
+}
+
+DesktopInputBackends makeDesktopInputBackends(const std::function<std::unique_ptr<HotkeyEventSource>()>& hotkeySource)
+{
+    DesktopInputBackends backends;
+    backends.kind = chooseDesktopInputBackend(currentDesktopSessionFacts());
+    if (backends.kind == DesktopInputBackend::portal) {
+        backends.hotkeySource = hotkeySource ? hotkeySource() : std::make_unique<PortalHotkeySource>();
+        backends.clipboard = std::make_unique<WlCopyClipboard>();
+    } else {
+        backends.hotkeySource = hotkeySource ? hotkeySource() : std::make_unique<X11HotkeySource>();
+        backends.clipboard = std::make_unique<X11Clipboard>();
+    }
+    return backends;
+}
+} // namespace mivato

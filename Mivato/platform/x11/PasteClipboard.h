@@ -1,0 +1,56 @@
+#pragma once
+// The clipboard the paste delivery works with: a snapshot of what the user had,
+// a promise of plain text produced when a reader asks, serving a snapshot back,
+// and what can be known about who read it. The X11 selection and the Wayland
+// `wl-copy` child both stand behind it, so the delivery never knows which runs.
+//
+//     PasteClipboard& clipboard = ...;
+//     auto saved = clipboard.snapshot();             // none: unavailable; empty: no owner
+//     clipboard.promise([&](std::uint32_t requestor) { return text.toUtf8(); });
+//     if (clipboard.ownsSelection()) clipboard.serve(*saved);
+//
+// Thread rule: GUI thread only; reads are answered from the thread's event loop.
+#include "platform/x11/X11TargetApplication.h"
+
+#include <QByteArray>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace mivato {
+class PasteClipboard {
+public:
+    struct Item {
+        QByteArray target; // type name, e.g. "UTF8_STRING", "text/plain" or "image/png"
+        QByteArray type; // the property type the owner answered with (X11 only)
+        std::uint8_t format = 8;
+        QByteArray data;
+    };
+    using Snapshot = std::vector<Item>;
+    // Answers a read of the promised text by `requestor` (an X window id, 0
+    // where the reader cannot be known); none refuses it.
+    using Provider = std::function<std::optional<QByteArray>(std::uint32_t requestor)>;
+
+    virtual ~PasteClipboard() = default;
+
+    virtual bool isConnected() const = 0;
+    // Whether the paste keystroke can be posted into the focused window.
+    virtual bool canPostPaste() const = 0;
+    // Whether a reader can be matched to the paste's target.
+    virtual bool hasClientLookup() const = 0;
+
+    virtual std::optional<Snapshot> snapshot(std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) = 0;
+    virtual bool promise(Provider provider) = 0;
+    virtual bool serve(Snapshot snapshot) = 0;
+    virtual bool ownsSelection() = 0;
+    virtual void release() = 0;
+
+    // The application with the keyboard focus now; none where the desktop does
+    // not tell.
+    virtual std::optional<X11TargetApplication> focusedTarget() = 0;
+    virtual bool isReaderOfTarget(std::uint32_t requestor, std::uint32_t targetWindow, std::optional<std::uint32_t> pid)
+        = 0;
+};
+} // namespace mivato
