@@ -12,10 +12,6 @@ are left out.
   scripts/translation-keys.py de --json     # missing keys as a JSON list
 
 A developer tool: run it after adding texts, then translate what it prints.
-Three keys stay out of the tables for now: "Line %lld: %@", "The model host
-answered %lld for %@." and "Not enough disk space for the model: %lld bytes
-needed, %lld available.". The table test fills a key with one text, two texts
-or one number, which fits none of these, so their entries would fail it.
 """
 
 import argparse

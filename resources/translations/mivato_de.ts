@@ -879,5 +879,21 @@
         <source>Beta</source>
         <translation>Beta</translation>
     </message>
+    <message>
+        <source>Line %lld: %@</source>
+        <translation>Zeile %lld: %@</translation>
+    </message>
+    <message>
+        <source>The model host answered %lld for %@.</source>
+        <translation>Der Modellserver antwortete %lld für %@.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
+        <translation>Nicht genug Speicherplatz für das Modell: %lld Bytes benötigt, %lld verfügbar.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while files or links are being transcribed.</source>
+        <translation>Mivato kann das Modell nicht wechseln, während Dateien oder Links transkribiert werden.</translation>
+    </message>
 </context>
 </TS>

@@ -879,5 +879,21 @@
         <source>Others</source>
         <translation>Otros</translation>
     </message>
+    <message>
+        <source>Line %lld: %@</source>
+        <translation>Línea %lld: %@</translation>
+    </message>
+    <message>
+        <source>The model host answered %lld for %@.</source>
+        <translation>El servidor de modelos respondió %lld para %@.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
+        <translation>No hay espacio suficiente en el disco para el modelo: se necesitan %lld bytes y hay %lld disponibles.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while files or links are being transcribed.</source>
+        <translation>Mivato no puede cambiar de modelo mientras se transcriben archivos o enlaces.</translation>
+    </message>
 </context>
 </TS>

@@ -879,5 +879,21 @@
         <source>Others</source>
         <translation>Autres</translation>
     </message>
+    <message>
+        <source>Line %lld: %@</source>
+        <translation>Ligne %lld : %@</translation>
+    </message>
+    <message>
+        <source>The model host answered %lld for %@.</source>
+        <translation>Le serveur de modèles a répondu %lld pour %@.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
+        <translation>Espace disque insuffisant pour le modèle : %lld octets nécessaires, %lld disponibles.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while files or links are being transcribed.</source>
+        <translation>Mivato ne peut pas changer de modèle pendant la transcription de fichiers ou de liens.</translation>
+    </message>
 </context>
 </TS>

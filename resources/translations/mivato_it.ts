@@ -879,5 +879,21 @@
         <source>Others</source>
         <translation>Altri</translation>
     </message>
+    <message>
+        <source>Line %lld: %@</source>
+        <translation>Riga %lld: %@</translation>
+    </message>
+    <message>
+        <source>The model host answered %lld for %@.</source>
+        <translation>Il server dei modelli ha risposto %lld per %@.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
+        <translation>Spazio su disco insufficiente per il modello: servono %lld byte, disponibili %lld.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while files or links are being transcribed.</source>
+        <translation>Mivato non può cambiare modello mentre trascrive file o link.</translation>
+    </message>
 </context>
 </TS>

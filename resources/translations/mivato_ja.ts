@@ -879,5 +879,21 @@
         <source>Others</source>
         <translation>相手</translation>
     </message>
+    <message>
+        <source>Line %lld: %@</source>
+        <translation>%lld 行目: %@</translation>
+    </message>
+    <message>
+        <source>The model host answered %lld for %@.</source>
+        <translation>モデルサーバーの応答は %lld でした（%@）。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
+        <translation>モデルを保存するディスク容量が足りません: 必要 %lld バイト、空き %lld バイト。</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while files or links are being transcribed.</source>
+        <translation>ファイルやリンクの文字起こし中は Mivato のモデルを切り替えられません。</translation>
+    </message>
 </context>
 </TS>

@@ -879,5 +879,21 @@
         <source>Others</source>
         <translation>상대방</translation>
     </message>
+    <message>
+        <source>Line %lld: %@</source>
+        <translation>%lld번째 줄: %@</translation>
+    </message>
+    <message>
+        <source>The model host answered %lld for %@.</source>
+        <translation>모델 서버가 %lld(으)로 응답했습니다(%@).</translation>
+    </message>
+    <message>
+        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
+        <translation>모델을 저장할 디스크 공간이 부족합니다: 필요 %lld바이트, 사용 가능 %lld바이트.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while files or links are being transcribed.</source>
+        <translation>파일이나 링크를 받아쓰는 중에는 Mivato가 모델을 전환할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -879,5 +879,21 @@
         <source>Others</source>
         <translation>Outros</translation>
     </message>
+    <message>
+        <source>Line %lld: %@</source>
+        <translation>Linha %lld: %@</translation>
+    </message>
+    <message>
+        <source>The model host answered %lld for %@.</source>
+        <translation>O servidor de modelos respondeu %lld para %@.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
+        <translation>Espaço em disco insuficiente para o modelo: são necessários %lld bytes, há %lld disponíveis.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while files or links are being transcribed.</source>
+        <translation>O Mivato não pode trocar de modelo enquanto transcreve arquivos ou links.</translation>
+    </message>
 </context>
 </TS>

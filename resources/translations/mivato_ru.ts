@@ -879,5 +879,21 @@
         <source>Others</source>
         <translation>Собеседники</translation>
     </message>
+    <message>
+        <source>Line %lld: %@</source>
+        <translation>Строка %lld: %@</translation>
+    </message>
+    <message>
+        <source>The model host answered %lld for %@.</source>
+        <translation>Сервер моделей ответил %lld на запрос %@.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
+        <translation>Недостаточно места на диске для модели: нужно %lld байт, доступно %lld.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while files or links are being transcribed.</source>
+        <translation>Mivato не может сменить модель, пока транскрибируются файлы или ссылки.</translation>
+    </message>
 </context>
 </TS>

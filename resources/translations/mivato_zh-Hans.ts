@@ -879,5 +879,21 @@
         <source>Others</source>
         <translation>对方</translation>
     </message>
+    <message>
+        <source>Line %lld: %@</source>
+        <translation>第 %lld 行：%@</translation>
+    </message>
+    <message>
+        <source>The model host answered %lld for %@.</source>
+        <translation>模型服务器对 %2$@ 的应答为 %1$lld。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space for the model: %lld bytes needed, %lld available.</source>
+        <translation>磁盘空间不足，无法保存模型：需要 %lld 字节，可用 %lld 字节。</translation>
+    </message>
+    <message>
+        <source>Mivato can’t switch models while files or links are being transcribed.</source>
+        <translation>转写文件或链接期间 Mivato 无法切换模型。</translation>
+    </message>
 </context>
 </TS>

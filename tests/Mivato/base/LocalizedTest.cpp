@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -121,21 +122,39 @@ TEST(Localized, EveryTableIsBuiltInAndKeepsItsKeysPlaceholders)
         const auto language = appLanguageFromCode(code);
         ASSERT_TRUE(language) << name.toStdString();
         for (const TableMessage& message : readTable(folder.filePath(name))) {
-            // Every key is filled with a text and a number the way callers do.
+            // Every key is filled the way callers do: its placeholders in
+            // order, each value telling which one it came from, so a
+            // translation that swaps values without saying so is caught.
             const QByteArray key = message.source.toUtf8();
-            QString expected = message.translation;
-            QString shown;
-            if (message.source.contains(QStringLiteral("%@"))) {
-                expected.replace(QStringLiteral("%@"), QStringLiteral("⟨v⟩"));
-                shown = message.source.count(QStringLiteral("%@")) == 1
-                    ? Localized::string(key.constData(), { QStringLiteral("⟨v⟩") }, *language)
-                    : Localized::string(key.constData(), { QStringLiteral("⟨v⟩"), QStringLiteral("⟨v⟩") }, *language);
-            } else if (message.source.contains(QStringLiteral("%lld"))) {
-                expected.replace(QStringLiteral("%lld"), QStringLiteral("7"));
-                shown = Localized::string(key.constData(), { 7LL }, *language);
-            } else {
-                shown = Localized::string(key.constData(), *language);
+            static const QRegularExpression placeholder(QStringLiteral("%(?:(\\d)\\$)?(@|lld)"));
+            std::vector<LocalizedArgument> values;
+            QStringList written;
+            for (auto match = placeholder.globalMatch(message.source); match.hasNext();) {
+                const long long number = 7 * (long long)(values.size() + 1);
+                if (match.next().captured(2) == QStringLiteral("@"))
+                    values.emplace_back(QStringLiteral("⟨%1⟩").arg(values.size() + 1));
+                else
+                    values.emplace_back(number);
+                written << (std::holds_alternative<QString>(values.back()) ? std::get<QString>(values.back())
+                                                                           : QString::number(number));
             }
+            QString expected;
+            qsizetype copied = 0;
+            int sequential = 0;
+            for (auto match = placeholder.globalMatch(message.translation); match.hasNext();) {
+                const auto found = match.next();
+                const int index = found.captured(1).isEmpty() ? sequential++ : found.captured(1).toInt() - 1;
+                expected += message.translation.mid(copied, found.capturedStart() - copied)
+                    + written.value(index, found.captured());
+                copied = found.capturedEnd();
+            }
+            expected += message.translation.mid(copied);
+            ASSERT_LE(values.size(), 3U) << key.constData();
+            const QString shown = values.empty() ? Localized::string(key.constData(), *language)
+                : values.size() == 1             ? Localized::string(key.constData(), { values[0] }, *language)
+                : values.size() == 2
+                ? Localized::string(key.constData(), { values[0], values[1] }, *language)
+                : Localized::string(key.constData(), { values[0], values[1], values[2] }, *language);
             EXPECT_EQ(shown, expected) << name.toStdString() << ": " << key.constData();
         }
     }
