@@ -49,14 +49,56 @@ bool spinUntil(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-// Runs a tool to its end while the event loop keeps going; its exit code.
-int runTool(const QString& program, const QStringList& arguments)
+// Runs a tool to its end while the event loop keeps going; its exit code,
+// and what it printed in `output`.
+int runTool(const QString& program, const QStringList& arguments, QString* output = nullptr)
 {
     QProcess process;
     process.start(program, arguments);
     spinUntil([&] { return process.state() == QProcess::NotRunning; }, 60000);
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
+
+// The room: what the speaker "spk" plays reaches the microphone feed about
+// 150 ms later at a third of its level. The sound server itself carries it,
+// so the delay does not depend on when two player processes get to run.
+class RoomEcho {
+public:
+    bool load()
+    {
+        QString module;
+        if (runTool(QStringLiteral("pactl"),
+                { QStringLiteral("load-module"), QStringLiteral("module-loopback"),
+                    QStringLiteral("source=spk.monitor"), QStringLiteral("sink=micfeed"),
+                    QStringLiteral("latency_msec=150"), QStringLiteral("source_dont_move=true"),
+                    QStringLiteral("sink_dont_move=true") },
+                &module)
+            != 0)
+            return false;
+        module_ = module;
+        // The loopback's stream into the sink carries the attenuation.
+        QString inputs;
+        runTool(QStringLiteral("pactl"), { QStringLiteral("list"), QStringLiteral("sink-inputs") }, &inputs);
+        for (const QString& block : inputs.split(QStringLiteral("Sink Input #"), Qt::SkipEmptyParts)) {
+            if (block.contains(QStringLiteral("Owner Module: ") + module_ + QLatin1Char('\n')))
+                return runTool(QStringLiteral("pactl"),
+                           { QStringLiteral("set-sink-input-volume"), block.section(QLatin1Char('\n'), 0, 0).trimmed(),
+                               QStringLiteral("-9.1dB") })
+                    == 0;
+        }
+        return false;
+    }
+    ~RoomEcho()
+    {
+        if (!module_.isEmpty())
+            runTool(QStringLiteral("pactl"), { QStringLiteral("unload-module"), module_ });
+    }
+
+private:
+    QString module_;
+};
 
 double secondsSince(const QDateTime& from)
 {
@@ -136,7 +178,6 @@ TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothS
                       QStringLiteral("--variant"), QStringLiteral("emit"), QStringLiteral("--suffix=") }),
         0);
     const QString far = work.filePath(QStringLiteral("far.wav"));
-    const QString echo = work.filePath(QStringLiteral("echo.wav"));
     const QString loudUser = work.filePath(QStringLiteral("user-loud.wav"));
     const QString user = work.filePath(QStringLiteral("user.wav"));
     ASSERT_EQ(runTool(QStringLiteral("espeak-ng"),
@@ -147,14 +188,9 @@ TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothS
                   { QStringLiteral("-v"), QStringLiteral("en+f3"), QStringLiteral("-w"), loudUser,
                       QStringLiteral("Thanks, I have read it and I agree with the second part.") }),
         0);
-    // The room: the far side 150 ms later at a third of its level. The user
-    // speaks a little softer than the far side: the delay search reads the
+    // The user speaks a little softer than the far side: the delay search reads the
     // envelopes of the whole call, and a loud user in a turn of their own
     // would hide the echo from it.
-    ASSERT_EQ(runTool(QStringLiteral("sox"),
-                  { far, echo, QStringLiteral("pad"), QStringLiteral("0.15"), QStringLiteral("vol"),
-                      QStringLiteral("0.35") }),
-        0);
     ASSERT_EQ(runTool(QStringLiteral("sox"), { loudUser, user, QStringLiteral("vol"), QStringLiteral("0.4") }), 0);
 
     ActiveModelFileTranscriber transcriber { layout, [&] { return QList<ModelDescriptor> { model }; },
@@ -185,16 +221,12 @@ TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothS
     Stretch farSide, userSide;
     farSide.from = secondsSince(startedAt);
     {
-        QProcess speaker, room;
-        speaker.start(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("spk"), far });
-        room.start(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), echo });
-        ASSERT_TRUE(spinUntil(
-            [&] { return speaker.state() == QProcess::NotRunning && room.state() == QProcess::NotRunning; }, 60000));
-        ASSERT_EQ(speaker.exitCode(), 0);
-        ASSERT_EQ(room.exitCode(), 0);
+        RoomEcho room;
+        ASSERT_TRUE(room.load());
+        ASSERT_EQ(runTool(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("spk"), far }), 0);
+        farSide.to = secondsSince(startedAt);
+        spinUntil([] { return false; }, 1000);
     }
-    farSide.to = secondsSince(startedAt);
-    spinUntil([] { return false; }, 1000);
     userSide.from = secondsSince(startedAt);
     ASSERT_EQ(runTool(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), user }), 0);
     userSide.to = secondsSince(startedAt);
