@@ -31,18 +31,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cat >"$T/pa.pa" <<PA
-load-module module-native-protocol-unix auth-anonymous=1 socket=$T/pulse.sock
-load-module module-null-sink sink_name=spk rate=48000 channels=2
-load-module module-null-sink sink_name=micfeed rate=16000 channels=1
-load-module module-virtual-source source_name=vmic master=micfeed.monitor source_properties=device.class=sound
-set-default-sink spk
-set-default-source vmic
-PA
-pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n -F "$T/pa.pa" --disable-shm=yes \
-  --log-target=file:"$T/pa.log" >/dev/null 2>&1 & pids+=($!)
-export PULSE_SERVER=unix:$T/pulse.sock
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/test-sound-server.sh"
+start_test_sound_server
 
 export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland KDE_FULL_SESSION=true
 export MIVATO_WAYLAND_LOGS=$T

@@ -60,21 +60,8 @@ for _ in $(seq 100); do [ -s "$T/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$T/display")
 trayer --edge top --align right --widthtype request --height 24 >"$T/trayer.log" 2>&1 & pids+=($!)
 
-# The application counts filter and null sources as virtual devices and only
-# sound cards as microphones, so vmic claims to be a sound card
-# (device.class=sound); otherwise the desktop would have no microphone at all.
-cat >"$T/pa.pa" <<PA
-load-module module-native-protocol-unix auth-anonymous=1 socket=$T/pulse.sock
-load-module module-null-sink sink_name=spk rate=48000 channels=2
-load-module module-null-sink sink_name=micfeed rate=16000 channels=1
-load-module module-virtual-source source_name=vmic master=micfeed.monitor source_properties=device.class=sound
-set-default-sink spk
-set-default-source vmic
-PA
-pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n -F "$T/pa.pa" --disable-shm=yes \
-  --log-target=file:"$T/pa.log" >/dev/null 2>&1 & pids+=($!)
-export PULSE_SERVER=unix:$T/pulse.sock
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/test-sound-server.sh"
+start_test_sound_server
 
 printf 'test-password' | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
 
