@@ -25,14 +25,13 @@
 #include "platform/audio/PulseClient.h"
 #include "platform/x11/X11HotkeySource.h"
 #include "speech/engines/ParakeetASREngine.h"
+#include "support/SpinUntil.h"
 #include "text/TextPostProcessor.h"
 
 #include <QApplication>
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -45,8 +44,15 @@
 #include <vector>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 
 namespace {
+// Waits look often, in short turns with a fifth of a millisecond's sleep
+// between, so what they wait for is seen soon after it happens; they handle
+// what is queued before their first look.
+constexpr test::Turning closely { .eventsFirst = true, .slice = 2ms, .pause = 200us };
+
 std::int64_t monotonicNanoseconds()
 {
     timespec now {};
@@ -58,19 +64,6 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
-}
-
-bool waitUntil(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        if (condition())
-            return true;
-        QThread::usleep(200);
-    }
-    return condition();
 }
 
 // Forwards to the real engine and times each transcription, keeping its samples.
@@ -157,7 +150,7 @@ public:
     Target()
     {
         process_.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), QStringList {});
-        ready_ = waitUntil([&] { return read(), ready_; }, 10000);
+        ready_ = spinUntil([&] { return read(), ready_; }, 10s, closely);
     }
     ~Target()
     {
@@ -188,7 +181,7 @@ void play(const QString& wav)
 {
     QProcess player;
     player.start(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), wav });
-    waitUntil([&] { return player.state() == QProcess::NotRunning; }, 60000);
+    spinUntil([&] { return player.state() == QProcess::NotRunning; }, 60s, closely);
 }
 
 QCoro::Task<double> bareRecognition(ASREngine& engine, std::vector<float> samples)
@@ -263,24 +256,24 @@ int main(int argc, char** argv)
                 keys.post(key, true);
                 if (!pushToTalk)
                     keys.post(key, false);
-                if (!waitUntil([&] { return panel.recording; }, 10000)) {
+                if (!spinUntil([&] { return panel.recording; }, 10s, closely)) {
                     std::fprintf(stderr, "the dictation did not start\n");
                     return 1;
                 }
                 play(wav);
                 // Let the last buffers of the sink's monitor reach the capture.
-                waitUntil([] { return false; }, 100);
+                spinUntil([] { return false; }, 100ms, closely);
                 const std::size_t before = target.changes();
                 const std::int64_t ended = monotonicNanoseconds();
                 keys.post(key, !pushToTalk);
                 if (!pushToTalk)
                     keys.post(key, false);
-                if (!waitUntil([&] { return target.read(), target.changes() > before; }, 60000)) {
+                if (!spinUntil([&] { return target.read(), target.changes() > before; }, 60s, closely)) {
                     std::fprintf(stderr, "no text arrived (%s)\n", qPrintable(lastNotice));
                     return 1;
                 }
                 latencies.push_back(double(target.stamps()[before] - ended) / 1e9);
-                waitUntil([&] { return state.recordingState() == RecordingState::idle; }, 30000);
+                spinUntil([&] { return state.recordingState() == RecordingState::idle; }, 30s, closely);
                 inRun.push_back(timed->lastSeconds);
                 audioSeconds = double(timed->lastSamples.size()) / 16000.0;
                 auto recognising = bareRecognition(*real, timed->lastSamples);
@@ -289,7 +282,7 @@ int main(int argc, char** argv)
                 ratios.push_back(latencies.back() / inRun.back());
                 added.push_back(latencies.back() - inRun.back());
                 // The toggle's debounce and the next key event stay apart.
-                waitUntil([] { return false; }, 300);
+                spinUntil([] { return false; }, 300ms, closely);
             }
             const double endToPaste = median(latencies);
             const double bareAsr = median(bare);

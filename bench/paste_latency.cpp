@@ -11,6 +11,7 @@
 #include "dictation/ClipboardPasteDelivery.h"
 #include "dictation/EventTapHotkeyMonitor.h"
 #include "platform/x11/X11HotkeySource.h"
+#include "support/SpinUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,26 +27,20 @@
 #include <vector>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+// Waits look often, in short turns with a fifth of a millisecond's sleep
+// between, so what they wait for is seen soon after it happens; they handle
+// what is queued before their first look.
+constexpr test::Turning closely { .eventsFirst = true, .slice = 2ms, .pause = 200us };
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
-}
-
-bool waitUntil(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        if (condition())
-            return true;
-        QThread::usleep(200);
-    }
-    return condition();
 }
 
 xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
@@ -118,7 +113,7 @@ int main(int argc, char** argv)
     QProcess targetProcess;
     targetProcess.setProcessEnvironment(env);
     targetProcess.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), {});
-    if (!waitUntil([&] { return targetProcess.canReadLine(); }, 10000)) {
+    if (!spinUntil([&] { return targetProcess.canReadLine(); }, 10s, closely)) {
         std::fprintf(stderr, "the paste target did not come up\n");
         return 1;
     }
@@ -141,7 +136,7 @@ int main(int argc, char** argv)
         std::optional<TextDeliveryResult> result;
         const long long start = nowNs();
         auto task = run(delivery, token, result);
-        waitUntil([&] { return result.has_value(); }, 15000);
+        spinUntil([&] { return result.has_value(); }, 15s, closely);
         const long long end = nowNs();
         if (const auto stamp = target.stampOf(token); stamp && result == TextDeliveryResult::delivered) {
             pasted.push_back(double(*stamp - start) / 1e6);
@@ -154,7 +149,7 @@ int main(int argc, char** argv)
         xclip.start(QStringLiteral("xclip"), { "-selection", "clipboard", "-i" });
         xclip.write(bareToken.toUtf8());
         xclip.closeWriteChannel();
-        waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
+        spinUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5s, closely);
         QThread::msleep(50);
         const long long bareStart = nowNs();
         xcb_test_fake_input(keys, XCB_KEY_PRESS, control, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -163,7 +158,7 @@ int main(int argc, char** argv)
         xcb_test_fake_input(keys, XCB_KEY_RELEASE, control, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(keys);
         std::optional<long long> bareStamp;
-        waitUntil([&] { return (bareStamp = target.stampOf(bareToken)).has_value(); }, 5000);
+        spinUntil([&] { return (bareStamp = target.stampOf(bareToken)).has_value(); }, 5s, closely);
         if (bareStamp)
             bare.push_back(double(*bareStamp - bareStart) / 1e6);
     }

@@ -13,32 +13,25 @@
 #include "dictation/EventTapHotkeyMonitor.h"
 #include "platform/desktop/DesktopInputBackends.h"
 #include "platform/desktop/PortalHotkeySource.h"
+#include "support/SpinUntil.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <chrono>
 #include <cstdio>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 
 namespace {
 constexpr std::int64_t keyD = 2, leftControl = 59, leftOption = 58;
 
-bool waitUntil(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        if (condition())
-            return true;
-        QThread::usleep(200);
-    }
-    return condition();
-}
+// Waits look often, in short turns with a fifth of a millisecond's sleep
+// between, so what they wait for is seen soon after it happens; they handle
+// what is queued before their first look.
+constexpr test::Turning closely { .eventsFirst = true, .slice = 2ms, .pause = 200us };
 
 long long nowNs()
 {
@@ -73,7 +66,7 @@ int main(int argc, char** argv)
         run(delivery, text, result);
     };
     monitor.start();
-    if (portal && !waitUntil([&] { return portal->isReady(); }, 10000)) {
+    if (portal && !spinUntil([&] { return portal->isReady(); }, 10s, closely)) {
         std::fprintf(stderr, "the portal sessions did not start\n");
         return 1;
     }
@@ -85,17 +78,17 @@ int main(int argc, char** argv)
         while (target.canReadLine())
             lines.append(QString::fromUtf8(target.readLine()).trimmed());
     };
-    if (!waitUntil(
+    if (!spinUntil(
             [&] {
                 target.waitForReadyRead(1);
                 readLines();
                 return lines.contains(QStringLiteral("ready"));
             },
-            10000)) {
+            10s, closely)) {
         std::fprintf(stderr, "the paste target never took the focus\n");
         return 1;
     }
-    waitUntil([] { return false; }, 500);
+    spinUntil([] { return false; }, 500ms, closely);
 
     auto sendChord = [&](bool down) {
         if (portal) {
@@ -111,14 +104,14 @@ int main(int argc, char** argv)
             { down ? QStringLiteral("keydown") : QStringLiteral("keyup"), QStringLiteral("ctrl+alt+d") });
     };
     sendChord(true);
-    if (!waitUntil([&] { return held; }, 5000)) {
+    if (!spinUntil([&] { return held; }, 5s, closely)) {
         std::fprintf(stderr, "the shortcut press never arrived\n");
         return 1;
     }
     const long long released = nowNs();
     sendChord(false);
     long long stamp = 0;
-    const bool landed = waitUntil(
+    const bool landed = spinUntil(
         [&] {
             readLines();
             for (const QString& line : lines)
@@ -126,8 +119,8 @@ int main(int argc, char** argv)
                     stamp = line.section(QLatin1Char(' '), 1, 1).toLongLong();
             return stamp != 0;
         },
-        10000);
-    waitUntil([&] { return result.has_value(); }, 10000);
+        10s, closely);
+    spinUntil([&] { return result.has_value(); }, 10s, closely);
     target.kill();
     target.waitForFinished();
     if (!landed) {

@@ -18,6 +18,7 @@
 #include "speech/models/ModelStore.h"
 #include "support/AwaitTask.h"
 #include "support/LogCapture.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/translation/APIKeyStoreError.h"
 #include "text/translation/MemoryAPIKeyStore.h"
@@ -26,7 +27,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,7 +37,9 @@ using test::ControlledEngine;
 using test::EngineControl;
 using test::FakeCapture;
 using test::LogCapture;
+using test::spinUntil;
 using test::TempHome;
+using namespace std::chrono_literals;
 
 namespace {
 const ModelDescriptor& catalogueModel(const char* identifier)
@@ -73,18 +75,6 @@ QCoro::Task<void> thenMark(QCoro::Task<void> task, bool* done)
 {
     co_await std::move(task);
     *done = true;
-}
-
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 void copyFolder(const QString& from, const QString& to)
@@ -252,7 +242,7 @@ TEST_F(AppEnvironmentTest, ModelSwitchTable)
     EXPECT_EQ(environment->engine(), before);
     EXPECT_TRUE(before->isReady());
     environment->hotkey().onCancel();
-    ASSERT_TRUE(spinUntil([&] { return !environment->coordinator()->hasSession(); }));
+    ASSERT_TRUE(spinUntil([&] { return !environment->coordinator()->hasSession(); }, 20s));
 
     EXPECT_EQ(test::run(environment->switchModel(senseVoice())), ModelSwitchOutcome::switched());
     EXPECT_EQ(preferences.activeModelIdentifier(), senseVoice().identifier);
@@ -352,15 +342,15 @@ TEST_F(AppEnvironmentTest, OverlappingStartsPrepareOnceAndTheTryOutGetsTheNextDi
     EXPECT_FALSE(trialReturned);
 
     control->release();
-    ASSERT_TRUE(spinUntil([&] { return firstDone && trialReturned; }));
+    ASSERT_TRUE(spinUntil([&] { return firstDone && trialReturned; }, 20s));
     EXPECT_EQ(control->prepares, 1);
     ASSERT_TRUE(environment->coordinator());
     EXPECT_TRUE(environment->coordinator()->hasTrialSink());
 
     ASSERT_TRUE(environment->hotkey().onPressStart(ShortcutAction::toggleRecording));
-    ASSERT_TRUE(spinUntil([&] { return capture->capturing; }));
+    ASSERT_TRUE(spinUntil([&] { return capture->capturing; }, 20s));
     environment->hotkey().onPressEnd();
-    ASSERT_TRUE(spinUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(spinUntil([&] { return result.has_value(); }, 20s));
     EXPECT_EQ(*result, ShortcutTrialResult(QStringLiteral("hello world")));
     EXPECT_FALSE(environment->coordinator()->hasTrialSink());
 }
@@ -487,7 +477,7 @@ TEST_F(OutsideTestHost, TheWatchedFolderFollowsItsPreferenceAndFeedsTheQueue)
     preferences.setWatchedFolderPath(folder);
     ASSERT_TRUE(environment->folderWatcher().watcher());
     test::writeFile(folder + QStringLiteral("/talk.wav"), QByteArray(4096, '\0'));
-    EXPECT_TRUE(spinUntil([&] { return !environment->transcriptionQueue()->jobs().isEmpty(); }));
+    EXPECT_TRUE(spinUntil([&] { return !environment->transcriptionQueue()->jobs().isEmpty(); }, 20s));
 
     preferences.setWatchedFolderPath(std::nullopt);
     EXPECT_FALSE(environment->folderWatcher().watcher());
@@ -499,5 +489,5 @@ TEST_F(OutsideTestHost, AnUnavailableWatchedFolderIsShownAsTheLastError)
     auto environment = make(controlled);
 
     ASSERT_TRUE(environment->folderWatcher().watcher());
-    EXPECT_TRUE(spinUntil([&] { return state.lastError().has_value(); }));
+    EXPECT_TRUE(spinUntil([&] { return state.lastError().has_value(); }, 20s));
 }

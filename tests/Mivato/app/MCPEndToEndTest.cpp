@@ -22,6 +22,7 @@
 #include "support/FakeNotificationServer.h"
 #include "support/LogCapture.h"
 #include "support/PrivateXvfb.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/vocabulary/VocabularyPostProcessor.h"
 #include "text/vocabulary/VocabularyStore.h"
@@ -31,7 +32,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -47,23 +47,12 @@ using namespace mivato;
 using namespace mivato::test;
 using nlohmann::json;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 using Outcome = MCPCallJournalEntry::Outcome;
 
 namespace {
 const QString bridgePath = QStringLiteral(MIVATO_BINARY_DIR "/bin/mivato-mcp");
 const QString applicationPath = QStringLiteral(MIVATO_BINARY_DIR "/bin/Mivato");
-
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 10'000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 VocabularyEntry rule(const QString& word, const QString& replacement)
 {
@@ -120,7 +109,7 @@ pid_t socketServerPid(const QString& path)
 
 bool processGone(pid_t pid)
 {
-    return spinUntil([pid] { return ::kill(pid, 0) != 0; }, 10'000);
+    return spinUntil([pid] { return ::kill(pid, 0) != 0; }, 10s);
 }
 
 // Whether the test runs on a session bus of its own; when not, runs it again
@@ -224,7 +213,7 @@ private:
 // The one pending confirmation, after the event loop had the chance to post it.
 std::optional<MCPConfirmationQueue::PendingConfirmation> onlyPending(const MCPViewActions& actions)
 {
-    spinUntil([&] { return !actions.pendingConfirmations().empty(); }, 2000);
+    spinUntil([&] { return !actions.pendingConfirmations().empty(); }, 2s);
     const auto pending = actions.pendingConfirmations();
     if (pending.size() != 1)
         return std::nullopt;
@@ -414,7 +403,7 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
 
     const json aborted = client.step("model_install_aborted");
     EXPECT_TRUE(aborted["result"].contains("thrown")) << aborted;
-    EXPECT_TRUE(spinUntil([] { return ModelNetworkGate::runningDownloads() == 0; }));
+    EXPECT_TRUE(spinUntil([] { return ModelNetworkGate::runningDownloads() == 0; }, 10s));
     const auto installedNow = environment.modelStore()->installedModels();
     EXPECT_EQ(installedNow.size(), 2);
     EXPECT_FALSE(std::any_of(installedNow.begin(), installedNow.end(),
@@ -549,9 +538,9 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     EXPECT_TRUE(stopped["result"].contains("thrown")) << stopped;
     EXPECT_FALSE(stopped["progress"].empty()) << stopped;
     EXPECT_TRUE(stopped["cancelSent"].get<bool>()) << stopped;
-    EXPECT_TRUE(spinUntil([&] { return longJobCancelled; }, 30'000));
-    EXPECT_TRUE(spinUntil([&] { return actions.journalEntries().size() == journalBeforeAbort + 1; }));
-    EXPECT_TRUE(spinUntil([&] { return !environment.transcriptionQueue()->isBusy(); }));
+    EXPECT_TRUE(spinUntil([&] { return longJobCancelled; }, 30s));
+    EXPECT_TRUE(spinUntil([&] { return actions.journalEntries().size() == journalBeforeAbort + 1; }, 10s));
+    EXPECT_TRUE(spinUntil([&] { return !environment.transcriptionQueue()->isBusy(); }, 10s));
 
     // The switch written off while the server still listens.
     preferences.setMCPEnabled(false);
@@ -567,7 +556,7 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     client.answer({ { "socketPath", socketPath.toStdString() } });
     const json foreign = client.step("foreign_peer");
     EXPECT_EQ(foreign["foreign"], json::parse(R"({"closed":true,"received":0})")) << foreign;
-    EXPECT_TRUE(spinUntil([&] { return !logs.messages("mcp-socket").isEmpty(); }));
+    EXPECT_TRUE(spinUntil([&] { return !logs.messages("mcp-socket").isEmpty(); }, 10s));
     EXPECT_THAT(logs.messages("mcp-socket").join("\n").toStdString(),
         HasSubstr("rejected mcp socket peer: executableRejected("));
     EXPECT_EQ(actions.journalEntries().size(), journalBeforeStranger);

@@ -4,6 +4,7 @@
 // which provides the session bus and keyring.
 #include "Mivato/platform/audio/PulseTestServer.h"
 #include "support/PrivateXvfb.h"
+#include "support/SpinUntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +23,9 @@ using namespace std::chrono_literals;
 namespace {
 const QString program = QStringLiteral(MIVATO_BINARY_DIR "/bin/Mivato");
 const QString pasteTarget = QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target");
+// Everything these tests wait for happens in other programs, and each look runs
+// xwininfo or reads the application's files: ten looks a second are plenty.
+constexpr std::chrono::milliseconds lookEvery = 100ms;
 
 // Reads a child's merged output as it arrives.
 struct Child {
@@ -68,7 +72,7 @@ protected:
         tray.process->start(QStringLiteral("trayer"),
             { "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24" });
         ASSERT_TRUE(tray.process->waitForStarted());
-        ASSERT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"panel\"")); }));
+        ASSERT_TRUE(test::pollUntil([&] { return tree().contains(QStringLiteral("\"panel\"")); }, 20s, lookEvery));
     }
 
     QProcessEnvironment environment() const
@@ -134,17 +138,6 @@ protected:
                         return true;
         return false;
     }
-    static bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeout.count()) {
-            if (condition())
-                return true;
-            QThread::msleep(100);
-        }
-        return condition();
-    }
     static int stop(Child& app, std::chrono::milliseconds* took = nullptr)
     {
         QElapsedTimer clock;
@@ -168,11 +161,12 @@ protected:
 TEST_F(MivatoEndToEndTest, AFirstRunOpensOnlyTheOnboardingWindow)
 {
     auto app = start(program);
-    ASSERT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }))
+    ASSERT_TRUE(
+        test::pollUntil([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }, 20s, lookEvery))
         << app->output.constData();
     QThread::msleep(500);
     EXPECT_FALSE(tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")));
-    EXPECT_TRUE(waitUntil([&] { return trayHoldsIcon(); })) << tree().toStdString();
+    EXPECT_TRUE(test::pollUntil([&] { return trayHoldsIcon(); }, 20s, lookEvery)) << tree().toStdString();
     EXPECT_EQ(stop(*app), 0);
 }
 
@@ -187,7 +181,7 @@ TEST_F(MivatoEndToEndTest, ADictationLandsInTheFocusedFieldAndInTheHistory)
     auto app = start(program);
     ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
     EXPECT_TRUE(tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x"))) << tree().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return trayHoldsIcon(); })) << tree().toStdString();
+    EXPECT_TRUE(test::pollUntil([&] { return trayHoldsIcon(); }, 20s, lookEvery)) << tree().toStdString();
 
     // The text field takes the focus from the main window.
     auto target = start(pasteTarget);
@@ -202,13 +196,15 @@ TEST_F(MivatoEndToEndTest, ADictationLandsInTheFocusedFieldAndInTheHistory)
 
     // The record is written before the paste and its outcome after it.
     QFile history(dataFolder() + QStringLiteral("/history.jsonl"));
-    waitUntil([&] {
-        if (!history.open(QIODevice::ReadOnly))
-            return false;
-        const bool settled = !history.readAll().contains("\"pending\"");
-        history.close();
-        return settled;
-    });
+    test::pollUntil(
+        [&] {
+            if (!history.open(QIODevice::ReadOnly))
+                return false;
+            const bool settled = !history.readAll().contains("\"pending\"");
+            history.close();
+            return settled;
+        },
+        20s, lookEvery);
     ASSERT_TRUE(history.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = history.readAll().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 1) << history.fileName().toStdString();
@@ -223,7 +219,8 @@ TEST_F(MivatoEndToEndTest, ADictationLandsInTheFocusedFieldAndInTheHistory)
 TEST_F(MivatoEndToEndTest, FilesOpenedWithASecondCopyReachTheRunningOne)
 {
     auto app = start(program);
-    ASSERT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }))
+    ASSERT_TRUE(
+        test::pollUntil([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }, 20s, lookEvery))
         << app->output.constData();
     for (const char* name : { "a.wav", "b.mp3" }) {
         QFile file(home.filePath(QString::fromLatin1(name)));
@@ -237,7 +234,8 @@ TEST_F(MivatoEndToEndTest, FilesOpenedWithASecondCopyReachTheRunningOne)
     ASSERT_TRUE(second->waitForFinished(15000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0) << second->readAll().constData();
-    EXPECT_TRUE(waitUntil([&] { return tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")); }))
+    EXPECT_TRUE(test::pollUntil(
+        [&] { return tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")); }, 20s, lookEvery))
         << tree().toStdString() << app->output.constData();
     EXPECT_EQ(stop(*app), 0);
 }

@@ -17,40 +17,32 @@
 #include "support/LanguageGuard.h"
 #include "support/LocalHTTPServer.h"
 #include "support/PrivateXvfb.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/translation/KeychainAPIKeyStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 using namespace mivato;
+using mivato::test::spinUntil;
 using test::LocalHTTPServer;
+using namespace std::chrono_literals;
 using Reply = LocalHTTPServer::Reply;
 
 namespace {
 constexpr std::int64_t keyK = 40;
+// Waits that sleep a little between looks: the dictation's threads and the
+// desktop's programs need the processor more than a busy wait does.
+constexpr test::Turning unhurried { .pause = 2ms };
 
 bool inTestEnvironment()
 {
     return qEnvironmentVariableIsSet("MIVATO_TEST_ENV");
-}
-
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 // Sets an environment variable for the test's lifetime.
@@ -143,7 +135,7 @@ protected:
         lines.clear();
         target.setProcessEnvironment(xvfb.environment());
         target.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), {});
-        ASSERT_TRUE(spinUntil([&] { return targetLines().contains("ready"); }, 10000));
+        ASSERT_TRUE(spinUntil([&] { return targetLines().contains("ready"); }, 10s, unhurried));
     }
 
     void TearDown() override
@@ -163,7 +155,8 @@ protected:
             std::make_shared<MicrophoneCapture>(std::make_shared<PulseClient>(pulse.address())), nullptr,
             AppEnvironment::EngineFactory {}, nullptr, std::nullopt, preferences, options);
         ASSERT_TRUE(
-            spinUntil([&] { return environment->translationReadiness().which == TranslationReadiness::Case::ready; }));
+            spinUntil([&] { return environment->translationReadiness().which == TranslationReadiness::Case::ready; },
+                20s, unhurried));
         test::run(environment->startDictation());
         ASSERT_TRUE(environment->coordinator()) << state.lastError().value_or("").toStdString();
     }
@@ -173,24 +166,24 @@ protected:
         QProcess process;
         process.setProcessEnvironment(xvfb.environment());
         process.start(QStringLiteral("xdotool"), arguments);
-        ASSERT_TRUE(spinUntil([&] { return process.state() == QProcess::NotRunning; }, 10000));
+        ASSERT_TRUE(spinUntil([&] { return process.state() == QProcess::NotRunning; }, 10s, unhurried));
     }
 
     // One translating dictation of the spoken sample, by the shortcut.
     void dictate()
     {
         xdotool({ "key", "ctrl+alt+k" });
-        ASSERT_TRUE(spinUntil([&] { return environment->capture().isCapturing(); }));
+        ASSERT_TRUE(spinUntil([&] { return environment->capture().isCapturing(); }, 20s, unhurried));
         QThread::msleep(300);
         QProcess player;
         player.start(QStringLiteral("paplay"),
             { "-s", QString::fromUtf8(pulse.address()), "-d", "micfeed", models->filePath("speech.wav") });
-        ASSERT_TRUE(spinUntil([&] { return player.state() == QProcess::NotRunning; }));
+        ASSERT_TRUE(spinUntil([&] { return player.state() == QProcess::NotRunning; }, 20s, unhurried));
         QCoreApplication::processEvents();
         QThread::msleep(300);
         xdotool({ "key", "ctrl+alt+k" });
-        ASSERT_TRUE(spinUntil([&] { return state.recordingState() == RecordingState::processing; }, 5000));
-        ASSERT_TRUE(spinUntil([&] { return state.recordingState() == RecordingState::idle; }, 30000));
+        ASSERT_TRUE(spinUntil([&] { return state.recordingState() == RecordingState::processing; }, 5s, unhurried));
+        ASSERT_TRUE(spinUntil([&] { return state.recordingState() == RecordingState::idle; }, 30s, unhurried));
     }
 
     QStringList targetLines()
@@ -243,8 +236,9 @@ TEST_F(TranslationEndToEndTest, TheKeyringDecidesTheReadiness)
     options.translation.baseURL = server.url();
     AppEnvironment built(state, nullptr, nullptr, {}, nullptr, std::nullopt, preferences, options);
     EXPECT_FALSE(built.makeTranslationSections().isPlaceholder);
-    ASSERT_TRUE(spinUntil(
-        [&] { return built.translationReadiness().which != TranslationReadiness::Case::keychainUnavailable; }));
+    ASSERT_TRUE(
+        spinUntil([&] { return built.translationReadiness().which != TranslationReadiness::Case::keychainUnavailable; },
+            20s, unhurried));
     const TranslationReadiness ready = built.translationReadiness();
     ASSERT_EQ(ready.which, TranslationReadiness::Case::ready);
     EXPECT_EQ(ready.settings->model, QStringLiteral("openrouter/free"));
@@ -253,7 +247,8 @@ TEST_F(TranslationEndToEndTest, TheKeyringDecidesTheReadiness)
     test::run(keyStore.saveKey(QString()));
     built.makeTranslationSections().integrationsActions.storedKeyChanged();
     ASSERT_TRUE(
-        spinUntil([&] { return built.translationReadiness().which == TranslationReadiness::Case::notConfigured; }));
+        spinUntil([&] { return built.translationReadiness().which == TranslationReadiness::Case::notConfigured; }, 20s,
+            unhurried));
 }
 
 TEST_F(TranslationEndToEndTest, TheTranslationIsPastedAndRecordedWithItsOriginal)
@@ -262,7 +257,7 @@ TEST_F(TranslationEndToEndTest, TheTranslationIsPastedAndRecordedWithItsOriginal
     build();
     dictate();
 
-    ASSERT_TRUE(spinUntil([&] { return pastedText() == QStringLiteral("Hallo Welt"); }, 10000))
+    ASSERT_TRUE(spinUntil([&] { return pastedText() == QStringLiteral("Hallo Welt"); }, 10s, unhurried))
         << pastedText().toStdString();
     const TranscriptRecord record = lastRecord();
     EXPECT_EQ(record.text, QStringLiteral("Hallo Welt"));
@@ -294,13 +289,13 @@ TEST_F(TranslationEndToEndTest, ARefusedTranslationPastesTheOriginalAndSaysWhy)
         dictate();
 
         const TranscriptRecord record = lastRecord();
-        ASSERT_TRUE(spinUntil([&] { return !pastedText().isEmpty() && pastedText() == record.text; }, 10000))
+        ASSERT_TRUE(spinUntil([&] { return !pastedText().isEmpty() && pastedText() == record.text; }, 10s, unhurried))
             << pastedText().toStdString();
         EXPECT_EQ(record.originalText, std::nullopt);
         ASSERT_TRUE(record.translation);
         ASSERT_TRUE(record.translation->failureReason);
         EXPECT_FALSE(record.translation->failureReason->isEmpty());
-        ASSERT_TRUE(spinUntil([&] { return !notifications.received.isEmpty(); }, 10000));
+        ASSERT_TRUE(spinUntil([&] { return !notifications.received.isEmpty(); }, 10s, unhurried));
         EXPECT_EQ(notifications.received.back().body, *record.translation->failureReason);
 
         // Only a rejected key is remembered for the integrations screen, until the key changes.

@@ -17,32 +17,22 @@
 #include "speech/decoding/MediaProbeOutcome.h"
 #include "speech/engines/FileTranscribing.h"
 #include "support/LogCapture.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 
 namespace {
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 void settle()
 {
     for (int i = 0; i < 20; ++i)
@@ -279,7 +269,7 @@ protected:
 
     std::shared_ptr<PendingCall> transcription(qsizetype number)
     {
-        EXPECT_TRUE(spinUntil([&] { return transcriber.calls.size() >= number; }));
+        EXPECT_TRUE(spinUntil([&] { return transcriber.calls.size() >= number; }, 3s));
         return transcriber.calls.size() >= number ? transcriber.calls.at(number - 1) : nullptr;
     }
 
@@ -296,7 +286,7 @@ protected:
 
     void waitUntilIdle()
     {
-        EXPECT_TRUE(spinUntil([&] { return !queue->isBusy(); }));
+        EXPECT_TRUE(spinUntil([&] { return !queue->isBusy(); }, 3s));
         settle();
     }
 };
@@ -519,7 +509,7 @@ TEST_F(CallRecordingCoordinatorTest, TwoCallsPendingAtOnceAreEachFinishedByTheir
     EXPECT_EQ(coordinator->pendingTranscripts().size(), 2u);
     transcription(1)->succeed(words(QStringLiteral("one"), 0));
     transcription(2)->succeed(words(QStringLiteral("two"), 0));
-    EXPECT_TRUE(spinUntil([&] { return record(first).state == CallRecordingState::ready(); }));
+    EXPECT_TRUE(spinUntil([&] { return record(first).state == CallRecordingState::ready(); }, 3s));
     EXPECT_EQ(record(second).state, CallRecordingState::transcribing(0));
     transcription(3)->succeed(words(QStringLiteral("three"), 0));
     transcription(4)->fail(std::make_exception_ptr(std::runtime_error("broken")));
@@ -630,7 +620,7 @@ TEST_F(CallRecordingCoordinatorTest, ThePanelIsShownForTheCallOnlyWhileNoDictati
     capture->onCaptureBegan(0.3);
     settle();
     EXPECT_EQ(panel.events.last(), QStringLiteral("show recording call"));
-    ASSERT_TRUE(spinUntil([&] { return panel.events.last() == QStringLiteral("hide"); }));
+    ASSERT_TRUE(spinUntil([&] { return panel.events.last() == QStringLiteral("hide"); }, 3s));
     coordinator->stopRecording();
     panel.events.clear();
 

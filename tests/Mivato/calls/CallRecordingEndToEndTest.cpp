@@ -22,11 +22,11 @@
 #include "speech/engines/ActiveModelFileTranscriber.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelFolderLocating.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,27 +35,17 @@
 #include <gtest/gtest.h>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 
 namespace {
-bool spinUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 // Runs a tool to its end while the event loop keeps going; its exit code,
 // and what it printed in `output`.
 int runTool(const QString& program, const QStringList& arguments, QString* output = nullptr)
 {
     QProcess process;
     process.start(program, arguments);
-    spinUntil([&] { return process.state() == QProcess::NotRunning; }, 60000);
+    spinUntil([&] { return process.state() == QProcess::NotRunning; }, 60s);
     if (output)
         *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -212,11 +202,11 @@ TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothS
 
     calls->startRecording();
     ASSERT_TRUE(calls->isRecording()) << calls->notice().value_or(QString()).toStdString();
-    ASSERT_TRUE(spinUntil([&] { return panel.recordingShownAt.has_value(); }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return panel.recordingShownAt.has_value(); }, 10s));
     ASSERT_EQ(store.list().size(), 1u);
     const QUuid id = store.list()[0].id;
     const QDateTime startedAt = *panel.recordingShownAt;
-    spinUntil([] { return false; }, 500);
+    spinUntil([] { return false; }, 500ms);
 
     Stretch farSide, userSide;
     farSide.from = secondsSince(startedAt);
@@ -225,12 +215,12 @@ TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothS
         ASSERT_TRUE(room.load());
         ASSERT_EQ(runTool(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("spk"), far }), 0);
         farSide.to = secondsSince(startedAt);
-        spinUntil([] { return false; }, 1000);
+        spinUntil([] { return false; }, 1s);
     }
     userSide.from = secondsSince(startedAt);
     ASSERT_EQ(runTool(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), user }), 0);
     userSide.to = secondsSince(startedAt);
-    spinUntil([] { return false; }, 1000);
+    spinUntil([] { return false; }, 1s);
 
     calls->stopRecording();
     EXPECT_FALSE(calls->isRecording());
@@ -240,7 +230,7 @@ TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothS
             return listed.size() == 1 && listed[0].state.kind != CallRecordingState::Kind::transcribing
                 && listed[0].state.kind != CallRecordingState::Kind::recording;
         },
-        180000));
+        180s));
 
     const CallRecording record = store.list()[0];
     ASSERT_EQ(record.state, CallRecordingState::ready()) << record.state.reason.toStdString();

@@ -18,11 +18,10 @@
 #include "platform/desktop/WlCopyClipboard.h"
 #include "speech/engines/ParakeetASREngine.h"
 #include "support/AwaitTask.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/TextPostProcessor.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -30,28 +29,20 @@
 
 using namespace mivato;
 using namespace mivato::test;
+using namespace std::chrono_literals;
 
 namespace {
 constexpr std::int64_t keyD = 2, leftControl = 59, leftOption = 58;
 
-bool waitUntil(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (condition())
-            return true;
-        QThread::msleep(2);
-    }
-    return condition();
-}
+// Waits handle what is queued before their first look, and sleep a little
+// between looks, leaving the processor to the desktop's programs and the dictation.
+constexpr Turning desktopTurning { .eventsFirst = true, .pause = 2ms };
 
 QString runTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    waitUntil([&] { return process.state() == QProcess::NotRunning; }, 60000);
+    spinUntil([&] { return process.state() == QProcess::NotRunning; }, 60s, desktopTurning);
     return QString::number(process.exitCode());
 }
 
@@ -106,7 +97,8 @@ protected:
             [] { return std::nullopt; }, [this](const QString& text) { state.setLastError(text); }, nullptr,
             [] { return TranslationReadiness::notConfigured(); }, [](const QString&) {});
         coordinator->start();
-        ASSERT_TRUE(waitUntil([&] { return keys->isReady(); }, 10000)) << "the portal sessions did not start";
+        ASSERT_TRUE(spinUntil([&] { return keys->isReady(); }, 10s, desktopTurning))
+            << "the portal sessions did not start";
         // KWin adds the portal's keyboard and our shortcut a moment after the answers.
         QThread::msleep(500);
         startTarget();
@@ -120,14 +112,14 @@ protected:
     void startTarget()
     {
         target.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), {});
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(spinUntil(
             [&] {
                 target.waitForReadyRead(1);
                 while (target.canReadLine())
                     lines.append(QString::fromUtf8(target.readLine()).trimmed());
                 return lines.contains("ready");
             },
-            10000));
+            10s, desktopTurning));
         // The compositor hands the new window the keyboard focus.
         QThread::msleep(500);
     }
@@ -161,9 +153,9 @@ protected:
     }
     void waitForTheEnd()
     {
-        ASSERT_TRUE(waitUntil([&] { return state.recordingState() == RecordingState::processing; }, 5000))
+        ASSERT_TRUE(spinUntil([&] { return state.recordingState() == RecordingState::processing; }, 5s, desktopTurning))
             << panel.calls.join(", ").toStdString();
-        ASSERT_TRUE(waitUntil([&] { return state.recordingState() == RecordingState::idle; }, 30000));
+        ASSERT_TRUE(spinUntil([&] { return state.recordingState() == RecordingState::idle; }, 30s, desktopTurning));
     }
     void expectTheTextInTheFieldAndTheHistory()
     {
@@ -174,7 +166,7 @@ protected:
         // what the delivery concluded, and keeps the text either way.
         EXPECT_NE(records[0].outcome.kind, TranscriptDeliveryOutcome::Kind::pending);
         EXPECT_EQ(records[0].targetApplication, std::nullopt);
-        EXPECT_TRUE(waitUntil([&] { return targetText() == records[0].text; }, 5000))
+        EXPECT_TRUE(spinUntil([&] { return targetText() == records[0].text; }, 5s, desktopTurning))
             << "field reads " << targetText().toStdString() << ", history " << records[0].text.toStdString();
     }
 
@@ -201,7 +193,7 @@ protected:
 TEST_F(WaylandDictationEndToEndTest, HoldingTheCombinationIsPushToTalkAndTheTextLandsInTheWaylandField)
 {
     chord(true);
-    ASSERT_TRUE(waitUntil([&] { return panel.calls.contains("show recording"); }, 10000))
+    ASSERT_TRUE(spinUntil([&] { return panel.calls.contains("show recording"); }, 10s, desktopTurning))
         << panel.calls.join(", ").toStdString();
     speak();
     chord(false);
@@ -212,7 +204,7 @@ TEST_F(WaylandDictationEndToEndTest, HoldingTheCombinationIsPushToTalkAndTheText
 TEST_F(WaylandDictationEndToEndTest, TwoShortPressesStartAndStopADictation)
 {
     tap();
-    ASSERT_TRUE(waitUntil([&] { return panel.calls.contains("show recording"); }, 10000))
+    ASSERT_TRUE(spinUntil([&] { return panel.calls.contains("show recording"); }, 10s, desktopTurning))
         << panel.calls.join(", ").toStdString();
     speak();
     EXPECT_EQ(state.recordingState(), RecordingState::recording);

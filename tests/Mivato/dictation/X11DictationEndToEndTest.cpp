@@ -16,39 +16,29 @@
 #include "speech/engines/ParakeetASREngine.h"
 #include "support/AwaitTask.h"
 #include "support/PrivateXvfb.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/TextPostProcessor.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace mivato;
 using namespace mivato::test;
+using namespace std::chrono_literals;
 
 namespace {
-bool waitUntil(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (condition())
-            return true;
-        QThread::msleep(2);
-    }
-    return condition();
-}
+// Waits handle what is queued before their first look, and sleep a little
+// between looks, leaving the processor to the desktop's programs and the dictation.
+constexpr Turning desktopTurning { .eventsFirst = true, .pause = 2ms };
 
 QStringList runTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    waitUntil([&] { return process.state() == QProcess::NotRunning; }, 60000);
+    spinUntil([&] { return process.state() == QProcess::NotRunning; }, 60s, desktopTurning);
     return { QString::fromUtf8(process.readAllStandardOutput()), QString::number(process.exitCode()) };
 }
 
@@ -85,14 +75,14 @@ protected:
     {
         target.setProcessEnvironment(xvfb.environment());
         target.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), arguments);
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(spinUntil(
             [&] {
                 target.waitForReadyRead(1);
                 while (target.canReadLine())
                     lines.append(QString::fromUtf8(target.readLine()).trimmed());
                 return lines.contains("ready");
             },
-            10000));
+            10s, desktopTurning));
     }
     QString targetText()
     {
@@ -110,14 +100,15 @@ protected:
         coordinator.setFrontApplicationLookup([this] { return X11TargetApplication::focused(xvfb.display()); });
         coordinator.start();
         runTool(QStringLiteral("xdotool"), { "key", "Super_R" }, xvfb.environment());
-        ASSERT_TRUE(waitUntil([&] { return panel.calls.contains("show recording"); }, 10000))
+        ASSERT_TRUE(spinUntil([&] { return panel.calls.contains("show recording"); }, 10s, desktopTurning))
             << panel.calls.join(", ").toStdString();
         const QStringList played = runTool(QStringLiteral("paplay"),
             { "-d", "micfeed", folder->filePath("speech.wav") }, QProcessEnvironment::systemEnvironment());
         ASSERT_EQ(played.value(1), "0");
         runTool(QStringLiteral("xdotool"), { "key", "Super_R" }, xvfb.environment());
-        ASSERT_TRUE(waitUntil([&] { return state.recordingState() == RecordingState::processing; }, 5000));
-        ASSERT_TRUE(waitUntil([&] { return state.recordingState() == RecordingState::idle; }, 30000));
+        ASSERT_TRUE(
+            spinUntil([&] { return state.recordingState() == RecordingState::processing; }, 5s, desktopTurning));
+        ASSERT_TRUE(spinUntil([&] { return state.recordingState() == RecordingState::idle; }, 30s, desktopTurning));
     }
 
     static QTemporaryDir* folder;
@@ -158,7 +149,8 @@ TEST_F(X11DictationEndToEndTest, ASpokenDictationLandsInTheTextFieldAndInTheHist
     EXPECT_EQ(records[0].targetApplication, front->name);
     ASSERT_TRUE(records[0].duration);
     EXPECT_GT(*records[0].duration, 2.0);
-    EXPECT_TRUE(waitUntil([&] { return targetText() == records[0].text; }, 5000)) << targetText().toStdString();
+    EXPECT_TRUE(spinUntil([&] { return targetText() == records[0].text; }, 5s, desktopTurning))
+        << targetText().toStdString();
     EXPECT_EQ(state.lastError(), std::nullopt);
 }
 

@@ -5,22 +5,25 @@
 #include "platform/x11/X11HotkeySource.h"
 #include "support/LogCapture.h"
 #include "support/PrivateXvfb.h"
+#include "support/SpinUntil.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 using A = ShortcutAction;
 using T = ShortcutTrigger;
 
 namespace {
 constexpr std::int64_t leftControl = 59, keyK = 40, keyV = 9;
 constexpr std::uint64_t controlAlt = T::controlFlag | T::optionFlag;
+// The waits handle the X events queued so far before their first look, and
+// sleep a little between looks, leaving the processor to Xvfb and the probe.
+constexpr test::Turning desktopTurning { .eventsFirst = true, .pause = 5ms };
 
 // An Xvfb of its own with the probe window focused on it.
 class XvfbDesktop {
@@ -30,7 +33,7 @@ public:
     {
         probe_.setProcessEnvironment(environment());
         probe_.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_key_probe"), {});
-        ready_ = waitForProbe([](const QStringList& lines) { return lines.contains("ready"); }, 10000);
+        ready_ = waitForProbe([](const QStringList& lines) { return lines.contains("ready"); }, 10s);
     }
     ~XvfbDesktop()
     {
@@ -54,21 +57,9 @@ public:
 
     // Keeps the test's event loop turning (the monitor's events arrive
     // through it) until the condition holds over the probe's lines.
-    bool waitForProbe(const std::function<bool(const QStringList&)>& condition, int milliseconds = 5000)
+    bool waitForProbe(const std::function<bool(const QStringList&)>& condition, std::chrono::milliseconds timeout = 5s)
     {
-        return waitUntil([&] { return condition(probeLines()); }, milliseconds);
-    }
-    bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < milliseconds) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (condition())
-                return true;
-            QThread::msleep(5);
-        }
-        return condition();
+        return spinUntil([&] { return condition(probeLines()); }, timeout, desktopTurning);
     }
     QStringList probeLines()
     {
@@ -87,7 +78,7 @@ public:
         xdotool({ "key", "z" });
         const bool arrived = waitForProbe(
             [&](const QStringList& lines) { return lines.count(QStringLiteral("key release 0x7a -")) > before; });
-        waitUntil([] { return false; }, 50);
+        spinUntil([] { return false; }, 50ms, desktopTurning);
         return arrived;
     }
     int probeCount(const QString& prefix)
@@ -121,7 +112,7 @@ protected:
     }
     bool waitForCalls(std::vector<std::string> expected)
     {
-        return desktop.waitUntil([&] { return calls == expected; });
+        return spinUntil([&] { return calls == expected; }, 5s, desktopTurning);
     }
 
     XvfbDesktop desktop;
@@ -191,13 +182,13 @@ TEST_F(X11HotkeyMonitorTest, MouseButtonHoldsOrClicksByTiming)
     desktop.xdotool({ "mousemove", "100", "100" }); // over the probe window
     desktop.xdotool({ "mousedown", "8" });
     ASSERT_TRUE(waitForCalls({ "start mouse" }));
-    desktop.waitUntil([] { return false; }, 400);
+    spinUntil([] { return false; }, 400ms, desktopTurning);
     desktop.xdotool({ "mouseup", "8" });
     EXPECT_TRUE(waitForCalls({ "start mouse", "end" }));
 
     desktop.xdotool({ "mousedown", "8", "mouseup", "8" }); // one process: well inside 0.3 s
     EXPECT_TRUE(waitForCalls({ "start mouse", "end", "start mouse" }));
-    desktop.waitUntil([] { return false; }, 600); // two watchdog ticks: the click session goes on
+    spinUntil([] { return false; }, 600ms, desktopTurning); // two watchdog ticks: the click session goes on
     EXPECT_EQ(calls.size(), 3u);
     desktop.xdotool({ "click", "8" });
     EXPECT_TRUE(waitForCalls({ "start mouse", "end", "start mouse", "end" }));
@@ -238,7 +229,7 @@ TEST_F(X11HotkeyMonitorTest, LetterCombinationStillFiresAfterALayoutSwitch)
 {
     startWith({ { { A::toggleRecording, T::combination(keyK, T::controlFlag) } } });
     desktop.run(QStringLiteral("setxkbmap"), { "-display", desktop.display(), "dvorak" });
-    desktop.waitUntil([] { return false; }, 300); // the mapping change reaches the monitor
+    spinUntil([] { return false; }, 300ms, desktopTurning); // the mapping change reaches the monitor
     desktop.xdotool({ "key", "ctrl+k" });
     EXPECT_TRUE(waitForCalls({ "start toggleRecording" }));
     ASSERT_TRUE(desktop.settle());
@@ -296,9 +287,9 @@ TEST_F(X11HotkeyMonitorTest, HeldKeyRepeatsArriveAsFurtherPresses)
     };
     ASSERT_FALSE(source.open());
     desktop.xdotool({ "keydown", "Escape" });
-    desktop.waitUntil([] { return false; }, 1200);
+    spinUntil([] { return false; }, 1200ms, desktopTurning);
     desktop.xdotool({ "keyup", "Escape" });
-    desktop.waitUntil([&] { return releases > 0; });
+    spinUntil([&] { return releases > 0; }, 5s, desktopTurning);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(releases, 1);
     EXPECT_GT(repeats, 0);

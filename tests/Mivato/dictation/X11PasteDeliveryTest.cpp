@@ -9,11 +9,9 @@
 #include "platform/x11/X11KeyboardGrabProbe.h"
 #include "support/LogCapture.h"
 #include "support/PrivateXvfb.h"
+#include "support/SpinUntil.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 #include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -22,9 +20,16 @@
 #include <xcb/xcb.h>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 using R = TextDeliveryResult;
 
 namespace {
+// Waits keep this thread's event loop turning, so the clipboard we own answers
+// its readers meanwhile. They handle what is queued before their first look,
+// and sleep a little between looks, leaving the processor to Xvfb and xclip.
+constexpr test::Turning desktopTurning { .eventsFirst = true, .pause = 2ms };
+
 class XvfbDesktop {
 public:
     explicit XvfbDesktop(const QStringList& extraArguments = {}, const QStringList& targetArguments = {})
@@ -32,7 +37,7 @@ public:
     {
         target_.setProcessEnvironment(environment());
         target_.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), targetArguments);
-        ready_ = waitUntil([&] { return lines().contains("ready"); }, 10000);
+        ready_ = spinUntil([&] { return lines().contains("ready"); }, 10s, desktopTurning);
     }
     ~XvfbDesktop()
     {
@@ -44,21 +49,6 @@ public:
     const QString& display() const { return xvfb_.display(); }
     QProcessEnvironment environment() const { return xvfb_.environment(); }
 
-    // Keeps this thread's event loop turning, so the clipboard we own answers
-    // the readers meanwhile.
-    static bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < milliseconds) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (condition())
-                return true;
-            QThread::msleep(2);
-        }
-        return condition();
-    }
-
     // Runs a program to its end without blocking the event loop; its output.
     QByteArray run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) const
     {
@@ -69,14 +59,14 @@ public:
             process.write(input);
             process.closeWriteChannel();
         }
-        waitUntil([&] { return process.state() == QProcess::NotRunning; }, 10000);
+        spinUntil([&] { return process.state() == QProcess::NotRunning; }, 10s, desktopTurning);
         return process.readAllStandardOutput();
     }
     // xclip serves from a child of its own; the copy is done once it answers.
     bool copy(const QByteArray& data, const QString& target = QStringLiteral("UTF8_STRING")) const
     {
         run(QStringLiteral("xclip"), { "-selection", "clipboard", "-t", target, "-i" }, data);
-        return waitUntil([&] { return paste(target) == data; });
+        return spinUntil([&] { return paste(target) == data; }, 5s, desktopTurning);
     }
     QByteArray paste(const QString& target = QStringLiteral("UTF8_STRING")) const
     {
@@ -183,7 +173,7 @@ public:
         auto task = deliverInto(delivery, text, X11TargetApplication::focused(desktop_.display()), result);
         if (during)
             during();
-        XvfbDesktop::waitUntil([&] { return result.has_value(); }, 15000);
+        spinUntil([&] { return result.has_value(); }, 15s, desktopTurning);
         return result.value_or(R::notTextField);
     }
 
@@ -211,7 +201,7 @@ TEST(X11PasteDeliveryTest, PastesIntoTheLineEditAndGivesTheClipboardBackByteForB
         ASSERT_TRUE(desktop.copy(before.data, before.target));
 
         EXPECT_EQ(paste.deliver(QStringLiteral("hello ✓")), R::delivered) << before.target.toStdString();
-        EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("hello ✓"); }));
+        EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("hello ✓"); }, 5s, desktopTurning));
         EXPECT_EQ(desktop.paste(before.target), before.data) << before.target.toStdString();
     }
 }
@@ -223,7 +213,7 @@ TEST(X11PasteDeliveryTest, AnEmptyClipboardHasNoOwnerAfterwards)
     Paste paste(desktop);
     ASSERT_FALSE(desktop.clipboardHasOwner());
     EXPECT_EQ(paste.deliver(QStringLiteral("eins")), R::delivered);
-    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("eins"); }));
+    EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("eins"); }, 5s, desktopTurning));
     EXPECT_FALSE(desktop.clipboardHasOwner());
 }
 
@@ -234,7 +224,7 @@ TEST(X11PasteDeliveryTest, ADvorakKeyboardPastesToo)
     desktop.run(QStringLiteral("setxkbmap"), { "dvorak" });
     Paste paste(desktop);
     EXPECT_EQ(paste.deliver(QStringLiteral("dvorak")), R::delivered);
-    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("dvorak"); }));
+    EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("dvorak"); }, 5s, desktopTurning));
 }
 
 // Without a `v` in the first group the paste goes out on the US key of V, which
@@ -246,7 +236,7 @@ TEST(X11PasteDeliveryTest, ALayoutWithoutVPastesThroughTheUSKey)
     desktop.run(QStringLiteral("setxkbmap"), { "-layout", "ru,us" });
     Paste paste(desktop);
     EXPECT_EQ(paste.deliver(QStringLiteral("привет")), R::delivered);
-    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("привет"); }));
+    EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("привет"); }, 5s, desktopTurning));
 }
 
 // A monitor that watches no desktop posts nothing; the failure is logged and the
@@ -258,7 +248,7 @@ TEST(X11PasteDeliveryTest, NoPostingWindowIsLoggedAndTheWaitStillRuns)
     Paste paste(desktop, false);
     test::LogCapture logs;
     const R result = paste.deliver(QStringLiteral("von Hand"), [&] {
-        XvfbDesktop::waitUntil([] { return false; }, 300);
+        spinUntil([] { return false; }, 300ms, desktopTurning);
         desktop.run(QStringLiteral("xdotool"), { "key", "ctrl+v" });
     });
     EXPECT_TRUE(logs.contains("failed to create an event source for the synthetic paste"));
@@ -285,11 +275,11 @@ TEST(X11PasteDeliveryTest, AHeldShortcutIsNotAnotherProgramsGrab)
     X11KeyboardGrabProbe elsewhere(desktop.display());
 
     desktop.run(QStringLiteral("xdotool"), { "keydown", "ctrl+alt+k" });
-    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return starts == 1; }));
+    EXPECT_TRUE(spinUntil([&] { return starts == 1; }, 5s, desktopTurning));
     EXPECT_TRUE(elsewhere.isForeignGrabActive());
     EXPECT_FALSE(paste.monitor.isForeignKeyboardGrabActive());
     desktop.run(QStringLiteral("xdotool"), { "keyup", "k", "alt", "ctrl" });
-    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return !elsewhere.isForeignGrabActive(); }));
+    EXPECT_TRUE(spinUntil([&] { return !elsewhere.isForeignGrabActive(); }, 5s, desktopTurning));
 }
 
 // The button reads nothing, so the delivery waits its full time; a bystander
@@ -303,7 +293,7 @@ TEST(X11PasteDeliveryTest, ABystanderReadIsNoPasteAndTheClipboardComesBackAfterT
     ASSERT_TRUE(desktop.copy("mine"));
     QByteArray bystander;
     const R result = paste.deliver(QStringLiteral("secret"), [&] {
-        XvfbDesktop::waitUntil([] { return false; }, 300);
+        spinUntil([] { return false; }, 300ms, desktopTurning);
         bystander = desktop.paste();
     });
     EXPECT_EQ(bystander, "secret");
@@ -321,7 +311,7 @@ TEST(X11PasteDeliveryTest, AUserCopyDuringTheWaitStays)
     test::LogCapture logs;
     ASSERT_TRUE(desktop.copy("before"));
     const R result = paste.deliver(QStringLiteral("dictated"), [&] {
-        XvfbDesktop::waitUntil([] { return false; }, 300);
+        spinUntil([] { return false; }, 300ms, desktopTurning);
         desktop.copy("copied meanwhile");
     });
     EXPECT_EQ(result, R::notAcknowledged);
@@ -378,7 +368,7 @@ TEST(X11PasteDeliveryTest, AFocusedControlThatTakesNoTextStopsThePasteBeforeAnyt
     ClipboardPasteDelivery textField(clipboard, monitor, std::make_unique<FixedRole>(QStringLiteral("AXTextField")));
     std::optional<R> result;
     auto task = deliverInto(textField, QStringLiteral("feld"), std::nullopt, result);
-    XvfbDesktop::waitUntil([&] { return result.has_value(); }, 15000);
+    spinUntil([&] { return result.has_value(); }, 15s, desktopTurning);
     EXPECT_EQ(result, R::delivered);
 }
 
@@ -405,7 +395,7 @@ TEST(X11PasteDeliveryTest, AForeignKeyboardGrabIsReportedAndWhatItBlocksIsRecord
     EXPECT_EQ(focus.events(), 0);
     // The probing took no grab: the target still gets typed keys.
     desktop.run(QStringLiteral("xdotool"), { "type", "ab" });
-    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("ab"); }));
+    EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("ab"); }, 5s, desktopTurning));
 
     SecureInputMonitor monitor([&] { return probe.isForeignGrabActive(); });
     std::vector<SecureInputState> changes;
@@ -420,23 +410,26 @@ TEST(X11PasteDeliveryTest, AForeignKeyboardGrabIsReportedAndWhatItBlocksIsRecord
     xcb_create_window(holder, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0,
         XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
     xcb_map_window(holder, window);
-    const bool grabbed = XvfbDesktop::waitUntil([&] {
-        xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(holder,
-            xcb_grab_keyboard(holder, 0, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
-        const bool ok = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
-        std::free(reply);
-        return ok;
-    });
+    const bool grabbed = spinUntil(
+        [&] {
+            xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(holder,
+                xcb_grab_keyboard(holder, 0, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                nullptr);
+            const bool ok = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+            std::free(reply);
+            return ok;
+        },
+        5s, desktopTurning);
     ASSERT_TRUE(grabbed);
     // The watch sees a real grab, so its silence above means the probing sent none.
     EXPECT_GT(focus.events(), 0);
     EXPECT_TRUE(paste.monitor.isForeignKeyboardGrabActive());
-    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return !changes.empty(); }, 6000));
+    EXPECT_TRUE(spinUntil([&] { return !changes.empty(); }, 6s, desktopTurning));
     EXPECT_EQ(changes, std::vector { SecureInputState::active({}) });
 
     // Under the grab: the shortcut, typed keys and the paste.
     desktop.run(QStringLiteral("xdotool"), { "key", "Super_R" });
-    XvfbDesktop::waitUntil([] { return false; }, 300);
+    spinUntil([] { return false; }, 300ms, desktopTurning);
     const int modifierStarts = shortcutStarts;
     ShortcutBindings combination = ShortcutBindings::defaults();
     combination.bindings[ShortcutAction::pushToTalk]
@@ -444,7 +437,7 @@ TEST(X11PasteDeliveryTest, AForeignKeyboardGrabIsReportedAndWhatItBlocksIsRecord
     paste.monitor.updateBindings(combination);
     desktop.run(QStringLiteral("xdotool"), { "key", "ctrl+alt+k" });
     desktop.run(QStringLiteral("xdotool"), { "type", "cd" });
-    XvfbDesktop::waitUntil([] { return false; }, 500);
+    spinUntil([] { return false; }, 500ms, desktopTurning);
     std::cout << "under a foreign keyboard grab: modifier shortcut starts " << modifierStarts
               << ", combination shortcut starts " << shortcutStarts - modifierStarts << ", target text \""
               << desktop.text().toStdString() << "\"" << std::endl;
@@ -458,7 +451,7 @@ TEST(X11PasteDeliveryTest, AForeignKeyboardGrabIsReportedAndWhatItBlocksIsRecord
 
     xcb_ungrab_keyboard(holder, XCB_CURRENT_TIME);
     xcb_disconnect(holder);
-    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return changes.size() == 2; }, 6000));
+    EXPECT_TRUE(spinUntil([&] { return changes.size() == 2; }, 6s, desktopTurning));
     EXPECT_EQ(changes.back(), SecureInputState::inactive());
 }
 
@@ -545,6 +538,6 @@ TEST(X11PasteDeliveryTest, AnOwnerThatNeverSendsItsDataLeavesTheClipboardEmptyAf
     StuckOwner owner(desktop.display());
     EXPECT_EQ(paste.deliver(QStringLiteral("trotzdem")), R::delivered);
     EXPECT_TRUE(logs.contains("clipboard snapshot unavailable — the clipboard will be cleared instead of restored"));
-    EXPECT_TRUE(XvfbDesktop::waitUntil([&] { return desktop.text() == QStringLiteral("trotzdem"); }));
+    EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("trotzdem"); }, 5s, desktopTurning));
     EXPECT_FALSE(desktop.clipboardHasOwner());
 }

@@ -8,6 +8,7 @@
 #include "platform/net/SocketPeerCheck.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "support/LogCapture.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 using namespace mivato;
 using namespace mivato::test;
 using nlohmann::json;
+using namespace std::chrono_literals;
 
 namespace {
 const QString bridgePath = QStringLiteral(MIVATO_BINARY_DIR "/bin/mivato-mcp");
@@ -111,7 +113,7 @@ TEST(MCPBridgePeer, theInstalledBridgeIsServedAndOtherProgramsAreTurnedAway)
     WireClient stranger(f.home.dataFolder() + "/mcp.sock");
     stranger.send(request("stranger", "vocabulary_list"));
     EXPECT_TRUE(stranger.closedByServer());
-    ASSERT_TRUE(spinUntil([&] { return !logs.messages("mcp-socket").isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !logs.messages("mcp-socket").isEmpty(); }, 10s, wireTurning));
     EXPECT_EQ(logs.messages("mcp-socket"),
         QStringList { QStringLiteral("rejected mcp socket peer: executableRejected(path: \"%1\")")
                           .arg(QCoreApplication::applicationFilePath()) });

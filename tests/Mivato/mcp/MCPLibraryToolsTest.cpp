@@ -15,6 +15,7 @@
 #include "support/AwaitTask.h"
 #include "support/FakeNotificationServer.h"
 #include "support/LanguageGuard.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/vocabulary/VocabularyEditor.h"
 #include "text/vocabulary/VocabularyStore.h"
@@ -27,6 +28,7 @@
 using namespace mivato;
 using namespace mivato::test;
 using nlohmann::json;
+using namespace std::chrono_literals;
 
 namespace {
 ModelDescriptor model(const QString& identifier, const QString& name)
@@ -304,7 +306,7 @@ TEST(MCPLibraryTools, aCancelledInstallStopsTheStore)
     MCPWireRequest request { 4, {}, "model_install", MCPValue::object({ { "identifier", "tiny-a" } }), "r" };
     auto installing = f.tools.call(
         request, [](const MCPWireProgress&) {}, midway.get_token());
-    ASSERT_TRUE(spinUntil([&] { return f.store->started.load(); }));
+    ASSERT_TRUE(spinUntil([&] { return f.store->started.load(); }, 10s, wireTurning));
     EXPECT_EQ(ModelNetworkGate::runningDownloads(), 1);
     midway.request_stop();
     EXPECT_EQ(textOf(run(std::move(installing))), "failed: Installing \"Tiny A\" was cancelled.");

@@ -9,6 +9,7 @@
 #include "platform/net/SocketServerError.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "support/LogCapture.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
 #include "MCPWireFraming.h"
@@ -27,6 +28,7 @@
 using namespace mivato;
 using namespace mivato::test;
 using nlohmann::json;
+using namespace std::chrono_literals;
 
 namespace {
 std::string ownExecutable()
@@ -197,7 +199,7 @@ TEST(MCPSocketServer, cancellationStopsARunningCallAndSilencesIt)
         canceller.send(cancellation("long"));
         EXPECT_TRUE(canceller.closedByServer()) << "round " << round;
     }
-    ASSERT_TRUE(spinUntil([&] { return f.tools->stopped.contains("long"); }));
+    ASSERT_TRUE(spinUntil([&] { return f.tools->stopped.contains("long"); }, 10s, wireTurning));
 
     // Whatever progress was already on its way, nothing follows the cancellation:
     // the next frame on the request's still-open connection answers the next call.
@@ -258,7 +260,7 @@ TEST(MCPSocketServer, closesOnBadFramesAndLogsOnlyOversizedOnes)
     WireClient client(f.socketPath());
     client.sendRaw(std::string("\x04\x00\x00\x01", 4));
     EXPECT_TRUE(client.closedByServer());
-    ASSERT_TRUE(spinUntil([&] { return !logs.messages("mcp-socket").isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !logs.messages("mcp-socket").isEmpty(); }, 10s, wireTurning));
     EXPECT_EQ(logs.messages("mcp-socket"),
         QStringList {
             "closing mcp connection after framing error: frameTooLarge(declared: 67108865, limit: 67108864)" });
@@ -290,9 +292,9 @@ TEST(MCPSocketServer, aPeerHangingUpMidCallLeavesTheCallToFinish)
         client.send(request("orphan", "slow"));
         ASSERT_TRUE(client.read());
     }
-    spinUntil([] { return false; }, 100);
+    spinUntil([] { return false; }, 100ms, wireTurning);
     f.tools->released.insert("orphan");
-    ASSERT_TRUE(spinUntil([&] { return f.journal.entries().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return f.journal.entries().size() == 1; }, 10s, wireTurning));
     WireClient next(f.socketPath());
     next.send(request("alive", "vocabulary_list"));
     EXPECT_TRUE(isResponse(next.read(), "alive"));
@@ -311,8 +313,8 @@ TEST(MCPSocketServer, aPeerThatStopsReadingNeverBlocksTheMainThread)
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(10);
     // The client reads nothing meanwhile; the call still ends on the main thread.
-    ASSERT_TRUE(spinUntil([&] { return f.journal.entries().size() == 1; }));
-    spinUntil([] { return false; }, 100);
+    ASSERT_TRUE(spinUntil([&] { return f.journal.entries().size() == 1; }, 10s, wireTurning));
+    spinUntil([] { return false; }, 100ms, wireTurning);
     EXPECT_GT(ticks, 5);
 
     std::vector<double> fractions;

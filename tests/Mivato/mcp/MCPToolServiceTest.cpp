@@ -5,11 +5,13 @@
 #include "mcp/MCPRequestDispatch.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "support/AwaitTask.h"
+#include "support/SpinUntil.h"
 
 #include <gmock/gmock.h>
 
 using namespace mivato;
 using namespace mivato::test;
+using namespace std::chrono_literals;
 using Outcome = MCPCallJournalEntry::Outcome;
 
 namespace {
@@ -102,7 +104,7 @@ TEST(MCPRequestDispatch, answersUnavailableOnceTheServiceIsGone)
     auto box = std::make_shared<MCPToolServiceBox>();
     auto slot = std::make_shared<MCPCallSlot>();
     MCPRequestDispatch::handlerFor(box)(Fixture::wireRequest("vocabulary_list", "gone"), slot);
-    ASSERT_TRUE(spinUntil([&] { return slot->isFinished(); }));
+    ASSERT_TRUE(spinUntil([&] { return slot->isFinished(); }, 10s, wireTurning));
     const auto response = std::get<MCPWireResponse>(slot->next());
     EXPECT_EQ(response.requestID, "gone");
     const nlohmann::json result = response.resultValue()->toJson();

@@ -7,13 +7,13 @@
 #include "SchemaCheck.h"
 #include "mcp/MCPOverflowPruner.h"
 #include "support/AwaitTask.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
 #include "MCPJSONEncoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -23,23 +23,12 @@
 using namespace mivato;
 using namespace mivato::test;
 using ::testing::HasSubstr;
+using namespace std::chrono_literals;
 
 namespace {
 const std::string duplicateText
     = "This file or link is already queued or being transcribed; wait for that call to finish.";
 const std::string cancelledText = "Transcription was cancelled before it completed.";
-
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 10'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 std::vector<std::string> publicAddresses(const std::string&)
 {
@@ -85,7 +74,7 @@ struct Fixture {
     {
         const size_t before = queue.enqueued.size();
         auto task = start(tool, std::move(arguments), stop);
-        EXPECT_TRUE(spinUntil([&] { return queue.enqueued.size() > before; }));
+        EXPECT_TRUE(spinUntil([&] { return queue.enqueued.size() > before; }, 10s));
         return task;
     }
     std::vector<std::pair<double, std::string>> progressSeen()

@@ -112,16 +112,4 @@ nlohmann::json cancellation(const std::string& id)
     return { { "kind", "cancellation" }, { "payload", { { "protocolVersion", 4 }, { "requestID", id } } } };
 }
 
-bool spinUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ::usleep(1000);
-    }
-    return true;
-}
-
 } // namespace mivato::test

@@ -2,6 +2,8 @@
 // A test's own end of the application's MCP socket: raw frames in and out.
 // Reading keeps the Qt event loop turning, so calls the server posts to the
 // main thread run meanwhile.
+#include "support/SpinUntil.h"
+
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -36,6 +38,7 @@ private:
 nlohmann::json request(const std::string& id, const std::string& tool,
     nlohmann::json arguments = nlohmann::json::object(), int version = 4);
 nlohmann::json cancellation(const std::string& id);
-// Turns the event loop until `done` holds or the time is up.
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 10'000);
+// How the MCP tests wait with spinUntil: a millisecond's sleep between looks
+// leaves the processor to the server's and the tools' threads.
+inline constexpr Turning wireTurning { .pause = std::chrono::milliseconds(1) };
 } // namespace mivato::test

@@ -1,5 +1,7 @@
 #include "queue/FolderWatcher.h"
 
+#include "support/SpinUntil.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,21 +16,11 @@
 #include <thread>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 
 namespace {
-constexpr int generousMs = 15000;
-
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = generousMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+constexpr std::chrono::milliseconds generous = 15s;
 
 void write(const QString& path, const QByteArray& data = QByteArray(1000, 'x'))
 {
@@ -95,7 +87,7 @@ protected:
     {
         const QString path = markerFolder + QStringLiteral("/marker%1.mp3").arg(++markers);
         write(path);
-        ASSERT_TRUE(spinUntil([&] { return markerHeard->ready().contains(path); }));
+        ASSERT_TRUE(spinUntil([&] { return markerHeard->ready().contains(path); }, generous));
     }
 };
 } // namespace
@@ -117,7 +109,7 @@ TEST_F(FolderWatcherTest, ASlowlyWrittenFileIsAnnouncedOnceAfterItsLastWriteAndT
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
-    const bool announced = spinUntil([&] { return !heard.events.isEmpty(); });
+    const bool announced = spinUntil([&] { return !heard.events.isEmpty(); }, generous);
     writer.join();
     ASSERT_TRUE(announced);
     EXPECT_EQ(heard.ready(), QStringList { path });
@@ -137,7 +129,7 @@ TEST_F(FolderWatcherTest, AnnouncesRenamedDownloadsAndFilesInNewSubfoldersButNev
     write(in("existing.wav"));
     FolderWatcher watcher(folder);
     Heard heard(watcher);
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("existing.wav")); }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("existing.wav")); }, generous));
 
     write(in("song.mp3.part"));
     write(in(".hidden.mp3"));
@@ -146,17 +138,17 @@ TEST_F(FolderWatcherTest, AnnouncesRenamedDownloadsAndFilesInNewSubfoldersButNev
     ASSERT_TRUE(QDir().mkpath(in("album.mp3")));
     ASSERT_TRUE(QFile::link(in("existing.wav"), in("link.mp3")));
     write(in("Loud.MP3"));
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("Loud.MP3")); }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("Loud.MP3")); }, generous));
 
     ASSERT_TRUE(QFile::rename(in("song.mp3.part"), in("song.mp3")));
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("song.mp3")); }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("song.mp3")); }, generous));
 
     // A folder made after the start, and one inside it, are watched too.
     ASSERT_TRUE(QDir().mkpath(in("2026/December")));
     write(in("2026/December/call.m4a"));
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("2026/December/call.m4a")); }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("2026/December/call.m4a")); }, generous));
     write(in("2026/late.m4a"));
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("2026/late.m4a")); }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("2026/late.m4a")); }, generous));
 
     waitForMarker();
     EXPECT_EQ(heard.ready(),
@@ -172,10 +164,10 @@ TEST_F(FolderWatcherTest, AFileReplacedUnderTheSameNameIsMeasuredAfresh)
     write(in("take.mp3"), QByteArray(100, 'a'));
     FolderWatcher watcher(folder);
     Heard heard(watcher);
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 1; }, generous));
     write(in("take.new"), QByteArray(200, 'b'));
     ::rename(QFile::encodeName(in("take.new")).constData(), QFile::encodeName(in("take.mp3")).constData());
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 2; }, generous));
     EXPECT_EQ(heard.ready(), (QStringList { in("take.mp3"), in("take.mp3") }));
 }
 
@@ -195,7 +187,7 @@ TEST_F(FolderWatcherTest, TheFolderGoingAwayIsReportedOnceWithItsName)
         // The watcher has read the folder once a file in it is announced.
         if (loss != Loss::neverThere && loss != Loss::notAFolder) {
             write(path + QStringLiteral("/first.mp3"));
-            ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 1; }));
+            ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 1; }, generous));
         }
         switch (loss) {
         case Loss::deleted:
@@ -212,7 +204,7 @@ TEST_F(FolderWatcherTest, TheFolderGoingAwayIsReportedOnceWithItsName)
         case Loss::notAFolder:
             break;
         }
-        ASSERT_TRUE(spinUntil([&] { return heard.unavailable() == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return heard.unavailable() == 1; }, generous));
         const auto& message = std::get<FolderWatchEvent::Unavailable>(heard.events.last().value).message;
         EXPECT_EQ(message,
             QStringLiteral("The watched folder “Watched %1” is unavailable. It may have been disconnected, "
@@ -237,21 +229,21 @@ TEST_F(FolderWatcherTest, AWakeFindsAFileAddedWhileChangesWereNotRead)
     FolderWatcher watcher(folder);
     Heard heard(watcher);
     write(in("before.mp3"));
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 1; }, generous));
 
     watcher.suspendForSleep();
     write(in("asleep.mp3"));
     ASSERT_TRUE(QDir().mkpath(in("sub")));
     write(in("sub/deeper.mp3"));
     watcher.restartAfterWake();
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 3; }, generous));
     const QStringList ready = heard.ready();
     EXPECT_EQ(QSet<QString>(ready.begin(), ready.end()),
         (QSet<QString> { in("before.mp3"), in("asleep.mp3"), in("sub/deeper.mp3") }));
 
     // Watching goes on after the wake.
     write(in("sub/awake.mp3"));
-    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 4; }));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().size() == 4; }, generous));
     EXPECT_EQ(heard.ready().last(), in("sub/awake.mp3"));
 }
 
@@ -266,7 +258,7 @@ TEST_F(FolderWatcherTest, ReleasingTheWatcherWhileAFileIsMeasuredEndsItsEventsWi
     write(markerFolder + QStringLiteral("/same-time.mp3"));
     watcher.reset();
     EXPECT_TRUE(ended);
-    ASSERT_TRUE(spinUntil([&] { return markerHeard->ready().size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return markerHeard->ready().size() == 1; }, generous));
     waitForMarker();
     EXPECT_TRUE(heard.events.isEmpty());
 }

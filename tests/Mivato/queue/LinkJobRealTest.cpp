@@ -17,11 +17,11 @@
 #include "support/LocalHTTPServer.h"
 #include "support/MediaFixtures.h"
 #include "support/RangedContent.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -31,20 +31,9 @@
 
 using namespace mivato;
 using namespace mivato::test;
+using namespace std::chrono_literals;
 
 namespace {
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 120'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 class DictationState : public RecordingStateSource {
 public:
     bool idle = true;
@@ -129,7 +118,7 @@ protected:
 
     const TranscriptionJob& waitForEnd()
     {
-        EXPECT_TRUE(spinUntil([&] { return queue.jobs().first().state.isEnded() && !queue.isBusy(); }));
+        EXPECT_TRUE(spinUntil([&] { return queue.jobs().first().state.isEnded() && !queue.isBusy(); }, 120s));
         return queue.jobs().first();
     }
 
@@ -183,8 +172,7 @@ TEST_F(LinkJobRealTest, ADictationDuringTheDownloadSendsTheJobBackAndTheRerunFet
     });
     const auto job = queue.enqueue(JobSource::link(link));
     ASSERT_TRUE(job);
-    ASSERT_TRUE(
-        spinUntil([&] { return queue.jobs().first().state == JobState::waiting() && !queue.isBusy(); }, 30'000));
+    ASSERT_TRUE(spinUntil([&] { return queue.jobs().first().state == JobState::waiting() && !queue.isBusy(); }, 30s));
     EXPECT_FALSE(QFileInfo::exists(folder(job->id) + QStringLiteral("/audio.m4a")));
     EXPECT_EQ(server.requests().size(), 2);
 
@@ -207,8 +195,8 @@ TEST_F(LinkJobRealTest, ADictationDuringTranscriptionKeepsTheFinishedDownloadFor
     });
     const auto job = queue.enqueue(JobSource::link(link));
     ASSERT_TRUE(job);
-    ASSERT_TRUE(
-        spinUntil([&] { return interrupted && queue.jobs().first().state == JobState::waiting() && !queue.isBusy(); }));
+    ASSERT_TRUE(spinUntil(
+        [&] { return interrupted && queue.jobs().first().state == JobState::waiting() && !queue.isBusy(); }, 120s));
     EXPECT_TRUE(QFileInfo::exists(folder(job->id) + QStringLiteral("/audio.m4a")));
     const qsizetype requests = server.requests().size();
 

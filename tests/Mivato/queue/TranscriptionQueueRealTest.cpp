@@ -13,33 +13,22 @@
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelFolderLocating.h"
 #include "support/MediaFixtures.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/vocabulary/VocabularyPostProcessor.h"
 #include "text/vocabulary/VocabularyRules.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace mivato;
 using namespace mivato::test;
+using namespace std::chrono_literals;
 
 namespace {
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 120'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 class CountingNotifier : public CompletionNotifying {
 public:
     int authorizationRequests = 0;
@@ -111,12 +100,14 @@ protected:
 
     const TranscriptionJob& waitForEnd(const QUuid& id)
     {
-        EXPECT_TRUE(spinUntil([&] {
-            for (const TranscriptionJob& job : queue.jobs())
-                if (job.id == id)
-                    return job.state.isEnded() && !queue.isBusy();
-            return false;
-        }));
+        EXPECT_TRUE(spinUntil(
+            [&] {
+                for (const TranscriptionJob& job : queue.jobs())
+                    if (job.id == id)
+                        return job.state.isEnded() && !queue.isBusy();
+                return false;
+            },
+            120s));
         QCoreApplication::processEvents();
         return *std::find_if(
             queue.jobs().begin(), queue.jobs().end(), [&](const TranscriptionJob& job) { return job.id == id; });
@@ -216,9 +207,11 @@ TEST_F(TranscriptionQueueRealTest, TheDesktopHearsOnlyTheFinishedFilesOfTheBatch
 
     withDesktop.enqueue(JobSource::file(broken));
     withDesktop.enqueue(JobSource::file(speech));
-    EXPECT_TRUE(spinUntil([&] {
-        return withDesktop.jobs().size() == 2 && withDesktop.jobs()[1].state.isEnded() && !withDesktop.isBusy();
-    }));
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            return withDesktop.jobs().size() == 2 && withDesktop.jobs()[1].state.isEnded() && !withDesktop.isBusy();
+        },
+        120s));
     EXPECT_EQ(withDesktop.jobs()[0].state.kind(), JobState::Kind::failed);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !server.bodies.isEmpty(); }, 5000));
     QTest::qWait(200);

@@ -13,11 +13,11 @@
 #include "speech/engines/FileTranscribing.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "support/LogCapture.h"
+#include "support/SpinUntil.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
@@ -28,21 +28,10 @@
 #include <memory>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 
 namespace {
-// Spins the event loop until `done` holds, at most two seconds.
-inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 2000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // Lets queued calls run: a few passes of the event loop.
 inline void settleEvents()
 {
@@ -206,13 +195,13 @@ protected:
     // Waits for the transcriber's call number `count` (1-based).
     std::shared_ptr<PendingTranscription> transcription(qsizetype count)
     {
-        EXPECT_TRUE(spinUntil([&] { return transcriber.calls.size() >= count; }));
+        EXPECT_TRUE(spinUntil([&] { return transcriber.calls.size() >= count; }, 2s));
         return transcriber.calls.size() >= count ? transcriber.calls.at(count - 1) : nullptr;
     }
 
     void waitUntilIdle()
     {
-        EXPECT_TRUE(spinUntil([&] { return !queue->isBusy(); }));
+        EXPECT_TRUE(spinUntil([&] { return !queue->isBusy(); }, 2s));
         settleEvents();
     }
 
@@ -238,7 +227,7 @@ TEST_F(TranscriptionQueueTest, RunsAFileToDoneStoresItAndTellsTheReceiverOnce)
     EXPECT_EQ(call->language, ASRLanguage { QStringLiteral("de") });
     EXPECT_EQ(job(0).state, JobState::running(0));
     call->progress(0.25);
-    ASSERT_TRUE(spinUntil([&] { return job(0).state == JobState::running(0.25); }));
+    ASSERT_TRUE(spinUntil([&] { return job(0).state == JobState::running(0.25); }, 2s));
     const int savesBefore = queueStore.saveCount();
     call->succeed(hello());
     waitUntilIdle();
@@ -319,7 +308,7 @@ TEST_F(TranscriptionQueueTest, ADictationStopsTheRunningJobWhichRunsAgainBeforeL
     recording.set(false);
     recording.set(false); // recording, then processing: nothing more happens
     EXPECT_TRUE(queue->isBusy()); // until the run notices
-    ASSERT_TRUE(spinUntil([&] { return kind(0) == JobState::Kind::waiting; }));
+    ASSERT_TRUE(spinUntil([&] { return kind(0) == JobState::Kind::waiting; }, 2s));
     settleEvents();
     EXPECT_EQ(heard, Completions { TranscriptionCompletion::waitingForDictation() });
     EXPECT_EQ(kind(1), JobState::Kind::waiting);
@@ -336,7 +325,7 @@ TEST_F(TranscriptionQueueTest, ADictationStopsTheRunningJobWhichRunsAgainBeforeL
     auto again = transcription(2);
     EXPECT_EQ(again->path, QStringLiteral("/first.mp3"));
     again->succeed(hello());
-    ASSERT_TRUE(spinUntil([&] { return kind(0) == JobState::Kind::done; }));
+    ASSERT_TRUE(spinUntil([&] { return kind(0) == JobState::Kind::done; }, 2s));
     EXPECT_EQ(heard,
         (Completions { TranscriptionCompletion::waitingForDictation(),
             TranscriptionCompletion::finished(hello().text, hello().segments) }));
@@ -509,7 +498,7 @@ TEST_F(TranscriptionQueueTest, FailuresCarryTheirOwnSentence)
         add(path, &heard);
         if (c.transcriberError)
             transcription(transcriber.calls.size() + 1)->fail(c.transcriberError);
-        ASSERT_TRUE(spinUntil([&] { return queue->jobs().last().state.isEnded(); }));
+        ASSERT_TRUE(spinUntil([&] { return queue->jobs().last().state.isEnded(); }, 2s));
         EXPECT_EQ(queue->jobs().last().state, JobState::failed(c.expected));
         EXPECT_EQ(heard, Completions { TranscriptionCompletion::failed(c.expected) });
     }
@@ -517,7 +506,7 @@ TEST_F(TranscriptionQueueTest, FailuresCarryTheirOwnSentence)
 
     // A link without a link source.
     queue->enqueue(JobSource::link(QStringLiteral("https://video.example/watch?v=1")));
-    ASSERT_TRUE(spinUntil([&] { return queue->jobs().last().state.isEnded(); }));
+    ASSERT_TRUE(spinUntil([&] { return queue->jobs().last().state.isEnded(); }, 2s));
     EXPECT_EQ(queue->jobs().last().state, JobState::failed(QStringLiteral("Link transcription is not available yet.")));
 }
 
@@ -559,7 +548,7 @@ TEST_F(TranscriptionQueueTest, ALateProgressReportNeverRevivesAnEndedOrWaitingJo
     add(QStringLiteral("/next.mp3"));
     auto stopped = transcription(2);
     recording.set(false);
-    ASSERT_TRUE(spinUntil([&] { return kind(1) == JobState::Kind::waiting; }));
+    ASSERT_TRUE(spinUntil([&] { return kind(1) == JobState::Kind::waiting; }, 2s));
     stopped->progress(0.8);
     settleEvents();
     EXPECT_EQ(kind(1), JobState::Kind::waiting);
@@ -588,7 +577,7 @@ TEST_F(TranscriptionQueueTest, TheBatchNoticeCountsOnlyFilesFinishedInTheBatch)
     for (int call = 1; call <= 3; ++call) {
         transcription(call)->succeed(hello());
         if (call < 3) {
-            ASSERT_TRUE(spinUntil([&] { return transcriber.calls.size() == call + 1; }));
+            ASSERT_TRUE(spinUntil([&] { return transcriber.calls.size() == call + 1; }, 2s));
             EXPECT_TRUE(notifier.posted.isEmpty());
         }
     }
@@ -658,7 +647,7 @@ TEST_F(TranscriptionQueueTest, AJobRemovedFromTheListWhileItRunsStillTellsItsRec
     queue->launch();
     ASSERT_TRUE(queue->jobs().isEmpty());
     call->succeed(hello());
-    ASSERT_TRUE(spinUntil([&] { return !heard.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !heard.isEmpty(); }, 2s));
     settleEvents();
 
     EXPECT_EQ(heard, Completions { TranscriptionCompletion::finished(hello().text, hello().segments) });
@@ -683,7 +672,7 @@ TEST_F(TranscriptionQueueTest, TrimmingAbove200DropsOnlyTheCompletionsOfJobsNoLo
         queueStore.save({});
         queue->launch();
         call->fail(std::make_exception_ptr(FileTranscribingError::transcriptionFailed(QStringLiteral("x"))));
-        ASSERT_TRUE(spinUntil([&] { return !heard.isEmpty(); }));
+        ASSERT_TRUE(spinUntil([&] { return !heard.isEmpty(); }, 2s));
         settleEvents();
     }
     EXPECT_EQ(queue->recordedCompletionCount(), 2);

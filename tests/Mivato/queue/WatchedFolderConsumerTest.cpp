@@ -10,30 +10,20 @@
 #include "settings/JsonFilePreferenceStore.h"
 #include "speech/decoding/MediaProbeOutcome.h"
 #include "speech/engines/FileTranscribing.h"
+#include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace mivato;
+using mivato::test::spinUntil;
+using namespace std::chrono_literals;
 
 namespace {
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 void write(const QString& path, const QByteArray& data)
 {
     QFile file(path);
@@ -99,11 +89,13 @@ protected:
 
     bool idle()
     {
-        return spinUntil([&] {
-            return !queue.isBusy()
-                && std::none_of(queue.jobs().begin(), queue.jobs().end(),
-                    [](const TranscriptionJob& job) { return job.state.kind() == JobState::Kind::waiting; });
-        });
+        return spinUntil(
+            [&] {
+                return !queue.isBusy()
+                    && std::none_of(queue.jobs().begin(), queue.jobs().end(),
+                        [](const TranscriptionJob& job) { return job.state.kind() == JobState::Kind::waiting; });
+            },
+            15s);
     }
 
     std::vector<FolderWatchLogic::ProcessedFileID> storedList() const
@@ -121,7 +113,7 @@ TEST_F(WatchedFolderConsumerTest, AReadyFileIsQueuedOnceAndRemembered)
     preferences.setWatchedFolderPath(folder);
     consumer.configureFolderWatcher();
     ASSERT_NE(consumer.watcher(), nullptr);
-    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 1; }, 15s));
     ASSERT_TRUE(idle());
     EXPECT_EQ(transcripts.records[0].text, QStringLiteral("hello"));
     EXPECT_EQ(storedList(), (std::vector<FolderWatchLogic::ProcessedFileID> { { in("talk.mp3"), 5 } }));
@@ -133,7 +125,7 @@ TEST_F(WatchedFolderConsumerTest, AReadyFileIsQueuedOnceAndRemembered)
     consumer.enqueueWatchedFile(in("talk.mp3"));
     consumer.configureFolderWatcher();
     write(in("other.wav"), "other");
-    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 2; }, 15s));
     ASSERT_TRUE(idle());
     EXPECT_EQ(transcriber.paths, (QStringList { in("talk.mp3"), in("other.wav") }));
     EXPECT_EQ(storedList(),
@@ -145,14 +137,14 @@ TEST_F(WatchedFolderConsumerTest, AFinishedFileRewrittenWithNewContentIsTranscri
 {
     write(in("meeting.m4a"), "first draft");
     consumer.enqueueWatchedFile(in("meeting.m4a"));
-    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 1; }, 15s));
     ASSERT_TRUE(idle());
     ASSERT_EQ(queue.jobs().size(), 1);
     EXPECT_EQ(queue.jobs()[0].state, JobState::done());
 
     write(in("meeting.m4a"), "the final version");
     consumer.enqueueWatchedFile(in("meeting.m4a"));
-    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return transcripts.records.size() == 2; }, 15s));
     ASSERT_TRUE(idle());
     EXPECT_EQ(transcripts.records[1].text, QStringLiteral("the final version"));
     // The ended job made way for the new one.
@@ -180,7 +172,7 @@ TEST_F(WatchedFolderConsumerTest, AnUnavailableFolderBecomesTheLastError)
 {
     preferences.setWatchedFolderPath(home.path() + QStringLiteral("/Gone"));
     consumer.configureFolderWatcher();
-    ASSERT_TRUE(spinUntil([&] { return !errors.messages.isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !errors.messages.isEmpty(); }, 15s));
     EXPECT_EQ(errors.messages,
         QStringList { QStringLiteral(
             "The watched folder “Gone” is unavailable. It may have been disconnected, deleted, or moved.") });

@@ -6,6 +6,7 @@
 
 #include "PulseTestServer.h"
 #include "support/LogCapture.h"
+#include "support/SpinUntil.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -16,9 +17,15 @@
 #include <mutex>
 
 using namespace mivato;
+using mivato::test::pollUntil;
 using mivato::test::PulseTestServer;
+using namespace std::chrono_literals;
 
 namespace {
+// The recorder reports from its own threads, so the waits only sleep between
+// looks and leave this thread's event loop alone.
+constexpr std::chrono::milliseconds lookEvery = 20ms;
+
 std::vector<float> decodeFile(const QString& path)
 {
     std::vector<float> samples;
@@ -47,15 +54,6 @@ double onset(const std::vector<float>& samples)
         if (rms(samples, t, t + 0.05) > 0.01)
             return t;
     return -1;
-}
-
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds)
-        QThread::msleep(20);
-    return done();
 }
 
 class ProcessTapRecorderTest : public ::testing::Test {
@@ -99,7 +97,7 @@ TEST_F(ProcessTapRecorderTest, RecordsWhatIsPlayedAndWhatTheMicrophoneHearsIntoT
     const auto session = recorder.start(QStringLiteral("A1"), trackPath());
     EXPECT_EQ(session.layout, (AggregateChannelLayout { 1, 2, 0, 1, 3 }));
     EXPECT_EQ(session.sampleRate, 48000);
-    ASSERT_TRUE(waitUntil([&] { return began == 1; }));
+    ASSERT_TRUE(pollUntil([&] { return began == 1; }, 10s, lookEvery));
 
     QThread::msleep(500);
     QElapsedTimer clock;
@@ -204,10 +202,12 @@ TEST_F(ProcessTapRecorderTest, KeepAliveToneIsHeardOnTheMonitorAndFollowsTheDefa
     auto stream = PulseRecordStream::open(*client, "spk.monitor", 48000, "probe", std::move(callbacks), &error);
     ASSERT_TRUE(stream) << error.toStdString();
     // The monitor of a null sink can take a moment before it delivers.
-    EXPECT_TRUE(waitUntil([&] {
-        std::lock_guard guard(lock);
-        return heard.size() > 60000;
-    }));
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            std::lock_guard guard(lock);
+            return heard.size() > 60000;
+        },
+        10s, lookEvery));
     stream->close();
     std::lock_guard guard(lock);
     ASSERT_GT(heard.size(), 48000u);
@@ -239,11 +239,11 @@ TEST_F(ProcessTapRecorderTest, ASilentSystemSideWarnsOnceAndSoundAfterItResumesO
     recorder.onSystemAudioResumed = [&] { ++resumed; };
     mivato::test::LogCapture log;
     recorder.start(QStringLiteral("A"), trackPath());
-    ASSERT_TRUE(waitUntil([&] { return silent == 1; }));
+    ASSERT_TRUE(pollUntil([&] { return silent == 1; }, 10s, lookEvery));
     EXPECT_EQ(resumed, 0);
     EXPECT_TRUE(log.contains(QStringLiteral("Системная дорожка молчит — вероятно, не выдано разрешение")));
     server.play(QStringLiteral("spk"), speech(QStringLiteral("s"), QStringLiteral("one two")));
-    ASSERT_TRUE(waitUntil([&] { return resumed == 1; }));
+    ASSERT_TRUE(pollUntil([&] { return resumed == 1; }, 10s, lookEvery));
     server.play(QStringLiteral("spk"), folder.filePath(QStringLiteral("s.wav")));
     recorder.stop();
     EXPECT_EQ(silent, 1);
@@ -260,7 +260,7 @@ TEST_F(ProcessTapRecorderTest, ALateFirstBufferIsLoggedAndReported)
     recorder.onCaptureBegan = [&](double seconds, std::vector<StartupPhase>) { began = seconds; };
     mivato::test::LogCapture log;
     recorder.start(QStringLiteral("A"), trackPath());
-    ASSERT_TRUE(waitUntil([&] { return began >= 0; }));
+    ASSERT_TRUE(pollUntil([&] { return began >= 0; }, 10s, lookEvery));
     EXPECT_GE(began.load(), 2.2);
     EXPECT_LT(began.load(), 3.0);
     bool logged = false;
@@ -285,7 +285,7 @@ TEST_F(ProcessTapRecorderTest, StorageBelowTheReserveIsReportedAtEachCheck)
         std::atomic<int> exhausted = 0;
         recorder.onStorageExhausted = [&] { ++exhausted; };
         recorder.start(QStringLiteral("A"), trackPath());
-        ASSERT_TRUE(waitUntil([&] { return asked >= 2; }));
+        ASSERT_TRUE(pollUntil([&] { return asked >= 2; }, 10s, lookEvery));
         recorder.stop();
         if (space < ProcessTapRecorder::storageReserveBytes)
             EXPECT_GE(exhausted, 2) << space;
@@ -319,10 +319,12 @@ TEST_F(ProcessTapRecorderTest, FailedWritersAreDroppedOneTrackAtATimeThenTheReco
     ASSERT_EQ(writers.size(), 2u);
     QThread::msleep(1500); // a fragment reached the file
     writers[CaptureTrack::microphone]->failWritesForTesting();
-    ASSERT_TRUE(waitUntil([&] {
-        std::lock_guard guard(lock);
-        return !lost.empty();
-    }));
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            std::lock_guard guard(lock);
+            return !lost.empty();
+        },
+        10s, lookEvery));
     const qint64 microphoneSize = QFileInfo(folder.filePath(QStringLiteral("microphone.m4a"))).size();
     const qint64 systemSize = QFileInfo(folder.filePath(QStringLiteral("system.m4a"))).size();
     QThread::msleep(1500);
@@ -330,10 +332,12 @@ TEST_F(ProcessTapRecorderTest, FailedWritersAreDroppedOneTrackAtATimeThenTheReco
     EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("system.m4a"))).size(), systemSize);
 
     writers[CaptureTrack::system]->failWritesForTesting();
-    ASSERT_TRUE(waitUntil([&] {
-        std::lock_guard guard(lock);
-        return !finished.empty();
-    }));
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            std::lock_guard guard(lock);
+            return !finished.empty();
+        },
+        10s, lookEvery));
     std::lock_guard guard(lock);
     EXPECT_EQ(lost, std::vector<CaptureTrack> { CaptureTrack::microphone });
     EXPECT_EQ(
@@ -355,7 +359,7 @@ TEST_F(ProcessTapRecorderTest, ANewDefaultSinkIsFollowedAndItsSoundRecordedAtIts
     recorder.onCaptureBegan = [&](double, std::vector<StartupPhase>) { began = true; };
     recorder.setMicrophoneDeviceUID(QByteArray("none"));
     recorder.start(QStringLiteral("A"), trackPath());
-    ASSERT_TRUE(waitUntil([&] { return began.load(); }));
+    ASSERT_TRUE(pollUntil([&] { return began.load(); }, 10s, lookEvery));
     QThread::msleep(1000);
     server.pactl({ QStringLiteral("set-default-sink"), QStringLiteral("micfeed") });
     QThread::msleep(1000);
@@ -394,10 +398,12 @@ TEST_F(ProcessTapRecorderTest, ThreeFailedRebuildsInARowEndTheRecording)
         EXPECT_TRUE(finished.empty()) << sink; // the first two failures are waited out
     }
     server.pactl({ QStringLiteral("set-default-sink"), QStringLiteral("micfeed") });
-    ASSERT_TRUE(waitUntil([&] {
-        std::lock_guard guard(lock);
-        return !finished.empty();
-    }));
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            std::lock_guard guard(lock);
+            return !finished.empty();
+        },
+        10s, lookEvery));
     std::lock_guard guard(lock);
     EXPECT_EQ(finished,
         std::vector<QString> {
@@ -413,7 +419,7 @@ TEST_F(ProcessTapRecorderTest, AtQuitTheFilesOfARunningRecordingAreFinishedAndDe
     std::atomic<bool> began = false;
     recorder.onCaptureBegan = [&](double, std::vector<StartupPhase>) { began = true; };
     recorder.start(QStringLiteral("A"), trackPath());
-    ASSERT_TRUE(waitUntil([&] { return began.load(); }));
+    ASSERT_TRUE(pollUntil([&] { return began.load(); }, 10s, lookEvery));
     QThread::msleep(2500);
     recorder.finishFilesForQuit(5);
     const qint64 size = QFileInfo(folder.filePath(QStringLiteral("system.m4a"))).size();
