@@ -14,6 +14,7 @@ APT_PACKAGES=(
   dbus dbus-x11 gnome-keyring libsecret-tools libglib2.0-bin fonts-dejavu-core desktop-file-utils
   python3 python3-onnx python3-numpy curl openssl locales zip unzip
   kwin-wayland xdg-desktop-portal xdg-desktop-portal-kde qtwayland5 qt6-wayland wl-clipboard
+  qt6-base-private-dev libwayland-dev libwayland-bin plasma-wayland-protocols
 )
 
 missing=()

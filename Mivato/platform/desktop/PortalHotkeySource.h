@@ -55,8 +55,10 @@ public:
     bool isButtonDown(std::int64_t number) override { return tracker_.isButtonDown(number); }
     // No program can take the whole keyboard from the portal.
     bool isForeignKeyboardGrabActive() override { return false; }
+    // The keyboard session answered: posted keys reach the desktop.
+    bool canPostKeys() const { return isAlive() && remoteStarted_; }
     // Both portal sessions answered: shortcuts arrive and keys can be sent.
-    bool isReady() const { return isAlive() && !shortcutSession_.isEmpty() && remoteStarted_; }
+    bool isReady() const { return canPostKeys() && !shortcutSession_.isEmpty(); }
 
 private Q_SLOTS:
     // Activated or Deactivated(session, shortcut id, timestamp, options).

@@ -1,5 +1,6 @@
 #include "ui/panel/RecordingPanel.h"
 
+#include "platform/desktop/FocuslessWindow.h"
 #include "platform/x11/X11CompositorProbe.h"
 #include "ui/kit/ColorScheme.h"
 #include "ui/kit/ReduceTransparency.h"
@@ -47,6 +48,7 @@ RecordingPanel::RecordingPanel(RecordingPanelModel& model, Environment environme
     frameTimer_.setInterval(16);
     connect(&frameTimer_, &QTimer::timeout, window_.get(), [this] { window_->update(); });
     connect(model_, &RecordingPanelModel::changed, this, &RecordingPanel::updateAnimation);
+    keepOutOfFocus(*window_);
 }
 
 RecordingPanel::~RecordingPanel() = default;

@@ -1,9 +1,10 @@
 #pragma once
 // The floating recording panel: a frameless, always-on-top tool window that
 // never takes the keyboard focus (override-redirect on X11, shown without
-// activating), so the application the user dictates into keeps it. It owns
-// its content view, reads the model's style and appearance at every show, and
-// animates at about 60 Hz only while shown in the connecting or recording phase.
+// activating; KDE's on-screen-display role on Wayland), so the application
+// the user dictates into keeps it. It owns its content view, reads the
+// model's style and appearance at every show, and animates at about 60 Hz
+// only while shown in the connecting or recording phase.
 //
 //     RecordingPanelModel model(capture.levelProvider(), store);
 //     RecordingPanel panel(model);
