@@ -17,6 +17,7 @@
 #include "settings/MemoryPreferenceStore.h"
 #include "speech/models/ModelStore.h"
 #include "support/AwaitTask.h"
+#include "support/CatalogueModel.h"
 #include "support/LogCapture.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 using namespace mivato;
+using test::catalogueModel;
 using test::ControlledEngine;
 using test::EngineControl;
 using test::FakeCapture;
@@ -42,14 +44,6 @@ using test::TempHome;
 using namespace std::chrono_literals;
 
 namespace {
-const ModelDescriptor& catalogueModel(const char* identifier)
-{
-    for (const ModelDescriptor& descriptor : ModelDescriptor::catalogue())
-        if (descriptor.identifier == QLatin1String(identifier))
-            return descriptor;
-    ADD_FAILURE() << "no model " << identifier;
-    return ModelDescriptor::catalogue().front();
-}
 const ModelDescriptor& senseVoice()
 {
     return catalogueModel("sensevoice-small-int8");

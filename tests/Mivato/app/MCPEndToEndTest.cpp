@@ -18,6 +18,7 @@
 #include "settings/JsonFilePreferenceStore.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "speech/models/ModelStore.h"
+#include "support/CatalogueModel.h"
 #include "support/FakeModelHub.h"
 #include "support/FakeNotificationServer.h"
 #include "support/LogCapture.h"
@@ -76,15 +77,6 @@ std::string firstText(const json& result)
 std::string idOf(const QUuid& id)
 {
     return canonicalUuidString(id).toStdString();
-}
-
-const ModelDescriptor& catalogueModel(const char* identifier)
-{
-    for (const ModelDescriptor& descriptor : ModelDescriptor::catalogue())
-        if (descriptor.identifier == QLatin1String(identifier))
-            return descriptor;
-    ADD_FAILURE() << "no model " << identifier;
-    return ModelDescriptor::catalogue().front();
 }
 
 // The pid of the process listening on a Unix socket, as the kernel reports

@@ -13,6 +13,7 @@
 #include "platform/desktop/SystemKeychainBacking.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "support/AwaitTask.h"
+#include "support/CatalogueModel.h"
 #include "support/FakeNotificationServer.h"
 #include "support/LanguageGuard.h"
 #include "support/LocalHTTPServer.h"
@@ -106,11 +107,7 @@ protected:
         pulseServer.emplace("PULSE_SERVER", pulse.address());
         setTestHost(false);
 
-        const ModelDescriptor* model = nullptr;
-        for (const ModelDescriptor& descriptor : ModelDescriptor::catalogue())
-            if (descriptor.identifier == QStringLiteral("sensevoice-small-int8"))
-                model = &descriptor;
-        ASSERT_TRUE(model);
+        const ModelDescriptor* model = &test::catalogueModel("sensevoice-small-int8");
         const QString folder = home.dataFolder() + "/Models.noindex/" + model->directoryName;
         QDir().mkpath(folder);
         for (const QString& name : QDir(models->filePath("sv")).entryList(QDir::Files))

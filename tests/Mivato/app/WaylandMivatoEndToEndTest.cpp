@@ -8,6 +8,7 @@
 // meanwhile; it must leave the focus with the field, or the paste goes
 // nowhere. Anywhere else it skips.
 #include "platform/desktop/PortalHotkeySource.h"
+#include "support/WaylandTestDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,11 +35,11 @@ struct Child {
     bool waitFor(const QByteArray& needle, int milliseconds)
     {
         return QTest::qWaitFor(
-            [&] {
-                output += process.readAll();
-                return output.contains(needle) || process.state() == QProcess::NotRunning;
-            },
-            milliseconds)
+                   [&] {
+                       output += process.readAll();
+                       return output.contains(needle) || process.state() == QProcess::NotRunning;
+                   },
+                   milliseconds)
             && output.contains(needle);
     }
     ~Child()
@@ -54,13 +55,8 @@ class WaylandMivatoEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariable("MIVATO_WAYLAND_UNAVAILABLE").isEmpty())
-            GTEST_SKIP() << qPrintable(qEnvironmentVariable("MIVATO_WAYLAND_UNAVAILABLE"));
-        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-            || QGuiApplication::platformName() != QLatin1String("wayland"))
-            GTEST_SKIP() << "not in the Wayland test desktop (scripts/test-env-wayland.sh)";
-        if (!PortalHotkeySource::portalsOffered())
-            GTEST_SKIP() << "the desktop portal offers no GlobalShortcuts and RemoteDesktop here";
+        if (const QString missing = test::waylandDesktopMissing(); !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
         for (const char* folder : { "data", "config", "cache" })
             QDir(home.path()).mkpath(QString::fromLatin1(folder));
     }
@@ -126,12 +122,12 @@ TEST_F(WaylandMivatoEndToEndTest, ADictationOnTheDesktopsShortcutLandsInTheFocus
     preferences.close();
     ASSERT_EQ(run(QStringLiteral("/usr/bin/python3"),
                   { QStringLiteral(MIVATO_SOURCE_DIR "/scripts/models/make_nemo_transducer.py"),
-                      dataFolder() + QStringLiteral("/Models.noindex/parakeet-tdt-0.6b-v3"), QStringLiteral("--variant"),
-                      QStringLiteral("emit") }),
+                      dataFolder() + QStringLiteral("/Models.noindex/parakeet-tdt-0.6b-v3"),
+                      QStringLiteral("--variant"), QStringLiteral("emit") }),
         0);
     const QString speech = home.filePath(QStringLiteral("speech.wav"));
-    ASSERT_EQ(run(QStringLiteral("espeak-ng"), { QStringLiteral("-w"), speech, QStringLiteral("Hello from Wayland.") }),
-        0);
+    ASSERT_EQ(
+        run(QStringLiteral("espeak-ng"), { QStringLiteral("-w"), speech, QStringLiteral("Hello from Wayland.") }), 0);
 
     Child app;
     start(app, program);
@@ -161,8 +157,7 @@ TEST_F(WaylandMivatoEndToEndTest, ADictationOnTheDesktopsShortcutLandsInTheFocus
             if (!history.open(QIODevice::ReadOnly))
                 return false;
             record = QString::fromUtf8(history.readAll()).trimmed();
-            return record.contains(QStringLiteral("\"outcome\""))
-                && !record.contains(QStringLiteral("\"pending\""));
+            return record.contains(QStringLiteral("\"outcome\"")) && !record.contains(QStringLiteral("\"pending\""));
         },
         30000))
         << app.output.constData() << record.toStdString();

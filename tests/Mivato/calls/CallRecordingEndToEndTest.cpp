@@ -22,6 +22,7 @@
 #include "speech/engines/ActiveModelFileTranscriber.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelFolderLocating.h"
+#include "support/CatalogueModel.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
@@ -95,14 +96,7 @@ double secondsSince(const QDateTime& from)
     return double(from.msecsTo(QDateTime::currentDateTimeUtc())) / 1000;
 }
 
-ModelDescriptor ctcModel()
-{
-    for (const ModelDescriptor& descriptor : ModelDescriptor::catalogue())
-        if (descriptor.identifier == QStringLiteral("parakeet-tdt-ctc-110m"))
-            return descriptor;
-    ADD_FAILURE() << "no Parakeet CTC model in the catalogue";
-    return {};
-}
+using test::ctcModel;
 
 class NoTranscriptStore : public FileTranscriptStoring {
 public:

@@ -20,6 +20,7 @@
 #include "support/AwaitTask.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
+#include "support/WaylandTestDesktop.h"
 #include "text/TextPostProcessor.h"
 
 #include <QProcess>
@@ -78,12 +79,9 @@ protected:
                                           .startsWith(QLatin1String("Holding"))
             ? ShortcutAction::pushToTalk
             : ShortcutAction::toggleRecording;
-        if (!qEnvironmentVariable("MIVATO_WAYLAND_UNAVAILABLE").isEmpty())
-            GTEST_SKIP() << qPrintable(qEnvironmentVariable("MIVATO_WAYLAND_UNAVAILABLE"));
-        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !folder)
-            GTEST_SKIP() << "not in the Wayland test desktop (scripts/test-env-wayland.sh)";
-        if (!PortalHotkeySource::portalsOffered())
-            GTEST_SKIP() << "the desktop portal offers no GlobalShortcuts and RemoteDesktop here";
+        if (const QString missing = test::waylandDesktopMissing(); !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
+        ASSERT_TRUE(folder);
         ASSERT_TRUE(QFile::exists(folder->filePath("tdt/tokens.txt")));
         auto source = std::make_unique<PortalHotkeySource>();
         keys = source.get();

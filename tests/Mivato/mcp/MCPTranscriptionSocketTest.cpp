@@ -16,6 +16,7 @@
 #include "speech/engines/ActiveModelFileTranscriber.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelFolderLocating.h"
+#include "support/CatalogueModel.h"
 #include "support/MediaFixtures.h"
 #include "support/TempHome.h"
 
@@ -27,17 +28,7 @@ using namespace mivato;
 using namespace mivato::test;
 using ::testing::HasSubstr;
 
-namespace {
-ModelDescriptor ctcModel()
-{
-    for (const ModelDescriptor& descriptor : ModelDescriptor::catalogue()) {
-        if (descriptor.identifier == QStringLiteral("parakeet-tdt-ctc-110m"))
-            return descriptor;
-    }
-    ADD_FAILURE() << "no Parakeet CTC model in the catalogue";
-    return {};
-}
-} // namespace
+using test::ctcModel;
 
 TEST(MCPTranscriptionSocket, TranscribesAShortRecordingThroughTheSocket)
 {

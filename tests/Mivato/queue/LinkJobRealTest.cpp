@@ -13,6 +13,7 @@
 #include "speech/engines/ActiveModelFileTranscriber.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelFolderLocating.h"
+#include "support/CatalogueModel.h"
 #include "support/FakeStreamExtractor.h"
 #include "support/LocalHTTPServer.h"
 #include "support/MediaFixtures.h"
@@ -45,15 +46,7 @@ public:
     }
 };
 
-ModelDescriptor ctcModel()
-{
-    for (const ModelDescriptor& descriptor : ModelDescriptor::catalogue()) {
-        if (descriptor.identifier == QStringLiteral("parakeet-tdt-ctc-110m"))
-            return descriptor;
-    }
-    ADD_FAILURE() << "no Parakeet CTC model in the catalogue";
-    return {};
-}
+using test::ctcModel;
 
 class LinkJobRealTest : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "speech/engines/ActiveModelFileTranscriber.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelFolderLocating.h"
+#include "support/CatalogueModel.h"
 #include "support/MediaFixtures.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
@@ -61,15 +62,7 @@ public Q_SLOTS:
     }
 };
 
-ModelDescriptor ctcModel()
-{
-    for (const ModelDescriptor& descriptor : ModelDescriptor::catalogue()) {
-        if (descriptor.identifier == QStringLiteral("parakeet-tdt-ctc-110m"))
-            return descriptor;
-    }
-    ADD_FAILURE() << "no Parakeet CTC model in the catalogue";
-    return {};
-}
+using test::ctcModel;
 
 class TranscriptionQueueRealTest : public ::testing::Test {
 protected:

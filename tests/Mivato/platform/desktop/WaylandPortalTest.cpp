@@ -2,6 +2,7 @@
 // Runs inside scripts/test-env-wayland.sh; anywhere else it skips and says why.
 #include "platform/desktop/PortalHotkeySource.h"
 #include "platform/desktop/WlCopyClipboard.h"
+#include "support/WaylandTestDesktop.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,13 +24,8 @@ class WaylandPortal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariable("MIVATO_WAYLAND_UNAVAILABLE").isEmpty())
-            GTEST_SKIP() << qPrintable(qEnvironmentVariable("MIVATO_WAYLAND_UNAVAILABLE"));
-        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-            || QGuiApplication::platformName() != QLatin1String("wayland"))
-            GTEST_SKIP() << "not in the Wayland test desktop (scripts/test-env-wayland.sh)";
-        if (!PortalHotkeySource::portalsOffered())
-            GTEST_SKIP() << "the desktop portal offers no GlobalShortcuts and RemoteDesktop here";
+        if (const QString missing = test::waylandDesktopMissing(); !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
         source.onEvent = [this](const Event& e) { events.push_back(e); };
         ASSERT_FALSE(source.open());
         source.setGrabs({ { Grab::Kind::key, 2, control | alt, QStringLiteral("pushToTalk=Ctrl+Alt+D") } });
