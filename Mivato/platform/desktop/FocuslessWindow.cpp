@@ -3,10 +3,12 @@
 #include "plasma-shell-client-protocol.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 #include <wayland-client.h>
@@ -53,10 +55,15 @@ public:
         , window_(window)
         , shell_(shell)
     {
-        connect(&window, &QWindow::xChanged, this, &PlasmaRole::place);
-        connect(&window, &QWindow::yChanged, this, &PlasmaRole::place);
     }
     ~PlasmaRole() override { surfaceDestroyed(); }
+
+    void place(QPoint topLeft)
+    {
+        position_ = topLeft;
+        if (role_)
+            org_kde_plasma_surface_set_position(role_, topLeft.x(), topLeft.y());
+    }
 
 public Q_SLOTS:
     void surfaceCreated()
@@ -71,7 +78,8 @@ public Q_SLOTS:
         org_kde_plasma_surface_set_skip_taskbar(role_, 1);
         if (org_kde_plasma_surface_get_version(role_) >= ORG_KDE_PLASMA_SURFACE_SET_SKIP_SWITCHER_SINCE_VERSION)
             org_kde_plasma_surface_set_skip_switcher(role_, 1);
-        place();
+        if (position_)
+            place(*position_);
     }
     void surfaceDestroyed()
     {
@@ -81,15 +89,11 @@ public Q_SLOTS:
     }
 
 private:
-    void place()
-    {
-        if (role_)
-            org_kde_plasma_surface_set_position(role_, window_.x(), window_.y());
-    }
-
     QWindow& window_;
     org_kde_plasma_shell* shell_;
     org_kde_plasma_surface* role_ = nullptr;
+    // Qt keeps no position of a Wayland window; each new surface is told again.
+    std::optional<QPoint> position_;
 };
 } // namespace
 
@@ -111,6 +115,14 @@ void keepOutOfFocus(QWidget& window)
     QObject::connect(
         platformWindow, SIGNAL(wlSurfaceDestroyed()), role, SLOT(surfaceDestroyed()), Qt::DirectConnection);
     role->surfaceCreated();
+}
+
+void moveFocuslessWindow(QWidget& window, QPoint topLeft)
+{
+    window.move(topLeft);
+    if (QWindow* handle = window.windowHandle())
+        if (auto* role = handle->findChild<PlasmaRole*>(QString(), Qt::FindDirectChildrenOnly))
+            role->place(topLeft);
 }
 } // namespace mivato
 

@@ -10,14 +10,20 @@
 //
 //     QWidget panel(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus | ...);
 //     keepOutOfFocus(panel);             // once, before the first show
-//     panel.move(where); panel.show();   // the position reaches KWin too
+//     moveFocuslessWindow(panel, where); // a plain move means nothing to KWin
+//     panel.show();
 //
 // Qt gives a Wayland window a new surface at every show, so the role is
 // attached again each time, before the surface is first committed.
 //
 // Thread rule: GUI thread only.
+#include <QPoint>
+
 class QWidget;
 
 namespace mivato {
 void keepOutOfFocus(QWidget& window);
+// Moves the window, and tells the desktop where it goes where the desktop
+// places windows itself.
+void moveFocuslessWindow(QWidget& window, QPoint topLeft);
 } // namespace mivato

@@ -124,7 +124,7 @@ void RecordingPanel::positionPanel()
     QScreen* screen = RecordingPanelLogic::screenForPanel(environment_.pointer());
     if (!screen)
         return;
-    window_->move(RecordingPanelLogic::panelFrame(screen->availableGeometry(), size).topLeft());
+    moveFocuslessWindow(*window_, RecordingPanelLogic::panelFrame(screen->availableGeometry(), size).topLeft());
 }
 
 void RecordingPanel::updateAnimation()
