@@ -19,7 +19,10 @@ if [ -z "${MIVATO_IN_WAYLAND_DBUS:-}" ]; then
   unset DISPLAY WAYLAND_DISPLAY
   status=0
   dbus-run-session -- "$0" "$@" || status=$?
-  rm -rf "$T"
+  # The document portal, started on the bus, mounts a FUSE file system in the
+  # runtime folder and may still hold it: let it go before removing the folder.
+  fusermount3 -uz "$XDG_RUNTIME_DIR/doc" 2>/dev/null || true
+  rm -rf "$T" || echo "test-env-wayland: could not remove $T" >&2
   exit $status
 fi
 
