@@ -1,7 +1,6 @@
 #include "platform/desktop/CapabilityProbe.h"
 
 #include "platform/desktop/DesktopInputBackends.h"
-#include "platform/desktop/PortalHotkeySource.h"
 
 #include <pulse/pulseaudio.h>
 #include <xcb/xcb.h>
@@ -93,10 +92,8 @@ X11Extensions x11Extensions()
 KeyAccess keyAccess()
 {
     const DesktopSessionFacts session = currentDesktopSessionFacts();
-    const bool wayland = !session.waylandDisplay.isEmpty()
-        && session.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
     KeyAccess access;
-    if (!wayland) {
+    if (!session.isWayland()) {
         const X11Extensions x11 = x11Extensions();
         access.watchKeys = x11.record;
         access.postKeys = x11.xtest;
@@ -106,8 +103,8 @@ KeyAccess keyAccess()
             access.missing = QStringLiteral("the X server lacks the RECORD or XTEST extension");
         return access;
     }
-    access.watchKeys = PortalHotkeySource::shortcutsPortalOffered();
-    access.postKeys = PortalHotkeySource::remoteDesktopPortalOffered();
+    access.watchKeys = session.shortcutsPortal;
+    access.postKeys = session.remoteDesktopPortal;
     if (!access.watchKeys)
         access.missing = QStringLiteral(
             "this Wayland desktop offers no GlobalShortcuts portal (GNOME 43 has none), so no program may watch keys "

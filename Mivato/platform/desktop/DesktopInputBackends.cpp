@@ -7,11 +7,14 @@
 #include "platform/x11/X11HotkeySource.h"
 
 namespace mivato {
+bool DesktopSessionFacts::isWayland() const
+{
+    return !waylandDisplay.isEmpty() && sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+}
+
 DesktopInputBackend chooseDesktopInputBackend(const DesktopSessionFacts& facts)
 {
-    const bool wayland = !facts.waylandDisplay.isEmpty()
-        && facts.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
-    return wayland && facts.portalsOffered ? DesktopInputBackend::portal : DesktopInputBackend::x11;
+    return facts.isWayland() && facts.portalsOffered() ? DesktopInputBackend::portal : DesktopInputBackend::x11;
 }
 
 DesktopSessionFacts currentDesktopSessionFacts()
@@ -19,17 +22,15 @@ DesktopSessionFacts currentDesktopSessionFacts()
     DesktopSessionFacts facts;
     facts.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
     facts.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE");
-    if (!facts.waylandDisplay.isEmpty()
-        && facts.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0) {
-        const bool shortcuts = PortalHotkeySource::shortcutsPortalOffered();
-        const bool remote = PortalHotkeySource::remoteDesktopPortalOffered();
-        facts.portalsOffered = shortcuts && remote;
-        if (!facts.portalsOffered)
+    if (facts.isWayland()) {
+        facts.shortcutsPortal = PortalHotkeySource::shortcutsPortalOffered();
+        facts.remoteDesktopPortal = PortalHotkeySource::remoteDesktopPortalOffered();
+        if (!facts.portalsOffered())
             qCCritical(log::hotkey).noquote()
                 << QStringLiteral("this Wayland desktop offers no %1 portal — shortcuts and paste work only in X11 "
                                   "(XWayland) windows")
-                       .arg(!shortcuts ? QStringLiteral("GlobalShortcuts (GNOME 43 has none)")
-                                       : QStringLiteral("RemoteDesktop"));
+                       .arg(!facts.shortcutsPortal ? QStringLiteral("GlobalShortcuts (GNOME 43 has none)")
+                                                   : QStringLiteral("RemoteDesktop"));
     }
     return facts;
 }

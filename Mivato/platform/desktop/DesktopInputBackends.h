@@ -22,7 +22,11 @@ enum class DesktopInputBackend { x11, portal };
 struct DesktopSessionFacts {
     QString waylandDisplay; // $WAYLAND_DISPLAY
     QString sessionType; // $XDG_SESSION_TYPE
-    bool portalsOffered = false;
+    bool shortcutsPortal = false; // GlobalShortcuts
+    bool remoteDesktopPortal = false; // RemoteDesktop
+
+    bool isWayland() const;
+    bool portalsOffered() const { return shortcutsPortal && remoteDesktopPortal; }
 };
 
 // The choice itself, on the facts alone.

@@ -73,12 +73,24 @@ bool kdeShortcutComponentMissing(const QString& component)
         && reply.errorName() == QLatin1String("org.kde.kglobalaccel.NoSuchComponent");
 }
 
+bool interfaceOffered(const QString& interface)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << interface << QStringLiteral("version");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 5000);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+} // namespace
+
+namespace mivato {
 // KDE keeps an action that is no longer offered, keys and all, so a
 // combination moved to another of our actions would stay taken by the old
 // one and the new shortcut would get no keys. Those actions are removed
 // from the component first.
-void forgetKdeShortcutsOtherThan(const QString& component, const QStringList& ids)
+void PortalHotkeySource::forgetDesktopShortcutsOtherThan(const QStringList& ids)
 {
+    const QString component = QString::fromLatin1(sessionToken);
     const QString service = QStringLiteral("org.kde.kglobalaccel");
     QDBusMessage path = QDBusMessage::createMethodCall(service, QStringLiteral("/kglobalaccel"),
         QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("getComponent"));
@@ -102,17 +114,6 @@ void forgetKdeShortcutsOtherThan(const QString& component, const QStringList& id
     }
 }
 
-bool interfaceOffered(const QString& interface)
-{
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << interface << QStringLiteral("version");
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 5000);
-    return reply.type() == QDBusMessage::ReplyMessage;
-}
-} // namespace
-
-namespace mivato {
 PortalHotkeySource::PortalHotkeySource()
 {
     qRegisterMetaType<PortalShortcut>();
@@ -257,7 +258,7 @@ void PortalHotkeySource::createShortcutSession()
     QStringList ids;
     for (const PortalShortcut& shortcut : shortcuts)
         ids.append(shortcut.id);
-    forgetKdeShortcutsOtherThan(QString::fromLatin1(sessionToken), ids);
+    forgetDesktopShortcutsOtherThan(ids);
     const bool makeTwice = kdeShortcutComponentMissing(QString::fromLatin1(sessionToken));
     QVariantMap options;
     options.insert(QStringLiteral("session_handle_token"), QString::fromLatin1(sessionToken));

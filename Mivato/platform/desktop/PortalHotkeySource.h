@@ -44,6 +44,9 @@ public:
     static bool portalsOffered();
     static bool shortcutsPortalOffered();
     static bool remoteDesktopPortalOffered();
+    // Removes the actions of our component in KDE's shortcut settings other
+    // than `ids`, keys and all (nothing on other desktops).
+    static void forgetDesktopShortcutsOtherThan(const QStringList& ids);
 
     std::optional<OpenFailure> open() override;
     void close() override;

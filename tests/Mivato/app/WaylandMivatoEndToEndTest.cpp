@@ -10,9 +10,6 @@
 #include "platform/desktop/PortalHotkeySource.h"
 #include "support/WaylandTestDesktop.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -30,30 +27,6 @@ const QString pasteTarget = QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_past
 // The default dictation key, right Super, cannot be a desktop shortcut; the
 // desktop is offered Ctrl+Alt+Super+D in its place.
 constexpr std::int64_t keyD = 2, leftControl = 59, leftOption = 58, leftCommand = 55;
-
-// Forgets what other tests on this desktop left of our shortcut component:
-// the desktop keeps an action's old keys over the ones a program prefers, so
-// without this a test would not be pressing the keys it asked for.
-void forgetEarlierShortcuts()
-{
-    const QString service = QStringLiteral("org.kde.kglobalaccel");
-    QDBusMessage get = QDBusMessage::createMethodCall(service, QStringLiteral("/kglobalaccel"),
-        QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("getComponent"));
-    get << QString::fromLatin1(PortalHotkeySource::sessionToken);
-    const QDBusMessage component = QDBusConnection::sessionBus().call(get, QDBus::Block, 2000);
-    if (component.type() != QDBusMessage::ReplyMessage || component.arguments().isEmpty())
-        return;
-    const QDBusMessage names = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(service, component.arguments().at(0).value<QDBusObjectPath>().path(),
-            QStringLiteral("org.kde.kglobalaccel.Component"), QStringLiteral("shortcutNames")),
-        QDBus::Block, 2000);
-    for (const QString& name : names.arguments().value(0).toStringList()) {
-        QDBusMessage forget = QDBusMessage::createMethodCall(service, QStringLiteral("/kglobalaccel"),
-            QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("unregister"));
-        forget << QString::fromLatin1(PortalHotkeySource::sessionToken) << name;
-        QDBusConnection::sessionBus().call(forget, QDBus::Block, 2000);
-    }
-}
 
 // A child whose merged output is collected as it arrives.
 struct Child {
@@ -86,9 +59,12 @@ protected:
             GTEST_SKIP() << qPrintable(missing);
         for (const char* folder : { "data", "config", "cache" })
             QDir(home.path()).mkpath(QString::fromLatin1(folder));
-        forgetEarlierShortcuts();
+        // The desktop keeps an action's old keys over the ones a program
+        // prefers, so what other tests on this desktop bound is forgotten
+        // first, and what this one binds afterwards.
+        PortalHotkeySource::forgetDesktopShortcutsOtherThan({});
     }
-    void TearDown() override { forgetEarlierShortcuts(); }
+    void TearDown() override { PortalHotkeySource::forgetDesktopShortcutsOtherThan({}); }
 
     // The desktop's own folders stay (its Wayland socket is in the runtime
     // folder); everything Mivato keeps goes into the temporary home.

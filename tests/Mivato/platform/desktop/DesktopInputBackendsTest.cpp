@@ -25,8 +25,8 @@ TEST(DesktopInputBackends, ChoosesThePortalsOnlyInAWaylandSessionThatOffersThem)
         { "wayland-0", "", true, DesktopInputBackend::x11 },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(chooseDesktopInputBackend(
-                      { QString::fromLatin1(c.waylandDisplay), QString::fromLatin1(c.sessionType), c.portals }),
+        EXPECT_EQ(chooseDesktopInputBackend({ QString::fromLatin1(c.waylandDisplay), QString::fromLatin1(c.sessionType),
+                      c.portals, c.portals }),
             c.expected)
             << c.waylandDisplay << " / " << c.sessionType << " / " << c.portals;
 }
