@@ -30,6 +30,9 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(
     if (role && nonTextRoles.contains(*role))
         co_return TextDeliveryResult::notTextField;
 
+    auto released = awaitHeldKeysReleased();
+    co_await released;
+
     const std::optional<PasteClipboard::Snapshot> snapshot = clipboard_.snapshot();
     if (!snapshot)
         qCCritical(log::delivery).noquote()
@@ -40,14 +43,16 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(
     keysPosted_ = false;
     // Without a remembered target the paste goes wherever the focus is now.
     target_ = target ? target : clipboard_.focusedTarget();
-    clipboard_.promise([this](std::uint32_t requestor) { return provide(requestor); });
+    const PasteChord chord = PasteChord::forTarget(target_);
+    if (chord.keys != PasteChord::Keys::controlV)
+        qCInfo(log::delivery).noquote() << QStringLiteral("pasting into a terminal with ") + chord.description();
+    clipboard_.promise([this](std::uint32_t requestor) { return provide(requestor); }, chord.selections);
     // Readers that came at once (clipboard managers) are answered before the
     // keys go out, so without X-Resource they do not count.
     clipboard_.ownsSelection();
     keysPosted_ = true;
     // Nothing posted still waits: a reader may yet take the promised text.
-    if (!keys_.postKeys(
-            { { controlKeyCode, true }, { vKeyCode, true }, { vKeyCode, false }, { controlKeyCode, false } }))
+    if (!keys_.postKeys(chord.strokes()))
         qCCritical(log::delivery).noquote()
             << QStringLiteral("failed to create an event source for the synthetic paste");
 
@@ -69,6 +74,21 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(
             promisedText_.reset();
             target_.reset();
             co_return TextDeliveryResult::delivered;
+        }
+        auto pause = QCoro::sleepFor(pollInterval);
+        co_await pause;
+    }
+}
+
+QCoro::Task<> ClipboardPasteDelivery::awaitHeldKeysReleased()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (keys_.areKeysHeld()) {
+        if (elapsed.elapsed() >= heldKeysWait.count()) {
+            qCCritical(log::delivery).noquote()
+                << QStringLiteral("keys still held after 1 s — the paste goes out with them and may not arrive");
+            co_return;
         }
         auto pause = QCoro::sleepFor(pollInterval);
         co_await pause;

@@ -1,10 +1,13 @@
 #pragma once
-// Pastes a dictation by promising it on CLIPBOARD and pressing Control+V in
-// the target, then gives the user's clipboard back. The text is produced only
-// when a reader asks; the read by the target's own client is the proof that
-// the paste happened, so a clipboard manager that reads every new owner at
-// once does not count. Terminals paste with Control+Shift+V and so end
-// `notAcknowledged`; the coordinator keeps the text in the history.
+// Pastes a dictation by promising it on CLIPBOARD and pressing the target's
+// paste keys (Ctrl+V; a terminal's own, see PasteChord), then gives the user's
+// clipboard back. The text is produced only when a reader asks; the read by
+// the target's own client is the proof that the paste happened, so a
+// clipboard manager that reads every new owner at once does not count.
+// The keys reach the target with exactly their own modifiers: while the user
+// still holds the shortcut (or any modifier) the delivery waits for its
+// release, up to `heldKeysWait`, since a held Super would turn Ctrl+V into
+// Super+Ctrl+V.
 //
 //     ClipboardPasteDelivery delivery(clipboard, *hotkeyMonitor);
 //     auto task = delivery.deliver(text, target);
@@ -14,6 +17,7 @@
 // served meanwhile. Deliveries do not overlap (one per dictation session).
 #include "dictation/FocusedRoleProbe.h"
 #include "dictation/HotkeyMonitor.h"
+#include "dictation/PasteChord.h"
 #include "dictation/TextDelivery.h"
 #include "platform/x11/PasteClipboard.h"
 #include "platform/x11/X11Clipboard.h"
@@ -32,11 +36,8 @@ public:
     static constexpr std::chrono::milliseconds pollInterval { 20 };
     static constexpr std::chrono::milliseconds gracePeriod { 200 };
     static constexpr std::chrono::milliseconds timeout { 8000 };
+    static constexpr std::chrono::milliseconds heldKeysWait { 1000 };
     static const QStringList nonTextRoles;
-    // Stored key codes the hotkey monitor posts: left Control stands for
-    // Command, and V is whichever key types "v" in the current layout.
-    static constexpr std::int64_t controlKeyCode = 59;
-    static constexpr std::int64_t vKeyCode = 9;
 
     // A null probe answers unknown.
     ClipboardPasteDelivery(
@@ -45,6 +46,7 @@ public:
     QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<X11TargetApplication> target) override;
 
 private:
+    QCoro::Task<> awaitHeldKeysReleased();
     std::optional<QByteArray> provide(std::uint32_t requestor);
     void restore(const std::optional<PasteClipboard::Snapshot>& snapshot);
 

@@ -56,21 +56,21 @@ QString EventTapHotkeyMonitor::keyName(std::int64_t code)
 {
     switch (code) {
     case 54:
-        return QStringLiteral("right Command");
+        return QStringLiteral("right Super");
     case 55:
-        return QStringLiteral("left Command");
+        return QStringLiteral("left Super");
     case 56:
         return QStringLiteral("left Shift");
     case 60:
         return QStringLiteral("right Shift");
     case 58:
-        return QStringLiteral("left Option");
+        return QStringLiteral("left Alt");
     case 61:
-        return QStringLiteral("right Option");
+        return QStringLiteral("right Alt");
     case 59:
-        return QStringLiteral("left Control");
+        return QStringLiteral("left Ctrl");
     case 62:
-        return QStringLiteral("right Control");
+        return QStringLiteral("right Ctrl");
     case 63:
         return QStringLiteral("Fn");
     case 53:
@@ -132,6 +132,11 @@ bool EventTapHotkeyMonitor::postKeys(const std::vector<HotkeyEventSource::KeyStr
         return false;
     source_->postKeys(strokes);
     return true;
+}
+
+bool EventTapHotkeyMonitor::areKeysHeld()
+{
+    return installed_ && source_->isOpen() && source_->areKeysHeld();
 }
 
 bool EventTapHotkeyMonitor::isForeignKeyboardGrabActive()

@@ -45,6 +45,7 @@ public:
     void stop() override;
     void updateBindings(const ShortcutBindings& bindings) override;
     bool postKeys(const std::vector<HotkeyEventSource::KeyStroke>& strokes) override;
+    bool areKeysHeld() override;
     bool isForeignKeyboardGrabActive() override;
 
     // "toggleRecording=right Command, cancelRecording=combination, …", for logs.

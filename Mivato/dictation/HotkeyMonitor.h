@@ -28,6 +28,9 @@ public:
     // presses and releases never reach the shortcuts. False when nothing could
     // be posted (the monitor is not watching a desktop).
     virtual bool postKeys(const std::vector<HotkeyEventSource::KeyStroke>& strokes) = 0;
+    // Whether keys the user still holds would ride along with posted ones
+    // (HotkeyEventSource::areKeysHeld). False when the monitor cannot tell.
+    virtual bool areKeysHeld() { return false; }
     // Whether another program holds the whole keyboard; the monitor's own
     // grabs, active while a shortcut key is held, do not count. False when the
     // monitor cannot tell.

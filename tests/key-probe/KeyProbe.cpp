@@ -1,10 +1,10 @@
 // Shows one window that takes the keyboard focus and prints, one line each and
 // flushed at once, what reaches it:
 //     ready                         once it has the focus
-//     key press 0xffeb ctrl         keysym in hex, then the held modifiers or "-"
-//     key repeat 0x61 -             an autorepeated press
-//     key release 0x76 ctrl
+//     key press 0xffeb ctrl         a key (support/KeyEventLine.h)
 //     button press 8                the X button number
+#include "support/KeyEventLine.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,20 +17,6 @@ void emitLine(const QString& line)
 {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
-}
-
-QString modifierText(Qt::KeyboardModifiers modifiers)
-{
-    QStringList names;
-    if (modifiers & Qt::ControlModifier)
-        names << QStringLiteral("ctrl");
-    if (modifiers & Qt::AltModifier)
-        names << QStringLiteral("alt");
-    if (modifiers & Qt::ShiftModifier)
-        names << QStringLiteral("shift");
-    if (modifiers & Qt::MetaModifier)
-        names << QStringLiteral("super");
-    return names.isEmpty() ? QStringLiteral("-") : names.join(QLatin1Char('+'));
 }
 
 int xButton(Qt::MouseButton button)
@@ -58,12 +44,7 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QString kind = event->type() == QEvent::KeyRelease ? QStringLiteral("release")
-                : key->isAutoRepeat()                                ? QStringLiteral("repeat")
-                                                                     : QStringLiteral("press");
-            emitLine(QStringLiteral("key %1 0x%2 %3")
-                         .arg(kind, QString::number(key->nativeVirtualKey(), 16), modifierText(key->modifiers())));
+            emitLine(mivato::test::keyEventLine(*static_cast<QKeyEvent*>(event)));
             return true;
         }
         case QEvent::MouseButtonPress:

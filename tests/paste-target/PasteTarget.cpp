@@ -3,6 +3,9 @@
 // that takes no text) and prints, one line each and flushed at once:
 //     ready                               once it has the focus
 //     text 123456789 hello ✓              each text change, CLOCK_MONOTONIC in ns
+//     key press 0x76 ctrl                 each key the field receives (support/KeyEventLine.h)
+#include "support/KeyEventLine.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +21,16 @@ void emitLine(const QString& line)
     std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
+// Shows which keys and modifiers the paste really arrived with.
+class KeyLog : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            emitLine(mivato::test::keyEventLine(*static_cast<QKeyEvent*>(event)));
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,6 +54,8 @@ int main(int argc, char** argv)
         });
         focused = edit;
     }
+    KeyLog keyLog;
+    focused->installEventFilter(&keyLog);
     layout->addWidget(focused);
     window.resize(300, 80);
     window.show();

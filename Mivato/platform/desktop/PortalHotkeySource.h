@@ -54,6 +54,9 @@ public:
     bool isAlive() const override { return open_ && alive_; }
     void setGrabs(const std::vector<Grab>& grabs) override;
     void postKeys(const std::vector<KeyStroke>& strokes) override;
+    // The desktop tells only when a shortcut is let go, not which modifiers
+    // are down: held while a shortcut is.
+    bool areKeysHeld() override { return tracker_.isAnyHeld(); }
     bool isKeyDown(std::int64_t code) override { return tracker_.isKeyDown(code); }
     bool isButtonDown(std::int64_t number) override { return tracker_.isButtonDown(number); }
     // No program can take the whole keyboard from the portal.

@@ -191,7 +191,7 @@ bool WlCopyClipboard::offer(const QByteArray& data, const QByteArray& type, bool
     return true;
 }
 
-bool WlCopyClipboard::promise(Provider provider)
+bool WlCopyClipboard::promise(Provider provider, Selections)
 {
     if (!isConnected())
         return false;

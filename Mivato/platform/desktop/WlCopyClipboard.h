@@ -7,7 +7,7 @@
 //
 //     WlCopyClipboard clipboard;
 //     auto saved = clipboard.snapshot();
-//     clipboard.promise([&](std::uint32_t) { return text.toUtf8(); });
+//     clipboard.promise([&](std::uint32_t) { return text.toUtf8(); }, Selections::clipboard);
 //     ... the first paste request is the read; the offer then ends ...
 //     if (clipboard.ownsSelection()) clipboard.serve(*saved);
 //
@@ -44,7 +44,8 @@ public:
     bool hasClientLookup() const override { return false; }
 
     std::optional<Snapshot> snapshot(std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) override;
-    bool promise(Provider provider) override;
+    // Only the clipboard: on Wayland the paste is always Ctrl+V.
+    bool promise(Provider provider, Selections selections) override;
     bool serve(Snapshot snapshot) override;
     bool ownsSelection() override;
     void release() override;

@@ -79,8 +79,14 @@ public:
     // Replaces the set of grabs; a grab already held stays untouched.
     virtual void setGrabs(const std::vector<Grab>& grabs) = 0;
     // Posts the key strokes to the focused window. Grabs that would catch them
-    // are lifted meanwhile, and their events arrive marked `isPosted`.
+    // are lifted meanwhile (an active grab of a held shortcut key included),
+    // and their events arrive marked `isPosted`.
     virtual void postKeys(const std::vector<KeyStroke>& strokes) = 0;
+    // Whether a key the user holds would ride along with posted keys: a
+    // modifier (Shift, Ctrl, Alt, Super, AltGr) or a shortcut key still down.
+    // The desktop adds held modifiers to every key it delivers, so Super+Ctrl+V
+    // would reach the target instead of Ctrl+V.
+    virtual bool areKeysHeld() = 0;
 
     // The probe of a held shortcut: whether the key or button is down now.
     virtual bool isKeyDown(std::int64_t code) = 0;

@@ -6,7 +6,7 @@
 //
 //     PasteClipboard& clipboard = ...;
 //     auto saved = clipboard.snapshot();             // none: unavailable; empty: no owner
-//     clipboard.promise([&](std::uint32_t requestor) { return text.toUtf8(); });
+//     clipboard.promise([&](std::uint32_t requestor) { return text.toUtf8(); }, Selections::clipboard);
 //     if (clipboard.ownsSelection()) clipboard.serve(*saved);
 //
 // Thread rule: GUI thread only; reads are answered from the thread's event loop.
@@ -42,9 +42,14 @@ public:
     virtual bool hasClientLookup() const = 0;
 
     virtual std::optional<Snapshot> snapshot(std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) = 0;
-    virtual bool promise(Provider provider) = 0;
+    // The selections a promise is offered on: the clipboard, and for targets
+    // that paste the primary selection (xterm's Shift+Insert) that one too.
+    enum class Selections { clipboard, clipboardAndPrimary };
+
+    virtual bool promise(Provider provider, Selections selections) = 0;
     virtual bool serve(Snapshot snapshot) = 0;
     virtual bool ownsSelection() = 0;
+    // Gives up the clipboard (and a promised primary selection).
     virtual void release() = 0;
 
     // The application with the keyboard focus now; none where the desktop does

@@ -30,12 +30,13 @@ struct X11Clipboard::State {
     xcb_window_t window = XCB_WINDOW_NONE;
     bool xtest = false;
     bool res = false;
-    xcb_atom_t clipboard = XCB_ATOM_NONE, targets = XCB_ATOM_NONE, incr = XCB_ATOM_NONE, utf8 = XCB_ATOM_NONE,
-               transfer = XCB_ATOM_NONE;
+    xcb_atom_t clipboard = XCB_ATOM_NONE, primary = XCB_ATOM_PRIMARY, targets = XCB_ATOM_NONE, incr = XCB_ATOM_NONE,
+               utf8 = XCB_ATOM_NONE, transfer = XCB_ATOM_NONE;
     std::vector<xcb_atom_t> plainAtoms;
     std::vector<xcb_atom_t> metaAtoms;
     std::unique_ptr<QSocketNotifier> notifier;
     Mode mode = Mode::none;
+    bool promisesPrimary = false;
     Provider provider;
     Snapshot served;
     std::vector<xcb_atom_t> servedAtoms;
@@ -64,10 +65,10 @@ struct X11Clipboard::State {
         std::free(reply);
         return name;
     }
-    xcb_window_t owner() const
+    xcb_window_t owner(xcb_atom_t selection) const
     {
         xcb_get_selection_owner_reply_t* reply
-            = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
+            = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
         const xcb_window_t result = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
         std::free(reply);
         return result;
@@ -92,6 +93,8 @@ struct X11Clipboard::State {
         case XCB_SELECTION_CLEAR:
             if (reinterpret_cast<const xcb_selection_clear_event_t*>(event)->selection == clipboard)
                 forget();
+            else if (reinterpret_cast<const xcb_selection_clear_event_t*>(event)->selection == primary)
+                promisesPrimary = false;
             break;
         default:
             break;
@@ -100,6 +103,10 @@ struct X11Clipboard::State {
 
     void forget()
     {
+        // PRIMARY held the promise only; what it held before cannot be had back.
+        if (promisesPrimary && owner(primary) == window)
+            xcb_set_selection_owner(c, XCB_WINDOW_NONE, primary, XCB_CURRENT_TIME);
+        promisesPrimary = false;
         mode = Mode::none;
         provider = nullptr;
         served.clear();
@@ -120,7 +127,8 @@ struct X11Clipboard::State {
         // Obsolete clients leave the property out and mean the target's name.
         const xcb_atom_t property = request.property == XCB_ATOM_NONE ? request.target : request.property;
 
-        if (request.selection == clipboard && mode != Mode::none) {
+        const bool promisedPrimary = request.selection == primary && promisesPrimary && mode == Mode::promising;
+        if ((request.selection == clipboard || promisedPrimary) && mode != Mode::none) {
             const std::vector<xcb_atom_t>& offered = mode == Mode::promising ? plainAtoms : servedAtoms;
             if (request.target == targets) {
                 std::vector<xcb_atom_t> list { targets };
@@ -249,10 +257,10 @@ struct X11Clipboard::State {
         }
     }
 
-    bool own()
+    bool own(xcb_atom_t selection)
     {
-        xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
-        return owner() == window;
+        xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
+        return owner(selection) == window;
     }
 
     std::optional<std::uint32_t> clientBase(std::uint32_t window, std::optional<std::uint32_t>* pid) const
@@ -342,7 +350,7 @@ std::optional<X11Clipboard::Snapshot> X11Clipboard::snapshot(std::chrono::millis
     State& s = *state_;
     if (!isConnected())
         return std::nullopt;
-    const xcb_window_t owner = s.owner();
+    const xcb_window_t owner = s.owner(s.clipboard);
     if (owner == XCB_WINDOW_NONE)
         return Snapshot {};
     if (owner == s.window)
@@ -365,14 +373,14 @@ std::optional<X11Clipboard::Snapshot> X11Clipboard::snapshot(std::chrono::millis
         }
         snapshot.push_back({ s.atomName(target), s.atomName(data->type), data->format, data->data });
     }
-    const bool unchanged = s.owner() == owner;
+    const bool unchanged = s.owner(s.clipboard) == owner;
     s.drain();
     if (!unchanged)
         return std::nullopt;
     return snapshot;
 }
 
-bool X11Clipboard::promise(Provider provider)
+bool X11Clipboard::promise(Provider provider, Selections selections)
 {
     State& s = *state_;
     if (!isConnected())
@@ -380,7 +388,8 @@ bool X11Clipboard::promise(Provider provider)
     s.forget();
     s.mode = State::Mode::promising;
     s.provider = std::move(provider);
-    const bool owned = s.own();
+    s.promisesPrimary = selections == Selections::clipboardAndPrimary && s.own(s.primary);
+    const bool owned = s.own(s.clipboard);
     s.drain();
     return owned;
 }
@@ -395,7 +404,7 @@ bool X11Clipboard::serve(Snapshot snapshot)
     for (const Item& item : snapshot)
         s.servedAtoms.push_back(s.atom(item.target));
     s.served = std::move(snapshot);
-    const bool owned = s.own();
+    const bool owned = s.own(s.clipboard);
     s.drain();
     return owned;
 }
@@ -406,7 +415,7 @@ bool X11Clipboard::ownsSelection()
     if (!isConnected())
         return false;
     s.drain();
-    const bool owned = s.owner() == s.window;
+    const bool owned = s.owner(s.clipboard) == s.window;
     s.drain();
     return owned;
 }
@@ -416,7 +425,7 @@ void X11Clipboard::release()
     State& s = *state_;
     if (!isConnected())
         return;
-    if (s.owner() == s.window)
+    if (s.owner(s.clipboard) == s.window)
         xcb_set_selection_owner(s.c, XCB_WINDOW_NONE, s.clipboard, XCB_CURRENT_TIME);
     s.forget();
     xcb_flush(s.c);

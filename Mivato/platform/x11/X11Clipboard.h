@@ -7,7 +7,7 @@
 //
 //     X11Clipboard clipboard;                        // $DISPLAY; or X11Clipboard(":7")
 //     auto saved = clipboard.snapshot();             // none: unavailable; empty: no owner
-//     clipboard.promise([&](std::uint32_t requestor) { return text.toUtf8(); });
+//     clipboard.promise([&](std::uint32_t requestor) { return text.toUtf8(); }, Selections::clipboard);
 //     ... the reader's SelectionRequest is served from the event loop ...
 //     if (clipboard.ownsSelection()) clipboard.serve(*saved);
 //
@@ -47,13 +47,16 @@ public:
     // None: unavailable (a target refused or not answered within `perRead`,
     // or the owner changed meanwhile). Empty: the clipboard has no owner.
     std::optional<Snapshot> snapshot(std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) override;
-    // Owns CLIPBOARD offering only the plain-string targets.
-    bool promise(Provider provider) override;
-    // Owns CLIPBOARD again and serves the saved targets.
+    // Owns CLIPBOARD (and PRIMARY when asked) offering only the plain-string
+    // targets.
+    bool promise(Provider provider, Selections selections) override;
+    // Owns CLIPBOARD again and serves the saved targets; a promised PRIMARY
+    // is given up.
     bool serve(Snapshot snapshot) override;
     // Whether CLIPBOARD's owner is still our window (asks the server).
     bool ownsSelection() override;
-    // Gives CLIPBOARD up if we own it, and forgets what was served.
+    // Gives CLIPBOARD (and a promised PRIMARY) up if we own them, and forgets
+    // what was served.
     void release() override;
 
     // Whether `requestor` belongs to the client of `targetWindow` or to a

@@ -479,6 +479,9 @@ void X11HotkeySource::postKeys(const std::vector<KeyStroke>& strokes)
         return;
     const std::vector<Grab> held = s.grabs;
     s.ungrabAll();
+    // A shortcut key still held keeps the keyboard grabbed by this connection,
+    // and the posted keys would come back here instead of reaching the target.
+    xcb_ungrab_keyboard(s.control, XCB_CURRENT_TIME);
     for (const KeyStroke& stroke : strokes) {
         auto keycodes = s.keycodesFor(stroke.code);
         // A layout without a `v` (Cyrillic, Greek): applications read Control
@@ -497,6 +500,32 @@ void X11HotkeySource::postKeys(const std::vector<KeyStroke>& strokes)
     s.grabAll(held, false);
     xcb_flush(s.control);
     s.drainControlEvents();
+}
+
+bool X11HotkeySource::areKeysHeld()
+{
+    State& s = *state_;
+    if (!s.isOpen())
+        return false;
+    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(s.control, xcb_query_keymap(s.control), nullptr);
+    if (!reply)
+        return false;
+    const auto down = [&](xcb_keycode_t keycode) { return (reply->keys[keycode / 8] & (1u << (keycode % 8))) != 0; };
+    bool held = false;
+    // Caps Lock and Num Lock (Lock, Mod2) are locks: a held one changes nothing.
+    for (const std::size_t modifier : { 0, 2, 3, 4, 5, 6, 7 }) {
+        for (const xcb_keycode_t keycode : s.modifierKeycodes[modifier])
+            held = held || down(keycode);
+    }
+    for (const Grab& grab : s.grabs) {
+        if (grab.kind != Grab::Kind::key)
+            continue;
+        for (const xcb_keycode_t keycode : s.keycodesFor(grab.code))
+            held = held || down(keycode);
+    }
+    std::free(reply);
+    s.drainControlEvents();
+    return held;
 }
 
 bool X11HotkeySource::isForeignKeyboardGrabActive()

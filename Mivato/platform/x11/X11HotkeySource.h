@@ -35,6 +35,7 @@ public:
     bool isAlive() const override;
     void setGrabs(const std::vector<Grab>& grabs) override;
     void postKeys(const std::vector<KeyStroke>& strokes) override;
+    bool areKeysHeld() override;
     bool isKeyDown(std::int64_t code) override;
     bool isButtonDown(std::int64_t number) override;
     bool isForeignKeyboardGrabActive() override;

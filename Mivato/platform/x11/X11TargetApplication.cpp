@@ -95,8 +95,12 @@ std::optional<X11TargetApplication> X11TargetApplication::focused(const QString&
         const QList<QByteArray> wmClass = property(c, target.window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
         // Never the window title: it often names the open document, and the
         // name goes into the history.
-        if (wmClass.size() >= 2 && !wmClass[1].isEmpty())
-            target.name = QString::fromLocal8Bit(wmClass[1]);
+        if (!wmClass.isEmpty())
+            target.windowInstance = QString::fromLocal8Bit(wmClass[0]);
+        if (wmClass.size() >= 2)
+            target.windowClass = QString::fromLocal8Bit(wmClass[1]);
+        if (!target.windowClass.isEmpty())
+            target.name = target.windowClass;
         else if (target.pid)
             target.name = processName(*target.pid);
         result = target;

@@ -18,6 +18,9 @@ struct X11TargetApplication {
     std::uint32_t window = 0;
     std::optional<std::uint32_t> pid;
     QString name;
+    // WM_CLASS's two names ("xterm", "XTerm"); empty when the window has none.
+    QString windowInstance;
+    QString windowClass;
 
     // The top-level window holding the input focus (the window manager's
     // _NET_ACTIVE_WINDOW when it names one). An empty display name means

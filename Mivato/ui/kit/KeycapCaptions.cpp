@@ -6,22 +6,44 @@
 
 namespace mivato {
 namespace {
+// Keys are named as Linux desktops name them; the stored codes keep the
+// original key-code space, where Command is Super and Option is Alt.
+QString modifierName(std::uint64_t flag)
+{
+    switch (flag) {
+    case ShortcutTrigger::controlFlag:
+        return Localized::string("Ctrl");
+    case ShortcutTrigger::optionFlag:
+        return Localized::string("Alt");
+    case ShortcutTrigger::shiftFlag:
+        return Localized::string("Shift");
+    default:
+        return Localized::string("Super");
+    }
+}
+
 QString loneKeyCaption(std::int64_t keyCode)
 {
-    static const std::map<std::int64_t, QString> table {
-        { 54, "⌘" },
-        { 55, "⌘" },
-        { 60, "⇧" },
-        { 56, "⇧" },
-        { 61, "⌥" },
-        { 58, "⌥" },
-        { 62, "⌃" },
-        { 59, "⌃" },
-        { 63, "fn" },
-        { 53, "esc" },
-    };
-    const auto found = table.find(keyCode);
-    return found == table.end() ? QStringLiteral("?") : found->second;
+    switch (keyCode) {
+    case 54:
+    case 55:
+        return modifierName(ShortcutTrigger::commandFlag);
+    case 56:
+    case 60:
+        return modifierName(ShortcutTrigger::shiftFlag);
+    case 58:
+    case 61:
+        return modifierName(ShortcutTrigger::optionFlag);
+    case 59:
+    case 62:
+        return modifierName(ShortcutTrigger::controlFlag);
+    case 63:
+        return Localized::string("Fn");
+    case 53:
+        return Localized::string("Esc");
+    default:
+        return QStringLiteral("?");
+    }
 }
 
 QString keyName(std::int64_t keyCode)
@@ -152,14 +174,11 @@ QStringList keycapCaptions(const ShortcutTrigger& trigger)
         break;
     }
     QStringList captions;
-    if (trigger.modifiers & ShortcutTrigger::controlFlag)
-        captions << QStringLiteral("⌃");
-    if (trigger.modifiers & ShortcutTrigger::optionFlag)
-        captions << QStringLiteral("⌥");
-    if (trigger.modifiers & ShortcutTrigger::shiftFlag)
-        captions << QStringLiteral("⇧");
-    if (trigger.modifiers & ShortcutTrigger::commandFlag)
-        captions << QStringLiteral("⌘");
+    for (const std::uint64_t flag : { ShortcutTrigger::controlFlag, ShortcutTrigger::optionFlag,
+             ShortcutTrigger::shiftFlag, ShortcutTrigger::commandFlag }) {
+        if (trigger.modifiers & flag)
+            captions << modifierName(flag);
+    }
     captions << keyName(trigger.keyCode);
     return captions;
 }

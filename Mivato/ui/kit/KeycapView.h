@@ -3,7 +3,7 @@
 // side label ("Left", "Right") sits inside the first cap before its caption.
 // Captions are drawn as given (plain text).
 //
-//     auto* hint = new KeycapView({ "⌃", "K" }, std::nullopt, KeycapView::Size::inline_, row);
+//     auto* hint = new KeycapView({ "Ctrl", "K" }, std::nullopt, KeycapView::Size::inline_, row);
 //
 // GUI thread only.
 #include <QStringList>

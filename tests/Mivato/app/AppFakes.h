@@ -101,6 +101,7 @@ public:
     bool isAlive() const override { return true; }
     void setGrabs(const std::vector<Grab>&) override { }
     void postKeys(const std::vector<KeyStroke>&) override { }
+    bool areKeysHeld() override { return false; }
     bool isKeyDown(std::int64_t) override { return false; }
     bool isButtonDown(std::int64_t) override { return false; }
     bool isForeignKeyboardGrabActive() override { return false; }

@@ -262,3 +262,168 @@ TEST_F(MivatoEndToEndTest, SIGTERMDuringARecordingEndsTheProgramPromptlyWithStat
     EXPECT_TRUE(app->output.contains("quitting on signal 15")) << app->output.constData();
     feed.waitForFinished(10000);
 }
+
+namespace {
+// A shortcut as a person works it: how it is bound, and what their hand does.
+struct PersonBinding {
+    const char* name;
+    const char* bindings; // the stored shortcut list
+    enum class Way { toggleKeys, holdKeys, mouseButton } way;
+    QStringList keys; // xdotool key names, pressed in order and released in reverse
+};
+
+void PrintTo(const PersonBinding& binding, std::ostream* out)
+{
+    *out << binding.name;
+}
+
+class PersonPressEndToEndTest : public MivatoEndToEndTest, public ::testing::WithParamInterface<PersonBinding> {
+protected:
+    void down()
+    {
+        const PersonBinding& binding = GetParam();
+        if (binding.way == PersonBinding::Way::mouseButton)
+            run(QStringLiteral("xdotool"), { "mousedown", binding.keys.first() });
+        else
+            run(QStringLiteral("xdotool"), QStringList { "keydown" } + binding.keys);
+    }
+    void up()
+    {
+        const PersonBinding& binding = GetParam();
+        if (binding.way == PersonBinding::Way::mouseButton) {
+            run(QStringLiteral("xdotool"), { "mouseup", binding.keys.first() });
+            return;
+        }
+        QStringList reversed(binding.keys.rbegin(), binding.keys.rend());
+        run(QStringLiteral("xdotool"), QStringList { "keyup" } + reversed);
+    }
+    void hold(std::chrono::milliseconds held)
+    {
+        down();
+        QThread::msleep(std::uint32_t(held.count()));
+        up();
+    }
+    // What the child printed so far, read without an event loop.
+    static int count(Child& child, const QByteArray& needle)
+    {
+        child.process->waitForReadyRead(0);
+        child.output += child.process->readAll();
+        return int(child.output.count(needle));
+    }
+    bool waitForCount(Child& child, const QByteArray& needle, int n, std::chrono::milliseconds timeout = 20s)
+    {
+        return test::pollUntil([&] { return count(child, needle) >= n; }, timeout, 20ms);
+    }
+    std::vector<nlohmann::json> records()
+    {
+        std::vector<nlohmann::json> result;
+        QFile history(dataFolder() + QStringLiteral("/history.jsonl"));
+        if (!history.open(QIODevice::ReadOnly))
+            return result;
+        for (const QByteArray& line : history.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                result.push_back(nlohmann::json::parse(line.toStdString(), nullptr, false));
+        return result;
+    }
+};
+} // namespace
+
+// Key down, a hold, key up, for every way of binding a dictation: the paste
+// must reach the focused field with only its own modifiers, however long the
+// shortcut is held, and the history record says delivered. The last hold
+// outlasts the transcription, so the paste waits for the release.
+TEST_P(PersonPressEndToEndTest, EveryHoldOfTheShortcutPastesIntoTheFocusedField)
+{
+    const PersonBinding& binding = GetParam();
+    const QByteArray stored = QByteArray(binding.bindings).toBase64();
+    writePreferences(
+        R"({"onboardingCompleted": true, "soundEffects": false, "shortcutBindings": {"$data": ")" + stored + R"("}})");
+    installEmitModel();
+    const QString speech = home.filePath(QStringLiteral("speech.wav"));
+    run(QStringLiteral("espeak-ng"), { "-w", speech, "Hello world." });
+
+    auto app = start(program);
+    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
+    auto target = start(pasteTarget);
+    ASSERT_TRUE(target->waitFor("ready"));
+
+    // An instant press, a person's short and long holds, and one held until
+    // the text is ready.
+    const std::chrono::milliseconds holds[] = { 0ms, 50ms, 150ms, 400ms, 1200ms };
+    int dictations = 0;
+    for (const std::chrono::milliseconds held : holds) {
+        SCOPED_TRACE(testing::Message() << "hold " << held.count() << " ms");
+        const bool pastTranscription = held > 1s;
+        ++dictations;
+        const int pasteKeysBefore = count(*target, "key press 0x76");
+        switch (binding.way) {
+        case PersonBinding::Way::toggleKeys:
+            hold(held);
+            ASSERT_TRUE(waitForCount(*app, "capture started", dictations)) << app->output.constData();
+            pulse.play(QStringLiteral("micfeed"), speech);
+            if (pastTranscription) {
+                // Still held when the text is ready: it may go out only after the release.
+                down();
+                ASSERT_TRUE(test::pollUntil([&] { return int(records().size()) == dictations; }, 30s, 20ms))
+                    << app->output.constData();
+                QThread::msleep(300);
+                EXPECT_EQ(count(*target, "key press 0x76"), pasteKeysBefore) << target->output.constData();
+                up();
+            } else {
+                hold(held);
+            }
+            break;
+        case PersonBinding::Way::holdKeys:
+        case PersonBinding::Way::mouseButton:
+            // Held while speaking; the hold is how long it stays down after.
+            down();
+            ASSERT_TRUE(waitForCount(*app, "capture started", dictations)) << app->output.constData();
+            pulse.play(QStringLiteral("micfeed"), speech);
+            QThread::msleep(std::uint32_t(held.count()));
+            up();
+            break;
+        }
+        ASSERT_TRUE(test::pollUntil(
+            [&] {
+                const auto all = records();
+                return int(all.size()) == dictations && all.back().dump().find("pending") == std::string::npos;
+            },
+            30s, lookEvery))
+            << app->output.constData();
+        const nlohmann::json record = records().back();
+        EXPECT_TRUE(record.at("outcome").contains("delivered")) << record.dump() << "\n" << app->output.constData();
+        const QString text = QString::fromStdString(record.value("text", ""));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(test::pollUntil(
+            [&] {
+                count(*target, {});
+                const QList<QByteArray> lines = target->output.split('\n');
+                for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+                    if (line->startsWith("text "))
+                        return QString::fromUtf8(*line).section(QLatin1Char(' '), 2).endsWith(text);
+                return false;
+            },
+            10s, lookEvery))
+            << target->output.constData();
+        // The paste arrived as Ctrl+V alone: no held Super, Alt or Shift rode along.
+        EXPECT_EQ(count(*target, "key press 0x76 ctrl\n"), pasteKeysBefore + 1) << target->output.constData();
+    }
+    // No release started or ended a dictation of its own.
+    QThread::msleep(500);
+    EXPECT_EQ(int(records().size()), dictations);
+    EXPECT_EQ(count(*app, "capture started"), dictations);
+    EXPECT_EQ(stop(*app), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bindings, PersonPressEndToEndTest,
+    ::testing::Values(
+        PersonBinding { "RightSuperToggle", R"([{"action":"toggleRecording","trigger":{"modifier":{"keyCode":54}}}])",
+            PersonBinding::Way::toggleKeys, { "Super_R" } },
+        PersonBinding { "CtrlAltKToggle",
+            R"([{"action":"toggleRecording","trigger":{"combination":{"keyCode":40,"modifiers":786432}}}])",
+            PersonBinding::Way::toggleKeys, { "Control_L", "Alt_L", "k" } },
+        PersonBinding { "RightCtrlPushToTalk", R"([{"action":"pushToTalk","trigger":{"modifier":{"keyCode":62}}}])",
+            PersonBinding::Way::holdKeys, { "Control_R" } },
+        PersonBinding { "MouseButtonHold", R"([{"action":"mouse","trigger":{"mouseButton":{"number":3}}}])",
+            PersonBinding::Way::mouseButton, { "8" } }),
+    [](const ::testing::TestParamInfo<PersonBinding>& info) { return std::string(info.param.name); });

@@ -69,7 +69,7 @@ TEST(HotkeyBindingsDescription, NamesEveryActionInDeclarationOrder)
     EXPECT_EQ(EventTapHotkeyMonitor::bindingsDescription(bind({ { A::callRecording, T::mouseButton(4) },
                   { A::toggleRecording, T::modifier(rightCommand) }, { A::cancelRecording, T::combination(escape, 0) },
                   { A::pushToTalk, T::modifier(63) }, { A::translateDictation, T::modifier(57) } })),
-        "toggleRecording=right Command, cancelRecording=combination, pushToTalk=Fn, mouse=unset, "
+        "toggleRecording=right Super, cancelRecording=combination, pushToTalk=Fn, mouse=unset, "
         "translateDictation=key, callRecording=mouse button 4");
 }
 
@@ -97,9 +97,9 @@ TEST_F(MonitorTest, InstallsLogsAndGrabsTheCancelKeyOnlyDuringASession)
     build(ShortcutBindings::defaults());
     monitor->start();
     EXPECT_EQ(hotkeyLines(),
-        QStringList { "event tap installed: toggleRecording=right Command, cancelRecording=combination, "
+        QStringList { "event tap installed: toggleRecording=right Super, cancelRecording=combination, "
                       "pushToTalk=unset, mouse=unset, translateDictation=unset, callRecording=unset" });
-    const Grab toggle { Grab::Kind::key, rightCommand, std::nullopt, "toggleRecording=right Command" };
+    const Grab toggle { Grab::Kind::key, rightCommand, std::nullopt, "toggleRecording=right Super" };
     EXPECT_EQ(shared->grabs, std::vector { toggle });
 }
 
@@ -108,7 +108,7 @@ TEST_F(MonitorTest, GrabsFollowTheSessionAndTheBindings)
     startWith(bind({ { A::toggleRecording, T::modifier(rightCommand) },
         { A::cancelRecording, T::combination(escape, 0) }, { A::pushToTalk, T::combination(keyK, controlAlt) },
         { A::mouse, T::mouseButton(3) }, { A::callRecording, T::mouseButton(1) } }));
-    const Grab toggle { Grab::Kind::key, rightCommand, std::nullopt, "toggleRecording=right Command" };
+    const Grab toggle { Grab::Kind::key, rightCommand, std::nullopt, "toggleRecording=right Super" };
     const Grab talk { Grab::Kind::key, keyK, controlAlt, "pushToTalk=combination" };
     const Grab mouse { Grab::Kind::button, 3, std::nullopt, "mouse=mouse button 3" };
     const Grab cancel { Grab::Kind::key, escape, 0, "cancelRecording=combination" };

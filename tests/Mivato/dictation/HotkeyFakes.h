@@ -32,6 +32,7 @@ public:
     bool isAlive() const override { return shared_->alive; }
     void setGrabs(const std::vector<Grab>& grabs) override { shared_->grabs = grabs; }
     void postKeys(const std::vector<KeyStroke>& strokes) override;
+    bool areKeysHeld() override { return !shared_->keysDown.empty(); }
     bool isKeyDown(std::int64_t code) override { return shared_->keysDown.contains(code); }
     bool isButtonDown(std::int64_t number) override { return shared_->buttonsDown.contains(number); }
     bool isForeignKeyboardGrabActive() override { return shared_->foreignGrab; }

@@ -94,18 +94,24 @@ protected:
         return {};
     }
 
+    void press()
+    {
+        runTool(QStringLiteral("xdotool"), { "keydown", "Super_R" }, xvfb.environment());
+        spinUntil([] { return false; }, 150ms, desktopTurning);
+        runTool(QStringLiteral("xdotool"), { "keyup", "Super_R" }, xvfb.environment());
+    }
     // Presses the toggle shortcut, speaks, presses it again; waits for the end.
     void dictate()
     {
         coordinator.setFrontApplicationLookup([this] { return X11TargetApplication::focused(xvfb.display()); });
         coordinator.start();
-        runTool(QStringLiteral("xdotool"), { "key", "Super_R" }, xvfb.environment());
+        press();
         ASSERT_TRUE(spinUntil([&] { return panel.calls.contains("show recording"); }, 10s, desktopTurning))
             << panel.calls.join(", ").toStdString();
         const QStringList played = runTool(QStringLiteral("paplay"),
             { "-d", "micfeed", folder->filePath("speech.wav") }, QProcessEnvironment::systemEnvironment());
         ASSERT_EQ(played.value(1), "0");
-        runTool(QStringLiteral("xdotool"), { "key", "Super_R" }, xvfb.environment());
+        press();
         ASSERT_TRUE(
             spinUntil([&] { return state.recordingState() == RecordingState::processing; }, 5s, desktopTurning));
         ASSERT_TRUE(spinUntil([&] { return state.recordingState() == RecordingState::idle; }, 30s, desktopTurning));
@@ -150,7 +156,7 @@ TEST_F(X11DictationEndToEndTest, ASpokenDictationLandsInTheTextFieldAndInTheHist
     ASSERT_TRUE(records[0].duration);
     EXPECT_GT(*records[0].duration, 2.0);
     EXPECT_TRUE(spinUntil([&] { return targetText() == records[0].text; }, 5s, desktopTurning))
-        << targetText().toStdString();
+        << targetText().toStdString() << lines.join("\n").toStdString();
     EXPECT_EQ(state.lastError(), std::nullopt);
 }
 

@@ -83,11 +83,13 @@ TEST_F(WaylandPortal, PastesTheTextIntoAFocusedWaylandField)
     ASSERT_TRUE(clipboard.isConnected()) << qPrintable(clipboard.unavailableReason());
     bool keysSent = false;
     int countedReads = 0;
-    ASSERT_TRUE(clipboard.promise([&](std::uint32_t) {
-        if (keysSent)
-            ++countedReads;
-        return std::optional<QByteArray>("PASTED-TEXT");
-    }));
+    ASSERT_TRUE(clipboard.promise(
+        [&](std::uint32_t) {
+            if (keysSent)
+                ++countedReads;
+            return std::optional<QByteArray>("PASTED-TEXT");
+        },
+        PasteClipboard::Selections::clipboard));
     keysSent = true;
     source.postKeys({ { 59, true }, { 9, true }, { 9, false }, { 59, false } });
     ASSERT_TRUE(QTest::qWaitFor([&] { return field.text() == QStringLiteral("okPASTED-TEXT"); }, 5000))
