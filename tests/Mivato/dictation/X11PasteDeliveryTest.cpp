@@ -4,6 +4,7 @@
 // clipboard with xclip.
 #include "dictation/ClipboardPasteDelivery.h"
 #include "dictation/EventTapHotkeyMonitor.h"
+#include "dictation/PasteChord.h"
 #include "dictation/SecureInputMonitor.h"
 #include "platform/x11/X11HotkeySource.h"
 #include "platform/x11/X11KeyboardGrabProbe.h"
@@ -11,7 +12,9 @@
 #include "support/PrivateXvfb.h"
 #include "support/SpinUntil.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -540,4 +543,56 @@ TEST(X11PasteDeliveryTest, AnOwnerThatNeverSendsItsDataLeavesTheClipboardEmptyAf
     EXPECT_TRUE(logs.contains("clipboard snapshot unavailable — the clipboard will be cleared instead of restored"));
     EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("trotzdem"); }, 5s, desktopTurning));
     EXPECT_FALSE(desktop.clipboardHasOwner());
+}
+
+// A terminal takes Ctrl+V as a control character; each pastes with its own
+// keys, chosen by its window's class. The shell in it writes the line it reads
+// to a file, so the test reads what really reached the prompt.
+TEST(X11PasteDeliveryTest, TerminalsGetTheTextAtTheirPrompt)
+{
+    const struct {
+        QString program;
+        QStringList arguments; // before the command line
+        QString windowClass;
+        PasteChord::Keys keys;
+    } terminals[] = {
+        { "xterm", { "-e" }, "XTerm", PasteChord::Keys::shiftInsert },
+        { "lxterminal", { "--no-remote", "-e" }, "Lxterminal", PasteChord::Keys::controlShiftV },
+    };
+    for (const auto& terminal : terminals) {
+        SCOPED_TRACE(terminal.program.toStdString());
+        XvfbDesktop desktop;
+        ASSERT_TRUE(desktop.ready());
+        QTemporaryDir folder;
+        const QString line = folder.filePath(QStringLiteral("line"));
+        QProcess shell;
+        shell.setProcessEnvironment(desktop.environment());
+        shell.start(terminal.program,
+            terminal.arguments
+                + QStringList { "bash", "-c", QStringLiteral("IFS= read -r l; printf %s \"$l\" > %1").arg(line) });
+        ASSERT_TRUE(shell.waitForStarted());
+        const QString window
+            = QString::fromUtf8(desktop
+                                    .run(QStringLiteral("xdotool"),
+                                        { "search", "--sync", "--onlyvisible", "--class", terminal.windowClass })
+                                    .trimmed())
+                  .section(QLatin1Char('\n'), 0, 0);
+        ASSERT_FALSE(window.isEmpty());
+        desktop.run(QStringLiteral("xdotool"), { "windowfocus", "--sync", window });
+        const auto target = X11TargetApplication::focused(desktop.display());
+        ASSERT_TRUE(target);
+        EXPECT_EQ(PasteChord::forTarget(target).keys, terminal.keys) << target->windowClass.toStdString();
+
+        Paste paste(desktop);
+        EXPECT_EQ(paste.deliver(QStringLiteral("echo hallo ✓")), R::delivered);
+        desktop.run(QStringLiteral("xdotool"), { "key", "--window", window, "Return" });
+        EXPECT_TRUE(spinUntil(
+            [&] {
+                QFile file(line);
+                return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()) == "echo hallo ✓";
+            },
+            10s, desktopTurning));
+        shell.kill();
+        shell.waitForFinished();
+    }
 }
