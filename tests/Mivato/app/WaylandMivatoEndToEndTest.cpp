@@ -97,11 +97,24 @@ protected:
         child.process.start(path, {});
         ASSERT_TRUE(child.process.waitForStarted());
     }
-    // One press of the offered combination, released at once.
-    void tap()
+    // The offered combination as a hand presses it: down, held, up.
+    void press(int heldMilliseconds)
     {
         keyboard.postKeys({ { leftControl, true }, { leftOption, true }, { leftCommand, true }, { keyD, true } });
+        if (heldMilliseconds > 0)
+            QTest::qWait(heldMilliseconds);
         keyboard.postKeys({ { keyD, false }, { leftCommand, false }, { leftOption, false }, { leftControl, false } });
+    }
+    std::vector<nlohmann::json> records()
+    {
+        std::vector<nlohmann::json> result;
+        QFile history(dataFolder() + QStringLiteral("/history.jsonl"));
+        if (!history.open(QIODevice::ReadOnly))
+            return result;
+        for (const QByteArray& line : history.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                result.push_back(nlohmann::json::parse(line.toStdString(), nullptr, false));
+        return result;
     }
     QString fieldText(Child& target)
     {
@@ -118,7 +131,7 @@ protected:
 };
 } // namespace
 
-TEST_F(WaylandMivatoEndToEndTest, ADictationOnTheDesktopsShortcutLandsInTheFocusedWaylandField)
+TEST_F(WaylandMivatoEndToEndTest, EveryHoldOfTheDesktopsShortcutPastesIntoTheFocusedWaylandField)
 {
     QDir().mkpath(home.filePath(QStringLiteral("config/app.mivato.Mivato")));
     QFile preferences(home.filePath(QStringLiteral("config/app.mivato.Mivato/preferences.json")));
@@ -149,31 +162,45 @@ TEST_F(WaylandMivatoEndToEndTest, ADictationOnTheDesktopsShortcutLandsInTheFocus
     // KWin adds the keyboard and hands the new window the focus a moment later.
     QTest::qWait(500);
 
-    tap();
-    ASSERT_TRUE(app.waitFor("capture started", 10000)) << app.output.constData();
-    QTest::qWait(500);
-    ASSERT_EQ(run(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), speech }), 0);
-    tap();
+    // An instant press and a person's short and long holds; the paste goes out
+    // with Ctrl alone, after the shortcut's keys are up.
+    int dictations = 0;
+    for (const int held : { 0, 50, 150, 400 }) {
+        SCOPED_TRACE(testing::Message() << "hold " << held << " ms");
+        ++dictations;
+        press(held);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                app.output += app.process.readAll();
+                return int(app.output.count("capture started")) == dictations;
+            },
+            10000))
+            << app.output.constData();
+        QTest::qWait(500);
+        ASSERT_EQ(run(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), speech }), 0);
+        press(held);
 
-    QString record;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QFile history(dataFolder() + QStringLiteral("/history.jsonl"));
-            if (!history.open(QIODevice::ReadOnly))
-                return false;
-            record = QString::fromUtf8(history.readAll()).trimmed();
-            return record.contains(QStringLiteral("\"outcome\"")) && !record.contains(QStringLiteral("\"pending\""));
-        },
-        30000))
-        << app.output.constData() << record.toStdString();
-    const nlohmann::json line = nlohmann::json::parse(record.section(QLatin1Char('\n'), -1).toStdString());
-    const QString text = QString::fromStdString(line.at("text").get<std::string>());
-    EXPECT_FALSE(text.isEmpty());
-    // Nobody can see on Wayland which program read the clipboard.
-    EXPECT_FALSE(line.contains("targetApplication") && !line.at("targetApplication").is_null()) << record.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fieldText(target) == text; }, 5000))
-        << "field reads " << fieldText(target).toStdString() << ", history " << record.toStdString() << "\n"
-        << app.output.constData();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                app.output += app.process.readAll();
+                const auto all = records();
+                return int(all.size()) == dictations && all.back().contains("outcome")
+                    && all.back().dump().find("pending") == std::string::npos;
+            },
+            30000))
+            << app.output.constData();
+        const nlohmann::json line = records().back();
+        const QString text = QString::fromStdString(line.at("text").get<std::string>());
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_TRUE(line.at("outcome").contains("delivered")) << line.dump();
+        // Nobody can see on Wayland which program read the clipboard.
+        EXPECT_FALSE(line.contains("targetApplication") && !line.at("targetApplication").is_null()) << line.dump();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fieldText(target).endsWith(text); }, 5000))
+            << "field reads " << fieldText(target).toStdString() << ", history " << line.dump() << "\n"
+            << app.output.constData();
+        const int pastes = int(target.output.count("key press 0x76 "));
+        EXPECT_EQ(int(target.output.count("key press 0x76 ctrl\n")), pastes) << target.output.constData();
+    }
 
     app.process.terminate();
     ASSERT_TRUE(app.process.waitForFinished(10000));
