@@ -1,16 +1,24 @@
-// Shortcut release → text in the focused field, on the desktop backend this
+// Shortcut key-up → text in the focused field, on the desktop backend this
 // session chooses: X11 (RECORD for the release, the X11 selection and XTEST
 // for the paste) or Wayland (the GlobalShortcuts portal's Deactivated,
-// wl-copy and a RemoteDesktop Ctrl+V). Push-to-talk is bound to Ctrl+Alt+D;
-// the combination is held, then released, and the release starts the paste
-// delivery of a short text at once (no recording or transcription, which do
-// not depend on the desktop). The time runs from just before the release is
-// sent to the paste target's CLOCK_MONOTONIC stamp of the text.
+// wl-copy and a RemoteDesktop Ctrl+V). No recording or transcription, which
+// do not depend on the desktop: the end of a dictation starts the paste
+// delivery of a short text at once. The time runs from just before the key-up
+// is sent to the paste target's CLOCK_MONOTONIC stamp of the text. Rows:
+// - push-to-talk on Ctrl+Alt+D, released after a hold;
+// - toggle on Ctrl+Alt+T, whose stopping press is held 150 ms and 400 ms:
+//   the delivery starts at the press and waits for the keys to be up, so a
+//   held modifier does not ride along with the paste;
+// - press → first captured sample: the microphone starts at the press (as a
+//   dictation's does), timed to the first samples flowing in, so the start of
+//   speech that follows the press is not lost.
 //
 //     bench/run_shortcut_to_field.sh <build folder>      (both desktops, one run each)
 //     build/bench/bench_shortcut_to_field                 (inside a test desktop)
 #include "dictation/ClipboardPasteDelivery.h"
 #include "dictation/EventTapHotkeyMonitor.h"
+#include "platform/audio/MicrophoneCapture.h"
+#include "platform/audio/PulseClient.h"
 #include "platform/desktop/DesktopInputBackends.h"
 #include "platform/desktop/PortalHotkeySource.h"
 #include "support/SpinUntil.h"
@@ -26,7 +34,7 @@ using mivato::test::spinUntil;
 using namespace std::chrono_literals;
 
 namespace {
-constexpr std::int64_t keyD = 2, leftControl = 59, leftOption = 58;
+constexpr std::int64_t keyD = 2, keyT = 17, leftControl = 59, leftOption = 58;
 
 // Waits look often, in short turns with a fifth of a millisecond's sleep
 // between, so what they wait for is seen soon after it happens; they handle
@@ -52,17 +60,30 @@ int main(int argc, char** argv)
     DesktopInputBackends backends = makeDesktopInputBackends();
     const bool wayland = backends.kind == DesktopInputBackend::portal;
     auto* portal = wayland ? static_cast<PortalHotkeySource*>(backends.hotkeySource.get()) : nullptr;
-    const ShortcutBindings bindings { { { ShortcutAction::pushToTalk,
-        ShortcutTrigger::combination(keyD, ShortcutTrigger::controlFlag | ShortcutTrigger::optionFlag) } } };
+    const std::uint64_t controlAlt = ShortcutTrigger::controlFlag | ShortcutTrigger::optionFlag;
+    const ShortcutBindings bindings { { { ShortcutAction::pushToTalk, ShortcutTrigger::combination(keyD, controlAlt) },
+        { ShortcutAction::toggleRecording, ShortcutTrigger::combination(keyT, controlAlt) } } };
     EventTapHotkeyMonitor monitor(bindings, std::move(backends.hotkeySource));
     ClipboardPasteDelivery delivery(*backends.clipboard, monitor);
+    MicrophoneCapture capture(std::make_shared<PulseClient>());
 
-    const QString text = QStringLiteral("benchmark-%1").arg(QCoreApplication::applicationPid());
+    QString text;
     std::optional<TextDeliveryResult> result;
-    bool held = false;
-    monitor.onPressStart = [&](ShortcutAction) { return held = true; };
+    bool started = false;
+    bool captureWanted = false;
+    long long firstSample = 0;
+    std::optional<QCoro::Task<AudioSession>> starting;
+    monitor.onPressStart = [&](ShortcutAction) {
+        started = true;
+        if (captureWanted) {
+            capture.onAudioFlowing = [&] { firstSample = firstSample ? firstSample : nowNs(); };
+            starting.emplace(capture.start());
+        }
+        return true;
+    };
     monitor.onPressEnd = [&] {
-        held = false;
+        started = false;
+        result.reset();
         run(delivery, text, result);
     };
     monitor.start();
@@ -75,12 +96,12 @@ int main(int argc, char** argv)
     target.start(QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target"), {});
     QStringList lines;
     auto readLines = [&] {
+        target.waitForReadyRead(0);
         while (target.canReadLine())
             lines.append(QString::fromUtf8(target.readLine()).trimmed());
     };
     if (!spinUntil(
             [&] {
-                target.waitForReadyRead(1);
                 readLines();
                 return lines.contains(QStringLiteral("ready"));
             },
@@ -90,44 +111,104 @@ int main(int argc, char** argv)
     }
     spinUntil([] { return false; }, 500ms, closely);
 
-    auto sendChord = [&](bool down) {
+    // Keys from another client, as a keyboard's would be: the source's own
+    // posted keys are never fed to the shortcuts.
+    auto sendChord = [&](std::int64_t key, bool down) {
         if (portal) {
             portal->postKeys(down ? std::vector<HotkeyEventSource::KeyStroke> { { leftControl, true },
-                                 { leftOption, true }, { keyD, true } }
+                                 { leftOption, true }, { key, true } }
                                   : std::vector<HotkeyEventSource::KeyStroke> {
-                                      { keyD, false }, { leftOption, false }, { leftControl, false } });
+                                      { key, false }, { leftOption, false }, { leftControl, false } });
             return;
         }
-        // Keys from another client, as a keyboard's would be: the source's
-        // own posted keys are never fed to the shortcuts.
         QProcess::execute(QStringLiteral("xdotool"),
-            { down ? QStringLiteral("keydown") : QStringLiteral("keyup"), QStringLiteral("ctrl+alt+d") });
+            { down ? QStringLiteral("keydown") : QStringLiteral("keyup"),
+                key == keyD ? QStringLiteral("ctrl+alt+d") : QStringLiteral("ctrl+alt+t") });
     };
-    sendChord(true);
-    if (!spinUntil([&] { return held; }, 5s, closely)) {
+    auto hold = [&](std::chrono::milliseconds held) { spinUntil([] { return false; }, held, closely); };
+    // The time from the key-up to the text's stamp in the field.
+    auto landed = [&](long long keyUp) -> std::optional<double> {
+        long long stamp = 0;
+        const bool arrived = spinUntil(
+            [&] {
+                readLines();
+                for (const QString& line : lines)
+                    if (line.startsWith(QStringLiteral("text ")) && line.endsWith(text))
+                        stamp = line.section(QLatin1Char(' '), 1, 1).toLongLong();
+                return stamp != 0;
+            },
+            10s, closely);
+        spinUntil([&] { return result.has_value(); }, 10s, closely);
+        if (!arrived)
+            return std::nullopt;
+        return double(stamp - keyUp) / 1e6;
+    };
+    const char* desktop = wayland ? "Wayland (KWin, portals)" : "X11";
+    int row = 0;
+    auto nextText
+        = [&] { text = QStringLiteral("benchmark-%1-%2").arg(QCoreApplication::applicationPid()).arg(++row); };
+
+    nextText();
+    sendChord(keyD, true);
+    if (!spinUntil([&] { return started; }, 5s, closely)) {
         std::fprintf(stderr, "the shortcut press never arrived\n");
         return 1;
     }
-    const long long released = nowNs();
-    sendChord(false);
-    long long stamp = 0;
-    const bool landed = spinUntil(
-        [&] {
-            readLines();
-            for (const QString& line : lines)
-                if (line.startsWith(QStringLiteral("text ")) && line.endsWith(text))
-                    stamp = line.section(QLatin1Char(' '), 1, 1).toLongLong();
-            return stamp != 0;
-        },
-        10s, closely);
-    spinUntil([&] { return result.has_value(); }, 10s, closely);
-    target.kill();
-    target.waitForFinished();
-    if (!landed) {
+    hold(150ms);
+    long long keyUp = nowNs();
+    sendChord(keyD, false);
+    const std::optional<double> pushToTalk = landed(keyUp);
+    if (!pushToTalk) {
         std::fprintf(stderr, "the text never reached the field\n");
         return 1;
     }
-    std::printf("%s: shortcut release -> text in the field %.1f ms\n", wayland ? "Wayland (KWin, portals)" : "X11",
-        double(stamp - released) / 1e6);
+    std::printf("%s: push-to-talk key-up -> text in the field %.1f ms\n", desktop, *pushToTalk);
+
+    for (const std::chrono::milliseconds held : { 150ms, 400ms }) {
+        nextText();
+        sendChord(keyT, true);
+        sendChord(keyT, false);
+        spinUntil([&] { return started; }, 5s, closely);
+        hold(300ms);
+        sendChord(keyT, true);
+        hold(held);
+        keyUp = nowNs();
+        sendChord(keyT, false);
+        const std::optional<double> toggle = landed(keyUp);
+        if (!toggle) {
+            std::fprintf(stderr, "the text of the held toggle never reached the field\n");
+            return 1;
+        }
+        std::printf("%s: toggle, stop held %lld ms: key-up -> text in the field %.1f ms\n", desktop,
+            static_cast<long long>(held.count()), *toggle);
+    }
+
+    // The first dictation after launch opens the microphone; later ones find
+    // it open.
+    captureWanted = true;
+    std::vector<double> firstSamples;
+    for (const char* which : { "first", "next" }) {
+        nextText();
+        firstSample = 0;
+        const long long pressed = nowNs();
+        sendChord(keyT, true);
+        sendChord(keyT, false);
+        const bool flowing = spinUntil([&] { return firstSample != 0; }, 10s, closely);
+        hold(300ms);
+        sendChord(keyT, true);
+        sendChord(keyT, false);
+        landed(nowNs());
+        auto finishing = capture.finish();
+        spinUntil([&] { return finishing.isReady(); }, 5s, closely);
+        if (!flowing) {
+            std::fprintf(stderr, "the microphone never delivered samples\n");
+            return 1;
+        }
+        std::printf("%s: shortcut press -> first captured sample, %s dictation %.1f ms\n", desktop, which,
+            double(firstSample - pressed) / 1e6);
+    }
+    capture.stop();
+    target.kill();
+    target.waitForFinished();
     return 0;
 }
