@@ -29,17 +29,18 @@
 namespace mivato::test {
 class FakeModelHub {
 public:
+    // Every member has a default, so a test names only the switches it turns.
     struct Switches {
         int pageSize = 1000;
         bool noRange = false; // answer every request with the whole file
         bool missingListing = false; // every listing is 404
-        std::map<QString, qint64> cutAfter; // path: the connection drops at this file offset
-        std::set<QString> throttled; // paths sent one byte per 50 ms, so a transfer can be caught midway
-        std::map<QString, qint64> sizeOverride; // path: the size the listing declares
-        std::map<QString, QByteArray> sha256Override; // path: the checksum the listing declares
-        std::map<QString, std::optional<qint64>> contentLength; // path: announced instead (none: not at all)
-        std::vector<nlohmann::json> listingExtra; // entries added to every listing
-        std::optional<QByteArray> listingBody; // sent as every listing page instead
+        std::map<QString, qint64> cutAfter {}; // path: the connection drops at this file offset
+        std::set<QString> throttled {}; // paths sent one byte per 50 ms, so a transfer can be caught midway
+        std::map<QString, qint64> sizeOverride {}; // path: the size the listing declares
+        std::map<QString, QByteArray> sha256Override {}; // path: the checksum the listing declares
+        std::map<QString, std::optional<qint64>> contentLength {}; // path: announced instead (none: not at all)
+        std::vector<nlohmann::json> listingExtra {}; // entries added to every listing
+        std::optional<QByteArray> listingBody {}; // sent as every listing page instead
     };
 
     FakeModelHub();

@@ -260,8 +260,9 @@ TEST_F(ModelInstallerTest, TransfersStopAtTheSizeTheListingDeclares)
         else
             EXPECT_TRUE(error.actual > c.listed && error.actual < large) << error.actual;
         EXPECT_LE(mostOnDisk, c.listed);
-        if (!c.bytesMayLand)
+        if (!c.bytesMayLand) {
             EXPECT_FALSE(anyWritten);
+        }
         EXPECT_FALSE(QFileInfo::exists(folder + "/model.int8.onnx.partial"));
         EXPECT_FALSE(QFileInfo::exists(folder + "/model.int8.onnx"));
     }
