@@ -48,9 +48,9 @@ QCoro::Task<void> HubModelInstaller::install(
         auto listing = hub_->listFiles(descriptor.repoRemotePath, descriptor.repoRevision, cancel);
         const QList<ModelHubFile> listed = co_await listing;
         QList<ModelHubFile> needed;
-        for (const QString& component : descriptor.componentPaths) {
+        for (const ModelComponent& component : descriptor.components) {
             const auto found = std::find_if(
-                listed.begin(), listed.end(), [&](const ModelHubFile& f) { return f.path == component; });
+                listed.begin(), listed.end(), [&](const ModelHubFile& f) { return f.path == component.path; });
             if (found == listed.end())
                 throw ModelStoreError::manifestMissing();
             needed.append(*found);
@@ -90,7 +90,7 @@ void HubModelInstaller::verify(const ModelDescriptor& descriptor) const
 {
     requireFamily(descriptor);
     const QString folder = modelFolder(descriptor);
-    if (!SpeechModelFiles::isComplete(folder, descriptor.componentPaths) || !isUsable(folder, descriptor))
+    if (!SpeechModelFiles::isComplete(folder, descriptor.componentPaths()) || !isUsable(folder, descriptor))
         throw ModelStoreError::fileMissing(folder);
 }
 

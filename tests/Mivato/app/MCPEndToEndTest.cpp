@@ -315,10 +315,10 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     const ModelDescriptor hubModel = pinned("sensevoice-small-int8");
     const ModelDescriptor slowModel = pinned("whisper-small-216mb");
     FakeModelHub hub;
-    for (const QString& component : hubModel.componentPaths)
+    for (const QString& component : hubModel.componentPaths())
         hub.addFile(hubModel.repoRemotePath, hubModel.repoRevision, component, QByteArray(2048, 'm'));
     FakeModelHub::Switches throttle;
-    for (const QString& component : slowModel.componentPaths) {
+    for (const QString& component : slowModel.componentPaths()) {
         hub.addFile(slowModel.repoRemotePath, slowModel.repoRevision, component, QByteArray(4096, 'w'));
         throttle.throttled.insert(component);
     }
@@ -388,7 +388,7 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     EXPECT_THAT(
         phases, testing::IsSupersetOf({ HasSubstr("Listing model files"), HasSubstr("Downloading model files") }));
     const QString modelFolder = storage.modelFolder(hubModel.directoryName);
-    for (const QString& component : hubModel.componentPaths)
+    for (const QString& component : hubModel.componentPaths())
         EXPECT_TRUE(QFileInfo(modelFolder + "/" + component).isFile()) << component.toStdString();
     client.answer({ { "identifier", hubModel.identifier.toStdString() },
         { "abortIdentifier", slowModel.identifier.toStdString() } });

@@ -30,7 +30,9 @@ ModelDescriptor testModel(
     descriptor.family = family;
     descriptor.repoRemotePath = repository;
     descriptor.repoRevision = pinned;
-    descriptor.componentPaths = files;
+    descriptor.components.clear();
+    for (const QString& file : files)
+        descriptor.components.append({ file, std::nullopt, std::nullopt });
     descriptor.directoryName = folder;
     descriptor.approximateTotalSizeBytes = 1000;
     return descriptor;
@@ -173,7 +175,7 @@ TEST_F(ModelInstallerTest, RepositoryFailuresMapToStoreErrors)
 
     hub.configure({ .listingExtra = { { { "type", "file" }, { "path", "gone.bin" }, { "size", 5 } } } });
     ModelDescriptor missingFile = senseVoice;
-    missingFile.componentPaths = { "gone.bin" };
+    missingFile.components = { { "gone.bin", std::nullopt, std::nullopt } };
     EXPECT_EQ(installError(models, missingFile), ModelStoreError::unexpectedStatusCode(404, "gone.bin"));
 
     hub.configure({ .listingExtra = { { { "type", "file" }, { "path", "../../escape.txt" }, { "size", 5 } } } });
