@@ -301,8 +301,8 @@ int main(int argc, char** argv)
         std::function<Run(QString*)> direct;
         if (kind == "whisper") {
             ModelDescriptor model = ModelDescriptor::catalogue()[3];
-            model.componentPaths = { QDir(folder).entryList({ "*.bin" }).value(0) };
-            const QString modelFile = QDir(folder).filePath(model.componentPaths[0]);
+            model.components = { { QDir(folder).entryList({ "*.bin" }).value(0), std::nullopt, std::nullopt } };
+            const QString modelFile = QDir(folder).filePath(model.components[0].path);
             // The adapter's own options (greedy, best of 5, temperature fallback,
             // word timestamps), so both sides take the same decode path:
             // whatever falls back on one side falls back on the other.

@@ -41,6 +41,20 @@ void FakeModelHub::addFile(
         = File { path, data, QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex() };
 }
 
+ModelDescriptor FakeModelHub::publish(
+    ModelDescriptor model, const QString& revision, const std::function<QByteArray(const QString& path)>& content)
+{
+    model.approximateTotalSizeBytes = 0;
+    for (ModelComponent& component : model.components) {
+        const QByteArray data = content(component.path);
+        addFile(model.repoRemotePath, revision, component.path, data);
+        component.bytes = data.size();
+        component.sha256 = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+        model.approximateTotalSizeBytes += data.size();
+    }
+    return model;
+}
+
 LocalHTTPServer::Reply FakeModelHub::listing(const QString& repository, const QString& revision, int page) const
 {
     const auto found = repositories_.find(key(repository, revision));
@@ -53,8 +67,11 @@ LocalHTTPServer::Reply FakeModelHub::listing(const QString& repository, const QS
         const auto size = switches_.sizeOverride.count(path) ? switches_.sizeOverride.at(path) : file.data.size();
         const QByteArray digest
             = switches_.sha256Override.count(path) ? switches_.sha256Override.at(path) : file.sha256;
-        entries.push_back({ { "type", "file" }, { "path", path.toStdString() }, { "size", size },
-            { "oid", std::string(40, '1') }, { "lfs", { { "oid", digest.toStdString() }, { "size", size } } } });
+        nlohmann::json entry
+            = { { "type", "file" }, { "path", path.toStdString() }, { "size", size }, { "oid", std::string(40, '1') } };
+        if (!switches_.plain.contains(path))
+            entry["lfs"] = { { "oid", digest.toStdString() }, { "size", size } };
+        entries.push_back(std::move(entry));
     }
     for (const nlohmann::json& extra : switches_.listingExtra)
         entries.push_back(extra);

@@ -14,12 +14,19 @@
 //     hub.configure({ .pageSize = 2 });
 //     ModelHubClient client({ hub.url(), 5000 });
 //
+// A catalogue entry cannot be served with its real files; `publish` serves
+// generated ones under the real names and pins the entry to them:
+//
+//     const ModelDescriptor model = hub.publish(catalogueModel("whisper-small-216mb"), "main", generate);
+//
 // Thread rule: as LocalHTTPServer.
+#include "speech/models/ModelDescriptor.h"
 #include "support/LocalHTTPServer.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,23 +36,29 @@
 namespace mivato::test {
 class FakeModelHub {
 public:
+    // Every member has a default, so a test names only the switches it turns.
     struct Switches {
         int pageSize = 1000;
         bool noRange = false; // answer every request with the whole file
         bool missingListing = false; // every listing is 404
-        std::map<QString, qint64> cutAfter; // path: the connection drops at this file offset
-        std::set<QString> throttled; // paths sent one byte per 50 ms, so a transfer can be caught midway
-        std::map<QString, qint64> sizeOverride; // path: the size the listing declares
-        std::map<QString, QByteArray> sha256Override; // path: the checksum the listing declares
-        std::map<QString, std::optional<qint64>> contentLength; // path: announced instead (none: not at all)
-        std::vector<nlohmann::json> listingExtra; // entries added to every listing
-        std::optional<QByteArray> listingBody; // sent as every listing page instead
+        std::map<QString, qint64> cutAfter {}; // path: the connection drops at this file offset
+        std::set<QString> throttled {}; // paths sent one byte per 50 ms, so a transfer can be caught midway
+        std::map<QString, qint64> sizeOverride {}; // path: the size the listing declares
+        std::map<QString, QByteArray> sha256Override {}; // path: the checksum the listing declares
+        std::set<QString> plain {}; // paths listed as ordinary files, without a large-file hash (tokens.txt on the hub)
+        std::map<QString, std::optional<qint64>> contentLength {}; // path: announced instead (none: not at all)
+        std::vector<nlohmann::json> listingExtra {}; // entries added to every listing
+        std::optional<QByteArray> listingBody {}; // sent as every listing page instead
     };
 
     FakeModelHub();
 
     QUrl url() const { return server_.url(QString()); }
     void addFile(const QString& repository, const QString& revision, const QString& path, const QByteArray& data);
+    // Adds every file of `model` at `revision` with the bytes `content` makes
+    // for its path; returns the model pinned to exactly those bytes.
+    ModelDescriptor publish(
+        ModelDescriptor model, const QString& revision, const std::function<QByteArray(const QString& path)>& content);
     void configure(Switches switches) { switches_ = std::move(switches); }
     const QList<LocalHTTPServer::Request>& requests() const { return server_.requests(); }
 

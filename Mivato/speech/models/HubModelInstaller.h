@@ -1,7 +1,10 @@
 #pragma once
 // What every family's installer does the same way on this platform: make
 // room, fetch the model's files from its hub repository into the model's
-// folder inside the network gate, then verify. The families differ in which
+// folder inside the network gate, then verify. Files come from the model's
+// commit, or from the main branch when every file is pinned by content, and a
+// pinned file takes its final name only with exactly its pinned bytes; a
+// model pinned neither way is refused before any request. The families differ in which
 // descriptors they accept and how they check a finished folder.
 #include "speech/models/ModelHubClient.h"
 #include "speech/models/ModelInstalling.h"

@@ -10,12 +10,13 @@ namespace {
 constexpr const char* sherpaOnnxModels = "csukuangfj";
 constexpr const char* whisperModels = "ggerganov/whisper.cpp";
 // The commit of each repository the files are taken from (never a branch,
-// which the publisher may move). An id is recorded here once its files have
-// been checked; an entry without one is refused by the hub client rather
-// than fetched from whatever the repository holds today.
-constexpr const char* parakeetV3Commit = "";
-constexpr const char* parakeet110mCommit = "";
-constexpr const char* whisperModelsCommit = "";
+// which the publisher may move). Every file is also pinned by its byte count
+// and SHA-256 below, so what is installed is fixed by content either way; the
+// SenseVoice repository has no commit recorded and is read from its main
+// branch, where a republished file fails the check instead of being installed.
+constexpr const char* parakeetV3Commit = "2bda32ec70b097a55adaa07d9a7173915b43cc78";
+constexpr const char* parakeet110mCommit = "3af92f152d32c836acabf38f4c993bc96b80eb2d";
+constexpr const char* whisperModelsCommit = "5359861c739e955e79d9a303bcbc70fb988958b1";
 constexpr const char* senseVoiceCommit = "";
 constexpr const char* productWebSite = "https://mivato.app";
 constexpr const char* ccBy4Deed = "https://creativecommons.org/licenses/by/4.0/";
@@ -34,6 +35,19 @@ constexpr const char* libriSpeechClean = "LibriSpeech test-clean";
 QString sherpaRepository(const char* name)
 {
     return QString::fromLatin1(sherpaOnnxModels) + u'/' + QString::fromLatin1(name);
+}
+
+ModelComponent pinned(const char* path, std::int64_t bytes, const char* sha256)
+{
+    return { QString::fromLatin1(path), bytes, QByteArray(sha256) };
+}
+
+std::int64_t totalBytes(const QList<ModelComponent>& components)
+{
+    std::int64_t total = 0;
+    for (const ModelComponent& component : components)
+        total += component.bytes.value_or(0);
+    return total;
 }
 
 QList<ASRLanguage> languagesOf(const QStringList& codes)
@@ -80,7 +94,7 @@ ModelDescriptor parakeetV3()
     descriptor.directoryName = base.directoryName;
     descriptor.repoRemotePath = base.repoRemotePath;
     descriptor.repoRevision = base.repoRevision;
-    descriptor.componentPaths = base.componentPaths;
+    descriptor.components = base.components;
     descriptor.approximateTotalSizeBytes = base.approximateTotalSizeBytes;
     descriptor.family = base.family;
     descriptor.vendor = nvidia;
@@ -100,8 +114,11 @@ ModelDescriptor parakeetTdtCtc110m()
     descriptor.directoryName = QStringLiteral("parakeet-tdt-ctc-110m");
     descriptor.repoRemotePath = sherpaRepository("sherpa-onnx-nemo-parakeet_tdt_ctc_110m-en-36000");
     descriptor.repoRevision = QString::fromLatin1(parakeet110mCommit);
-    descriptor.componentPaths = { QStringLiteral("model.onnx"), QStringLiteral("tokens.txt") };
-    descriptor.approximateTotalSizeBytes = 458'000'000;
+    descriptor.components = {
+        pinned("model.onnx", 458'161'021, "936806cf3dd0db5aba53f8c7410bb5632d7a8ad6b2c51009f5e4fc0890ec76bf"),
+        pinned("tokens.txt", 9'953, "450e56bd2f036fe5b6aa821865838cc5aa9d8b0106134ce9a9ba0664abe6cd10"),
+    };
+    descriptor.approximateTotalSizeBytes = totalBytes(descriptor.components);
     descriptor.family = ModelFamily::parakeet(ParakeetModelVersion::tdtCtc110m);
     descriptor.vendor = nvidia;
     descriptor.license = ccBy4();
@@ -120,8 +137,9 @@ ModelDescriptor whisperLargeV3Turbo()
     descriptor.directoryName = QStringLiteral("openai_whisper-large-v3-v20240930_turbo_632MB");
     descriptor.repoRemotePath = QString::fromLatin1(whisperModels);
     descriptor.repoRevision = QString::fromLatin1(whisperModelsCommit);
-    descriptor.componentPaths = { QStringLiteral("ggml-large-v3-turbo-q5_0.bin") };
-    descriptor.approximateTotalSizeBytes = 574'041'195;
+    descriptor.components = { pinned("ggml-large-v3-turbo-q5_0.bin", 574'041'195,
+        "394221709cd5ad1f40c46e6031ca61bce88931e6e088c188294c6d5a55ffa7e2") };
+    descriptor.approximateTotalSizeBytes = totalBytes(descriptor.components);
     descriptor.family = ModelFamily::whisper(QStringLiteral("large-v3-v20240930_turbo_632MB"));
     descriptor.vendor = openAI;
     descriptor.license = mit();
@@ -143,8 +161,9 @@ ModelDescriptor whisperSmall()
     descriptor.directoryName = QStringLiteral("openai_whisper-small_216MB");
     descriptor.repoRemotePath = QString::fromLatin1(whisperModels);
     descriptor.repoRevision = QString::fromLatin1(whisperModelsCommit);
-    descriptor.componentPaths = { QStringLiteral("ggml-small-q5_1.bin") };
-    descriptor.approximateTotalSizeBytes = 190'000'000;
+    descriptor.components = { pinned(
+        "ggml-small-q5_1.bin", 190'085'487, "ae85e4a935d7a567bd102fe55afc16bb595bdb618e11b2fc7591bc08120411bb") };
+    descriptor.approximateTotalSizeBytes = totalBytes(descriptor.components);
     descriptor.family = ModelFamily::whisper(QStringLiteral("small_216MB"));
     descriptor.vendor = openAI;
     descriptor.license = mit();
@@ -166,8 +185,11 @@ ModelDescriptor senseVoiceSmall()
     descriptor.directoryName = QStringLiteral("sensevoice-small");
     descriptor.repoRemotePath = sherpaRepository("sherpa-onnx-sense-voice-zh-en-ja-ko-yue-2024-07-17");
     descriptor.repoRevision = QString::fromLatin1(senseVoiceCommit);
-    descriptor.componentPaths = { QStringLiteral("model.int8.onnx"), QStringLiteral("tokens.txt") };
-    descriptor.approximateTotalSizeBytes = 239'300'000;
+    descriptor.components = {
+        pinned("model.int8.onnx", 239'233'841, "c71f0ce00bec95b07744e116345e33d8cbbe08cef896382cf907bf4b51a2cd51"),
+        pinned("tokens.txt", 315'894, "f449eb28dc567533d7fa59be34e2abca8784f771850c78a47fb731a31429a1dc"),
+    };
+    descriptor.approximateTotalSizeBytes = totalBytes(descriptor.components);
     descriptor.family = ModelFamily::senseVoice();
     descriptor.vendor = alibaba;
     descriptor.license = { QStringLiteral("FunASR Model License"), QUrl(QString::fromLatin1(funAsrModelLicense)) };
@@ -204,9 +226,14 @@ const ModelDescriptor& ModelDescriptor::defaultDescriptor()
         built.directoryName = QStringLiteral("parakeet-tdt-0.6b-v3");
         built.repoRemotePath = sherpaRepository("sherpa-onnx-nemo-parakeet-tdt-0.6b-v3-int8");
         built.repoRevision = QString::fromLatin1(parakeetV3Commit);
-        built.componentPaths = { QStringLiteral("encoder.int8.onnx"), QStringLiteral("decoder.int8.onnx"),
-            QStringLiteral("joiner.int8.onnx"), QStringLiteral("tokens.txt") };
-        built.approximateTotalSizeBytes = 670'478'772;
+        built.components = {
+            pinned(
+                "encoder.int8.onnx", 652'184'281, "acfc2b4456377e15d04f0243af540b7fe7c992f8d898d751cf134c3a55fd2247"),
+            pinned("decoder.int8.onnx", 11'845'275, "179e50c43d1a9de79c8a24149a2f9bac6eb5981823f2a2ed88d655b24248db4e"),
+            pinned("joiner.int8.onnx", 6'355'277, "3164c13fc2821009440d20fcb5fdc78bff28b4db2f8d0f0b329101719c0948b3"),
+            pinned("tokens.txt", 93'939, "d58544679ea4bc6ac563d1f545eb7d474bd6cfa467f0a6e2c1dc1c7d37e3c35d"),
+        };
+        built.approximateTotalSizeBytes = totalBytes(built.components);
         built.family = ModelFamily::parakeet(ParakeetModelVersion::v3);
         built.vendor = { QString(), QString(), QStringLiteral("questionmark.circle") };
         built.license = { QString(), QUrl(QString::fromLatin1(productWebSite)) };

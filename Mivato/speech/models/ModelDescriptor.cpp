@@ -2,6 +2,9 @@
 
 #include "base/Localized.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace mivato {
 namespace {
 // Always with a point and at most two decimals, whatever the locale:
@@ -18,6 +21,27 @@ QString metricValueText(double value)
     return text;
 }
 } // namespace
+
+bool ModelComponent::isContentPinned() const
+{
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+    return bytes && *bytes >= 0 && sha256 && digest.match(QString::fromLatin1(*sha256)).hasMatch();
+}
+
+QStringList ModelDescriptor::componentPaths() const
+{
+    QStringList paths;
+    for (const ModelComponent& component : components)
+        paths.append(component.path);
+    return paths;
+}
+
+bool ModelDescriptor::isContentPinned() const
+{
+    return !components.isEmpty() && std::all_of(components.begin(), components.end(), [](const ModelComponent& c) {
+        return c.isContentPinned();
+    });
+}
 
 std::optional<ModelDescriptor> ModelDescriptor::resolve(
     const std::optional<QString>& identifier, const QList<ModelDescriptor>& descriptors)

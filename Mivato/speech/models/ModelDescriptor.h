@@ -5,6 +5,7 @@
 #include "base/ASRLanguage.h"
 #include "speech/models/ModelFamily.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,15 +36,30 @@ struct ModelMetric {
     friend bool operator==(const ModelMetric&, const ModelMetric&) = default;
 };
 
+// One file of a model's folder and, where this build knows it, what the hub
+// must deliver for it: the exact byte count and SHA-256. A file known by its
+// content can be fetched from anywhere it is published, since other bytes
+// can never pass the check.
+struct ModelComponent {
+    QString path; // inside the model's folder
+    std::optional<std::int64_t> bytes;
+    std::optional<QByteArray> sha256; // 64 lower-case hexadecimal digits
+
+    bool isContentPinned() const;
+
+    friend bool operator==(const ModelComponent&, const ModelComponent&) = default;
+};
+
 struct ModelDescriptor {
     QString identifier; // stable key kept in the preferences
     QString displayName;
     QString directoryName; // the model's folder (Whisper: the variant's folder in the repository copy)
     QString repoRemotePath; // "organisation/repository" on the model hub
     // The commit of that repository the files come from: a repository
-    // published again cannot change what is installed or its checksums.
+    // published again cannot change what is installed. Empty where only the
+    // files' contents are known, which then come from the main branch.
     QString repoRevision;
-    QStringList componentPaths; // the model's files inside its folder
+    QList<ModelComponent> components; // the model's files
     std::int64_t approximateTotalSizeBytes = 0;
     ModelFamily family = ModelFamily::senseVoice();
     ModelVendor vendor;
@@ -56,6 +72,10 @@ struct ModelDescriptor {
     std::optional<QString> caution;
 
     friend bool operator==(const ModelDescriptor&, const ModelDescriptor&) = default;
+
+    QStringList componentPaths() const;
+    // Every file has its byte count and SHA-256.
+    bool isContentPinned() const;
 
     // The five built-in models, in catalogue order. Built once; the localised
     // notes and cautions keep the language in force at that moment.

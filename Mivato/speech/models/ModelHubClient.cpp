@@ -38,9 +38,14 @@ void refuseWhileOffline()
         throw ModelStoreError::networkBlocked(QStringLiteral("Model downloads are not allowed right now."));
 }
 
-void requireCommit(const QString& revision)
+bool isMainBranch(const QString& revision)
 {
-    if (!ModelHubClient::isCommitId(revision))
+    return revision == QLatin1String(ModelHubClient::mainBranch);
+}
+
+void requireFetchable(const QString& revision)
+{
+    if (!ModelHubClient::isCommitId(revision) && !isMainBranch(revision))
         throw ModelStoreError::interrupted(
             QStringLiteral("The model has no pinned commit of its repository: \"") + revision + u'"');
 }
@@ -188,7 +193,7 @@ bool ModelHubClient::isCommitId(const QString& revision)
 
 QCoro::Task<QList<ModelHubFile>> ModelHubClient::listFiles(QString repository, QString revision, std::stop_token cancel)
 {
-    requireCommit(revision);
+    requireFetchable(revision);
     refuseWhileOffline();
     QUrl url = settings_.baseUrl;
     url.setPath(url.path() + QStringLiteral("/api/models/") + repository + QStringLiteral("/tree/") + revision);
@@ -313,7 +318,12 @@ struct PartialFileDownload {
 QCoro::Task<void> ModelHubClient::download(QString repository, QString revision, ModelHubFile file, QString folder,
     std::function<void(std::int64_t)> progress, std::stop_token cancel)
 {
-    requireCommit(revision);
+    requireFetchable(revision);
+    // A branch may be moved to other bytes at any time; only a check of the
+    // content makes what it holds safe to keep.
+    if (isMainBranch(revision) && !file.sha256)
+        throw ModelStoreError::interrupted(QStringLiteral("The model file has no pinned checksum for the branch \"")
+            + revision + QStringLiteral("\": ") + file.path);
     if (!isSafeRelativePath(file.path))
         throw unsafePath(file.path);
     if (file.size < 0 || file.size > maxFileBytes)
@@ -387,7 +397,9 @@ QCoro::Task<void> ModelHubClient::download(QString repository, QString revision,
         throw ModelStoreError::sizeMismatch(file.path, file.size, actual);
     }
     if (file.sha256 && transfer->hash.hexResult() != *file.sha256) {
+        // Whatever an earlier attempt left under the final name is not the file either.
         QFile::remove(transfer->partialPath);
+        QFile::remove(target);
         throw ModelStoreError::checksumMismatch(file.path);
     }
     QFile::remove(target);

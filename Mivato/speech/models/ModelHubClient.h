@@ -1,12 +1,13 @@
 #pragma once
 // Our client of the model hub: lists a repository's files at a pinned commit
-// and downloads the ones a model needs, resuming a partial file where the
-// server allows it and checking size and checksum before a file takes its
-// final name. Everything the hub sends is outside input and bounded: a
-// listing is read up to `maxListingBytes`, a listed size must be a whole
-// number from 0 to `maxFileBytes`, and a file transfer stops as soon as it
-// would pass the listed size (or announces another length). Paths from the
-// hub cannot land outside the model's folder. Failures are ModelStoreError.
+// (or at its main branch, for files known by content) and downloads the ones
+// a model needs, resuming a partial file where the server allows it and
+// checking size and checksum before a file takes its final name. Everything
+// the hub sends is outside input and bounded: a listing is read up to
+// `maxListingBytes`, a listed size must be a whole number from 0 to
+// `maxFileBytes`, and a file transfer stops as soon as it would pass the
+// listed size (or announces another length). Paths from the hub cannot land
+// outside the model's folder. Failures are ModelStoreError.
 //
 //     ModelHubClient hub;
 //     auto listing = hub.listFiles("org/repo", commit);
@@ -32,7 +33,9 @@ namespace mivato {
 struct ModelHubFile {
     QString path;
     std::int64_t size = 0;
-    std::optional<QByteArray> sha256; // hex, from the large-file pointer where the hub gives one
+    // Lower-case hex: from the large-file pointer where the hub gives one, or
+    // the content a file must have, set by the caller before downloading.
+    std::optional<QByteArray> sha256;
 };
 
 struct ModelHubSettings {
@@ -47,18 +50,23 @@ public:
     // Far above any speech model; a larger size is a broken or hostile listing.
     static constexpr std::int64_t maxFileBytes = std::int64_t(1) << 40;
 
+    // The branch a repository is read from when no commit is known.
+    static constexpr const char* mainBranch = "main";
+
     explicit ModelHubClient(ModelHubSettings settings = {});
     ~ModelHubClient();
 
     // Every entry of the repository's listing at `revision`, which must be a
-    // commit id; refuses absolute paths and ".." anywhere in it, and sizes
-    // that are not whole numbers within bounds. Throws manifestMissing when
-    // there is no listing.
+    // commit id or the main branch; refuses absolute paths and ".." anywhere
+    // in it, and sizes that are not whole numbers within bounds. Throws
+    // manifestMissing when there is no listing.
     QCoro::Task<QList<ModelHubFile>> listFiles(QString repository, QString revision, std::stop_token cancel = {});
 
     // Downloads one listed file at `revision` to <folder>/<path>, through
     // <path>.partial. `progress` gets the bytes of this file that are on disk.
-    // A transfer refused for its length leaves no partial file behind.
+    // A transfer refused for its length leaves no partial file behind; one
+    // whose bytes do not hash to `file.sha256` leaves no file at all. From
+    // the main branch only a file with a known SHA-256 is fetched.
     QCoro::Task<void> download(QString repository, QString revision, ModelHubFile file, QString folder,
         std::function<void(std::int64_t)> progress, std::stop_token cancel = {});
 

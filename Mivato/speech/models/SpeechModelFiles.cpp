@@ -40,9 +40,9 @@ QStringList senseVoice(SenseVoiceEncoderPrecision precision)
 
 QString whisperModel(const ModelDescriptor& descriptor)
 {
-    for (const QString& component : descriptor.componentPaths) {
-        if (component.endsWith(QLatin1String(".bin")))
-            return component;
+    for (const ModelComponent& component : descriptor.components) {
+        if (component.path.endsWith(QLatin1String(".bin")))
+            return component.path;
     }
     return QStringLiteral("ggml-model.bin");
 }

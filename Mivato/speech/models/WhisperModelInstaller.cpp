@@ -29,8 +29,8 @@ QCoro::Task<void> WhisperModelInstaller::install(
 bool WhisperModelInstaller::isUsable(const QString& folder, const ModelDescriptor& descriptor) const
 {
     // "ggml" magic, little-endian, then the header of eleven 32-bit numbers.
-    for (const QString& component : descriptor.componentPaths) {
-        QFile file(folder + u'/' + component);
+    for (const ModelComponent& component : descriptor.components) {
+        QFile file(folder + u'/' + component.path);
         if (!file.open(QIODevice::ReadOnly) || file.size() < 48)
             return false;
         const QByteArray magic = file.read(4);

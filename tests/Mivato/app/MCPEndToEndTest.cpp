@@ -297,31 +297,28 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     AppPreferences preferences(preferenceStore);
     preferences.setActiveModelIdentifier(activeModel.identifier);
 
-    // Two more catalogue models, pinned to a commit the local hub publishes
-    // with tiny files; the second one's only file arrives so slowly that its
-    // installation can be abandoned midway.
+    // Two more catalogue models, served by the local hub with tiny files under
+    // their real names and pinned to them: SenseVoice from the main branch, as
+    // it has no commit on record, and the Whisper model at its commit, its one
+    // file arriving so slowly that its installation can be abandoned midway.
+    FakeModelHub hub;
     QList<ModelDescriptor> catalogue = ModelDescriptor::catalogue();
-    for (ModelDescriptor& model : catalogue)
-        model.repoRevision = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
-    const auto pinned = [&](const char* identifier) {
+    const auto publish = [&](const char* identifier, const QString& revision, char fill) {
         const auto found = std::find_if(catalogue.begin(), catalogue.end(),
             [&](const ModelDescriptor& model) { return model.identifier == QLatin1String(identifier); });
         if (found == catalogue.end()) {
             ADD_FAILURE() << "no model " << identifier;
             return catalogue.front();
         }
+        *found = hub.publish(*found, revision, [fill](const QString&) { return QByteArray(4096, fill); });
         return *found;
     };
-    const ModelDescriptor hubModel = pinned("sensevoice-small-int8");
-    const ModelDescriptor slowModel = pinned("whisper-small-216mb");
-    FakeModelHub hub;
-    for (const QString& component : hubModel.componentPaths)
-        hub.addFile(hubModel.repoRemotePath, hubModel.repoRevision, component, QByteArray(2048, 'm'));
+    const ModelDescriptor hubModel = publish("sensevoice-small-int8", "main", 'm');
+    const ModelDescriptor slowModel
+        = publish("whisper-small-216mb", catalogueModel("whisper-small-216mb").repoRevision, 'w');
     FakeModelHub::Switches throttle;
-    for (const QString& component : slowModel.componentPaths) {
-        hub.addFile(slowModel.repoRemotePath, slowModel.repoRevision, component, QByteArray(4096, 'w'));
+    for (const QString& component : slowModel.componentPaths())
         throttle.throttled.insert(component);
-    }
     hub.configure(throttle);
 
     const QString speech = home.path() + "/speech.wav";
@@ -388,7 +385,7 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     EXPECT_THAT(
         phases, testing::IsSupersetOf({ HasSubstr("Listing model files"), HasSubstr("Downloading model files") }));
     const QString modelFolder = storage.modelFolder(hubModel.directoryName);
-    for (const QString& component : hubModel.componentPaths)
+    for (const QString& component : hubModel.componentPaths())
         EXPECT_TRUE(QFileInfo(modelFolder + "/" + component).isFile()) << component.toStdString();
     client.answer({ { "identifier", hubModel.identifier.toStdString() },
         { "abortIdentifier", slowModel.identifier.toStdString() } });

@@ -168,7 +168,8 @@ TEST(MCPDestructiveTools, aModelInstalledAndRemovedForRealWithEveryResultInSchem
     tiny.family = ModelFamily::senseVoice();
     tiny.repoRemotePath = "org/tiny";
     tiny.repoRevision = revision;
-    tiny.componentPaths = { "model.int8.onnx", "tokens.txt" };
+    tiny.components
+        = { { "model.int8.onnx", std::nullopt, std::nullopt }, { "tokens.txt", std::nullopt, std::nullopt } };
     tiny.directoryName = "tiny-sense";
     tiny.approximateTotalSizeBytes = 5000;
     const ModelStorage storage(home.path() + "/Models");

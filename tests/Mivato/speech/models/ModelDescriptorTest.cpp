@@ -5,6 +5,7 @@
 #include "support/LanguageGuard.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(ModelDescriptor, CatalogueHoldsTheFiveModelsInOrder)
     const ModelDescriptor& parakeet = catalogue()[0];
     EXPECT_EQ(parakeet.family, ModelFamily::parakeet(ParakeetModelVersion::v3));
     EXPECT_EQ(parakeet.repoRemotePath, "csukuangfj/sherpa-onnx-nemo-parakeet-tdt-0.6b-v3-int8");
-    EXPECT_EQ(parakeet.componentPaths,
+    EXPECT_EQ(parakeet.componentPaths(),
         (QStringList { "encoder.int8.onnx", "decoder.int8.onnx", "joiner.int8.onnx", "tokens.txt" }));
     EXPECT_EQ(parakeet.approximateTotalSizeBytes, 670'478'772);
     EXPECT_EQ(parakeet.selectableLanguages.size(), 25);
@@ -53,13 +54,71 @@ TEST(ModelDescriptor, CatalogueHoldsTheFiveModelsInOrder)
     EXPECT_EQ(whisperSmall.directoryName, "openai_whisper-small_216MB");
     EXPECT_EQ(whisperSmall.family, ModelFamily::whisper("small_216MB"));
     EXPECT_NE(whisperSmall.family, ModelFamily::whisper("large-v3-v20240930_turbo_632MB"));
-    EXPECT_EQ(whisperSmall.componentPaths, QStringList { "ggml-small-q5_1.bin" });
+    EXPECT_EQ(whisperSmall.componentPaths(), QStringList { "ggml-small-q5_1.bin" });
     EXPECT_EQ(whisperSmall.selectableLanguages.size(), 99);
     EXPECT_EQ(catalogue()[2].displayName, "Whisper large-v3-turbo (574 MB)");
 
     EXPECT_EQ(catalogue()[4].family, ModelFamily::senseVoice());
     EXPECT_EQ(catalogue()[4].vendor.name, "FunAudioLLM / Alibaba");
     EXPECT_TRUE(catalogue()[4].caution->startsWith("The vendor advertises 50+ languages"));
+}
+
+// The hub may change what a repository holds; this build installs only the
+// bytes it names. Only SenseVoice has no commit on record: its files come
+// from the main branch and are taken only if they hash to the pins.
+TEST(ModelDescriptor, EveryCatalogueFileIsPinnedByContent)
+{
+    static const QRegularExpression commit(QStringLiteral("^[0-9a-f]{40}$"));
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+    QList<ModelDescriptor> entries = catalogue();
+    entries.append(ModelDescriptor::defaultDescriptor());
+    QStringList withoutCommit;
+    for (const ModelDescriptor& entry : entries) {
+        SCOPED_TRACE(entry.identifier.toStdString());
+        ASSERT_FALSE(entry.components.isEmpty());
+        std::int64_t sum = 0;
+        for (const ModelComponent& component : entry.components) {
+            SCOPED_TRACE(component.path.toStdString());
+            ASSERT_TRUE(component.bytes && component.sha256);
+            EXPECT_GT(*component.bytes, 0);
+            EXPECT_TRUE(digest.match(QString::fromLatin1(*component.sha256)).hasMatch()) << component.sha256->data();
+            sum += *component.bytes;
+        }
+        EXPECT_EQ(sum, entry.approximateTotalSizeBytes);
+        EXPECT_TRUE(entry.isContentPinned());
+        if (entry.repoRevision.isEmpty())
+            withoutCommit.append(entry.identifier);
+        else
+            EXPECT_TRUE(commit.match(entry.repoRevision).hasMatch()) << entry.repoRevision.toStdString();
+    }
+    EXPECT_EQ(withoutCommit, QStringList { "sensevoice-small-int8" });
+}
+
+TEST(ModelDescriptor, AFileIsContentPinnedOnlyByItsSizeAndAFullLowerCaseDigest)
+{
+    const QByteArray digest(64, 'a');
+    struct Case {
+        ModelComponent component;
+        bool pinned;
+    };
+    const Case cases[] = {
+        { { "a.bin", 10, digest }, true },
+        { { "a.bin", std::nullopt, digest }, false },
+        { { "a.bin", 10, std::nullopt }, false },
+        { { "a.bin", 10, QByteArray(63, 'a') }, false },
+        // The computed digest is lower-case: an upper-case pin could never match.
+        { { "a.bin", 10, QByteArray(64, 'A') }, false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.component.isContentPinned(), c.pinned)
+            << c.component.bytes.value_or(-2) << " " << c.component.sha256.value_or("none").constData();
+
+    ModelDescriptor model;
+    EXPECT_FALSE(model.isContentPinned()); // no files at all
+    model.components = { cases[0].component, cases[0].component };
+    EXPECT_TRUE(model.isContentPinned());
+    model.components.append(cases[2].component);
+    EXPECT_FALSE(model.isContentPinned());
 }
 
 TEST(ModelDescriptor, DefaultDescriptorSharesFilesButNotTheLibraryFacts)
@@ -69,7 +128,8 @@ TEST(ModelDescriptor, DefaultDescriptorSharesFilesButNotTheLibraryFacts)
     EXPECT_NE(fallback, first);
     EXPECT_EQ(fallback.identifier, first.identifier);
     EXPECT_EQ(fallback.directoryName, first.directoryName);
-    EXPECT_EQ(fallback.componentPaths, first.componentPaths);
+    EXPECT_EQ(fallback.components, first.components);
+    EXPECT_EQ(fallback.repoRevision, first.repoRevision);
     EXPECT_EQ(fallback.family, first.family);
     EXPECT_EQ(fallback.vendor, (ModelVendor { "", "", "questionmark.circle" }));
     EXPECT_TRUE(fallback.license.name.isEmpty());

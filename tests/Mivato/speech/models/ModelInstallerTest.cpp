@@ -5,6 +5,7 @@
 #include "speech/models/ParakeetInstaller.h"
 #include "speech/models/WhisperModelInstaller.h"
 #include "support/AwaitTask.h"
+#include "support/CatalogueModel.h"
 #include "support/FakeModelHub.h"
 #include "support/TempHome.h"
 
@@ -30,7 +31,9 @@ ModelDescriptor testModel(
     descriptor.family = family;
     descriptor.repoRemotePath = repository;
     descriptor.repoRevision = pinned;
-    descriptor.componentPaths = files;
+    descriptor.components.clear();
+    for (const QString& file : files)
+        descriptor.components.append({ file, std::nullopt, std::nullopt });
     descriptor.directoryName = folder;
     descriptor.approximateTotalSizeBytes = 1000;
     return descriptor;
@@ -47,6 +50,23 @@ QByteArray bytes(int size, char seed)
 QByteArray ggml(int size)
 {
     return QByteArray::fromHex("6c6d6767") + bytes(size - 4, 7);
+}
+
+// Small stand-ins for a catalogue entry's real files, different per seed; a
+// Whisper file needs the ggml magic to count as installed.
+std::function<QByteArray(const QString&)> generated(char seed)
+{
+    return [seed](const QString& path) {
+        return path.endsWith(".bin") ? ggml(3000 + seed) : bytes(2000 + int(path.size()), seed);
+    };
+}
+
+qsizetype fileRequestsSince(const test::FakeModelHub& hub, qsizetype from)
+{
+    qsizetype count = 0;
+    for (qsizetype i = from; i < hub.requests().size(); ++i)
+        count += hub.requests()[i].path.contains("/resolve/") ? 1 : 0;
+    return count;
 }
 
 struct Recorded {
@@ -173,7 +193,7 @@ TEST_F(ModelInstallerTest, RepositoryFailuresMapToStoreErrors)
 
     hub.configure({ .listingExtra = { { { "type", "file" }, { "path", "gone.bin" }, { "size", 5 } } } });
     ModelDescriptor missingFile = senseVoice;
-    missingFile.componentPaths = { "gone.bin" };
+    missingFile.components = { { "gone.bin", std::nullopt, std::nullopt } };
     EXPECT_EQ(installError(models, missingFile), ModelStoreError::unexpectedStatusCode(404, "gone.bin"));
 
     hub.configure({ .listingExtra = { { { "type", "file" }, { "path", "../../escape.txt" }, { "size", 5 } } } });
@@ -192,14 +212,122 @@ TEST_F(ModelInstallerTest, FilesComeFromThePinnedCommitWhateverTheBranchHolds)
     for (const auto& request : hub.requests())
         EXPECT_TRUE(request.path.contains(pinned.toLatin1())) << request.path.constData();
 
-    // A branch or tag can move under the same name: refused before asking the hub.
+    // A branch or tag can move under the same name: without a commit, only a
+    // model whose every file is known by content may be fetched, and only from
+    // the main branch. Anything else is refused before asking the hub.
+    ModelDescriptor partlyPinned = hub.publish(senseVoice, "main", generated(1));
+    partlyPinned.components.last().sha256.reset();
+    const ModelDescriptor contentPinned = hub.publish(senseVoice, "main", generated(1));
+    struct Refused {
+        ModelDescriptor model;
+        const char* revision;
+    };
+    const Refused refused[]
+        = { { senseVoice, "main" }, { senseVoice, "v1.0" }, { senseVoice, "" }, { senseVoice, "0123456789abcdef" },
+              { partlyPinned, "" }, { contentPinned, "v1.0" }, { contentPinned, "main" } };
     const qsizetype asked = hub.requests().size();
-    for (const char* revision : { "main", "v1.0", "", "0123456789abcdef" }) {
-        ModelDescriptor unpinned = senseVoice;
-        unpinned.repoRevision = revision;
-        EXPECT_EQ(installError(models, unpinned).kind(), ModelStoreError::Kind::interrupted) << revision;
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.revision);
+        ModelDescriptor unpinned = r.model;
+        unpinned.repoRevision = r.revision;
+        const ModelStoreError error = installError(models, unpinned);
+        EXPECT_EQ(error.kind(), ModelStoreError::Kind::interrupted);
+        EXPECT_TRUE(error.reason.contains("not available from this build")) << error.reason.toStdString();
     }
+    // The client itself takes nothing from a branch without knowing its content.
+    const auto fromBranch = test::failureOf<ModelStoreError>(client->download(
+        "org/sense", ModelHubClient::mainBranch, { "tokens.txt", 2010, std::nullopt }, home.path(), {}));
+    ASSERT_TRUE(fromBranch);
+    EXPECT_EQ(fromBranch->kind(), ModelStoreError::Kind::interrupted);
     EXPECT_EQ(hub.requests().size(), asked);
+}
+
+// Every entry of the real catalogue, served with generated files under its
+// real repository and file names: installed from its own commit whatever the
+// branch holds now, or, for the entry without one, from the main branch.
+TEST_F(ModelInstallerTest, EveryCatalogueEntryInstallsFromWhereItIsPinned)
+{
+    hub.configure({ .pageSize = 2, .plain = { "tokens.txt" } });
+    for (const ModelDescriptor& entry : ModelDescriptor::catalogue()) {
+        SCOPED_TRACE(entry.identifier.toStdString());
+        const QString revision
+            = entry.repoRevision.isEmpty() ? QString(ModelHubClient::mainBranch) : entry.repoRevision;
+        const ModelDescriptor model = hub.publish(entry, revision, generated(1));
+        if (revision != ModelHubClient::mainBranch)
+            hub.publish(entry, ModelHubClient::mainBranch, generated(2)); // the branch moved on
+        CompositeModelStore models(storage, client, { model });
+        const qsizetype asked = hub.requests().size();
+        test::run(models.install(model, {}));
+
+        EXPECT_EQ(models.installedModels(), QList<ModelDescriptor> { model });
+        const QString folder = storage.modelFolder(model.directoryName);
+        for (const QString& path : model.componentPaths())
+            EXPECT_EQ(test::readFile(folder + '/' + path), generated(1)(path)) << path.toStdString();
+        EXPECT_EQ(fileRequestsSince(hub, asked), model.components.size());
+        for (qsizetype i = asked; i < hub.requests().size(); ++i) {
+            const QByteArray& path = hub.requests()[i].path;
+            EXPECT_TRUE(path.contains(("/resolve/" + revision + "/").toLatin1())
+                || path.contains(("/tree/" + revision).toLatin1()))
+                << path.constData();
+        }
+
+        // A file put in place since is not taken for the pinned one, even at the same size.
+        const QString first = folder + '/' + model.components.first().path;
+        QByteArray other = test::readFile(first);
+        other[other.size() - 1] = char(other.back() ^ 1);
+        test::writeFile(first, other);
+        test::run(models.install(model, {}));
+        EXPECT_EQ(test::readFile(first), generated(1)(model.components.first().path));
+    }
+}
+
+// Bytes other than the pinned ones never take a file's final name, and a
+// listing that already shows them costs no transfer at all.
+TEST_F(ModelInstallerTest, ContentThatDisagreesWithThePinsIsNeverInstalled)
+{
+    const ModelDescriptor& entry = test::catalogueModel("parakeet-tdt-0.6b-v3-int8");
+    const ModelDescriptor model = hub.publish(entry, entry.repoRevision, generated(1));
+    const auto changedByte = [](QByteArray data) {
+        data[data.size() / 2] = char(data[data.size() / 2] ^ 0x20);
+        return data;
+    };
+    const auto pin = [&](const char* path) { return *model.components[model.componentPaths().indexOf(path)].sha256; };
+    struct Case {
+        const char* name;
+        const char* file;
+        bool servedChanged; // the hub sends the file with one byte changed: refused only once it is down
+        test::FakeModelHub::Switches switches;
+    };
+    const Case cases[] = {
+        { "one byte changed in a file listed without a hash", "tokens.txt", true, { .plain = { "tokens.txt" } } },
+        { "one byte changed under a listing that claims the pinned hash", "encoder.int8.onnx", true,
+            { .sha256Override = { { "encoder.int8.onnx", pin("encoder.int8.onnx") } } } },
+        { "listed with another size", "decoder.int8.onnx", false,
+            { .sizeOverride = { { "decoder.int8.onnx", 2500 } } } },
+        { "listed with another hash", "joiner.int8.onnx", false,
+            { .sha256Override = { { "joiner.int8.onnx", QByteArray(64, 'e') } } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub.publish(entry, entry.repoRevision, generated(1));
+        hub.configure(c.switches);
+        CompositeModelStore models(storage, client, { model });
+        models.remove(model);
+        const QString path = storage.modelFolder(model.directoryName) + '/' + c.file;
+        if (c.servedChanged) {
+            const QByteArray changed = changedByte(generated(1)(c.file));
+            hub.addFile(entry.repoRemotePath, entry.repoRevision, c.file, changed);
+            test::writeFile(path, changed); // and an earlier copy of it waits under the final name
+        }
+        const qsizetype asked = hub.requests().size();
+
+        EXPECT_EQ(installError(models, model), ModelStoreError::checksumMismatch(c.file));
+        EXPECT_EQ(fileRequestsSince(hub, asked) > 0, c.servedChanged);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_FALSE(QFileInfo::exists(path + ".partial"));
+        EXPECT_FALSE(models.isInstalled(model));
+        EXPECT_EQ(ModelNetworkGate::runningDownloads(), 0);
+    }
 }
 
 TEST_F(ModelInstallerTest, TransfersStopAtTheSizeTheListingDeclares)
@@ -260,8 +388,9 @@ TEST_F(ModelInstallerTest, TransfersStopAtTheSizeTheListingDeclares)
         else
             EXPECT_TRUE(error.actual > c.listed && error.actual < large) << error.actual;
         EXPECT_LE(mostOnDisk, c.listed);
-        if (!c.bytesMayLand)
+        if (!c.bytesMayLand) {
             EXPECT_FALSE(anyWritten);
+        }
         EXPECT_FALSE(QFileInfo::exists(folder + "/model.int8.onnx.partial"));
         EXPECT_FALSE(QFileInfo::exists(folder + "/model.int8.onnx"));
     }
