@@ -90,13 +90,16 @@ int main(int argc, char** argv)
     auto tools = std::make_shared<BenchTools>();
     MCPToolService service({ tools }, preferences, journal, [] { return QDateTime::currentDateTime(); });
     auto box = std::make_shared<MCPToolServiceBox>(MCPToolServiceBox { &service });
+    constexpr int heldConnections = 200;
+    // Above the default cap, to measure what each open connection costs.
+    MCPSocketServer::Limits limits;
+    limits.maxConnections = heldConnections;
     MCPSocketServer server(
-        folder, MCPRequestDispatch::handlerFor(box), QCoreApplication::applicationFilePath().toStdString());
+        folder, MCPRequestDispatch::handlerFor(box), QCoreApplication::applicationFilePath().toStdString(), limits);
     server.start();
     const MCPSocketClient client(dataHome.path().toStdString(), MCPAppLauncher(std::nullopt, nullptr));
 
     std::vector<double> latencies;
-    constexpr int heldConnections = 200;
     long rssBefore = 0, rssHeld = 0, vmBefore = 0, vmHeld = 0;
     std::atomic<bool> failed = false;
     std::thread driver([&] {
