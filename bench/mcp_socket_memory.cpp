@@ -5,6 +5,7 @@
 // answered, against the resident size before.
 //   bench_mcp_socket_memory [connections]
 #include "MCPWireFraming.h"
+#include "ProcessStatus.h"
 #include "WriteAll.h"
 #include "mcp/MCPRequestDispatch.h"
 #include "mcp/MCPSocketServer.h"
@@ -29,15 +30,6 @@
 using namespace mivato;
 
 namespace {
-long statusField(const char* name)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(name, 0) == 0)
-            return std::stol(line.substr(std::strlen(name)));
-    return -1;
-}
 
 int connectTo(const QString& path)
 {
@@ -82,7 +74,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < connections; ++i)
         frames.push_back(largestFrame(i));
     const long framesKiB = long(frames.size() * frames.front().size() / 1024);
-    const long before = statusField("VmRSS:");
+    const long before = processStatusField("VmRSS:");
     std::vector<std::thread> senders;
     std::atomic<int> answered = 0;
     for (int i = 0; i < connections; ++i) {
@@ -106,8 +98,8 @@ int main(int argc, char** argv)
     frames.clear();
     frames.shrink_to_fit();
     QThread::msleep(500);
-    const long peak = statusField("VmHWM:");
-    const long after = statusField("VmRSS:");
+    const long peak = processStatusField("VmHWM:");
+    const long after = processStatusField("VmRSS:");
     server.stop();
 
     std::printf("%d parallel frames of %u bytes (%d answered, %d closed for lack of room):\n", connections,

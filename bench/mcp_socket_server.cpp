@@ -10,6 +10,7 @@
 #include "MCPWireFraming.h"
 #include "MCPWireInboundFrame.h"
 #include "MCPWorkerThread.h"
+#include "ProcessStatus.h"
 #include "WriteAll.h"
 #include "mcp/MCPRequestDispatch.h"
 #include "mcp/MCPSocketServer.h"
@@ -58,16 +59,6 @@ public:
         co_return MCPToolOutcome::text("ok");
     }
 };
-
-long statusField(const char* name)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(name, 0) == 0)
-            return std::stol(line.substr(std::strlen(name)));
-    return -1;
-}
 
 double percentile(std::vector<double> values, double p)
 {
@@ -119,8 +110,8 @@ int main(int argc, char** argv)
 
         // Held calls are opened from this one thread, so the figures are the
         // server's alone: its connection threads and their stacks.
-        rssBefore = statusField("VmRSS:");
-        vmBefore = statusField("VmSize:");
+        rssBefore = processStatusField("VmRSS:");
+        vmBefore = processStatusField("VmSize:");
         std::vector<int> open;
         for (int i = 0; i < heldConnections; ++i) {
             const MCPWireInboundFrame frame { MCPWireRequest {
@@ -132,8 +123,8 @@ int main(int argc, char** argv)
         }
         while (tools->held < heldConnections)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        rssHeld = statusField("VmRSS:");
-        vmHeld = statusField("VmSize:");
+        rssHeld = processStatusField("VmRSS:");
+        vmHeld = processStatusField("VmSize:");
         QMetaObject::invokeMethod(
             &app, [&] { tools->releaseHeld = true; }, Qt::QueuedConnection);
         // Each connection answers with one frame (no progress here) and stays
