@@ -121,13 +121,13 @@ std::optional<json> parsedObject(const std::string& text)
 }
 
 // The document as far as it is not ours: without the entry, and without a
-// servers object that only the entry put there.
-json othersOf(json document, bool hadServers)
+// servers object left empty (the entry may have brought or emptied it).
+json othersOf(json document)
 {
     const auto servers = document.find(serversKey);
     if (servers != document.end() && servers->is_object()) {
         servers->erase(serverName);
-        if (!hadServers && servers->empty())
+        if (servers->empty())
             document.erase(serversKey);
     }
     return document;
@@ -171,7 +171,7 @@ std::optional<std::string> withCommand(const std::string& text, const std::strin
 {
     const std::string freshEntry = json::object({ { "command", command }, { "type", "stdio" } }).dump();
     if (isBlank(text))
-        return json::object({ { serversKey, json::parse(freshEntry) } }).dump(2) + "\n";
+        return json::object({ { serversKey, { { serverName, json::parse(freshEntry) } } } }).dump();
     const std::optional<json> before = parsedObject(text);
     if (!before)
         return std::nullopt;
@@ -204,8 +204,7 @@ std::optional<std::string> withCommand(const std::string& text, const std::strin
     const std::optional<json> after = parsedObject(edited);
     if (!after)
         return std::nullopt;
-    const bool hadServers = before->contains(serversKey);
-    if (othersOf(*before, hadServers) != othersOf(*after, hadServers))
+    if (othersOf(*before) != othersOf(*after))
         return std::nullopt;
     const json* oldEntry = entryOf(*before);
     const json* newEntry = entryOf(*after);
@@ -246,7 +245,7 @@ std::optional<std::string> withoutEntry(const std::string& text)
         }
     }
     const std::optional<json> after = parsedObject(edited);
-    if (!after || entryOf(*after) || othersOf(*before, true) != othersOf(*after, true))
+    if (!after || entryOf(*after) || othersOf(*before) != othersOf(*after))
         return std::nullopt;
     return edited;
 }

@@ -44,16 +44,20 @@ bool runCall(UnixSocketConnection& connection, MCPActiveCallRegistry& calls,
     calls.registerCancelHandler(id, [slot] { slot->cancel(); });
     handler(request, slot);
     bool peerGone = false;
+    auto lastLook = std::chrono::steady_clock::now();
     for (;;) {
         std::optional<MCPCallSlot::Event> event = slot->next(hangUpCheck);
-        if (!event) {
-            if (connection.peerHungUp(0ms)) {
+        // Progress may keep coming; the look happens all the same.
+        if (const auto now = std::chrono::steady_clock::now(); !event || now - lastLook >= hangUpCheck) {
+            lastLook = now;
+            if (peerGone || connection.peerHungUp(0ms)) {
                 slot->cancel();
                 calls.finish(id);
                 return false;
             }
-            continue;
         }
+        if (!event)
+            continue;
         if (const auto* progress = std::get_if<MCPWireProgress>(&*event)) {
             if (!peerGone && !calls.isCancelled(id))
                 peerGone = !writeFrame(connection, { *progress });

@@ -176,11 +176,13 @@ std::optional<toml::table> parsed(const std::string& text)
     }
 }
 
-toml::table othersOf(toml::table document, bool hadServers)
+// The document as far as it is not ours: without our table, and without a
+// servers table left empty (our table may have brought or emptied it).
+toml::table othersOf(toml::table document)
 {
     if (toml::table* servers = document[serversKey].as_table()) {
         servers->erase(serverName);
-        if (!hadServers && servers->empty())
+        if (servers->empty())
             document.erase(serversKey);
     }
     return document;
@@ -257,8 +259,7 @@ std::optional<std::string> withCommand(const std::string& text, const std::strin
     const std::optional<toml::table> after = parsed(edited);
     if (!after)
         return std::nullopt;
-    const bool hadServers = before->contains(serversKey);
-    if (othersOf(*before, hadServers) != othersOf(*after, hadServers))
+    if (othersOf(*before) != othersOf(*after))
         return std::nullopt;
     const toml::table* newEntry = entryOf(*after);
     if (!newEntry || (*newEntry)["command"].value<std::string>() != command)
@@ -288,10 +289,15 @@ std::optional<std::string> withoutEntry(const std::string& text)
             --last;
     }
     const std::size_t end = last < statements.size() ? statements[last].begin : text.size();
-    const std::string edited = text.substr(0, statements[*header].begin) + text.substr(end);
+    // The blank line an install put before the table goes with it.
+    std::size_t begin = statements[*header].begin;
+    if (*header > 0 && statements[*header - 1].kind == Statement::Kind::trivia
+        && text.find_first_not_of(" \t\r\n", statements[*header - 1].begin) >= begin)
+        begin = statements[*header - 1].begin;
+    const std::string edited = text.substr(0, begin) + text.substr(end);
 
     const std::optional<toml::table> after = parsed(edited);
-    if (!after || entryOf(*after) || othersOf(*before, true) != othersOf(*after, true))
+    if (!after || entryOf(*after) || othersOf(*before) != othersOf(*after))
         return std::nullopt;
     return edited;
 }

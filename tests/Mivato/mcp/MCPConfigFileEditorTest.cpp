@@ -107,14 +107,14 @@ TEST(MCPConfigFileEditorTextTest, JSONEntriesAreAddedAndRemovedInPlace)
 TEST_F(MCPConfigFileEditorTest, JSONInstallCreatesAMissingFileAndRemovingTheOnlyEntryLeavesAnEmptyTable)
 {
     Editor::upsertClaudeCodeEntry(bridge, claudePath);
-    EXPECT_EQ(parsed(claudePath),
-        mcpJSONDecoder().decodeValue(R"({"mcpServers":{"mivato":{"command":"/opt/Mivato/mivato-mcp",)"
-                                     R"("type":"stdio"}}})"));
+    EXPECT_EQ(readFile(claudePath),
+        QByteArray(R"({"mcpServers":{"mivato":{"command":"/opt/Mivato/mivato-mcp",)"
+                   R"("type":"stdio"}}})"));
     EXPECT_FALSE(QFile::exists(claudePath + ".bak"));
     EXPECT_EQ(fileMode(claudePath), 0600u);
 
     Editor::removeClaudeCodeEntry(claudePath);
-    EXPECT_EQ(parsed(claudePath), mcpJSONDecoder().decodeValue(R"({"mcpServers":{}})"));
+    EXPECT_EQ(readFile(claudePath), QByteArray(R"({"mcpServers":{}})"));
 }
 
 TEST_F(MCPConfigFileEditorTest, AFileThatIsNotAJSONObjectIsLeftAloneAndReported)
