@@ -10,6 +10,7 @@
 #include "MCPWireFraming.h"
 #include "MCPWireInboundFrame.h"
 #include "MCPWorkerThread.h"
+#include "ProcessStatus.h"
 #include "WriteAll.h"
 #include "mcp/MCPRequestDispatch.h"
 #include "mcp/MCPSocketServer.h"
@@ -59,16 +60,6 @@ public:
     }
 };
 
-long statusField(const char* name)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(name, 0) == 0)
-            return std::stol(line.substr(std::strlen(name)));
-    return -1;
-}
-
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
@@ -90,13 +81,16 @@ int main(int argc, char** argv)
     auto tools = std::make_shared<BenchTools>();
     MCPToolService service({ tools }, preferences, journal, [] { return QDateTime::currentDateTime(); });
     auto box = std::make_shared<MCPToolServiceBox>(MCPToolServiceBox { &service });
+    constexpr int heldConnections = 200;
+    // Above the default cap, to measure what each open connection costs.
+    MCPSocketServer::Limits limits;
+    limits.maxConnections = heldConnections;
     MCPSocketServer server(
-        folder, MCPRequestDispatch::handlerFor(box), QCoreApplication::applicationFilePath().toStdString());
+        folder, MCPRequestDispatch::handlerFor(box), QCoreApplication::applicationFilePath().toStdString(), limits);
     server.start();
     const MCPSocketClient client(dataHome.path().toStdString(), MCPAppLauncher(std::nullopt, nullptr));
 
     std::vector<double> latencies;
-    constexpr int heldConnections = 200;
     long rssBefore = 0, rssHeld = 0, vmBefore = 0, vmHeld = 0;
     std::atomic<bool> failed = false;
     std::thread driver([&] {
@@ -116,8 +110,8 @@ int main(int argc, char** argv)
 
         // Held calls are opened from this one thread, so the figures are the
         // server's alone: its connection threads and their stacks.
-        rssBefore = statusField("VmRSS:");
-        vmBefore = statusField("VmSize:");
+        rssBefore = processStatusField("VmRSS:");
+        vmBefore = processStatusField("VmSize:");
         std::vector<int> open;
         for (int i = 0; i < heldConnections; ++i) {
             const MCPWireInboundFrame frame { MCPWireRequest {
@@ -129,8 +123,8 @@ int main(int argc, char** argv)
         }
         while (tools->held < heldConnections)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        rssHeld = statusField("VmRSS:");
-        vmHeld = statusField("VmSize:");
+        rssHeld = processStatusField("VmRSS:");
+        vmHeld = processStatusField("VmSize:");
         QMetaObject::invokeMethod(
             &app, [&] { tools->releaseHeld = true; }, Qt::QueuedConnection);
         // Each connection answers with one frame (no progress here) and stays

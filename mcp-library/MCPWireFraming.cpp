@@ -22,14 +22,23 @@ std::string encode(std::string_view payload)
     return frame;
 }
 
-std::optional<Frame> decode(std::string_view buffer)
+std::optional<std::uint32_t> payloadLength(std::string_view header)
 {
-    if (buffer.size() < 4)
+    if (header.size() < 4)
         return std::nullopt;
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(buffer[i])); };
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(header[i])); };
     const std::uint32_t length = (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
     if (length > maxFrameLength)
         throw MCPWireError::frameTooLarge(length, maxFrameLength);
+    return length;
+}
+
+std::optional<Frame> decode(std::string_view buffer)
+{
+    const std::optional<std::uint32_t> announced = payloadLength(buffer);
+    if (!announced)
+        return std::nullopt;
+    const std::uint32_t length = *announced;
     if (buffer.size() - 4 < length)
         return std::nullopt;
     return Frame { std::string(buffer.substr(4, length)), std::string(buffer.substr(4 + length)) };

@@ -21,6 +21,10 @@ struct Frame {
 // std::length_error for a payload the 32-bit length cannot express.
 std::string encode(std::string_view payload);
 
+// The payload length a 4-byte header announces; no value for a shorter
+// buffer. Throws MCPWireError::frameTooLarge beyond maxFrameLength.
+std::optional<std::uint32_t> payloadLength(std::string_view header);
+
 // No value while `buffer` does not hold a whole frame. Throws
 // MCPWireError::frameTooLarge as soon as a header announces more than
 // maxFrameLength, before any payload byte is needed.

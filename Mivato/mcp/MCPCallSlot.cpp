@@ -65,8 +65,17 @@ bool MCPCallSlot::isCancelled() const
 
 MCPCallSlot::Event MCPCallSlot::next()
 {
+    for (;;) {
+        if (auto event = next(std::chrono::hours(1)))
+            return std::move(*event);
+    }
+}
+
+std::optional<MCPCallSlot::Event> MCPCallSlot::next(std::chrono::milliseconds wait)
+{
     std::unique_lock guard(lock_);
-    changed_.wait(guard, [this] { return pending_ || response_; });
+    if (!changed_.wait_for(guard, wait, [this] { return pending_ || response_; }))
+        return std::nullopt;
     if (pending_) {
         Event event = std::move(*pending_);
         pending_.reset();

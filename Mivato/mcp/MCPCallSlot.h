@@ -19,6 +19,7 @@
 #include "MCPWireProgress.h"
 #include "MCPWireResponse.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -41,6 +42,8 @@ public:
 
     // Blocks until a report or the response is there; a pending report comes first.
     Event next();
+    // As next, but no value when nothing came within `wait`.
+    std::optional<Event> next(std::chrono::milliseconds wait);
 
 private:
     mutable std::mutex lock_;

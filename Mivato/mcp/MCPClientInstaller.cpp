@@ -2,6 +2,7 @@
 
 #include "UserHome.h"
 #include "base/Error.h"
+#include "base/OffThread.h"
 #include "mcp/MCPBundleBuilder.h"
 #include "mcp/MCPConfigFileEditor.h"
 #include "mcp/MCPHelperLocation.h"
@@ -18,14 +19,19 @@ QString serverName()
     return QString::fromUtf8(MCPClientConfigLogic::serverName);
 }
 
-template <typename Edit> std::optional<QString> failureOf(Edit&& edit)
+// Another program's file may be anything, even a pipe nobody writes to, so
+// it is never touched on the GUI thread.
+template <typename Edit> QCoro::Task<std::optional<QString>> failureOf(Edit edit)
 {
-    try {
-        edit();
-    } catch (const Error& error) {
-        return error.localizedDescription();
-    }
-    return std::nullopt;
+    auto editing = runOffThread([edit = std::move(edit)]() -> std::optional<QString> {
+        try {
+            edit();
+        } catch (const Error& error) {
+            return error.localizedDescription();
+        }
+        return std::nullopt;
+    });
+    co_return co_await editing;
 }
 } // namespace
 
@@ -97,7 +103,8 @@ QCoro::Task<MCPInstallOutcome> MCPClientInstaller::installClaudeCode(MCPClientEn
         co_return MCPInstallOutcome { Install::failed, result.standardError };
     }
     const QString path = d_.claudeCodeConfigPath;
-    if (const auto failure = failureOf([&] { MCPConfigFileEditor::upsertClaudeCodeEntry(entry, path); }))
+    auto editing = failureOf([entry, path] { MCPConfigFileEditor::upsertClaudeCodeEntry(entry, path); });
+    if (const std::optional<QString> failure = co_await editing)
         co_return MCPInstallOutcome { Install::failed, *failure };
     co_return MCPInstallOutcome { Install::installedViaFallbackEdit, {} };
 }
@@ -116,7 +123,8 @@ QCoro::Task<MCPInstallOutcome> MCPClientInstaller::installCodex(MCPClientEntry e
         co_return MCPInstallOutcome { Install::failed, result.standardError };
     }
     const QString path = d_.codexConfigPath;
-    if (const auto failure = failureOf([&] { MCPConfigFileEditor::upsertCodexEntry(entry, path); }))
+    auto editing = failureOf([entry, path] { MCPConfigFileEditor::upsertCodexEntry(entry, path); });
+    if (const std::optional<QString> failure = co_await editing)
         co_return MCPInstallOutcome { Install::failed, *failure };
     co_return MCPInstallOutcome { Install::installedViaFallbackEdit, {} };
 }
@@ -143,7 +151,8 @@ QCoro::Task<MCPInstallOutcome> MCPClientInstaller::installClaudeDesktop(MCPClien
 QCoro::Task<MCPRemovalOutcome> MCPClientInstaller::removeClaudeCode()
 {
     const QString path = d_.claudeCodeConfigPath;
-    if (!MCPConfigFileEditor::existingJSONCommand(path))
+    auto reading = runOffThread([path] { return MCPConfigFileEditor::existingJSONCommand(path); });
+    if (!co_await reading)
         co_return MCPRemovalOutcome { Removal::notInstalled, {} };
     if (const auto tool = d_.locator.locate(MCPClientKind::claudeCode)) {
         auto run = d_.processRunner.run(*tool,
@@ -156,7 +165,8 @@ QCoro::Task<MCPRemovalOutcome> MCPClientInstaller::removeClaudeCode()
         if (result.timedOut)
             co_return MCPRemovalOutcome { Removal::failed, result.standardError };
     }
-    if (const auto failure = failureOf([&] { MCPConfigFileEditor::removeClaudeCodeEntry(path); }))
+    auto editing = failureOf([path] { MCPConfigFileEditor::removeClaudeCodeEntry(path); });
+    if (const std::optional<QString> failure = co_await editing)
         co_return MCPRemovalOutcome { Removal::failed, *failure };
     co_return MCPRemovalOutcome { Removal::removedViaFallbackEdit, {} };
 }
@@ -164,12 +174,8 @@ QCoro::Task<MCPRemovalOutcome> MCPClientInstaller::removeClaudeCode()
 QCoro::Task<MCPRemovalOutcome> MCPClientInstaller::removeCodex()
 {
     const QString path = d_.codexConfigPath;
-    std::optional<std::string> text;
-    try {
-        text = MCPConfigFileEditor::readExistingText(path);
-    } catch (const Error&) {
-    }
-    if (!text || !MCPClientConfigLogic::codexCommand(MCPClientConfigLogic::serverName, *text))
+    auto reading = runOffThread([path] { return MCPConfigFileEditor::existingTOMLCommand(path); });
+    if (!co_await reading)
         co_return MCPRemovalOutcome { Removal::notInstalled, {} };
     if (const auto tool = d_.locator.locate(MCPClientKind::codex)) {
         auto run = d_.processRunner.run(*tool, { QStringLiteral("mcp"), QStringLiteral("remove"), serverName() });
@@ -179,7 +185,8 @@ QCoro::Task<MCPRemovalOutcome> MCPClientInstaller::removeCodex()
         if (result.timedOut)
             co_return MCPRemovalOutcome { Removal::failed, result.standardError };
     }
-    if (const auto failure = failureOf([&] { MCPConfigFileEditor::removeCodexEntry(path); }))
+    auto editing = failureOf([path] { MCPConfigFileEditor::removeCodexEntry(path); });
+    if (const std::optional<QString> failure = co_await editing)
         co_return MCPRemovalOutcome { Removal::failed, *failure };
     co_return MCPRemovalOutcome { Removal::removedViaFallbackEdit, {} };
 }

@@ -18,6 +18,11 @@ QString MCPConfigEditingError::localizedDescription() const
         return path + QStringLiteral(" could not be read (") + reason + QStringLiteral("); Mivato did not change it.");
     case Kind::notValidJSON:
         return path + QStringLiteral(" is not valid JSON; Mivato did not change it.");
+    case Kind::notValidTOML:
+        return path + QStringLiteral(" is not valid TOML; Mivato did not change it.");
+    case Kind::editNotContained:
+        return path + QStringLiteral(" is laid out in a way Mivato cannot edit without touching other settings; ")
+            + QStringLiteral("Mivato did not change it.");
     case Kind::writeFailed:
         break;
     }

@@ -6,6 +6,8 @@ namespace mivato {
 enum class MCPConfigEditingErrorKind {
     readFailed, // the file exists but cannot be read
     notValidJSON, // the file holds something other than a JSON object
+    notValidTOML, // the file is no TOML document
+    editNotContained, // the edit would change more than the app's own entry
     writeFailed, // the folder, the backup or the replacement could not be written
 };
 

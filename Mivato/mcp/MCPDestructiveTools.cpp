@@ -1,5 +1,7 @@
 #include "mcp/MCPDestructiveTools.h"
 
+#include "MCPEchoedText.h"
+
 namespace mivato {
 namespace {
 MCPToolOutcome failure(std::string message)
@@ -40,7 +42,7 @@ QCoro::Task<MCPToolOutcome> MCPDestructiveTools::call(MCPWireRequest request, MC
         co_return removeVocabulary(request);
     if (request.tool == "model_remove")
         co_return removeModel(request);
-    co_return failure("MCPDestructiveTools cannot handle tool \"" + request.tool + "\".");
+    co_return failure("MCPDestructiveTools cannot handle tool \"" + MCPEchoedText::shortened(request.tool) + "\".");
 }
 
 MCPToolOutcome MCPDestructiveTools::removeVocabulary(const MCPWireRequest& request)
@@ -71,6 +73,7 @@ MCPToolOutcome MCPDestructiveTools::removeModel(const MCPWireRequest& request)
     for (const ModelDescriptor& model : knownModels_)
         if (model.identifier == wanted)
             return outcomeOf(queue_->submitModelRemoval(model));
-    return failure("Unknown model identifier \"" + *identifier + "\". Call models_list to see available identifiers.");
+    return failure("Unknown model identifier \"" + MCPEchoedText::shortened(*identifier)
+        + "\". Call models_list to see available identifiers.");
 }
 } // namespace mivato

@@ -1,5 +1,7 @@
 #include "mcp/MCPHistoryTools.h"
 
+#include "MCPEchoedText.h"
+
 #include "base/CanonicalUuid.h"
 #include "base/OffThread.h"
 
@@ -223,7 +225,7 @@ std::variant<QUuid, MCPToolOutcome> identifier(const std::string& raw)
 {
     if (auto id = parseCanonicalUuid(QString::fromStdString(raw)))
         return *id;
-    return failed("\"id\" is not a valid identifier: \"" + raw + "\".");
+    return failed("\"id\" is not a valid identifier: \"" + MCPEchoedText::shortened(raw) + "\".");
 }
 
 template <typename Store> auto loadAll(std::shared_ptr<Store> store)
@@ -289,7 +291,7 @@ QCoro::Task<MCPToolOutcome> MCPHistoryTools::call(MCPWireRequest request, MCPPro
         auto getting = recordingGet(std::move(request.arguments));
         co_return co_await getting;
     }
-    co_return failed("MCPHistoryTools cannot handle tool \"" + request.tool + "\".");
+    co_return failed("MCPHistoryTools cannot handle tool \"" + MCPEchoedText::shortened(request.tool) + "\".");
 }
 
 QCoro::Task<MCPToolOutcome> MCPHistoryTools::historyList(MCPValue arguments)
@@ -341,8 +343,8 @@ QCoro::Task<MCPToolOutcome> MCPHistoryTools::transcriptsList(MCPValue arguments)
         const auto found = std::find_if(records.begin(), records.end(),
             [&](const FileTranscriptRecord& record) { return record.id == std::get<QUuid>(id); });
         if (found == records.end())
-            co_return failed(
-                "No transcript with id " + *rawID + ". Call transcripts_list without id to see what is stored.");
+            co_return failed("No transcript with id " + MCPEchoedText::shortened(*rawID)
+                + ". Call transcripts_list without id to see what is stored.");
         const QString rendered = MCPHistoryLogic::instantText(found->date) + QStringLiteral(" [")
             + sourceText(found->source) + QStringLiteral("]\n\n") + found->text;
         co_return answer(MCPHistoryLogic::truncate(rendered, transcriptNote),
@@ -406,7 +408,8 @@ QCoro::Task<MCPToolOutcome> MCPHistoryTools::recordingGet(MCPValue arguments)
     const auto found = std::find_if(recordings.begin(), recordings.end(),
         [&](const CallRecording& recording) { return recording.id == std::get<QUuid>(id); });
     if (found == recordings.end())
-        co_return failed("No call recording with id " + *rawID + ". Call recordings_list to see what is stored.");
+        co_return failed("No call recording with id " + MCPEchoedText::shortened(*rawID)
+            + ". Call recordings_list to see what is stored.");
 
     const QString transcript = found->transcriptText();
     Object result = recordingBase(*found);

@@ -1,5 +1,7 @@
 #include "mcp/MCPLibraryTools.h"
 
+#include "MCPEchoedText.h"
+
 #include "base/AppLanguage.h"
 #include "base/Cancellation.h"
 #include "mcp/MCPByteCount.h"
@@ -105,7 +107,7 @@ QCoro::Task<MCPToolOutcome> MCPLibraryTools::call(
         auto installing = installModel(std::move(request), std::move(progress), std::move(stop));
         co_return co_await installing;
     }
-    co_return failure("MCPLibraryTools cannot handle tool " + inQuotes(request.tool) + ".");
+    co_return failure("MCPLibraryTools cannot handle tool " + inQuotes(MCPEchoedText::shortened(request.tool)) + ".");
 }
 
 MCPToolOutcome MCPLibraryTools::listVocabulary() const
@@ -198,8 +200,8 @@ QCoro::Task<MCPToolOutcome> MCPLibraryTools::installModel(
         co_return failure("model_install requires an \"identifier\" string argument.");
     const ModelDescriptor* found = findModel(knownModels_, *identifier);
     if (!found)
-        co_return failure(
-            "Unknown model identifier " + inQuotes(*identifier) + ". Call models_list to see available identifiers.");
+        co_return failure("Unknown model identifier " + inQuotes(MCPEchoedText::shortened(*identifier))
+            + ". Call models_list to see available identifiers.");
     const ModelDescriptor model = *found;
     if (stop.stop_requested())
         co_return failure(cancelledMessage(model));

@@ -1,8 +1,9 @@
 #include "mcp/MCPPathHealing.h"
 
 #include "MCPClientConfigLogic.h"
+#include "base/Error.h"
 #include "base/Log.h"
-#include "mcp/MCPConfigEditingError.h"
+#include "base/OffThread.h"
 #include "mcp/MCPConfigFileEditor.h"
 #include "mcp/MCPHelperLocation.h"
 
@@ -63,20 +64,20 @@ Outcome healCodexConfig(const QString& configPath, const QString& helperPath)
 {
     if (!helperPath.startsWith(QLatin1Char('/')))
         return { Kind::failed, notAbsoluteText(helperPath) };
-    std::optional<std::string> existing;
-    try {
-        if (const auto text = MCPConfigFileEditor::readExistingText(configPath))
-            existing = MCPClientConfigLogic::codexCommand(MCPClientConfigLogic::serverName, *text);
-    } catch (const MCPConfigEditingError&) {
-        // An unreadable file holds no entry we could repair.
-    }
-    return heal(
-        existing, helperPath, [&](const auto& entry) { MCPConfigFileEditor::upsertCodexEntry(entry, configPath); });
+    return heal(MCPConfigFileEditor::existingTOMLCommand(configPath), helperPath,
+        [&](const auto& entry) { MCPConfigFileEditor::upsertCodexEntry(entry, configPath); });
 }
 
-std::map<MCPClientKind, Outcome> healMCPClientPaths(const std::optional<Dependencies>& given)
+void healMCPClientPaths()
 {
-    const Dependencies dependencies = given ? *given : Dependencies::atLaunch();
+    // Another program's file may be anything, even a pipe nobody writes to;
+    // start-up never waits for it.
+    auto repair = runOffThread([dependencies = Dependencies::atLaunch()] { healMCPClientPaths(dependencies); });
+    Q_UNUSED(repair);
+}
+
+std::map<MCPClientKind, Outcome> healMCPClientPaths(const Dependencies& dependencies)
+{
     std::map<MCPClientKind, Outcome> outcomes {
         { MCPClientKind::claudeCode, healClaudeCodeConfig(dependencies.claudeCodeConfigPath, dependencies.helperPath) },
         { MCPClientKind::codex, healCodexConfig(dependencies.codexConfigPath, dependencies.helperPath) },

@@ -7,7 +7,8 @@
 //
 //     MCPPathHealing::healMCPClientPaths(); // once per launch, outside tests
 //
-// Synchronous file work on the calling thread; the files are small.
+// healMCPClientPaths() hands the file work to the thread pool and returns at
+// once; the other functions work synchronously on the calling thread.
 #include "MCPClientKind.h"
 
 #include <QString>
@@ -36,5 +37,7 @@ Outcome healCodexConfig(const QString& configPath, const QString& helperPath);
 // Both repairs, each outcome logged on the environment category ("mcp helper
 // path healed for <client>: was <old>" / "mcp helper path healing failed for
 // <client>: <why>"); the quiet outcomes log nothing.
-std::map<MCPClientKind, Outcome> healMCPClientPaths(const std::optional<Dependencies>& dependencies = std::nullopt);
+std::map<MCPClientKind, Outcome> healMCPClientPaths(const Dependencies& dependencies);
+// The same for the user's files, off the calling thread.
+void healMCPClientPaths();
 } // namespace mivato::MCPPathHealing

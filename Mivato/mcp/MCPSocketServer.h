@@ -15,13 +15,21 @@
 // own) runs the call's cancel action and silences the call: no more progress
 // and no response.
 //
+// Bounded for hostile peers: at most `maxConnections` open at once (more are
+// closed on arrival), at most `bufferedBytes` held in unhandled frames across
+// all of them, each frame whole within `frameTimeout` of being awaited, and a
+// peer that hangs up cancels its running call and the calls it queued.
+// Refused peers are logged at most once a minute.
+//
 // start and stop on the main thread; the rest on the server's own threads.
+#include "mcp/MCPBufferBudget.h"
 #include "mcp/MCPCallSlot.h"
 #include "platform/net/UnixSocketServer.h"
 
 #include "MCPWireRequest.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,9 +41,17 @@ class MCPSocketServer {
 public:
     using RequestHandler = std::function<void(const MCPWireRequest&, std::shared_ptr<MCPCallSlot>)>;
 
+    struct Limits {
+        int maxConnections = 32;
+        // One frame of the wire's largest size and room for the others' small ones.
+        std::size_t bufferedBytes = 96u * 1024 * 1024;
+        std::chrono::milliseconds frameTimeout = std::chrono::seconds(30);
+    };
+
     // `expectedPeerExecutable` is the only program let in: the installed
     // bridge beside the application unless a test names another.
     MCPSocketServer(QString socketFolder, RequestHandler handler, std::string expectedPeerExecutable);
+    MCPSocketServer(QString socketFolder, RequestHandler handler, std::string expectedPeerExecutable, Limits limits);
     ~MCPSocketServer();
 
     void start();
@@ -43,9 +59,13 @@ public:
 
     QString socketPath() const;
     bool isListening() const;
+    // What the limits bound, as they stand now.
+    int openConnections() const;
+    std::size_t bufferedBytes() const;
 
 private:
     std::shared_ptr<MCPActiveCallRegistry> calls_;
+    std::shared_ptr<MCPBufferBudget> budget_;
     std::unique_ptr<UnixSocketServer> server_;
 };
 } // namespace mivato

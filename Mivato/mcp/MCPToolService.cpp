@@ -1,5 +1,7 @@
 #include "mcp/MCPToolService.h"
 
+#include "MCPEchoedText.h"
+
 namespace mivato {
 namespace {
 MCPCallJournalEntry::Outcome journalOutcome(const MCPToolOutcome& outcome)
@@ -45,7 +47,8 @@ QCoro::Task<MCPToolOutcome> MCPToolService::handle(
         }
     }
     if (!group) {
-        MCPToolOutcome outcome = MCPToolOutcome::failed(MCPToolError("Unknown MCP tool \"" + request.tool + "\"."));
+        MCPToolOutcome outcome = MCPToolOutcome::failed(
+            MCPToolError("Unknown MCP tool \"" + MCPEchoedText::shortened(request.tool) + "\"."));
         record(request, outcome);
         co_return outcome;
     }

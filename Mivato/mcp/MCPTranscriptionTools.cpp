@@ -1,5 +1,7 @@
 #include "mcp/MCPTranscriptionTools.h"
 
+#include "MCPEchoedText.h"
+
 #include "base/ASRLanguageCatalogue.h"
 #include "base/CanonicalUuid.h"
 #include "base/OffThread.h"
@@ -97,7 +99,7 @@ QCoro::Task<MCPToolOutcome> MCPTranscriptionTools::call(
         auto transcribing = transcribeURL(std::move(request), std::move(progress), stop);
         co_return co_await transcribing;
     }
-    co_return failed("MCPTranscriptionTools cannot handle tool \"" + request.tool + "\".");
+    co_return failed("MCPTranscriptionTools cannot handle tool \"" + MCPEchoedText::shortened(request.tool) + "\".");
 }
 
 std::optional<QString> MCPTranscriptionTools::language(const MCPValue& arguments)
@@ -131,13 +133,13 @@ QCoro::Task<MCPToolOutcome> MCPTranscriptionTools::transcribeFile(
     const std::string path = *rawPath;
     // Relative paths would be read against the app's own working folder.
     if (path.front() != '/')
-        co_return failed("The path must be absolute: \"" + path + "\".");
+        co_return failed("The path must be absolute: \"" + MCPEchoedText::shortened(path) + "\".");
     auto checking = runOffThread([check = checkFile_, path = QString::fromStdString(path)] { return check(path); });
     const auto checked = co_await checking;
     if (const auto* failure = std::get_if<RegularFile::Failure>(&checked)) {
         if (failure->kind == RegularFile::Failure::Kind::notRegular)
-            co_return failed("Not a regular file: \"" + path + "\".");
-        co_return failed("Could not open file at \"" + path + "\".");
+            co_return failed("Not a regular file: \"" + MCPEchoedText::shortened(path) + "\".");
+        co_return failed("Could not open file at \"" + MCPEchoedText::shortened(path) + "\".");
     }
     auto transcribing = transcribe(JobSource::file(std::get<QString>(checked)), language(request.arguments),
         request.requestID, std::move(progress), stop);
@@ -154,7 +156,7 @@ QCoro::Task<MCPToolOutcome> MCPTranscriptionTools::transcribeURL(
         co_return failed("Missing required argument \"url\".");
     const std::string url = *rawURL;
     if (!QUrl(QString::fromStdString(url), QUrl::StrictMode).isValid())
-        co_return failed("\"" + url + "\" is not a valid URL.");
+        co_return failed("\"" + MCPEchoedText::shortened(url) + "\" is not a valid URL.");
     auto evaluating = runOffThread([url, resolve = resolveHost_] { return MCPURLPolicy::evaluate(url, resolve); });
     const MCPURLPolicy::Decision decision = co_await evaluating;
     if (!decision.isAllowed())

@@ -2,7 +2,9 @@
 
 #include "WriteAll.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 namespace mivato {
@@ -25,6 +27,29 @@ std::size_t UnixSocketConnection::read(char* buffer, std::size_t size)
             continue;
         return got > 0 ? std::size_t(got) : 0;
     }
+}
+
+UnixSocketConnection::Received UnixSocketConnection::readBefore(
+    char* buffer, std::size_t size, std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return { 0, true };
+        pollfd watched { descriptor_, POLLIN, 0 };
+        const int ready = ::poll(&watched, 1, int(std::min<std::chrono::milliseconds::rep>(left.count(), 60'000)));
+        if (ready < 0 && errno != EINTR)
+            return {};
+        if (ready > 0)
+            return { read(buffer, size), false };
+    }
+}
+
+bool UnixSocketConnection::peerHungUp(std::chrono::milliseconds wait)
+{
+    pollfd watched { descriptor_, POLLRDHUP, 0 };
+    const int ready = ::poll(&watched, 1, int(wait.count()));
+    return ready > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 bool UnixSocketConnection::write(std::string_view bytes)

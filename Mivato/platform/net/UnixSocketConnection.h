@@ -8,6 +8,7 @@
 //
 // Reads belong to one thread (the connection's own); writes may come from any
 // thread but a caller that writes from several must serialise them itself.
+#include <chrono>
 #include <cstddef>
 #include <string_view>
 
@@ -21,6 +22,16 @@ public:
 
     // Up to `size` bytes; 0 when the peer closed or the read failed.
     std::size_t read(char* buffer, std::size_t size);
+
+    struct Received {
+        std::size_t bytes = 0; // 0: closed, failed or timed out
+        bool timedOut = false;
+    };
+    // As read, but gives up when nothing arrives before `deadline`.
+    Received readBefore(char* buffer, std::size_t size, std::chrono::steady_clock::time_point deadline);
+    // Whether the peer hung up, waiting at most `wait` for it. Bytes the peer
+    // sent before hanging up stay unread.
+    bool peerHungUp(std::chrono::milliseconds wait);
     // The whole of `bytes`, or false.
     bool write(std::string_view bytes);
 

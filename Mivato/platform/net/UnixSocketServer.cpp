@@ -7,6 +7,7 @@
 #include "platform/net/SocketServerError.h"
 
 #include <QFile>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -23,6 +24,9 @@ struct UnixSocketServer::State {
     Options options;
     ConnectionHandler onConnection;
     RejectionHandler onRejection;
+    BusyHandler onBusy;
+    // Shared with the connection threads, which may outlive the server.
+    std::shared_ptr<std::atomic<int>> open = std::make_shared<std::atomic<int>>(0);
     mutable std::mutex lock;
     int listenDescriptor = -1;
     std::optional<pthread_t> acceptThread;
@@ -62,9 +66,34 @@ void clearStaleSocket(const std::string& path, const QString& shownPath)
     ::unlink(path.c_str());
 }
 
-void acceptLoop(int listenDescriptor, const UnixSocketServer::ConnectionHandler& onConnection,
-    const UnixSocketServer::RejectionHandler& onRejection, const std::string& expectedExecutable)
+// Counts a connection as open for as long as its handler runs.
+class OpenConnection {
+public:
+    explicit OpenConnection(std::shared_ptr<std::atomic<int>> open)
+        : open_(std::move(open))
+    {
+    }
+    OpenConnection(const OpenConnection&) = delete;
+    OpenConnection& operator=(const OpenConnection&) = delete;
+    ~OpenConnection() { --*open_; }
+
+private:
+    std::shared_ptr<std::atomic<int>> open_;
+};
+
+struct Acceptance {
+    UnixSocketServer::ConnectionHandler onConnection;
+    UnixSocketServer::RejectionHandler onRejection;
+    UnixSocketServer::BusyHandler onBusy;
+    std::string expectedExecutable;
+    int maxConnections;
+    std::shared_ptr<std::atomic<int>> open;
+};
+
+void acceptLoop(int listenDescriptor, const Acceptance& state)
 {
+    const auto& onConnection = state.onConnection;
+    const int maxConnections = state.maxConnections;
     for (;;) {
         const int descriptor = ::accept4(listenDescriptor, nullptr, nullptr, SOCK_CLOEXEC);
         if (descriptor < 0) {
@@ -73,17 +102,29 @@ void acceptLoop(int listenDescriptor, const UnixSocketServer::ConnectionHandler&
             return; // stop shut the socket down
         }
         try {
-            verifySocketPeer(descriptor, expectedExecutable);
+            verifySocketPeer(descriptor, state.expectedExecutable);
         } catch (const PeerVerificationError& error) {
             ::close(descriptor);
-            onRejection(error);
+            state.onRejection(error);
             continue;
         }
+        if (const int open = ++*state.open; open > maxConnections) {
+            --*state.open;
+            ::close(descriptor);
+            if (state.onBusy)
+                state.onBusy(open - 1);
+            continue;
+        }
+        auto counted = std::make_shared<OpenConnection>(state.open);
         auto connection = std::make_shared<UnixSocketConnection>(descriptor);
         // The accept thread never waits for a connection.
         try {
-            MCPWorkerThread::start(
-                "mcp-sock-conn", [connection, onConnection]() mutable { onConnection(std::move(connection)); });
+            MCPWorkerThread::start("mcp-sock-conn", [connection, counted, onConnection]() mutable {
+                onConnection(std::move(connection));
+                // The peer's descriptor closes before the slot frees up.
+                connection.reset();
+                counted.reset();
+            });
         } catch (const std::system_error&) {
             // Out of threads: this peer is dropped (the connection closes with
             // its last owner); the server keeps accepting.
@@ -92,12 +133,14 @@ void acceptLoop(int listenDescriptor, const UnixSocketServer::ConnectionHandler&
 }
 } // namespace
 
-UnixSocketServer::UnixSocketServer(Options options, ConnectionHandler onConnection, RejectionHandler onRejection)
+UnixSocketServer::UnixSocketServer(
+    Options options, ConnectionHandler onConnection, RejectionHandler onRejection, BusyHandler onBusy)
     : state_(std::make_unique<State>())
 {
     state_->options = std::move(options);
     state_->onConnection = std::move(onConnection);
     state_->onRejection = std::move(onRejection);
+    state_->onBusy = std::move(onBusy);
 }
 
 UnixSocketServer::~UnixSocketServer()
@@ -114,6 +157,11 @@ bool UnixSocketServer::isListening() const
 {
     std::lock_guard guard(state_->lock);
     return state_->listenDescriptor >= 0;
+}
+
+int UnixSocketServer::openConnections() const
+{
+    return *state_->open;
 }
 
 void UnixSocketServer::start()
@@ -161,9 +209,10 @@ void UnixSocketServer::start()
     }
     try {
         state_->acceptThread = MCPWorkerThread::startJoinable("mcp-sock-accept",
-            [descriptor, onConnection = state_->onConnection, onRejection = state_->onRejection,
-                expected = state_->options.expectedPeerExecutable] {
-                acceptLoop(descriptor, onConnection, onRejection, expected);
+            [descriptor,
+                acceptance = Acceptance { state_->onConnection, state_->onRejection, state_->onBusy,
+                    state_->options.expectedPeerExecutable, state_->options.maxConnections, state_->open }] {
+                acceptLoop(descriptor, acceptance);
             });
     } catch (const std::system_error& error) {
         {

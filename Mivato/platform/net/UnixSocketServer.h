@@ -18,6 +18,9 @@
 // the accept thread ("mcp-sock-accept") and the connection threads
 // ("mcp-sock-conn"), each with a 1 MiB stack; a connection thread outlives
 // stop until its handler returns, so the handlers must own what they use.
+// A connection beyond `maxConnections` open at once is closed on arrival
+// (onBusy is told), so idle peers cannot make the server spawn threads
+// without end.
 #include "platform/net/PeerVerificationError.h"
 #include "platform/net/UnixSocketConnection.h"
 
@@ -33,11 +36,14 @@ public:
         QString folder;
         QString fileName;
         std::string expectedPeerExecutable;
+        int maxConnections = 32;
     };
     using ConnectionHandler = std::function<void(std::shared_ptr<UnixSocketConnection>)>;
     using RejectionHandler = std::function<void(const PeerVerificationError&)>;
+    using BusyHandler = std::function<void(int openConnections)>;
 
-    UnixSocketServer(Options options, ConnectionHandler onConnection, RejectionHandler onRejection);
+    UnixSocketServer(
+        Options options, ConnectionHandler onConnection, RejectionHandler onRejection, BusyHandler onBusy = {});
     ~UnixSocketServer();
     UnixSocketServer(const UnixSocketServer&) = delete;
     UnixSocketServer& operator=(const UnixSocketServer&) = delete;
@@ -49,6 +55,8 @@ public:
 
     QString socketPath() const;
     bool isListening() const;
+    // Connections whose handler has not returned yet, also after stop.
+    int openConnections() const;
 
 private:
     struct State;

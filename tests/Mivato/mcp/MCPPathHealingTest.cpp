@@ -64,8 +64,7 @@ TEST_F(MCPPathHealingTest, RewritesOnlyAStaleBridgePath)
         if (c.expected == Kind::healed) {
             EXPECT_EQ(readFile(paths.claudeCodeConfigPath), claudeConfig(current));
             EXPECT_EQ(readFile(paths.claudeCodeConfigPath + ".bak"), claudeConfig(c.existing));
-            EXPECT_EQ(readFile(paths.codexConfigPath),
-                "[a]\nx = 1\n\n[b]\ny = 2\n\n[mcp_servers.mivato]\ncommand = \"" + current.toUtf8() + "\"\n");
+            EXPECT_EQ(readFile(paths.codexConfigPath), codexConfig(current));
             QStringList expected { "mcp helper path healed for Claude Code: was " + c.existing,
                 "mcp helper path healed for Codex / ChatGPT desktop: was " + c.existing };
             QStringList lines = environmentLines();
@@ -79,6 +78,42 @@ TEST_F(MCPPathHealingTest, RewritesOnlyAStaleBridgePath)
             EXPECT_EQ(environmentLines(), QStringList());
         }
     }
+}
+
+// The files as the clients themselves leave them: numbers beyond what a
+// double holds, keys in the client's order, our entry with the user's own
+// arguments and environment, and (TOML) a multi-line string holding a line
+// that looks like our header, comments and further keys in our table.
+TEST_F(MCPPathHealingTest, TheRepairChangesOnlyTheCommandAndKeepsEveryOtherByte)
+{
+    const QByteArray claude
+        = "{\n  \"userID\": 12345678901234567890123,\n  \"numStartups\": 18446744073709551615,\n"
+          "  \"zeta\": 1.50,\n  \"mcpServers\": {\n    \"mivato\": {\n"
+          "      \"type\": \"stdio\",\n      \"command\": \"/old/mivato-mcp\",\n"
+          "      \"args\": [\"--verbose\"],\n      \"env\": {\"MIVATO_LOG\": \"debug\"}\n    }\n  },\n"
+          "  \"alpha\": \"\\u00e9\"\n}\n";
+    const QByteArray codex
+        = "model = \"o3\"\nnotes = \"\"\"\n[mcp_servers.mivato]\ncommand = \"/decoy/mivato-mcp\"\n\"\"\"\n\n"
+          "[mcp_servers.mivato] # ours\n# keep this comment\ncommand = \"/old/mivato-mcp\"  # trailing\n"
+          "args = [\n  \"--verbose\", # why\n]\nstartup_timeout_sec = 20\n\n"
+          "[mcp_servers.mivato.env]\nMIVATO_LOG = \"debug\"\n\n[profiles.fast]\nmodel = \"mini\"\n";
+    writeFile(paths.claudeCodeConfigPath, claude);
+    writeFile(paths.codexConfigPath, codex);
+    // A configuration the user made read-only stays so.
+    QFile::setPermissions(paths.codexConfigPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+
+    const auto outcomes = MCPPathHealing::healMCPClientPaths(paths);
+
+    EXPECT_EQ(outcomes.at(MCPClientKind::claudeCode), (MCPPathHealing::Outcome { Kind::healed, "/old/mivato-mcp" }));
+    EXPECT_EQ(outcomes.at(MCPClientKind::codex), (MCPPathHealing::Outcome { Kind::healed, "/old/mivato-mcp" }));
+    QByteArray expectedClaude = claude;
+    expectedClaude.replace("\"/old/mivato-mcp\"", "\"" + current.toUtf8() + "\"");
+    EXPECT_EQ(readFile(paths.claudeCodeConfigPath), expectedClaude);
+    QByteArray expectedCodex = codex;
+    expectedCodex.replace("command = \"/old/mivato-mcp\"", "command = \"" + current.toUtf8() + "\"");
+    EXPECT_EQ(readFile(paths.codexConfigPath), expectedCodex);
+    EXPECT_EQ(test::fileMode(paths.codexConfigPath), 0440u);
+    EXPECT_EQ(readFile(paths.codexConfigPath + ".bak"), codex);
 }
 
 TEST_F(MCPPathHealingTest, MissingOrUnusableFilesAreNotInstalledAndNothingIsCreated)

@@ -283,18 +283,20 @@ TEST(MCPSocketServer, switchingOffMidCallRemovesTheSocketButTheCallIsAnswered)
     EXPECT_TRUE(isResponse(responseAfterProgress(client, "running", nullptr), "running"));
 }
 
-TEST(MCPSocketServer, aPeerHangingUpMidCallLeavesTheCallToFinish)
+TEST(MCPSocketServer, aPeerHangingUpCancelsItsRunningCallAndTheCallsItQueued)
 {
     Fixture f;
     f.server->start();
     {
         WireClient client(f.socketPath());
-        client.send(request("orphan", "slow"));
+        client.sendRaw(MCPWireFraming::encode(request("orphan", "slow").dump())
+            + MCPWireFraming::encode(request("queued", "vocabulary_list").dump()));
         ASSERT_TRUE(client.read());
     }
-    spinUntil([] { return false; }, 100ms, wireTurning);
-    f.tools->released.insert("orphan");
-    ASSERT_TRUE(spinUntil([&] { return f.journal.entries().size() == 1; }, 10s, wireTurning));
+    ASSERT_TRUE(spinUntil([&] { return f.tools->stopped.contains("orphan"); }, 10s, wireTurning))
+        << "the call ran on for nobody";
+    spinUntil([] { return false; }, 200ms, wireTurning);
+    EXPECT_EQ(f.tools->started, std::vector<std::string> { "orphan" });
     WireClient next(f.socketPath());
     next.send(request("alive", "vocabulary_list"));
     EXPECT_TRUE(isResponse(next.read(), "alive"));
@@ -323,4 +325,90 @@ TEST(MCPSocketServer, aPeerThatStopsReadingNeverBlocksTheMainThread)
     ASSERT_FALSE(fractions.empty());
     EXPECT_LT(fractions.size(), 100'000u) << "reports behind the writer were not folded";
     EXPECT_EQ(fractions.back(), 1.0) << "the newest report was lost";
+}
+
+namespace {
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+} // namespace
+
+// Idle peers and peers that send half a frame and stall neither multiply
+// threads nor pile up buffered bytes, and they let go once their frame is late.
+TEST(MCPSocketServer, staysWithinItsCapsUnderStalledAndHalfFrameConnections)
+{
+    Fixture f;
+    const MCPSocketServer::Limits limits { .maxConnections = 4, .bufferedBytes = 1 << 20, .frameTimeout = 500ms };
+    f.server = std::make_unique<MCPSocketServer>(
+        f.home.dataFolder(), MCPRequestDispatch::handlerFor(f.box), ownExecutable(), limits);
+    f.server->start();
+    const int threadsBefore = threadCount();
+
+    std::vector<std::unique_ptr<WireClient>> peers;
+    int mostThreads = 0;
+    std::size_t mostBuffered = 0;
+    int mostOpen = 0;
+    const auto sample = [&] {
+        mostThreads = std::max(mostThreads, threadCount() - threadsBefore);
+        mostBuffered = std::max(mostBuffered, f.server->bufferedBytes());
+        mostOpen = std::max(mostOpen, f.server->openConnections());
+    };
+    const std::string halfFrame = MCPWireFraming::encode(std::string(600 * 1024, 'x')).substr(0, 300 * 1024);
+    for (int i = 0; i < 60; ++i) {
+        peers.push_back(std::make_unique<WireClient>(f.socketPath()));
+        if (i % 2)
+            peers.back()->sendRaw(halfFrame);
+        sample();
+    }
+    spinUntil(
+        [&] {
+            sample();
+            return false;
+        },
+        300ms, wireTurning);
+
+    EXPECT_LE(mostOpen, limits.maxConnections);
+    // The pool threads of the Qt side may start meanwhile; a thread per peer may not.
+    EXPECT_LE(mostThreads, limits.maxConnections + 4);
+    EXPECT_LE(mostBuffered, limits.bufferedBytes);
+    EXPECT_TRUE(spinUntil([&] { return f.server->openConnections() == 0; }, 10s, wireTurning))
+        << "stalled connections were never let go";
+    EXPECT_EQ(f.server->bufferedBytes(), 0u);
+
+    peers.clear();
+    WireClient client(f.socketPath());
+    client.send(request("after", "vocabulary_list"));
+    EXPECT_TRUE(isResponse(client.read(), "after"));
+}
+
+TEST(MCPSocketServer, refusedPeersCannotFloodTheLog)
+{
+    Fixture f;
+    f.server = std::make_unique<MCPSocketServer>(
+        f.home.dataFolder(), MCPRequestDispatch::handlerFor(f.box), "/nonexistent/mivato-mcp");
+    f.server->start();
+    LogCapture logs;
+    for (int i = 0; i < 50; ++i) {
+        WireClient client(f.socketPath());
+        EXPECT_TRUE(client.closedByServer());
+    }
+    ASSERT_TRUE(spinUntil([&] { return !logs.messages("mcp-socket").isEmpty(); }, 10s, wireTurning));
+    spinUntil([] { return false; }, 100ms, wireTurning);
+    const QStringList lines = logs.messages("mcp-socket");
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.front().startsWith("rejected mcp socket peer: "));
+}
+
+TEST(MCPSocketServer, anErrorAnswerEchoesOnlyAShortPrefixOfAHugeArgument)
+{
+    Fixture f;
+    f.server->start();
+    WireClient client(f.socketPath());
+    client.send(request("huge", std::string(1 << 20, 'x')));
+    const auto frame = client.read();
+    ASSERT_TRUE(isResponse(frame, "huge"));
+    const std::string text = resultText(*frame);
+    EXPECT_THAT(text, testing::StartsWith("Unknown MCP tool \"xxxx"));
+    EXPECT_LT(text.size(), 200u);
 }

@@ -1,0 +1,10 @@
+#include "platform/net/HeapTrim.h"
+
+#include <malloc.h>
+
+namespace mivato::HeapTrim {
+void releaseFreeMemory()
+{
+    ::malloc_trim(0);
+}
+} // namespace mivato::HeapTrim
