@@ -94,10 +94,11 @@ void RecordingStore::save(const CallRecording& recording)
     std::lock_guard guard(lock_);
     const QString folder = makeDirectory(recording.id);
     const QByteArray bytes = encode(recording);
-    const AtomicFile::Result result
-        = AtomicFile::write(folder + QLatin1Char('/') + QLatin1String(recordFileName), bytes, AtomicFile::Sync::yes);
-    if (!result.ok)
-        throw FileSystemError(FileSystemError::Kind::writeFailed, folder, result.error);
+    // A record longer than the listing reads would drop the recording from
+    // every list, so the previous record stays instead.
+    AtomicFile::Options options;
+    options.maxBytes = maxRecordBytes;
+    AtomicFile::writeOrThrow(folder + QLatin1Char('/') + QLatin1String(recordFileName), bytes, options);
 }
 
 std::vector<CallRecording> RecordingStore::list()

@@ -32,7 +32,9 @@ public:
     // Throws FileSystemError.
     QString makeDirectory(const QUuid& id);
     QString trackURL(const QUuid& id, RecordingTrack track) const;
-    // Writes "record.json" atomically. Throws FileSystemError or EncodingError.
+    // Writes "record.json" atomically. Throws FileSystemError (`tooLarge` with
+    // the old record kept when the new one would pass `maxRecordBytes`) or
+    // EncodingError.
     void save(const CallRecording& recording);
     // Every readable recording, latest start first (stable for equal starts).
     // Throws FileSystemError when "Recordings" exists but cannot be listed.

@@ -4,11 +4,16 @@
 
 #include "base/AppLanguage.h"
 #include "base/Cancellation.h"
+#include "base/FileSystemError.h"
 #include "mcp/MCPByteCount.h"
 #include "speech/models/ModelNetworkGate.h"
+#include "text/vocabulary/VocabularyRules.h"
+#include "text/vocabulary/VocabularyStore.h"
 #include "text/vocabulary/VocabularyStoreError.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace mivato {
 namespace {
@@ -133,39 +138,60 @@ MCPToolOutcome MCPLibraryTools::addVocabulary(const MCPWireRequest& request) con
         return failure("vocabulary_add requires a \"rules\" array.");
     if (rules->empty())
         return failure("\"rules\" must contain at least one rule.");
+    // Nothing is stored unless every rule is well formed, so a refusal never
+    // comes after some rules went in.
+    for (const MCPValue& rule : *rules) {
+        if (!stringMember(rule, "word") || !stringMember(rule, "replacement"))
+            return failure("Every rule needs \"word\" and \"replacement\" string fields (replacement may be an empty "
+                           "string for a term).");
+    }
 
+    // Each rule is answered with what became of it: earlier rules stay stored
+    // when a later one fails.
     std::vector<std::string> outcomes;
     MCPValue::Array results;
     std::vector<MCPVocabularyChangeNoticeLogic::AppliedRule> applied;
+    std::optional<std::string> firstError;
     for (const MCPValue& rule : *rules) {
-        const std::string* word = stringMember(rule, "word");
-        const std::string* replacement = stringMember(rule, "replacement");
-        if (!word || !replacement)
-            return failure("Every rule needs \"word\" and \"replacement\" string fields (replacement may be an empty "
-                           "string for a term).");
-        const QString wordText = QString::fromStdString(*word);
-        const QString replacementText = QString::fromStdString(*replacement);
-        VocabularyLogic::MergeOutcome merged;
-        try {
-            // Each rule is saved, and dictation reloads it, before the next is read.
-            merged = vocabulary_->add(wordText, replacementText);
-        } catch (const std::exception& error) {
-            return failure(vocabularyErrorMessage(error));
-        }
+        const std::string& word = *stringMember(rule, "word");
+        const std::string& replacement = *stringMember(rule, "replacement");
+        const QString wordText = QString::fromStdString(word);
+        const QString replacementText = QString::fromStdString(replacement);
         std::string outcome;
-        if (!merged.skipped.isEmpty()) {
+        std::optional<std::string> reason;
+        if (VocabularyLogic::exceedsTextLength(wordText) || VocabularyLogic::exceedsTextLength(replacementText)) {
             outcome = "skipped";
+            reason = "The word and the replacement may hold at most " + std::to_string(VocabularyLogic::maxTextLength)
+                + " characters each.";
         } else {
-            outcome = merged.added >= 1 ? "added" : merged.updated >= 1 ? "updated" : "unchanged";
-            applied.push_back({ wordText, replacementText, merged });
+            try {
+                // Each rule is saved, and dictation reloads it, before the next is read.
+                const VocabularyLogic::MergeOutcome merged = vocabulary_->add(wordText, replacementText);
+                if (!merged.skipped.isEmpty()) {
+                    outcome = "skipped";
+                    reason = "The word has no usable text.";
+                } else {
+                    outcome = merged.added >= 1 ? "added" : merged.updated >= 1 ? "updated" : "unchanged";
+                    applied.push_back({ wordText, replacementText, merged });
+                }
+            } catch (const std::exception& error) {
+                outcome = "failed";
+                reason = vocabularyErrorMessage(error);
+                if (!firstError)
+                    firstError = reason;
+            }
         }
-        results.push_back(
-            MCPValue::object({ { "word", *word }, { "replacement", *replacement }, { "outcome", outcome } }));
+        MCPValue::Object result { { "word", word }, { "replacement", replacement }, { "outcome", outcome } };
+        if (reason)
+            result["reason"] = *reason;
+        results.push_back(std::move(result));
         outcomes.push_back(std::move(outcome));
     }
     if (notice_)
         if (const auto text = MCPVocabularyChangeNoticeLogic::notice(applied))
             notice_->notifyVocabularyChange(*text);
+    if (firstError && std::all_of(outcomes.begin(), outcomes.end(), [](const auto& o) { return o == "failed"; }))
+        return failure(*firstError);
     return MCPToolOutcome::text(addSummary(outcomes), MCPValue::object({ { "results", std::move(results) } }));
 }
 
@@ -262,13 +288,18 @@ std::string MCPLibraryTools::vocabularyErrorMessage(const std::exception& error)
             return "The vocabulary file on disk is corrupted and could not be read.";
         }
     }
+    if (const auto* fileError = dynamic_cast<const FileSystemError*>(&error);
+        fileError && fileError->kind() == FileSystemError::Kind::tooLarge)
+        return "The vocabulary file would grow past the "
+            + std::to_string(VocabularyStore::maxFileBytes / (1024 * 1024))
+            + " MiB Mivato reads back; the rule was not stored.";
     return std::string("Reading or writing the vocabulary failed: ") + error.what();
 }
 
 std::string MCPLibraryTools::addSummary(const std::vector<std::string>& outcomes)
 {
     std::string parts;
-    for (const char* word : { "added", "updated", "unchanged", "skipped" }) {
+    for (const char* word : { "added", "updated", "unchanged", "skipped", "failed" }) {
         const auto count = std::count(outcomes.begin(), outcomes.end(), word);
         if (count == 0)
             continue;

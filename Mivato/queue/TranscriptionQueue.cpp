@@ -4,8 +4,10 @@
 #include "base/CanonicalUuid.h"
 #include "base/Error.h"
 #include "base/Localized.h"
+#include "base/OffThread.h"
 #include "history/FileTranscriptStoring.h"
 #include "history/TemporaryMediaStoring.h"
+#include "platform/files/RegularFile.h"
 #include "queue/LinkAudioSource.h"
 #include "queue/PhaseTimer.h"
 #include "queue/RecordingStateSource.h"
@@ -37,6 +39,28 @@ QString rejectionMessage(MediaRejection rejection)
         break;
     }
     return Localized::string("The file appears to be damaged.");
+}
+
+// FFmpeg opens media by name and waits: a pipe put in a queued file's place
+// would hold its open, the queue and quitting for good, and a device would be
+// read without end. So the file is looked at first, the way the stores look at
+// theirs, just before each open.
+QCoro::Task<void> requireRegularMedia(TranscriptionQueue::MediaFileCheck check, QString path)
+{
+    auto checking = runOffThread([check = std::move(check), path] { return check(path); });
+    const std::optional<RegularFile::Failure> failure = co_await checking;
+    if (!failure)
+        co_return;
+    switch (failure->kind) {
+    case RegularFile::Failure::Kind::notRegular:
+        throw TranscriptionQueueRunError::mediaRejected(Localized::string("Only regular files can be transcribed."));
+    case RegularFile::Failure::Kind::tooLarge:
+        throw TranscriptionQueueRunError::mediaRejected(Localized::string("The file is too large to transcribe."));
+    case RegularFile::Failure::Kind::missing:
+    case RegularFile::Failure::Kind::unreadable:
+        break;
+    }
+    throw TranscriptionQueueRunError::mediaRejected(rejectionMessage(MediaRejection::damaged));
 }
 
 QString timingLabel(const JobSource& source)
@@ -265,6 +289,16 @@ void TranscriptionQueue::setMediaInspector(MediaInspector inspector)
     inspectMedia_ = std::move(inspector);
 }
 
+void TranscriptionQueue::setMediaFileCheck(MediaFileCheck check)
+{
+    checkMediaFile_ = std::move(check);
+}
+
+std::optional<RegularFile::Failure> TranscriptionQueue::checkMediaFile(const QString& path)
+{
+    return RegularFile::check(path, maxMediaFileBytes);
+}
+
 void TranscriptionQueue::observeRecordingState(RecordingStateSource* source)
 {
     disconnect(recordingStateSubscription_);
@@ -317,6 +351,10 @@ QCoro::Task<void> TranscriptionQueue::runJob(QPointer<TranscriptionQueue> queue,
         std::optional<ASRLanguage> language;
         if (job.language)
             language = ASRLanguage { *job.language };
+        auto checking = requireRegularMedia(queue->checkMediaFile_, media.path);
+        co_await checking;
+        if (!queue)
+            co_return;
         auto transcribing = queue->transcriber_.transcribe(
             media.path, language, queue->progressReporter(*run, ProgressPhase::running), run->stop.get_token());
         Transcript transcript = co_await transcribing;
@@ -389,7 +427,11 @@ QCoro::Task<TranscriptionQueue::PreparedMedia> TranscriptionQueue::prepareMedia(
 
 QCoro::Task<double> TranscriptionQueue::inspectMedia(QString path)
 {
-    auto inspecting = inspectMedia_(std::move(path));
+    // Copied first: the queue may be gone once the check resumes.
+    const MediaInspector inspect = inspectMedia_;
+    auto checking = requireRegularMedia(checkMediaFile_, path);
+    co_await checking;
+    auto inspecting = inspect(std::move(path));
     const MediaProbeOutcome outcome = co_await inspecting;
     if (const auto* accepted = outcome.acceptance())
         co_return accepted->duration;

@@ -20,6 +20,7 @@
 // signal happens there. Job runs are coroutines started from the event loop,
 // never inside the call that made them runnable; the transcriber works on its
 // own thread and its progress arrives as one queued call per report.
+#include "platform/files/RegularFile.h"
 #include "queue/TranscriptionCompletion.h"
 #include "queue/TranscriptionJob.h"
 #include "queue/TranscriptionQueueStopReason.h"
@@ -53,8 +54,15 @@ public:
     using CompletionReceiver = std::function<void(const TranscriptionCompletion&)>;
     // Inspects a media file before it is transcribed; MediaProbe::inspect in the application.
     using MediaInspector = std::function<QCoro::Task<MediaProbeOutcome>(QString path)>;
+    // Says whether a media file may be opened by name; runs off the GUI thread.
+    using MediaFileCheck = std::function<std::optional<RegularFile::Failure>(const QString& path)>;
 
     static constexpr qsizetype completionResultsCapacity = 200;
+    // A queued media file must be a regular file of at most this size; it is
+    // checked without blocking before each time FFmpeg opens it.
+    static constexpr qint64 maxMediaFileBytes = 64LL * 1024 * 1024 * 1024;
+    // The check of the application: RegularFile::check with that size.
+    static std::optional<RegularFile::Failure> checkMediaFile(const QString& path);
 
     // The stores and services must outlive the queue; the link source, the
     // notifier and the recording state may be null.
@@ -93,6 +101,7 @@ public:
     // The language of a job enqueued without one; none by default.
     void setDefaultLanguage(std::function<std::optional<QString>()> defaultLanguage);
     void setMediaInspector(MediaInspector inspector);
+    void setMediaFileCheck(MediaFileCheck check);
 
     // Subscribes to later changes of the recording state; the current value
     // is not handled.
@@ -165,5 +174,6 @@ private:
     std::shared_ptr<const TextPostProcessing> postProcessor_;
     std::function<std::optional<QString>()> defaultLanguage_ = [] { return std::nullopt; };
     MediaInspector inspectMedia_;
+    MediaFileCheck checkMediaFile_ = checkMediaFile;
 };
 } // namespace mivato

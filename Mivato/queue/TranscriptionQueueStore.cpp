@@ -3,14 +3,11 @@
 #include "base/EncodingError.h"
 #include "base/Log.h"
 #include "platform/files/AppPaths.h"
-#include "platform/files/AtomicFile.h"
 #include "platform/files/FileStatus.h"
-#include "platform/files/RegularFile.h"
 #include "queue/TranscriptionQueueFile.h"
 #include "queue/TranscriptionQueueStoreError.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace mivato {
 namespace {
@@ -21,21 +18,6 @@ QString defaultFileURL()
         throw TranscriptionQueueStoreError(TranscriptionQueueStoreError::Kind::baseDirectoryUnavailable);
     return *folder + QLatin1Char('/') + QLatin1String(TranscriptionQueueStore::fileName);
 }
-
-QString failureReason(const RegularFile::Failure& failure)
-{
-    switch (failure.kind) {
-    case RegularFile::Failure::Kind::missing:
-        break;
-    case RegularFile::Failure::Kind::notRegular:
-        return QStringLiteral("it is not a regular file");
-    case RegularFile::Failure::Kind::tooLarge:
-        return QStringLiteral("it is larger than %1 bytes").arg(TranscriptionQueueStore::maximumFileBytes);
-    case RegularFile::Failure::Kind::unreadable:
-        break;
-    }
-    return QStringLiteral("it cannot be read: ") + failure.detail;
-}
 } // namespace
 
 TranscriptionQueueStore::TranscriptionQueueStore()
@@ -44,24 +26,18 @@ TranscriptionQueueStore::TranscriptionQueueStore()
 }
 
 TranscriptionQueueStore::TranscriptionQueueStore(QString fileURL)
-    : fileURL_(std::move(fileURL))
+    : file_(std::move(fileURL), maximumFileBytes, QStringLiteral("transcription queue"))
 {
 }
 
 QList<TranscriptionJob> TranscriptionQueueStore::load()
 {
-    const auto bytes = RegularFile::read(fileURL_, maximumFileBytes);
+    const auto bytes = file_.read();
     if (const auto* failure = std::get_if<RegularFile::Failure>(&bytes)) {
-        if (failure->kind == RegularFile::Failure::Kind::missing)
-            return {};
-        // A folder, pipe or device holds no jobs to keep; the next save
-        // replaces it or fails on its own.
-        if (failure->kind == RegularFile::Failure::Kind::notRegular) {
-            qCCritical(log::storage).noquote() << QStringLiteral("transcription queue not restored from %1: %2")
-                                                      .arg(fileURL_, failureReason(*failure));
-            return {};
-        }
-        moveAside(failureReason(*failure));
+        // What is not a regular file is left alone and the queue runs from
+        // memory (StoreFile); a file too large to read is moved aside.
+        if (failure->kind == RegularFile::Failure::Kind::tooLarge)
+            moveAside(QStringLiteral("it is larger than %1 bytes").arg(maximumFileBytes));
         return {};
     }
     const QByteArray& text = std::get<QByteArray>(bytes);
@@ -89,13 +65,9 @@ void TranscriptionQueueStore::save(const QList<TranscriptionJob>& jobs)
             << QStringLiteral("transcription queue not saved: ") + error.localizedDescription();
         return;
     }
-    const QString folder = QFileInfo(fileURL_).absolutePath();
-    if (!FileStatus::exists(folder))
-        AppPaths::makePrivateFolder(folder); // a failure shows in the write below
-    const AtomicFile::Result written = AtomicFile::write(fileURL_, bytes);
-    if (!written.ok)
+    if (const std::optional<QString> error = file_.write(bytes))
         qCCritical(log::storage).noquote()
-            << QStringLiteral("transcription queue not saved to %1: %2").arg(fileURL_, written.error);
+            << QStringLiteral("transcription queue not saved to %1: %2").arg(file_.path(), *error);
 }
 
 // The launch saves the (empty) restored list right after loading, so a file
@@ -104,12 +76,12 @@ void TranscriptionQueueStore::save(const QList<TranscriptionJob>& jobs)
 // survives a race with another candidate name too.
 void TranscriptionQueueStore::moveAside(const QString& reason) const
 {
-    const QString base = fileURL_ + QStringLiteral(".bad");
+    const QString base = file_.path() + QStringLiteral(".bad");
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         const QString aside = attempt == 1 ? base : base + QLatin1Char('.') + QString::number(attempt);
         if (FileStatus::exists(aside))
             continue;
-        QFile file(fileURL_);
+        QFile file(file_.path());
         if (file.rename(aside)) {
             qCCritical(log::storage).noquote()
                 << QStringLiteral("transcription queue not restored: %1; the file was moved to %2 and the queue "

@@ -6,7 +6,10 @@
 // hands back the empty list (which the launch then saves), the file is moved
 // aside as "transcription-queue.json.bad", or ".bad.2", ".bad.3" … when an
 // earlier copy is there, and one error line says why. Failed saves keep the
-// previous file and are logged without the list's contents.
+// previous file and are logged without the list's contents; a list whose file
+// would pass `maximumFileBytes` is not saved. A path that is, or links to, no
+// regular file, or a file the system will not open, is left as it is and the
+// queue runs from memory (StoreFile).
 //
 //     TranscriptionQueueStore store;            // throws when the data folder cannot be made
 //     QList<TranscriptionJob> jobs = store.load();
@@ -14,6 +17,7 @@
 //
 // Thread rule: called from one thread at a time (the GUI thread in the
 // application); every call reads or writes the file before it returns.
+#include "platform/files/StoreFile.h"
 #include "queue/TranscriptionQueueStoring.h"
 
 #include <QString>
@@ -30,7 +34,8 @@ public:
     TranscriptionQueueStore();
     explicit TranscriptionQueueStore(QString fileURL);
 
-    const QString& fileURL() const { return fileURL_; }
+    const QString& fileURL() const { return file_.path(); }
+    bool isPersistent() const { return file_.isPersistent(); }
 
     QList<TranscriptionJob> load() override;
     void save(const QList<TranscriptionJob>& jobs) override;
@@ -38,6 +43,6 @@ public:
 private:
     void moveAside(const QString& reason) const;
 
-    QString fileURL_;
+    StoreFile file_;
 };
 } // namespace mivato

@@ -5,10 +5,8 @@
 #include "base/Log.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/AsideFile.h"
-#include "platform/files/AtomicFile.h"
-#include "platform/files/RegularFile.h"
+#include "platform/files/StoreFile.h"
 
-#include <QFileInfo>
 #include <variant>
 
 namespace mivato {
@@ -57,40 +55,22 @@ nlohmann::json fromFile(const nlohmann::json& value)
 
 JsonFilePreferenceStore::JsonFilePreferenceStore(const QString& path, QObject* parent)
     : MemoryPreferenceStore(parent)
-    , path_(path)
+    , file_(path, maxFileBytes, QStringLiteral("preferences"))
 {
-    std::variant<QByteArray, RegularFile::Failure> read = RegularFile::read(path_, maxFileBytes);
+    std::variant<QByteArray, RegularFile::Failure> read = file_.read();
     if (const auto* failure = std::get_if<RegularFile::Failure>(&read)) {
-        switch (failure->kind) {
-        case RegularFile::Failure::Kind::missing:
-            return;
-        case RegularFile::Failure::Kind::unreadable:
-        case RegularFile::Failure::Kind::notRegular:
-            // Nothing says the settings in it are damaged: keep the file as it
-            // is and never overwrite it from the defaults.
-            persistent_ = false;
-            qCCritical(log::storage).noquote() << QStringLiteral(
-                "preferences cannot be opened (%1), running with defaults without saving; %2 is left as it is")
-                                                      .arg(failure->kind == RegularFile::Failure::Kind::notRegular
-                                                              ? QStringLiteral("not a regular file")
-                                                              : failure->detail,
-                                                          path_);
-            return;
-        case RegularFile::Failure::Kind::tooLarge:
-            break;
-        }
+        if (failure->kind != RegularFile::Failure::Kind::tooLarge)
+            return; // missing, or the file turned the store to memory
     } else if (std::optional<Values> values = decode(std::get<QByteArray>(read))) {
         replaceAll(std::move(*values));
         return;
     }
     // Keep the user's settings for inspection rather than overwrite them.
-    if (const std::optional<QString> aside = AsideFile::moveAside(path_, QStringLiteral(".unreadable"))) {
+    if (const std::optional<QString> aside = AsideFile::moveAside(file_.path(), QStringLiteral(".unreadable"))) {
         qCCritical(log::storage).noquote()
             << QStringLiteral("preferences unreadable, starting with defaults; the file was moved to %1").arg(*aside);
     } else {
-        persistent_ = false;
-        qCCritical(log::storage).noquote()
-            << QStringLiteral("preferences unreadable and cannot be moved aside, running with defaults without saving");
+        file_.runFromMemory(QStringLiteral("unreadable and cannot be moved aside"));
     }
 }
 
@@ -124,15 +104,7 @@ std::optional<std::map<QString, PreferenceStore::Value>> JsonFilePreferenceStore
 
 void JsonFilePreferenceStore::didChange(const Values& values)
 {
-    if (!persistent_)
-        return;
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QFileInfo(folder).isDir() && !AppPaths::makePrivateFolder(folder)) {
-        qCCritical(log::storage).noquote() << QStringLiteral("cannot save preferences: cannot create %1").arg(folder);
-        return;
-    }
-    const AtomicFile::Result result = AtomicFile::write(path_, encode(values), AtomicFile::Sync::yes);
-    if (!result.ok)
-        qCCritical(log::storage).noquote() << QStringLiteral("cannot save preferences: %1").arg(result.error);
+    if (const std::optional<QString> error = file_.write(encode(values)))
+        qCCritical(log::storage).noquote() << QStringLiteral("cannot save preferences: %1").arg(*error);
 }
 } // namespace mivato

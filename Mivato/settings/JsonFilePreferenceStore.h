@@ -12,9 +12,12 @@
 // beyond JsonText::maxDepth, longer than `maxFileBytes`) is moved aside to
 // "preferences.json.unreadable" (or "-2", "-3", ... when taken; none is ever
 // replaced or deleted) and the store starts empty. A file the system will not
-// open (no permission) or that is no regular file stays where it is, and the
-// store runs from memory for this session without writing it. A settings file
-// that is a symbolic link is written through to its target.
+// open (no permission), or that is or links to no regular file, stays where it
+// is, and the store runs from memory for this session without writing it
+// (StoreFile). A settings file that is a link to a regular file is written
+// through to its target. A change whose file would pass `maxFileBytes` is kept
+// in memory only.
+#include "platform/files/StoreFile.h"
 #include "settings/MemoryPreferenceStore.h"
 
 namespace mivato {
@@ -26,10 +29,10 @@ public:
     static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 
     static QString defaultPath();
-    const QString& path() const { return path_; }
+    const QString& path() const { return file_.path(); }
     // Whether changes are written to the file (false after a file that could
     // not be opened was left in place).
-    bool isPersistent() const { return persistent_; }
+    bool isPersistent() const { return file_.isPersistent(); }
 
     // The file's text for these values, and the values of a file's text
     // (nothing when it is not a JSON object).
@@ -40,7 +43,6 @@ protected:
     void didChange(const Values& values) override;
 
 private:
-    QString path_;
-    bool persistent_ = true;
+    StoreFile file_;
 };
 } // namespace mivato

@@ -1,5 +1,7 @@
 #include "platform/files/AtomicFile.h"
 
+#include "base/FileSystemError.h"
+
 #include "WriteAll.h"
 
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,13 +20,29 @@ Result failure(const char* what)
     return { false, QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)) };
 }
 
+Result refused(Result::Refusal refusal, QString why)
+{
+    return { false, std::move(why), refusal };
+}
+
 // The file a path names: a symbolic link is followed to its final target, so
-// the replacement lands there and the link stays in place.
-QString finalTarget(const QString& path)
+// the replacement lands there and the link stays in place. None when the path
+// holds, or its links end in, anything a rename must not replace.
+std::optional<QString> finalTarget(const QString& path)
 {
     QString target = path;
     for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops)
         target = QFileInfo(target).symLinkTarget();
+    struct stat status { };
+    if (::lstat(QFile::encodeName(target).constData(), &status) != 0) {
+        // A link to nothing is no link to a regular file; any other failure
+        // is the system's to report when the temporary file is made.
+        if (errno == ENOENT && target != path)
+            return std::nullopt;
+        return target;
+    }
+    if (!S_ISREG(status.st_mode))
+        return std::nullopt;
     return target;
 }
 } // namespace
@@ -38,7 +57,16 @@ Result write(const QString& linkOrPath, const QByteArray& data, Sync sync)
 Result write(const QString& linkOrPath, const QByteArray& data, const Options& options)
 {
     const Sync sync = options.sync;
-    const QString path = finalTarget(linkOrPath);
+    if (options.maxBytes && data.size() > *options.maxBytes)
+        return refused(Result::Refusal::tooLarge,
+            QStringLiteral("%1 bytes are more than the %2 bytes the file may hold")
+                .arg(data.size())
+                .arg(*options.maxBytes));
+    const std::optional<QString> resolved = finalTarget(linkOrPath);
+    if (!resolved)
+        return refused(Result::Refusal::notRegular,
+            QStringLiteral("%1 is not a regular file or a link to one; it is left as it is").arg(linkOrPath));
+    const QString& path = *resolved;
     const QByteArray target = QFile::encodeName(path);
     QByteArray temp;
     int fd = -1;
@@ -85,9 +113,22 @@ Result write(const QString& linkOrPath, const QByteArray& data, const Options& o
     return { true, {} };
 }
 
+void writeOrThrow(const QString& path, const QByteArray& data, const Options& options)
+{
+    const Result result = write(path, data, options);
+    if (result.ok)
+        return;
+    const FileSystemError::Kind kind = result.refusal == Result::Refusal::notRegular
+        ? FileSystemError::Kind::notRegularFile
+        : result.refusal == Result::Refusal::tooLarge ? FileSystemError::Kind::tooLarge
+                                                      : FileSystemError::Kind::writeFailed;
+    throw FileSystemError(kind, path, result.error);
+}
+
 Result syncFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    // Never waits on a pipe put in the file's place after it was written.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return failure("cannot open file");
     const bool ok = ::fsync(fd) == 0;

@@ -2,15 +2,23 @@
 // Whole-file writes that never leave a half-written file behind: the bytes go
 // to a temporary file in the same folder, are flushed to disk, and the file is
 // renamed over the target. New files get mode 0600. A path that is a symbolic
-// link is written through to the link's final target; the link stays.
+// link to a regular file is written through to that file; the link stays.
+// Anything else at the path or at the end of its links (a device node, a
+// pipe, a socket, a folder, a link to nothing) is refused untouched: a rename
+// would replace a device node even in /dev.
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 namespace mivato::AtomicFile {
 struct Result {
+    // Why nothing was attempted, so a store can tell its file's kind from a
+    // full disk.
+    enum class Refusal { none, notRegular, tooLarge };
+
     bool ok = false;
     QString error; // the system's description when !ok
+    Refusal refusal = Refusal::none;
 };
 
 enum class Sync { yes, no };
@@ -24,8 +32,15 @@ struct Options {
     QString temporaryName;
     // Permission bits for the result, also when the file existed with others.
     std::optional<unsigned> mode;
+    // Data longer than this is refused before anything is written: the
+    // limit the file's reader applies, so nothing is saved that could not
+    // be read back.
+    std::optional<qint64> maxBytes;
 };
 Result write(const QString& path, const QByteArray& data, const Options& options);
+// The same for stores that report errors by throwing: FileSystemError of kind
+// `notRegularFile`, `tooLarge` or `writeFailed`.
+void writeOrThrow(const QString& path, const QByteArray& data, const Options& options);
 
 // fsync of an existing file (and nothing else).
 Result syncFile(const QString& path);

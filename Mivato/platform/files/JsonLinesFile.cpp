@@ -69,17 +69,29 @@ void JsonLinesFile::append(const QByteArray& line)
         return FileSystemError::fromErrno(
             FileSystemError::Kind::writeFailed, path_, QString::fromLatin1(what).arg(path_), errno);
     };
+    const auto notRegular = [this] {
+        return FileSystemError(
+            FileSystemError::Kind::notRegularFile, path_, QStringLiteral("%1 is not a regular file").arg(path_));
+    };
+    // Opening a device node can have effects of its own, so what is at the
+    // path (or at the end of its links) is looked at before it is opened; a
+    // link to nothing would have the open create a file wherever it points.
+    struct stat status { };
+    if (::stat(name.constData(), &status) == 0 ? !S_ISREG(status.st_mode) : ::lstat(name.constData(), &status) == 0)
+        throw notRegular();
     // O_APPEND: every write lands at the end of the file as it is then, even
     // if a writer that ignores the lock added to it in between.
     FileDescriptor fd(::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600));
     if (fd.get() < 0)
         throw failure("cannot open %1");
-    struct stat status { };
     if (::fstat(fd.get(), &status) != 0)
         throw failure("cannot read %1");
     if (!S_ISREG(status.st_mode))
-        throw FileSystemError(
-            FileSystemError::Kind::notRegularFile, path_, QStringLiteral("%1 is not a regular file").arg(path_));
+        throw notRegular();
+    // Past the limit every later read would fail, and the whole file with it.
+    if (status.st_size + line.size() + 2 > maxFileBytes)
+        throw FileSystemError(FileSystemError::Kind::tooLarge, path_,
+            QStringLiteral("%1 would grow past %2 bytes").arg(path_).arg(maxFileBytes));
     QByteArray bytes;
     bytes.reserve(line.size() + 2);
     if (status.st_size > 0) {
@@ -151,9 +163,9 @@ bool JsonLinesFile::rewrite(const Change& change)
         bytes.append(line);
         bytes.append('\n');
     }
-    const AtomicFile::Result result = AtomicFile::write(path_, bytes, AtomicFile::Sync::yes);
-    if (!result.ok)
-        throw FileSystemError(FileSystemError::Kind::writeFailed, path_, result.error);
+    AtomicFile::Options options;
+    options.maxBytes = maxFileBytes;
+    AtomicFile::writeOrThrow(path_, bytes, options);
     return true;
 }
 

@@ -32,7 +32,9 @@ public:
     // file, creating the folder (mode 0700) and the file (mode 0600) when
     // missing. When the file ends in an unfinished line (an append cut short),
     // that line is ended first so the new record stands on a line of its own.
-    // Synced to disk before it returns. Throws FileSystemError.
+    // Synced to disk before it returns. Throws FileSystemError, with nothing
+    // written, when the path is or links to no regular file (`notRegularFile`)
+    // or the file would grow past `maxFileBytes` (`tooLarge`).
     void append(const QByteArray& line);
 
     // Longer files are refused rather than read into memory.
@@ -46,7 +48,8 @@ public:
 
     // Hands the current lines to `change`; when it returns new lines, they
     // replace the file atomically and are synced. Returns whether the file was
-    // written. An exception from `change` leaves the file as it was.
+    // written. An exception from `change` leaves the file as it was, and so
+    // do new lines longer than `maxFileBytes` (FileSystemError `tooLarge`).
     using Change = std::function<std::optional<std::vector<QByteArray>>(std::vector<QByteArray> lines)>;
     bool rewrite(const Change& change);
 

@@ -9,6 +9,7 @@
 // Thread rule: free function without state; any thread.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <variant>
 
 namespace mivato::RegularFile {
@@ -25,8 +26,14 @@ struct Failure {
 
 std::variant<QByteArray, Failure> read(const QString& path, qint64 limitBytes);
 
+// Whether `path` is a regular file of at most `limitBytes` that can be opened
+// for reading, found the way `read` finds it (a device is never opened, the
+// open never waits); nothing is read. For files handed to a library that
+// opens them by name and would block on a pipe or read a device without end.
+std::optional<Failure> check(const QString& path, qint64 limitBytes);
+
 // The canonical path (links and dots resolved) of a regular file that can be
-// opened for reading. The open never waits, so a pipe put at the path is
-// refused instead of blocking until a writer appears.
+// opened for reading, checked as by `check` without a size limit, so a pipe
+// put at the path is refused instead of blocking until a writer appears.
 std::variant<QString, Failure> canonicalReadablePath(const QString& path);
 } // namespace mivato::RegularFile

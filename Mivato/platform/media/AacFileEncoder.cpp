@@ -169,7 +169,9 @@ std::unique_ptr<AacFileEncoder> AacFileEncoder::create(const QString& path, doub
     state->stream->time_base = state->codec->time_base;
 
     state->file.setFileName(path);
-    if (!state->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    // A call's voices are private like every other file of the application.
+    if (!state->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         *error = state->file.errorString();
         return nullptr;
     }

@@ -300,6 +300,11 @@ MergeInProgress::MergeInProgress(QList<VocabularyEntry> entries, VocabularyEntry
         positions.insert(storageKey(outcome.entries[i].word), i);
 }
 
+bool exceedsTextLength(const QString& text)
+{
+    return normalForm(text).size() > maxTextLength;
+}
+
 void prepare(MergeInProgress& merge, const ParsedRow& row)
 {
     const QString word = normalForm(row.word);
@@ -308,6 +313,12 @@ void prepare(MergeInProgress& merge, const ParsedRow& row)
         return;
     }
     const QString replacement = normalForm(row.replacement);
+    if (exceedsTextLength(word) || exceedsTextLength(replacement)) {
+        merge.outcome.skipped.append({ row.line,
+            Localized::string(
+                "The word or replacement is longer than %@ characters.", { QString::number(maxTextLength) }) });
+        return;
+    }
     const QString key = storageKey(word);
     const auto found = merge.positions.constFind(key);
     if (found != merge.positions.cend()) {

@@ -21,6 +21,12 @@ namespace mivato::VocabularyLogic {
 // Rules beyond this many distinct words stay stored but are not applied: the
 // bound keeps the single pattern small enough to match in one fast pass.
 inline constexpr qsizetype softLimit = 2000;
+// The longest word or replacement a rule takes (in UTF-16 code units, after
+// the normal form): far beyond anything typed as a rule, and it keeps a full
+// vocabulary well inside the file the store reads back.
+inline constexpr qsizetype maxTextLength = 1000;
+// Whether the text's normal form is longer than `maxTextLength`.
+bool exceedsTextLength(const QString& text);
 
 // NFC, then whitespace collapsed (as the whitespace step of the chain does).
 QString normalForm(const QString& text);
@@ -95,7 +101,8 @@ struct MergeInProgress {
     VocabularyEntry::Source source;
 };
 
-// Merges one row into `merge`.
+// Merges one row into `merge`; a row with no usable word, or with a word or
+// replacement longer than `maxTextLength`, is skipped with its reason.
 void prepare(MergeInProgress& merge, const ParsedRow& row);
 // Existing entries keep their order; new ones follow in row order.
 MergeOutcome merge(

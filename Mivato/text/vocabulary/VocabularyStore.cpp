@@ -169,9 +169,12 @@ void VocabularyStore::save(const QList<VocabularyEntry>& entries, Undecodable un
     if (!QFileInfo(folder).isDir() && !AppPaths::makePrivateFolder(folder))
         throw FileSystemError(
             FileSystemError::Kind::createFailed, folder, QStringLiteral("cannot create the folder %1").arg(folder));
-    const AtomicFile::Result written = AtomicFile::write(fileURL_, bytes, AtomicFile::Sync::no);
-    if (!written.ok)
-        throw FileSystemError(FileSystemError::Kind::writeFailed, fileURL_, written.error);
+    // A file past the read limit would turn every later load into
+    // `fileCorrupted`: the rules on disk stay as they were instead.
+    AtomicFile::Options options;
+    options.sync = AtomicFile::Sync::no;
+    options.maxBytes = maxFileBytes;
+    AtomicFile::writeOrThrow(fileURL_, bytes, options);
 
     // The caller does not wait for the disk; a later save may replace the
     // file first, and then that file is flushed, which is just as good.

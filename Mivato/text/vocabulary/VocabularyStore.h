@@ -29,6 +29,9 @@ public:
     // decode are skipped and counted; the file is never changed.
     VocabularyLoad load() const override;
     // Writes atomically, then flushes the file to disk in the background.
+    // Throws FileSystemError with nothing written when the file would pass
+    // `maxFileBytes` (`tooLarge`) or the path is, or links to, no regular file
+    // (`notRegularFile`).
     void save(const QList<VocabularyEntry>& entries, Undecodable undecodable) override;
     using VocabularyStoring::save;
 

@@ -2,6 +2,7 @@
 #include "base/EncodingError.h"
 #include "base/FileSystemError.h"
 #include "history/TranscriptHistoryError.h"
+#include "support/ForeignFile.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
@@ -301,6 +302,38 @@ TEST_F(TranscriptHistoryTest, APipeOrDeviceInPlaceOfTheFileIsAClearErrorNeverAHa
     QFile::remove(path);
     ASSERT_TRUE(QFile::link("/dev/zero", path));
     EXPECT_EQ(kindOf([&] { history.load(); }), FileSystemError::Kind::notRegularFile);
+}
+
+TEST_F(TranscriptHistoryTest, NothingIsWrittenIntoOrThroughAnythingButARegularFile)
+{
+    QDir().mkpath(home.dataFolder());
+    for (const test::ForeignFile& foreign : test::ForeignFile::kinds()) {
+        SCOPED_TRACE(foreign.name);
+        ASSERT_TRUE(foreign.place(path));
+        try {
+            history.append(record(idA, 1));
+            ADD_FAILURE() << "appended";
+        } catch (const FileSystemError& error) {
+            EXPECT_EQ(error.kind(), FileSystemError::Kind::notRegularFile);
+        }
+        EXPECT_TRUE(foreign.isIntact(path));
+        foreign.remove(path);
+    }
+}
+
+TEST_F(TranscriptHistoryTest, AnAppendThatWouldPassTheReadLimitIsRefused)
+{
+    history.append(record(idA, 1));
+    // Sparse: only the length counts, not the disk it takes.
+    const qint64 nearlyFull = JsonLinesFile::maxFileBytes - 16;
+    ASSERT_TRUE(QFile::resize(path, nearlyFull));
+    try {
+        history.append(record(idB, 2));
+        ADD_FAILURE() << "appended";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.kind(), FileSystemError::Kind::tooLarge);
+    }
+    EXPECT_EQ(QFileInfo(path).size(), nearlyFull);
 }
 
 namespace {

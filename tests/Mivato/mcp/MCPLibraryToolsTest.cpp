@@ -18,6 +18,7 @@
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/vocabulary/VocabularyEditor.h"
+#include "text/vocabulary/VocabularyRules.h"
 #include "text/vocabulary/VocabularyStore.h"
 
 #include <QCoreApplication>
@@ -173,7 +174,8 @@ TEST(MCPLibraryTools, addReportsEachRuleAndNoticesOnlyChanges)
         json({ { { "word", "mivato" }, { "replacement", "Mivato" }, { "outcome", "added" } },
             { { "word", "teh" }, { "replacement", "the" }, { "outcome", "unchanged" } },
             { { "word", "recieve" }, { "replacement", "RECEIVE" }, { "outcome", "updated" } },
-            { { "word", "   " }, { "replacement", "x" }, { "outcome", "skipped" } },
+            { { "word", "   " }, { "replacement", "x" }, { "outcome", "skipped" },
+                { "reason", "The word has no usable text." } },
             { { "word", "Kubernetes" }, { "replacement", "" }, { "outcome", "added" } } }));
     EXPECT_EQ(f.reloads, 4); // every stored rule, the unchanged one too, reloads dictation
     EXPECT_EQ(f.notices.texts, QStringList { "Agent changed 3 dictation replacements: added 2, updated 1." });
@@ -204,7 +206,7 @@ TEST(MCPLibraryTools, anAgentsChangeShowsAsADesktopNotice)
     EXPECT_EQ(server.received[0].body, "Agent added a dictation replacement: \"mivato\" \u2192 \"Mivato\".");
 }
 
-TEST(MCPLibraryTools, aMalformedRuleStopsTheCallButKeepsEarlierRules)
+TEST(MCPLibraryTools, aMalformedRuleRefusesTheCallBeforeAnyRuleIsStored)
 {
     Fixture f;
     const auto outcome = f.call("vocabulary_add",
@@ -212,10 +214,51 @@ TEST(MCPLibraryTools, aMalformedRuleStopsTheCallButKeepsEarlierRules)
             { { { "word", "first" }, { "replacement", "1st" } }, { { "word", "second" } },
                 { { "word", "third" }, { "replacement", "3rd" } } } } });
     EXPECT_THAT(textOf(outcome), testing::StartsWith("failed: Every rule needs"));
-    const auto entries = f.editor->entries();
-    ASSERT_EQ(entries.size(), 1);
-    EXPECT_EQ(entries[0].word, "first");
+    EXPECT_TRUE(f.editor->entries().isEmpty());
     EXPECT_TRUE(f.notices.texts.isEmpty());
+}
+
+// Rules of any length once pushed the file past what the store reads back,
+// and from then on every read failed as corrupted.
+TEST(MCPLibraryTools, eachRuleIsAnsweredWithWhatWasStoredAndTheFileStaysReadable)
+{
+    Fixture f;
+    const std::string tooLong(VocabularyLogic::maxTextLength + 1, 'w');
+    const std::string limit = std::to_string(VocabularyLogic::maxTextLength);
+    const auto outcome = f.call("vocabulary_add",
+        { { "rules",
+            { { { "word", "first" }, { "replacement", "1st" } }, { { "word", tooLong }, { "replacement", "x" } },
+                { { "word", "second" }, { "replacement", "2nd" } },
+                { { "word", "y" }, { "replacement", tooLong } } } } });
+    EXPECT_EQ(textOf(outcome), "Vocabulary updated: 2 added, 2 skipped.");
+    const json results = structuredOf(outcome)["results"];
+    ASSERT_EQ(results.size(), 4u);
+    for (const std::size_t skipped : { 1, 3 }) {
+        EXPECT_EQ(results[skipped]["outcome"], "skipped");
+        EXPECT_THAT(results[skipped]["reason"].get<std::string>(), testing::HasSubstr(limit));
+    }
+
+    // A file already close to the limit: the rule that would pass it fails
+    // alone, and the rules before and after it are stored.
+    const qint64 room = 400;
+    const QByteArray filler = R"([{"id":"0F8E7D6C-5B4A-4938-8271-605F4E3D2C1B","word":"filler","replacement":")";
+    const QByteArray tail = R"(","createdAt":1}])";
+    writeFile(f.vocabularyFile,
+        filler + QByteArray(VocabularyStore::maxFileBytes - room - filler.size() - tail.size(), 'x') + tail);
+    const auto nearFull = f.call("vocabulary_add",
+        { { "rules",
+            { { { "word", "a" }, { "replacement", "b" } },
+                { { "word", std::string(VocabularyLogic::maxTextLength, 'z') }, { "replacement", "" } },
+                { { "word", "c" }, { "replacement", "d" } } } } });
+    EXPECT_EQ(textOf(nearFull), "Vocabulary updated: 2 added, 1 failed.");
+    const json answered = structuredOf(nearFull)["results"];
+    ASSERT_EQ(answered.size(), 3u);
+    EXPECT_EQ(answered[1]["outcome"], "failed");
+    EXPECT_THAT(answered[1]["reason"].get<std::string>(), testing::HasSubstr("64 MiB"));
+    QStringList words;
+    for (const VocabularyEntry& entry : f.editor->entries())
+        words << entry.word;
+    EXPECT_EQ(words, (QStringList { "filler", "a", "c" }));
 }
 
 TEST(MCPLibraryTools, listsTheCatalogueWithWhatIsInstalled)

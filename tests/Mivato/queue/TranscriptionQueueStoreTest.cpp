@@ -1,6 +1,7 @@
 #include "queue/TranscriptionQueueStore.h"
 #include "queue/TranscriptionQueueFile.h"
 #include "queue/TranscriptionQueueStoreError.h"
+#include "support/ForeignFile.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
 
@@ -259,4 +260,36 @@ TEST_F(TranscriptionQueueStoreTest, AFileThatIsNotRegularIsNeitherReadNorMoved)
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_FALSE(QFileInfo::exists(path + ".bad"));
     EXPECT_EQ(log.messages("storage").size(), 1);
+}
+
+TEST_F(TranscriptionQueueStoreTest, APathThatIsNoRegularFileIsLeftAsItIsAndTheQueueRunsFromMemory)
+{
+    const QList<TranscriptionJob> jobs { job(jobA, JobSource::file(QStringLiteral("/m/a.mp3")), JobState::waiting()) };
+    QDir().mkpath(home.dataFolder());
+    for (const test::ForeignFile& foreign : test::ForeignFile::kinds()) {
+        SCOPED_TRACE(foreign.name);
+        ASSERT_TRUE(foreign.place(path));
+        TranscriptionQueueStore fresh(path);
+        test::LogCapture log;
+        EXPECT_EQ(fresh.load(), QList<TranscriptionJob> {});
+        fresh.save(jobs);
+        fresh.save({});
+        EXPECT_TRUE(foreign.isIntact(path));
+        EXPECT_FALSE(fresh.isPersistent());
+        EXPECT_EQ(log.messages("storage").size(), 1) << log.messages().join('\n').toStdString();
+        foreign.remove(path);
+    }
+}
+
+TEST_F(TranscriptionQueueStoreTest, AListItsFileCouldNotHoldIsNotSaved)
+{
+    const QList<TranscriptionJob> jobs { job(jobA, JobSource::file(QStringLiteral("/m/a.mp3")), JobState::waiting()) };
+    store.save(jobs);
+    // Control characters are written as six-byte escapes.
+    const QString huge(TranscriptionQueueStore::maximumFileBytes / 5, QChar(1));
+    test::LogCapture log;
+    store.save({ job(jobB, JobSource::file(huge), JobState::waiting()) });
+    EXPECT_EQ(store.load(), jobs);
+    ASSERT_EQ(log.messages("storage").size(), 1);
+    EXPECT_TRUE(log.messages("storage").front().startsWith("transcription queue not saved"));
 }

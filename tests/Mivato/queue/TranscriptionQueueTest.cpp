@@ -12,12 +12,14 @@
 #include "speech/decoding/MediaProbeOutcome.h"
 #include "speech/engines/FileTranscribing.h"
 #include "speech/engines/FileTranscribingError.h"
+#include "support/ForeignFile.h"
 #include "support/LogCapture.h"
 #include "support/SpinUntil.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
@@ -167,6 +169,7 @@ protected:
     CountingNotifier notifier;
     FakeRecordingState recording;
     QHash<QString, MediaProbeOutcome> probes;
+    QStringList inspected;
     std::unique_ptr<TranscriptionQueue> queue;
 
     void SetUp() override { makeQueue(); }
@@ -175,8 +178,12 @@ protected:
     {
         queue = std::make_unique<TranscriptionQueue>(
             transcriber, transcripts, queueStore, media, link, &notifier, &recording);
-        queue->setMediaInspector(
-            [this](QString path) { return answered(probes.value(path, MediaProbeOutcome::accepted(60, 1))); });
+        queue->setMediaInspector([this](QString path) {
+            inspected << path;
+            return answered(probes.value(path, MediaProbeOutcome::accepted(60, 1)));
+        });
+        // The media here are names only.
+        queue->setMediaFileCheck([](const QString&) { return std::optional<RegularFile::Failure>(); });
         queue->launch();
     }
 
@@ -711,3 +718,51 @@ TEST(TranscriptSegmentPostProcessingTest, RewritesWholeWordsAndLeavesOthersAlone
 }
 
 #include "TranscriptionQueueTest.moc"
+
+// FFmpeg opens media by name and would wait on a pipe for good, taking the
+// queue and quitting with it; so nothing but a regular file of bounded size
+// reaches the inspection or the transcriber.
+TEST_F(TranscriptionQueueTest, OnlyARegularFileOfBoundedSizeReachesTheMediaLibrary)
+{
+    queue->setMediaFileCheck(TranscriptionQueue::checkMediaFile);
+    struct Case {
+        std::string name;
+        std::function<bool(const QString&)> place;
+        QString message;
+    };
+    std::vector<Case> cases;
+    for (const test::ForeignFile& foreign : test::ForeignFile::kinds())
+        cases.push_back({ foreign.name, [foreign](const QString& path) { return foreign.place(path); },
+            foreign.node == test::ForeignFile::Node::nothing
+                ? QStringLiteral("The file appears to be damaged.")
+                : QStringLiteral("Only regular files can be transcribed.") });
+    cases.push_back({ "a file beyond the size limit",
+        [](const QString& path) {
+            QFile file(path); // sparse: only the length counts
+            return file.open(QIODevice::WriteOnly) && file.resize(TranscriptionQueue::maxMediaFileBytes + 1);
+        },
+        QStringLiteral("The file is too large to transcribe.") });
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("media-%1.mp3").arg(index));
+        ASSERT_TRUE(c.place(path));
+        Completions heard;
+        ASSERT_TRUE(add(path, &heard));
+        waitUntilIdle();
+        EXPECT_EQ(heard, Completions { TranscriptionCompletion::failed(c.message) });
+        EXPECT_TRUE(inspected.isEmpty());
+        EXPECT_TRUE(transcriber.calls.isEmpty());
+    }
+
+    const QString regular = dir.filePath(QStringLiteral("talk.mp3"));
+    QFile file(regular);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("ID3") == 3);
+    file.close();
+    ASSERT_TRUE(add(regular));
+    auto call = transcription(1);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(inspected, QStringList { regular });
+    call->succeed(hello());
+    waitUntilIdle();
+}

@@ -5,7 +5,9 @@
 #include "settings/JsonFilePreferenceStore.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "settings/PreferenceKey.h"
+#include "support/ForeignFile.h"
 #include "support/LanguageGuard.h"
+#include "support/LogCapture.h"
 #include "support/TempHome.h"
 #include "support/Unprivileged.h"
 
@@ -317,6 +319,39 @@ TEST(JsonFilePreferenceStore, APipeOrDeviceInItsPlaceIsNeitherReadNorReplaced)
     JsonFilePreferenceStore store;
     EXPECT_FALSE(store.isPersistent());
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), "/dev/zero");
+}
+
+TEST(JsonFilePreferenceStore, AFileSwappedForSomethingElseIsLeftAsItIsAndChangesStayInMemory)
+{
+    test::TempHome home;
+    const QString path = JsonFilePreferenceStore::defaultPath();
+    for (const test::ForeignFile& foreign : test::ForeignFile::kinds()) {
+        SCOPED_TRACE(foreign.name);
+        JsonFilePreferenceStore store;
+        store.setBoolean("mcpEnabled", true);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(foreign.place(path));
+        test::LogCapture log;
+        store.setString("appearance", "light");
+        store.setString("appearance", "dark");
+        EXPECT_TRUE(foreign.isIntact(path));
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_EQ(store.string("appearance"), "dark");
+        EXPECT_EQ(log.messages("storage").size(), 1) << log.messages().join('\n').toStdString();
+        foreign.remove(path);
+    }
+}
+
+TEST(JsonFilePreferenceStore, AChangeTheFileCouldNotHoldIsNotWritten)
+{
+    test::TempHome home;
+    const QString path = JsonFilePreferenceStore::defaultPath();
+    JsonFilePreferenceStore store;
+    store.setBoolean("mcpEnabled", true);
+    const QByteArray before = readFile(path);
+    store.setString("translationPrompt", QString(JsonFilePreferenceStore::maxFileBytes, u'x'));
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_TRUE(JsonFilePreferenceStore().boolean("mcpEnabled"));
 }
 
 TEST(JsonFilePreferenceStore, ASettingsFileThatIsALinkIsWrittenThroughToItsTarget)

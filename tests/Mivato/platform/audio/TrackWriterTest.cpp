@@ -1,6 +1,7 @@
 #include "platform/audio/TrackWriter.h"
 #include "base/SpeechSampleRate.h"
 #include "platform/media/FFmpegAudioReader.h"
+#include "support/TempHome.h"
 
 #include <QFile>
 #include <QProcess>
@@ -83,6 +84,7 @@ TEST(TrackWriter, SamplesAppendedFromAnotherThreadBecomeAMonoAacTrackOfTheSameLe
     auto writer = TrackWriter::create(path, 48000, &error);
     ASSERT_TRUE(writer) << error.toStdString();
     EXPECT_EQ(writer->sourceRate(), 48000);
+    EXPECT_EQ(test::fileMode(path), 0600u); // whatever the umask lets through
 
     const auto tone = sine(3.0, 48000);
     std::thread io([&] { feed(*writer, tone, 48000); });

@@ -1,4 +1,5 @@
 #include "platform/files/AtomicFile.h"
+#include "support/ForeignFile.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -48,4 +49,34 @@ TEST(AtomicFileTest, WithoutAForcedModeAnExistingFileKeepsItsMode)
     EXPECT_EQ(fileMode(path), 0640u);
     EXPECT_TRUE(AtomicFile::write(home.path() + "/fresh.txt", "c").ok);
     EXPECT_EQ(fileMode(home.path() + "/fresh.txt"), 0600u);
+}
+
+TEST(AtomicFileTest, NothingButARegularFileOrALinkToOneIsReplacedOrWrittenThrough)
+{
+    test::TempHome home;
+    const QString path = home.path() + "/store.json";
+    for (const test::ForeignFile& foreign : test::ForeignFile::kinds()) {
+        SCOPED_TRACE(foreign.name);
+        ASSERT_TRUE(foreign.place(path));
+        const AtomicFile::Result result = AtomicFile::write(path, "data");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.refusal, AtomicFile::Result::Refusal::notRegular);
+        EXPECT_TRUE(foreign.isIntact(path));
+        foreign.remove(path);
+        EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+}
+
+TEST(AtomicFileTest, DataBeyondTheReadersLimitIsRefusedBeforeAnythingIsWritten)
+{
+    test::TempHome home;
+    const QString path = home.path() + "/store.json";
+    writeFile(path, "old");
+    AtomicFile::Options options;
+    options.maxBytes = 4;
+    EXPECT_TRUE(AtomicFile::write(path, "four", options).ok);
+    const AtomicFile::Result refused = AtomicFile::write(path, "fives", options);
+    EXPECT_EQ(refused.refusal, AtomicFile::Result::Refusal::tooLarge);
+    EXPECT_EQ(readFile(path), QByteArray("four"));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "store.json" });
 }

@@ -1,6 +1,7 @@
 #include "text/vocabulary/VocabularyStore.h"
 #include "base/EncodingError.h"
 #include "base/FileSystemError.h"
+#include "support/ForeignFile.h"
 #include "support/LogCapture.h"
 #include "support/TempHome.h"
 #include "text/vocabulary/VocabularyStoreError.h"
@@ -207,6 +208,38 @@ TEST_F(VocabularyStoreTest, aSpecialFileOrTrailingBytesAfterANulAreAnUnreadableF
     test::writeFile(path, withNul);
     EXPECT_EQ(failureOf([&] { store.load(); }), VocabularyStoreError::Kind::fileCorrupted);
     EXPECT_EQ(test::readFile(path), withNul);
+}
+
+TEST_F(VocabularyStoreTest, aSaveGoesIntoOrThroughNothingButARegularFile)
+{
+    QDir().mkpath(home.dataFolder());
+    const QList<VocabularyEntry> rules { entry(idA, "teh", "the", 1, VocabularyEntry::Source::manual) };
+    for (const test::ForeignFile& foreign : test::ForeignFile::kinds()) {
+        SCOPED_TRACE(foreign.name);
+        ASSERT_TRUE(foreign.place(path));
+        try {
+            store.save(rules, VocabularyStoring::Undecodable::drop);
+            ADD_FAILURE() << "saved";
+        } catch (const FileSystemError& error) {
+            EXPECT_EQ(error.kind(), FileSystemError::Kind::notRegularFile);
+        }
+        EXPECT_TRUE(foreign.isIntact(path));
+        foreign.remove(path);
+    }
+}
+
+TEST_F(VocabularyStoreTest, aSaveItCouldNotReadBackLeavesTheFileAsItWas)
+{
+    const QList<VocabularyEntry> rules { entry(idA, "teh", "the", 1, VocabularyEntry::Source::manual) };
+    store.save(rules);
+    const QString huge(VocabularyStore::maxFileBytes / 5, QChar(1)); // six-byte escapes
+    try {
+        store.save({ entry(idB, "long", huge, 2, std::nullopt) });
+        ADD_FAILURE() << "saved";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.kind(), FileSystemError::Kind::tooLarge);
+    }
+    EXPECT_EQ(store.load().entries, rules);
 }
 
 TEST_F(VocabularyStoreTest, flushesInTheBackgroundAndOnlyLogsAFailure)
