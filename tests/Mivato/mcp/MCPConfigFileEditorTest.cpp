@@ -24,11 +24,6 @@ using MCPClientConfigLogic::MCPClientEntry;
 namespace {
 const MCPClientEntry bridge { "/opt/Mivato/mivato-mcp", {} };
 
-MCPValue parsed(const QString& path)
-{
-    return mcpJSONDecoder().decodeValue(readFile(path).toStdString());
-}
-
 std::optional<MCPConfigEditingErrorKind> editFailure(const std::function<void()>& edit)
 {
     try {
