@@ -440,7 +440,7 @@ void AppEnvironment::handleOpenedURLs(const QList<QUrl>& urls)
 
 QCoro::Task<void> AppEnvironment::startDictation()
 {
-    if (coordinator_)
+    if (coordinator_ && engine_)
         co_return;
     const QPointer<AppEnvironment> self(this);
     if (const std::shared_ptr<DictationStartInFlight> running = startInFlight_) {
@@ -472,6 +472,10 @@ QCoro::Task<void> AppEnvironment::runDictationStart()
         = ModelDescriptor::resolve(preferences_.activeModelIdentifier(), modelStore_->installedModels());
     if (!model) {
         qCDebug(log::environment).noquote() << "dictation not started: no speech model is installed yet";
+        // The shortcut still answers: a press says that no model is ready
+        // instead of doing nothing.
+        if (!coordinator_)
+            coordinator_ = makeCoordinator(nullptr);
         co_return;
     }
 
@@ -491,7 +495,7 @@ QCoro::Task<void> AppEnvironment::runDictationStart()
         qCCritical(log::environment).noquote() << QStringLiteral("ASR engine failed to prepare: %1").arg(*failure);
         co_return;
     }
-    if (coordinator_) {
+    if (engine_) {
         // A model switch built the pipeline meanwhile; its engine stays.
         QCoro::Task<void> unloading = engine->unload();
         co_await std::move(unloading);
@@ -506,9 +510,12 @@ QCoro::Task<void> AppEnvironment::runDictationStart()
             self->handleDeviceChange(outcome);
     };
 
-    std::shared_ptr<DictationCoordinator> coordinator = makeCoordinator(engine);
+    // The coordinator that answered presses before a model was installed
+    // takes the engine; otherwise one is made now.
+    std::shared_ptr<DictationCoordinator> coordinator = coordinator_ ? coordinator_ : makeCoordinator(engine);
     if (!coordinator)
         co_return;
+    coordinator->setEngine(engine);
     secureInput_->onStateChange = [self](const SecureInputState& state) {
         if (self)
             self->handleSecureInputChange(state);

@@ -174,6 +174,25 @@ TEST_F(AppEnvironmentTest, WithOnlyTheModelsFolderBlockedTheHistoryStays)
     EXPECT_EQ(control->prepares, 0);
 }
 
+// Without a model the shortcut is still watched, and a press says why
+// nothing records; the model installed later joins the same shortcut.
+TEST_F(AppEnvironmentTest, WithoutAModelAPressSaysSoAndTheModelInstalledLaterIsTaken)
+{
+    auto environment = make(controlled);
+    test::run(environment->startDictation());
+    ASSERT_TRUE(environment->coordinator());
+    EXPECT_FALSE(environment->engine());
+    EXPECT_FALSE(environment->coordinator()->handlePressStart(ShortcutAction::toggleRecording));
+    EXPECT_EQ(state.lastError(), QStringLiteral("No speech model is ready. Pick one in Models library."));
+
+    DictationCoordinator* before = environment->coordinator();
+    install(senseVoice(), "sv");
+    test::run(environment->startDictation());
+    EXPECT_EQ(environment->coordinator(), before);
+    ASSERT_TRUE(environment->engine() && environment->engine()->isReady());
+    EXPECT_EQ(control->prepares, 1);
+}
+
 TEST_F(AppEnvironmentTest, StartTakesTheStoredModelOrTheFirstInstalledWithoutWritingItBack)
 {
     install(senseVoice(), "sv");
