@@ -20,7 +20,7 @@
 #include "platform/audio/MicrophoneCapture.h"
 #include "platform/audio/PulseClient.h"
 #include "platform/desktop/DesktopInputBackends.h"
-#include "platform/desktop/PortalHotkeySource.h"
+#include "platform/wayland/PortalHotkeySource.h"
 #include "support/SpinUntil.h"
 
 #include <QApplication>

@@ -27,14 +27,15 @@
 #include "platform/audio/PulseClient.h"
 #include "platform/audio/PulseSoundPlayer.h"
 #include "platform/desktop/DesktopInputBackends.h"
+#include "platform/desktop/LoginItemService.h"
 #include "platform/desktop/NotificationCenter.h"
+#include "platform/x11/X11TargetApplication.h"
+#include "queue/CompletionNotifier.h"
 #include "queue/TranscriptionQueue.h"
 #include "queue/TranscriptionQueueAdapter.h"
 #include "queue/TranscriptionQueueStore.h"
 #include "queue/WatchedFolderConsumer.h"
 #include "queue/YouTubeLinkAudioSource.h"
-#include "services/CompletionNotifier.h"
-#include "services/LoginItemService.h"
 #include "settings/PreferenceKey.h"
 #include "settings/PreferenceStore.h"
 #include "speech/engines/ASREngineError.h"
@@ -553,8 +554,8 @@ std::shared_ptr<DictationCoordinator> AppEnvironment::makeCoordinator(std::share
 
     // A Wayland desktop does not tell which application has the focus, and
     // an XWayland window's answer would name the wrong one.
-    if (inputBackend_ == DesktopInputBackend::portal)
-        coordinator->setFrontApplicationLookup([] { return std::nullopt; });
+    if (inputBackend_ != DesktopInputBackend::portal)
+        coordinator->setFrontApplicationLookup([] { return X11TargetApplication::focused(); });
 
     const QPointer<DictationCoordinator> weak(coordinator.get());
     panelModel_->onStop = [weak] {

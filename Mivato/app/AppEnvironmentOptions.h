@@ -1,7 +1,7 @@
 #pragma once
 // What a test host may substitute beyond the composition root's five optional
 // services. The application passes the defaults.
-#include "platform/x11/HotkeyEventSource.h"
+#include "platform/input/HotkeyEventSource.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelHubClient.h"
 #include "text/translation/TranslationServices.h"

@@ -18,8 +18,7 @@ ClipboardPasteDelivery::ClipboardPasteDelivery(
 {
 }
 
-QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(
-    QString text, std::optional<X11TargetApplication> target)
+QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(QString text, std::optional<TargetApplication> target)
 {
     if (!clipboard_.isConnected() || !clipboard_.canPostPaste()) {
         qCCritical(log::delivery).noquote()

@@ -19,8 +19,7 @@
 #include "dictation/HotkeyMonitor.h"
 #include "dictation/PasteChord.h"
 #include "dictation/TextDelivery.h"
-#include "platform/x11/PasteClipboard.h"
-#include "platform/x11/X11Clipboard.h"
+#include "platform/input/PasteClipboard.h"
 
 #include <QStringList>
 #include <chrono>
@@ -43,7 +42,7 @@ public:
     ClipboardPasteDelivery(
         PasteClipboard& clipboard, HotkeyMonitor& keys, std::unique_ptr<FocusedRoleProbe> roleProbe = {});
 
-    QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<X11TargetApplication> target) override;
+    QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<TargetApplication> target) override;
 
 private:
     QCoro::Task<> awaitHeldKeysReleased();
@@ -55,7 +54,7 @@ private:
     std::unique_ptr<FocusedRoleProbe> roleProbe_;
     PasteReceipt receipt_;
     std::optional<QString> promisedText_;
-    std::optional<X11TargetApplication> target_;
+    std::optional<TargetApplication> target_;
     bool keysPosted_ = false;
 };
 } // namespace mivato

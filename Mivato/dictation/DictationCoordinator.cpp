@@ -31,7 +31,7 @@ QString describe(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-std::optional<QString> nameOf(const std::optional<X11TargetApplication>& target)
+std::optional<QString> nameOf(const std::optional<TargetApplication>& target)
 {
     if (!target || target->name.isEmpty())
         return std::nullopt;
@@ -243,7 +243,7 @@ DictationCoordinator::DictationCoordinator(HotkeyMonitor& hotkey, AudioCapture& 
     , translator_(std::move(translator))
     , translationReadiness_(std::move(translationReadiness))
     , announce_(std::move(announce))
-    , frontApplication_([] { return X11TargetApplication::focused(); })
+    , frontApplication_([] { return std::optional<TargetApplication>(); })
 {
 }
 

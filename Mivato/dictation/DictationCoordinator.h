@@ -23,7 +23,7 @@
 // outlive the coordinator (the composition root owns them for the process).
 #include "dictation/ShortcutTrialResult.h"
 #include "dictation/TextDelivery.h"
-#include "platform/x11/X11TargetApplication.h"
+#include "platform/input/TargetApplication.h"
 #include "settings/ShortcutAction.h"
 #include "text/translation/TranslationReadiness.h"
 #include "text/translation/TranslationSettings.h"
@@ -56,7 +56,7 @@ public:
     using MessageSink = std::function<void(const QString&)>;
     using ReadinessCheck = std::function<TranslationReadiness()>;
     using TrialSink = std::function<void(const ShortcutTrialResult&)>;
-    using FrontApplicationLookup = std::function<std::optional<X11TargetApplication>()>;
+    using FrontApplicationLookup = std::function<std::optional<TargetApplication>()>;
 
     // `notify` shows a failure to the user; `announce` posts a user
     // notification; `translator` may be null (no translating dictation);
@@ -145,7 +145,7 @@ private:
     std::optional<ShortcutAction> sessionAction_;
     std::optional<std::int64_t> finishingSession_;
     bool isSwappingEngine_ = false;
-    std::optional<X11TargetApplication> targetApplication_;
+    std::optional<TargetApplication> targetApplication_;
     TrialSink trialSink_;
 };
 } // namespace mivato

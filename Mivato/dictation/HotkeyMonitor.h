@@ -4,7 +4,7 @@
 // the coordinator accepts it), end and cancellation and for the call-recording
 // shortcut; start, stop and new bindings; and the posting window through which
 // the paste delivery sends its keys without the shortcuts seeing them.
-#include "platform/x11/HotkeyEventSource.h"
+#include "platform/input/HotkeyEventSource.h"
 #include "settings/ShortcutAction.h"
 #include "settings/ShortcutBindings.h"
 

@@ -1,6 +1,6 @@
 #include "dictation/PasteChord.h"
 
-#include "platform/x11/X11KeyTable.h"
+#include "platform/input/X11KeyTable.h"
 
 namespace mivato {
 namespace {
@@ -75,7 +75,7 @@ QString PasteChord::description() const
     return QStringLiteral("Ctrl+V");
 }
 
-PasteChord PasteChord::forTarget(const std::optional<X11TargetApplication>& target)
+PasteChord PasteChord::forTarget(const std::optional<TargetApplication>& target)
 {
     if (!target)
         return {};

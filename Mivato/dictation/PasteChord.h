@@ -8,9 +8,9 @@
 //     const PasteChord chord = PasteChord::forTarget(target);
 //     clipboard.promise(provider, chord.selections);
 //     monitor.postKeys(chord.strokes());
-#include "platform/x11/HotkeyEventSource.h"
-#include "platform/x11/PasteClipboard.h"
-#include "platform/x11/X11TargetApplication.h"
+#include "platform/input/HotkeyEventSource.h"
+#include "platform/input/PasteClipboard.h"
+#include "platform/input/TargetApplication.h"
 
 #include <optional>
 #include <string_view>
@@ -29,7 +29,7 @@ struct PasteChord {
     // "Ctrl+V", for logs.
     QString description() const;
 
-    static PasteChord forTarget(const std::optional<X11TargetApplication>& target);
+    static PasteChord forTarget(const std::optional<TargetApplication>& target);
 
     friend bool operator==(const PasteChord&, const PasteChord&) = default;
 };

@@ -7,8 +7,8 @@
 //     notifier.deliver(text);      // plain text; escaped where the server reads markup
 //
 // GUI thread only.
+#include "dictation/MCPVocabularyChangeNotifying.h"
 #include "dictation/RecordingNoticeDelivering.h"
-#include "services/MCPVocabularyChangeNotifying.h"
 
 #include <QObject>
 

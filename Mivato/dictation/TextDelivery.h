@@ -1,7 +1,7 @@
 #pragma once
 // Where a finished dictation goes: into the application that was in front
 // when the recording began (or, without one, into whatever holds the focus).
-#include "platform/x11/X11TargetApplication.h"
+#include "platform/input/TargetApplication.h"
 
 #include <QString>
 #include <optional>
@@ -19,6 +19,6 @@ class TextDelivery {
 public:
     virtual ~TextDelivery() = default;
     // GUI thread; suspends while the target reads.
-    virtual QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<X11TargetApplication> target) = 0;
+    virtual QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<TargetApplication> target) = 0;
 };
 } // namespace mivato

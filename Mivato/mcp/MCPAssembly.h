@@ -16,6 +16,7 @@
 //     MCPViewActions actions = mcp->viewActions();
 //
 // Main thread only. The journal, the notifier and the stores outlive the assembly.
+#include "dictation/MCPVocabularyChangeNotifying.h"
 #include "history/FileTranscriptStoring.h"
 #include "history/RecordingStore.h"
 #include "history/TranscriptHistoryReading.h"
@@ -26,7 +27,6 @@
 #include "mcp/MCPToolService.h"
 #include "mcp/MCPViewActions.h"
 #include "queue/TranscriptionQueueing.h"
-#include "services/MCPVocabularyChangeNotifying.h"
 #include "settings/AppPreferences.h"
 #include "speech/models/ModelStore.h"
 #include "text/vocabulary/VocabularyStoring.h"

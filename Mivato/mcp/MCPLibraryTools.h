@@ -11,9 +11,9 @@
 // Calls run on the main thread; only model_install suspends, and its
 // progress comes from whatever thread the store reports on. Texts for the AI
 // client are English; the change notice is in the interface language.
+#include "dictation/MCPVocabularyChangeNotifying.h"
 #include "mcp/MCPToolHandling.h"
 #include "mcp/MCPVocabularyChangeNoticeLogic.h"
-#include "services/MCPVocabularyChangeNotifying.h"
 #include "speech/models/ModelStore.h"
 #include "speech/models/ModelStoreError.h"
 #include "text/vocabulary/VocabularyEditing.h"

@@ -8,6 +8,7 @@
 #include "history/FileTranscriptStoring.h"
 #include "history/TemporaryMediaStoring.h"
 #include "platform/files/RegularFile.h"
+#include "queue/CompletionNotifier.h"
 #include "queue/LinkAudioSource.h"
 #include "queue/PhaseTimer.h"
 #include "queue/RecordingStateSource.h"
@@ -16,7 +17,6 @@
 #include "queue/TranscriptionQueueRunError.h"
 #include "queue/TranscriptionQueueStoring.h"
 #include "queue/TranscriptionTimingLogic.h"
-#include "services/CompletionNotifier.h"
 #include "speech/decoding/MediaProbe.h"
 #include "text/TextPostProcessing.h"
 

@@ -5,7 +5,7 @@
 //
 //     if (const QString missing = test::waylandDesktopMissing(); !missing.isEmpty())
 //         GTEST_SKIP() << qPrintable(missing);
-#include "platform/desktop/PortalHotkeySource.h"
+#include "platform/wayland/PortalHotkeySource.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "platform/desktop/DesktopInputBackends.h"
 
 #include "base/Log.h"
-#include "platform/desktop/PortalHotkeySource.h"
-#include "platform/desktop/WlCopyClipboard.h"
+#include "platform/wayland/PortalHotkeySource.h"
+#include "platform/wayland/WlCopyClipboard.h"
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11HotkeySource.h"
 

@@ -9,8 +9,8 @@
 //     ClipboardPasteDelivery delivery(*backends.clipboard, monitor);
 //
 // Thread rule: GUI thread (the portal question goes over the session bus).
-#include "platform/x11/HotkeyEventSource.h"
-#include "platform/x11/PasteClipboard.h"
+#include "platform/input/HotkeyEventSource.h"
+#include "platform/input/PasteClipboard.h"
 
 #include <QString>
 #include <functional>

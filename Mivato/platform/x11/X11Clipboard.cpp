@@ -1,5 +1,7 @@
 #include "platform/x11/X11Clipboard.h"
 
+#include "platform/x11/X11TargetApplication.h"
+
 #include <QSocketNotifier>
 #include <algorithm>
 #include <array>
@@ -450,7 +452,7 @@ bool X11Clipboard::isReaderOfTarget(
 } // namespace mivato
 
 namespace mivato {
-std::optional<X11TargetApplication> X11Clipboard::focusedTarget()
+std::optional<TargetApplication> X11Clipboard::focusedTarget()
 {
     return X11TargetApplication::focused(displayName());
 }

@@ -16,8 +16,8 @@
 //
 // Thread rule: GUI thread only; selection requests are answered from the
 // thread's event loop (and while `snapshot` waits).
-#include "platform/x11/PasteClipboard.h"
-#include "platform/x11/X11TargetApplication.h"
+#include "platform/input/PasteClipboard.h"
+#include "platform/input/TargetApplication.h"
 
 #include <QByteArray>
 #include <QString>
@@ -64,7 +64,7 @@ public:
     bool isReaderOfTarget(
         std::uint32_t requestor, std::uint32_t targetWindow, std::optional<std::uint32_t> pid) override;
     // The focused window of this display and its client.
-    std::optional<X11TargetApplication> focusedTarget() override;
+    std::optional<TargetApplication> focusedTarget() override;
 
 private:
     struct State;

@@ -1,6 +1,6 @@
 #include "platform/x11/X11HotkeySource.h"
 
-#include "platform/x11/X11KeyTable.h"
+#include "platform/input/X11KeyTable.h"
 #include "platform/x11/X11KeyboardGrabProbe.h"
 
 #include <QObject>

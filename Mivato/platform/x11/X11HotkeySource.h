@@ -16,7 +16,7 @@
 //
 // Thread rule: GUI thread only (see HotkeyEventSource); the reader thread is
 // internal and hands its events to the GUI thread in order.
-#include "platform/x11/HotkeyEventSource.h"
+#include "platform/input/HotkeyEventSource.h"
 
 #include <memory>
 

@@ -56,7 +56,7 @@ QString processName(std::uint32_t pid)
 }
 } // namespace
 
-std::optional<X11TargetApplication> X11TargetApplication::focused(const QString& displayName)
+std::optional<TargetApplication> X11TargetApplication::focused(const QString& displayName)
 {
     const QByteArray name = displayName.toLocal8Bit();
     int screenNumber = 0;
@@ -81,9 +81,9 @@ std::optional<X11TargetApplication> X11TargetApplication::focused(const QString&
             window = focus->focus;
         std::free(focus);
     }
-    std::optional<X11TargetApplication> result;
+    std::optional<TargetApplication> result;
     if (window != XCB_WINDOW_NONE) {
-        X11TargetApplication target;
+        TargetApplication target;
         target.window = clientWindow(c, window, root, pidAtom);
         const QByteArray pid = property(c, target.window, pidAtom, XCB_ATOM_CARDINAL);
         if (pid.size() >= 4) {

@@ -3,7 +3,7 @@
 // hands back a fixed recording, an engine whose preparation ends when the
 // test says so, and a shortcut source that opens without a desktop.
 #include "platform/audio/AudioCapture.h"
-#include "platform/x11/HotkeyEventSource.h"
+#include "platform/input/HotkeyEventSource.h"
 #include "speech/engines/ASREngine.h"
 #include "speech/engines/ASREngineError.h"
 

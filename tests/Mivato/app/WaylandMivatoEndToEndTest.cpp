@@ -7,7 +7,7 @@
 // the desktop's shortcut handling and the portal. The recording panel shows
 // meanwhile; it must leave the focus with the field, or the paste goes
 // nowhere. Anywhere else it skips.
-#include "platform/desktop/PortalHotkeySource.h"
+#include "platform/wayland/PortalHotkeySource.h"
 #include "support/WaylandTestDesktop.h"
 
 #include <QDir>

@@ -126,9 +126,9 @@ class FakeDelivery final : public TextDelivery {
 public:
     Replies<TextDeliveryResult> deliveries;
     QStringList texts;
-    std::vector<std::optional<X11TargetApplication>> targets;
+    std::vector<std::optional<TargetApplication>> targets;
 
-    QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<X11TargetApplication> target) override
+    QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<TargetApplication> target) override
     {
         texts.append(text);
         targets.push_back(target);

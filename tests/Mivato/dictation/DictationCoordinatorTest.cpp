@@ -98,7 +98,7 @@ public:
     std::optional<ASRLanguage> language = ASRLanguage { QStringLiteral("de") };
     TranslationReadiness readiness = TranslationReadiness::ready(
         TranslationSettings { QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("m/1"), std::nullopt });
-    std::optional<X11TargetApplication> front = X11TargetApplication { 11, 4242, QStringLiteral("Editor"), {}, {} };
+    std::optional<TargetApplication> front = TargetApplication { 11, 4242, QStringLiteral("Editor"), {}, {} };
     QStringList notices;
     QStringList announcements;
     std::unique_ptr<DictationCoordinator> coordinator;

@@ -1,7 +1,7 @@
 #pragma once
 // Scripted stand-ins for the hotkey monitor's event source and clock.
 #include "dictation/HotkeyClock.h"
-#include "platform/x11/HotkeyEventSource.h"
+#include "platform/input/HotkeyEventSource.h"
 
 #include <map>
 #include <set>

@@ -6,8 +6,10 @@
 #include "dictation/EventTapHotkeyMonitor.h"
 #include "dictation/PasteChord.h"
 #include "dictation/SecureInputMonitor.h"
+#include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11HotkeySource.h"
 #include "platform/x11/X11KeyboardGrabProbe.h"
+#include "platform/x11/X11TargetApplication.h"
 #include "support/LogCapture.h"
 #include "support/PrivateXvfb.h"
 #include "support/SpinUntil.h"
@@ -150,7 +152,7 @@ private:
 };
 
 QCoro::Task<> deliverInto(
-    TextDelivery& delivery, QString text, std::optional<X11TargetApplication> target, std::optional<R>& result)
+    TextDelivery& delivery, QString text, std::optional<TargetApplication> target, std::optional<R>& result)
 {
     auto task = delivery.deliver(std::move(text), std::move(target));
     result = co_await task;
@@ -342,7 +344,7 @@ public:
         : role_(std::move(role))
     {
     }
-    std::optional<QString> focusedRole(const std::optional<X11TargetApplication>&) override { return role_; }
+    std::optional<QString> focusedRole(const std::optional<TargetApplication>&) override { return role_; }
 
 private:
     std::optional<QString> role_;

@@ -1,4 +1,4 @@
-#include "platform/desktop/PortalKeyTable.h"
+#include "platform/wayland/PortalKeyTable.h"
 
 #include <gtest/gtest.h>
 

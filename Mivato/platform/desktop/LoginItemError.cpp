@@ -1,4 +1,4 @@
-#include "services/LoginItemError.h"
+#include "platform/desktop/LoginItemError.h"
 
 namespace mivato {
 LoginItemError::LoginItemError(Kind kind, QString path, QString detail)

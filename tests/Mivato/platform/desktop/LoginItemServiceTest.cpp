@@ -1,4 +1,4 @@
-#include "services/LoginItemService.h"
+#include "platform/desktop/LoginItemService.h"
 #include "support/TempHome.h"
 
 #include <QFile>

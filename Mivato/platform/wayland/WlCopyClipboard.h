@@ -17,7 +17,7 @@
 // made again, so the target still gets the text.
 //
 // Thread rule: GUI thread only; the child's end is seen on its event loop.
-#include "platform/x11/PasteClipboard.h"
+#include "platform/input/PasteClipboard.h"
 
 #include <QList>
 #include <QObject>
@@ -50,7 +50,7 @@ public:
     bool ownsSelection() override;
     void release() override;
     // The front application is not knowable on Wayland.
-    std::optional<X11TargetApplication> focusedTarget() override { return std::nullopt; }
+    std::optional<TargetApplication> focusedTarget() override { return std::nullopt; }
     bool isReaderOfTarget(std::uint32_t, std::uint32_t, std::optional<std::uint32_t>) override { return false; }
 
 private:

@@ -1,8 +1,8 @@
-#include "platform/desktop/PortalKeyTable.h"
+#include "platform/wayland/PortalKeyTable.h"
 
 #include "base/Localized.h"
 
-#include "platform/x11/X11KeyTable.h"
+#include "platform/input/X11KeyTable.h"
 
 #include <QStringList>
 #include <array>

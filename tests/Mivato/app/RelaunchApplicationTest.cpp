@@ -1,6 +1,6 @@
 // The relaunch watchdog as a real child shell: it waits for a process to end
 // and then runs a binary whose path the shell must take as data.
-#include "services/RelaunchApplication.h"
+#include "app/RelaunchApplication.h"
 #include "support/LogCapture.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "services/RelaunchApplication.h"
+#include "app/RelaunchApplication.h"
 
 #include "base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "services/PermissionsService.h"
+#include "platform/desktop/PermissionsService.h"
 #include "platform/desktop/CapabilityProbe.h"
 #include "support/AwaitTask.h"
 

@@ -1,4 +1,4 @@
-#include "services/CompletionNotifier.h"
+#include "queue/CompletionNotifier.h"
 
 #include "base/Localized.h"
 #include "base/Log.h"

@@ -1,4 +1,4 @@
-#include "services/PermissionsService.h"
+#include "platform/desktop/PermissionsService.h"
 
 #include "base/OffThread.h"
 #include "platform/desktop/CapabilityProbe.h"

@@ -15,8 +15,8 @@
 // that goes away makes the source not alive until it is opened again.
 //
 // Thread rule: GUI thread only; the portal's answers arrive on its event loop.
-#include "platform/desktop/PortalShortcutTracker.h"
-#include "platform/x11/HotkeyEventSource.h"
+#include "platform/input/HotkeyEventSource.h"
+#include "platform/wayland/PortalShortcutTracker.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>

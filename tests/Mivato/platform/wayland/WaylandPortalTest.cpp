@@ -1,7 +1,7 @@
 // The portal backends against a real headless KWin and the desktop portal.
 // Runs inside scripts/test-env-wayland.sh; anywhere else it skips and says why.
-#include "platform/desktop/PortalHotkeySource.h"
-#include "platform/desktop/WlCopyClipboard.h"
+#include "platform/wayland/PortalHotkeySource.h"
+#include "platform/wayland/WlCopyClipboard.h"
 #include "support/WaylandTestDesktop.h"
 
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "platform/desktop/PortalShortcutTracker.h"
+#include "platform/wayland/PortalShortcutTracker.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 //     if (auto e = tracker.deactivated(id)) onEvent(*e);
 //
 // Plain value logic; one thread.
-#include "platform/x11/HotkeyEventSource.h"
+#include "platform/input/HotkeyEventSource.h"
 
 #include <QString>
 #include <optional>

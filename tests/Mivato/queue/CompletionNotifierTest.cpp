@@ -1,4 +1,4 @@
-#include "services/CompletionNotifier.h"
+#include "queue/CompletionNotifier.h"
 #include "platform/desktop/NotificationCenter.h"
 #include "support/FakeNotificationServer.h"
 #include "support/LogCapture.h"

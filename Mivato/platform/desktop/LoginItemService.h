@@ -1,7 +1,7 @@
 #pragma once
 // Starting the app when the user logs in, as an XDG autostart entry:
 // $XDG_CONFIG_HOME/autostart/app.mivato.Mivato.desktop.
-#include "services/LoginItemError.h"
+#include "platform/desktop/LoginItemError.h"
 
 #include <QString>
 

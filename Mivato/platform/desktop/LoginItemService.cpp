@@ -1,4 +1,4 @@
-#include "services/LoginItemService.h"
+#include "platform/desktop/LoginItemService.h"
 
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"

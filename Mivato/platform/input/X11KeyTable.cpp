@@ -1,4 +1,4 @@
-#include "platform/x11/X11KeyTable.h"
+#include "platform/input/X11KeyTable.h"
 
 #include <X11/keysym.h>
 

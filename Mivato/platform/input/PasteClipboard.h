@@ -10,7 +10,7 @@
 //     if (clipboard.ownsSelection()) clipboard.serve(*saved);
 //
 // Thread rule: GUI thread only; reads are answered from the thread's event loop.
-#include "platform/x11/X11TargetApplication.h"
+#include "platform/input/TargetApplication.h"
 
 #include <QByteArray>
 #include <chrono>
@@ -54,7 +54,7 @@ public:
 
     // The application with the keyboard focus now; none where the desktop does
     // not tell.
-    virtual std::optional<X11TargetApplication> focusedTarget() = 0;
+    virtual std::optional<TargetApplication> focusedTarget() = 0;
     virtual bool isReaderOfTarget(std::uint32_t requestor, std::uint32_t targetWindow, std::optional<std::uint32_t> pid)
         = 0;
 };

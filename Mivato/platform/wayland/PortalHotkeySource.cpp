@@ -1,7 +1,7 @@
-#include "platform/desktop/PortalHotkeySource.h"
+#include "platform/wayland/PortalHotkeySource.h"
 
 #include "base/Log.h"
-#include "platform/desktop/PortalKeyTable.h"
+#include "platform/wayland/PortalKeyTable.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

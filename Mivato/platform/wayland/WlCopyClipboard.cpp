@@ -1,4 +1,4 @@
-#include "platform/desktop/WlCopyClipboard.h"
+#include "platform/wayland/WlCopyClipboard.h"
 
 #include "base/Log.h"
 
