@@ -6,7 +6,7 @@
 //   bench_mcp_socket_memory [connections]
 #include "MCPWireFraming.h"
 #include "ProcessStatus.h"
-#include "WriteAll.h"
+#include "common/WriteAll.h"
 #include "mcp/MCPRequestDispatch.h"
 #include "mcp/MCPSocketServer.h"
 #include "mcp/MCPToolService.h"

@@ -1,7 +1,7 @@
 #include "MCPAppLauncher.h"
 
 #include "MCPConnectLogic.h"
-#include "MCPWorkerThread.h"
+#include "common/MCPWorkerThread.h"
 
 #include <array>
 #include <cerrno>

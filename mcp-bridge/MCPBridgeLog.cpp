@@ -1,6 +1,6 @@
 #include "MCPBridgeLog.h"
 
-#include "WriteAll.h"
+#include "common/WriteAll.h"
 
 #include <string>
 #include <unistd.h>

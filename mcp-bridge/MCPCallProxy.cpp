@@ -8,8 +8,8 @@
 #include "MCPResponse.h"
 #include "MCPWireError.h"
 #include "MCPWireRequest.h"
-#include "MCPWorkerThread.h"
 #include "MivatoMCPKit.h"
+#include "common/MCPWorkerThread.h"
 
 #include <system_error>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "MCPIncoming.h"
 #include "MCPJSONEncoder.h"
 #include "MCPStdio.h"
-#include "MCPYouTubeAvailability.h"
+#include "common/MCPYouTubeAvailability.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #include "MCPOutputQueue.h"
 
-#include "MCPWorkerThread.h"
+#include "common/MCPWorkerThread.h"
 
 #include <condition_variable>
 #include <deque>

@@ -8,8 +8,8 @@
 #include "MCPWireInboundFrame.h"
 #include "MCPWireOutboundFrame.h"
 #include "MivatoMCPKit.h"
-#include "UserHome.h"
-#include "WriteAll.h"
+#include "common/UserHome.h"
+#include "common/WriteAll.h"
 
 #include <array>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "MCPStdio.h"
 
 #include "MCPLineBuffer.h"
-#include "MCPWorkerThread.h"
+#include "common/MCPWorkerThread.h"
 
 #include <array>
 #include <cerrno>

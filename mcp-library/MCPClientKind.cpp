@@ -1,6 +1,6 @@
 #include "MCPClientKind.h"
 
-#include "UserHome.h"
+#include "common/UserHome.h"
 
 namespace mivato::MCPClientKinds {
 const char* rawValue(MCPClientKind kind)

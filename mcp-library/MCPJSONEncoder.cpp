@@ -2,7 +2,7 @@
 
 #include "MCPEncodingError.h"
 #include "MCPJSONRPCVersion.h"
-#include "MCPUTF8.h"
+#include "common/MCPUTF8.h"
 
 #include <array>
 #include <charconv>

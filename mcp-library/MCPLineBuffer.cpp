@@ -1,6 +1,6 @@
 #include "MCPLineBuffer.h"
 
-#include "MCPUTF8.h"
+#include "common/MCPUTF8.h"
 
 namespace mivato {
 

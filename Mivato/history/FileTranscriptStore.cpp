@@ -4,7 +4,7 @@
 #include "history/FileTranscriptStoreError.h"
 #include "platform/files/AppPaths.h"
 
-#include "MCPUTF8.h"
+#include "common/MCPUTF8.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "mcp/MCPAssembly.h"
 
 #include "MCPConnectLogic.h"
-#include "UserHome.h"
+#include "common/UserHome.h"
 #include "mcp/MCPDestructiveTools.h"
 #include "mcp/MCPHistoryTools.h"
 #include "mcp/MCPLibraryTools.h"

@@ -1,8 +1,8 @@
 #include "mcp/MCPClientInstaller.h"
 
-#include "UserHome.h"
 #include "base/Error.h"
 #include "base/OffThread.h"
+#include "common/UserHome.h"
 #include "mcp/MCPBundleBuilder.h"
 #include "mcp/MCPConfigFileEditor.h"
 #include "mcp/MCPHelperLocation.h"

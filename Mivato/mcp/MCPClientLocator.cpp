@@ -1,6 +1,6 @@
 #include "mcp/MCPClientLocator.h"
 
-#include "UserHome.h"
+#include "common/UserHome.h"
 
 #include <QFileInfo>
 

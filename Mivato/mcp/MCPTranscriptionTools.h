@@ -21,7 +21,7 @@
 #include "platform/files/RegularFile.h"
 #include "queue/TranscriptionQueueing.h"
 
-#include "MCPURLPolicy.h"
+#include "common/MCPURLPolicy.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "queue/YouTubeLinkAudioSource.h"
 
-#include "MCPYouTubeAvailability.h"
 #include "base/CancellableSleep.h"
 #include "base/Cancellation.h"
 #include "base/FileSystemError.h"
 #include "base/OffThread.h"
 #include "base/TestHost.h"
+#include "common/MCPYouTubeAvailability.h"
 #include "queue/ByteRangeLogic.h"
 #include "queue/PhaseTimer.h"
 #include "queue/TimingLog.h"

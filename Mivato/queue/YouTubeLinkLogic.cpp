@@ -1,7 +1,7 @@
 #include "queue/YouTubeLinkLogic.h"
 
-#include "MCPURLPolicy.h"
 #include "base/Localized.h"
+#include "common/MCPURLPolicy.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -15,7 +15,7 @@
 #include "MCPWireFraming.h"
 #include "MCPWireInboundFrame.h"
 #include "MCPWireOutboundFrame.h"
-#include "WriteAll.h"
+#include "common/WriteAll.h"
 
 #include <chrono>
 #include <condition_variable>

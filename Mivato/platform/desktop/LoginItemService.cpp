@@ -3,7 +3,7 @@
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"
 
-#include "UserHome.h"
+#include "common/UserHome.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/files/AppPaths.h"
 
-#include "UserHome.h"
+#include "common/UserHome.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "base/FileSystemError.h"
 
-#include "WriteAll.h"
+#include "common/WriteAll.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "platform/files/FileDescriptor.h"
 #include "platform/files/RegularFile.h"
 
-#include "WriteAll.h"
+#include "common/WriteAll.h"
 
 #include <QFile>
 #include <QFileInfo>

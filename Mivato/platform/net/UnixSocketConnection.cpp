@@ -1,6 +1,6 @@
 #include "platform/net/UnixSocketConnection.h"
 
-#include "WriteAll.h"
+#include "common/WriteAll.h"
 
 #include <algorithm>
 #include <cerrno>

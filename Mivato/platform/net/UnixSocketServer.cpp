@@ -1,7 +1,6 @@
 #include "platform/net/UnixSocketServer.h"
 
-#include "MCPConnectLogic.h"
-#include "MCPWorkerThread.h"
+#include "common/MCPWorkerThread.h"
 #include "platform/files/AppPaths.h"
 #include "platform/net/SocketPeerCheck.h"
 #include "platform/net/SocketServerError.h"
@@ -174,12 +173,10 @@ void UnixSocketServer::start()
     errno = 0;
     if (!AppPaths::makePrivateFolder(folder))
         throw SocketServerError(Kind::directoryUnavailable, folder, errno ? errno : ENOTDIR);
-    try {
-        MCPConnectLogic::validateSocketPath(path);
-    } catch (const MCPConnectLogic::ConnectError& error) {
-        const auto& tooLong = std::get<MCPConnectLogic::SocketPathTooLong>(error.payload());
-        throw SocketServerError(Kind::socketPathTooLong, shownPath, 0, tooLong.length, tooLong.limit);
-    }
+    // The address holds the path and its terminating zero.
+    constexpr long capacity = long(sizeof(sockaddr_un::sun_path));
+    if (const long length = long(path.size()); length + 1 > capacity)
+        throw SocketServerError(Kind::socketPathTooLong, shownPath, 0, length, capacity - 1);
     clearStaleSocket(path, shownPath);
 
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

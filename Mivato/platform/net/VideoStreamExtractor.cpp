@@ -1,7 +1,7 @@
 #include "platform/net/VideoStreamExtractor.h"
 
-#include "MCPURLPolicy.h"
 #include "base/Cancellation.h"
+#include "common/MCPURLPolicy.h"
 
 #include <QCoro/QCoroProcess>
 #include <QElapsedTimer>

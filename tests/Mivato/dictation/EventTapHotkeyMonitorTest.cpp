@@ -234,7 +234,7 @@ TEST_F(MonitorTest, WatchdogEndsASessionWhoseKeyIsFoundUp)
     EXPECT_EQ(calls, Calls { "start pushToTalk" });
     shared->keysDown.clear(); // the key-up never arrived
     clock->advance(0.25);
-    EXPECT_EQ(hotkeyLines(), QStringList { "right Option released without a matching up event, ending session" });
+    EXPECT_EQ(hotkeyLines(), QStringList { "right Alt released without a matching up event, ending session" });
     EXPECT_EQ(logs.lines().last().type, QtCriticalMsg);
     EXPECT_TRUE(monitor->pendingSuppressions().empty());
     clock->advance(0.05);

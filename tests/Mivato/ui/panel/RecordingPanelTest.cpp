@@ -153,7 +153,7 @@ TEST_F(PanelFixture, ACallWithoutItsOwnBindingShowsNoStopHint)
     panel().show(P::recording, Src::call);
     auto* hint = qobject_cast<KeycapView*>(panel().view()->stopHint());
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->icons(), QStringList({ "⌃", "R" }));
+    EXPECT_EQ(hint->icons(), QStringList({ "Ctrl", "R" }));
 }
 
 TEST_F(PanelFixture, WaveformFollowsTheCallOnlyDuringACallWithItsOwnProvider)

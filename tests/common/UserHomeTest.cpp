@@ -1,4 +1,4 @@
-#include "UserHome.h"
+#include "common/UserHome.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

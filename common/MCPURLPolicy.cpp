@@ -1,4 +1,4 @@
-#include "MCPURLPolicy.h"
+#include "common/MCPURLPolicy.h"
 
 #include <algorithm>
 #include <arpa/inet.h>

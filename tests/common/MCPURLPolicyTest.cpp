@@ -1,4 +1,4 @@
-#include "MCPURLPolicy.h"
+#include "common/MCPURLPolicy.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,4 +1,4 @@
-#include "MCPWorkerThread.h"
+#include "common/MCPWorkerThread.h"
 
 #include <memory>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "MCPUTF8.h"
+#include "common/MCPUTF8.h"
 
 #include <cstdint>
 
