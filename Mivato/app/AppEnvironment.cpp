@@ -428,10 +428,22 @@ QList<QUrl> AppEnvironment::takePendingFileURLs()
 
 void AppEnvironment::handleOpenedURLs(const QList<QUrl>& urls)
 {
+    // Any local process may start a second copy as often as it likes, and
+    // nothing takes the list before the transcribe screen exists: beyond the
+    // cap newcomers are refused, so the files asked for first keep their place.
     QList<QUrl> files;
-    for (const QUrl& url : urls)
-        if (url.isLocalFile())
+    qsizetype refused = 0;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        if (pendingFileURLs_.size() + files.size() < maxPendingFiles)
             files.append(url);
+        else
+            ++refused;
+    }
+    if (refused > 0)
+        qCWarning(log::environment).noquote()
+            << QStringLiteral("%1 opened files refused: %2 are already waiting").arg(refused).arg(maxPendingFiles);
     if (files.isEmpty())
         return;
     pendingFileURLs_.append(files);
