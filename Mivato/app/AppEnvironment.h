@@ -207,6 +207,8 @@ private:
     QCoro::Task<void> unloadEngine();
     // Builds, wires and starts a coordinator; null when it cannot run.
     std::shared_ptr<DictationCoordinator> makeCoordinator(std::shared_ptr<ASREngine> engine);
+    // Selects the stored microphone; a failure is logged and shown, never thrown.
+    void selectStoredInputDevice();
     void showError(const QString& text);
     void announce(const QString& text);
     void handleDeviceChange(const DeviceChangeOutcome& outcome);
