@@ -8,6 +8,7 @@
 #include "dictation/DictationCoordinator.h"
 #include "dictation/EventTapHotkeyMonitor.h"
 #include "dictation/SecureInputMonitor.h"
+#include "history/FileTranscriptStore.h"
 #include "history/TranscriptHistory.h"
 #include "mcp/MCPAssembly.h"
 #include "platform/x11/X11HotkeySource.h"
@@ -15,6 +16,7 @@
 #include "queue/TranscriptionQueue.h"
 #include "queue/WatchedFolderConsumer.h"
 #include "settings/MemoryPreferenceStore.h"
+#include "settings/PreferenceKey.h"
 #include "speech/models/ModelStore.h"
 #include "support/AwaitTask.h"
 #include "support/CatalogueModel.h"
@@ -472,6 +474,34 @@ TEST_F(OutsideTestHost, EveryJoinedSubsystemIsBuilt)
     EXPECT_FALSE(environment->folderWatcher().watcher());
     // History, file transcripts, recordings and the MCP overflow files.
     EXPECT_EQ(environment->historyPruners().size(), 4u);
+}
+
+TEST_F(OutsideTestHost, TheRetentionPassAlsoForgetsOldFullAnswersOfTheTranscriptionTools)
+{
+    auto environment = make(controlled);
+    ASSERT_TRUE(environment->fileTranscriptStore());
+    const QDir folder = QFileInfo(environment->fileTranscriptStore()->fileURL()).dir();
+    const auto written = [&](const QString& name, int daysAgo) {
+        const QString path = folder.filePath(name);
+        test::writeFile(path, "the whole transcript");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite)
+            && file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-daysAgo), QFileDevice::FileModificationTime));
+        return path;
+    };
+    const QString old
+        = written(QStringLiteral("mcp-overflow-%1.txt").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)), 8);
+    const QString recent
+        = written(QStringLiteral("mcp-overflow-%1.txt").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)), 1);
+    const QString unrelated = written(QStringLiteral("notes.txt"), 30);
+    store.setString(PreferenceKey::historyRetention, QStringLiteral("week"));
+    LogCapture log;
+
+    test::run(environment->pruneHistory());
+    EXPECT_FALSE(QFile::exists(old));
+    EXPECT_TRUE(QFile::exists(recent));
+    EXPECT_TRUE(QFile::exists(unrelated));
+    EXPECT_TRUE(log.contains(QStringLiteral("history pruned: 1 records older than the retention limit")));
 }
 
 TEST_F(OutsideTestHost, WithTheDataFolderBlockedTheQueueAndCallsAreAbsentAndMCPStays)

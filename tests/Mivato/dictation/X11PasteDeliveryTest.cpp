@@ -541,3 +541,17 @@ TEST(X11PasteDeliveryTest, AnOwnerThatNeverSendsItsDataLeavesTheClipboardEmptyAf
     EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("trotzdem"); }, 5s, desktopTurning));
     EXPECT_FALSE(desktop.clipboardHasOwner());
 }
+
+TEST(X11PasteDeliveryTest, WithoutXResourceTheReadAfterTheKeysAcknowledgesThePaste)
+{
+    XvfbDesktop desktop({ "-extension", "X-Resource" });
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    ASSERT_FALSE(paste.clipboard.hasClientLookup());
+    ASSERT_TRUE(desktop.copy("mine"));
+    // No reader can be matched to the target; the first read once the keys
+    // are out is the target's.
+    EXPECT_EQ(paste.deliver(QStringLiteral("ohne Zuordnung")), R::delivered);
+    EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("ohne Zuordnung"); }, 5s, desktopTurning));
+    EXPECT_EQ(desktop.paste(), "mine");
+}
