@@ -76,10 +76,12 @@ int main(int argc, char** argv)
     mivato::AppState state;
     mivato::JsonFilePreferenceStore store;
     mivato::AppEnvironment environment(state, {}, {}, {}, {}, {}, mivato::AppPreferences(store));
-    mivato::MivatoApp application(
-        state, environment, { .updateFeedURL = std::nullopt, .unsupportedSystemExplanation = [] {
-                                 return mivato::explanation(mivato::checkSystemSupport(mivato::SystemFacts::current()));
-                             } });
+    mivato::MivatoApp application(state, environment,
+        { .updateFeedURL = std::nullopt,
+            .unsupportedSystemExplanation
+            = [] { return mivato::explanation(mivato::checkSystemSupport(mivato::SystemFacts::current())); },
+            .mainContent = {},
+            .onboardingFlow = {} });
     // The hand-over brings the application forward; its files went to the delegate.
     QObject::connect(&guard, &mivato::SingleInstanceGuard::activationRequested, &application,
         [&application](const QList<QUrl>&) { application.windows().activate(); });
