@@ -46,12 +46,15 @@ function(mivato_test)
       MIVATO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       MIVATO_BINARY_DIR="${PROJECT_BINARY_DIR}")
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    # MIVATO_RESOURCE_LOCK_<target>: a device the target's tests share with others.
-    set(_lock "")
-    if(DEFINED MIVATO_RESOURCE_LOCK_${_target})
-      set(_lock RESOURCE_LOCK ${MIVATO_RESOURCE_LOCK_${_target}})
-    endif()
     gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${MT_PREFIX}" TIMEOUT 300 ${_lock})
+      PROPERTIES LABELS "${MT_PREFIX}" TIMEOUT 300)
+    # MIVATO_RESOURCE_LOCK_<target>: the devices the target's tests share with others. They are
+    # set once ctest has discovered the tests: passed through gtest_discover_tests, a list loses
+    # every name but the first.
+    if(DEFINED MIVATO_RESOURCE_LOCK_${_target})
+      set(_locks_file ${CMAKE_CURRENT_BINARY_DIR}/${_target}_locks.cmake)
+      file(WRITE ${_locks_file} "if(${_target}_TESTS)\n  set_tests_properties(\${${_target}_TESTS} PROPERTIES RESOURCE_LOCK \"${MIVATO_RESOURCE_LOCK_${_target}}\")\nendif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_locks_file})
+    endif()
   endforeach()
 endfunction()

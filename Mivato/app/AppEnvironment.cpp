@@ -429,10 +429,22 @@ QList<QUrl> AppEnvironment::takePendingFileURLs()
 
 void AppEnvironment::handleOpenedURLs(const QList<QUrl>& urls)
 {
+    // Any local process may start a second copy as often as it likes, and
+    // nothing takes the list before the transcribe screen exists: beyond the
+    // cap newcomers are refused, so the files asked for first keep their place.
     QList<QUrl> files;
-    for (const QUrl& url : urls)
-        if (url.isLocalFile())
+    qsizetype refused = 0;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        if (pendingFileURLs_.size() + files.size() < maxPendingFiles)
             files.append(url);
+        else
+            ++refused;
+    }
+    if (refused > 0)
+        qCWarning(log::environment).noquote()
+            << QStringLiteral("%1 opened files refused: %2 are already waiting").arg(refused).arg(maxPendingFiles);
     if (files.isEmpty())
         return;
     pendingFileURLs_.append(files);
@@ -454,12 +466,24 @@ QCoro::Task<void> AppEnvironment::startDictation()
     }
     const auto inFlight = std::make_shared<DictationStartInFlight>();
     startInFlight_ = inFlight;
-    QCoro::Task<void> starting = runDictationStart();
-    co_await std::move(starting);
+    // Whatever ends the start, the callers waiting for it must resume: a
+    // failure that escaped here once left the try-out and every model switch
+    // waiting for good.
+    std::optional<QString> failure;
+    try {
+        QCoro::Task<void> starting = runDictationStart();
+        co_await std::move(starting);
+    } catch (const std::exception& error) {
+        failure = describe(error);
+    }
     inFlight->running = false;
     if (!self)
         co_return;
     startInFlight_.reset();
+    if (failure) {
+        qCCritical(log::environment).noquote() << QStringLiteral("dictation failed to start: %1").arg(*failure);
+        appState_->setLastError(Localized::string("Mivato could not start dictation."));
+    }
     emit dictationStartSettled();
 }
 
@@ -505,7 +529,7 @@ QCoro::Task<void> AppEnvironment::runDictationStart()
 
     engine_ = engine;
     preferences_.markModelPrepared(model->identifier);
-    capture_->selectDevice(preferences_.inputDeviceUID());
+    selectStoredInputDevice();
     capture_->onDeviceChange = [self](const DeviceChangeOutcome& outcome) {
         if (self)
             self->handleDeviceChange(outcome);
@@ -523,6 +547,22 @@ QCoro::Task<void> AppEnvironment::runDictationStart()
     };
     secureInput_->start();
     coordinator_ = std::move(coordinator);
+}
+
+void AppEnvironment::selectStoredInputDevice()
+{
+    const std::optional<QString> stored = preferences_.inputDeviceUID();
+    try {
+        capture_->selectDevice(stored);
+    } catch (const std::exception& error) {
+        // A microphone unplugged since it was chosen must not stop dictation
+        // from starting: the choice stays stored for when it comes back, and
+        // each recording resolves the microphone of that moment.
+        qCWarning(log::environment).noquote()
+            << QStringLiteral("stored microphone not selected: %1").arg(describe(error));
+        appState_->setLastError(Localized::string(
+            "Your chosen microphone is not connected. Connect it, or choose another one in Settings."));
+    }
 }
 
 std::shared_ptr<DictationCoordinator> AppEnvironment::makeCoordinator(std::shared_ptr<ASREngine> engine)

@@ -15,6 +15,7 @@
 // Thread rule: GUI thread only; every operation and every closure it hands
 // out runs there.
 #include "app/AppEnvironmentOptions.h"
+#include "app/InstanceHandOver.h"
 #include "app/ModelSwitchOutcome.h"
 #include "app/TranslationSections.h"
 #include "dictation/ShortcutTrialResult.h"
@@ -164,11 +165,14 @@ public:
     // engineNotReady when no dictation runs.
     QCoro::Task<void> runShortcutTrial(std::function<void(const ShortcutTrialResult&)> completion);
 
+    // How many files may wait at once: one full hand-over.
+    static constexpr qsizetype maxPendingFiles = InstanceHandOver::maxFiles;
     // Files handed to the application, waiting for the transcribe screen.
     const QList<QUrl>& pendingFileURLs() const { return pendingFileURLs_; }
     // Empties the list and answers what it held.
     QList<QUrl> takePendingFileURLs();
-    // Appends the file locations among `urls`, in order, in one change.
+    // Appends the file locations among `urls`, in order, in one change, up
+    // to `maxPendingFiles` waiting; the rest is refused with a log line.
     void handleOpenedURLs(const QList<QUrl>& urls);
 
     // Runtime hooks (AppEnvironmentHooks.cpp), called by the settings screens
@@ -203,6 +207,8 @@ private:
     QCoro::Task<void> unloadEngine();
     // Builds, wires and starts a coordinator; null when it cannot run.
     std::shared_ptr<DictationCoordinator> makeCoordinator(std::shared_ptr<ASREngine> engine);
+    // Selects the stored microphone; a failure is logged and shown, never thrown.
+    void selectStoredInputDevice();
     void showError(const QString& text);
     void announce(const QString& text);
     void handleDeviceChange(const DeviceChangeOutcome& outcome);

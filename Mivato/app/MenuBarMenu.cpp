@@ -37,10 +37,9 @@ MenuBarMenu::MenuBarMenu(Sources sources, QObject* parent)
             updates->checkForUpdates();
     });
     menu_->addSeparator();
+    // No key is shown beside it: a tray menu belongs to no focused window,
+    // so a shortcut there would never fire.
     add(Item::quit, "Quit Mivato", [this] { run(sources_.quit); });
-    // Some platform themes bind nothing to the standard quit key.
-    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    action(Item::quit)->setShortcut(quitKeys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKeys.constFirst());
     connect(menu_.get(), &QMenu::aboutToShow, this, &MenuBarMenu::refresh);
     refresh();
 }

@@ -1,14 +1,17 @@
-// The program's entry, in this order: the single-instance guard, the app
-// state, the composition root over the standard preference file, the
-// application object (windows, tray, updates), the delegate link, the launch
-// routing and the event loop. SIGTERM and SIGINT end the loop through the
-// normal quit path, so every observer of the application's end runs.
+// The program's entry, in this order: the command line, the connection to
+// the desktop, the single-instance guard, the app state, the composition root
+// over the standard preference file, the application object (windows, tray,
+// updates), the delegate link, the launch routing and the event loop.
+// SIGTERM and SIGINT end the loop through the normal quit path, so every
+// observer of the application's end runs.
 #include "app/AppDelegate.h"
 #include "app/AppEnvironment.h"
+#include "app/CommandLine.h"
 #include "app/LaunchArguments.h"
 #include "app/MivatoApp.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemSupport.h"
+#include "app/WindowSystemStart.h"
 #include "base/Log.h"
 #include "dictation/AppState.h"
 #include "platform/desktop/QuitSignals.h"
@@ -17,7 +20,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QTimer>
+#include <cstdio>
+#include <optional>
 
 #ifndef MIVATO_VERSION
 #define MIVATO_VERSION "0.0.0"
@@ -25,7 +31,33 @@
 
 int main(int argc, char** argv)
 {
+    // Answered before anything graphical exists: --help works without a
+    // desktop, and a wrong option never starts (or reaches) a running copy.
+    QStringList commandLine;
+    for (int i = 1; i < argc; ++i)
+        commandLine.append(QString::fromLocal8Bit(argv[i]));
+    const mivato::CommandLine line = mivato::CommandLine::parse(commandLine);
+    switch (line.action) {
+    case mivato::CommandLine::Action::help:
+        std::fputs(mivato::CommandLine::usageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case mivato::CommandLine::Action::version:
+        std::fputs(mivato::CommandLine::versionText(QStringLiteral(MIVATO_VERSION)).toLocal8Bit().constData(), stdout);
+        return 0;
+    case mivato::CommandLine::Action::refuse:
+        std::fputs((line.problem + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return mivato::CommandLine::refusedStatus;
+    case mivato::CommandLine::Action::run:
+        break;
+    }
+    const QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
+    if (const auto missing = mivato::WindowSystemStart::missingDisplay(line.qtArguments, processEnvironment)) {
+        std::fputs((*missing + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return mivato::WindowSystemStart::failedStatus;
+    }
+    std::optional<mivato::WindowSystemStart> starting(std::in_place, line.qtArguments, processEnvironment);
     QApplication app(argc, argv);
+    starting.reset();
     QApplication::setApplicationName(QStringLiteral("Mivato"));
     QApplication::setOrganizationDomain(QStringLiteral("mivato.app"));
     QApplication::setApplicationVersion(QStringLiteral(MIVATO_VERSION));
@@ -33,22 +65,23 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Before anything is built: a second copy hands its files over and ends here.
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
     mivato::SingleInstanceGuard guard;
-    if (guard.run(arguments) == mivato::SingleInstanceGuard::Result::yielded)
+    if (guard.run(line.files) == mivato::SingleInstanceGuard::Result::yielded)
         return 0;
     mivato::QuitSignals quitSignals;
-    mivato::AppDelegate delegate(mivato::LaunchArguments::openedURLs(arguments, QDir::currentPath()));
+    mivato::AppDelegate delegate(mivato::LaunchArguments::openedURLs(line.files, QDir::currentPath()));
     QObject::connect(
         &guard, &mivato::SingleInstanceGuard::activationRequested, &delegate, &mivato::AppDelegate::openURLs);
 
     mivato::AppState state;
     mivato::JsonFilePreferenceStore store;
     mivato::AppEnvironment environment(state, {}, {}, {}, {}, {}, mivato::AppPreferences(store));
-    mivato::MivatoApp application(
-        state, environment, { .updateFeedURL = std::nullopt, .unsupportedSystemExplanation = [] {
-                                 return mivato::explanation(mivato::checkSystemSupport(mivato::SystemFacts::current()));
-                             } });
+    mivato::MivatoApp application(state, environment,
+        { .updateFeedURL = std::nullopt,
+            .unsupportedSystemExplanation
+            = [] { return mivato::explanation(mivato::checkSystemSupport(mivato::SystemFacts::current())); },
+            .mainContent = {},
+            .onboardingFlow = {} });
     // The hand-over brings the application forward; its files went to the delegate.
     QObject::connect(&guard, &mivato::SingleInstanceGuard::activationRequested, &application,
         [&application](const QList<QUrl>&) { application.windows().activate(); });

@@ -8,6 +8,7 @@
 #include "calls/LateRecordingStartNotice.h"
 #include "dictation/RecordingPanelPresenting.h"
 #include "history/RecordingStore.h"
+#include "platform/audio/SystemAudioCaptureError.h"
 #include "queue/JobSource.h"
 #include "queue/TranscriptionQueue.h"
 
@@ -65,6 +66,10 @@ QString CallRecordingCoordinator::systemAudioSilentText()
 QString CallRecordingCoordinator::diskFullText()
 {
     return Localized::string("The disk is almost full — the recording was stopped and saved.");
+}
+QString CallRecordingCoordinator::notEnoughSpaceText()
+{
+    return Localized::string("The disk is almost full — free some space to record a call.");
 }
 QString CallRecordingCoordinator::systemTrackLostText()
 {
@@ -166,10 +171,10 @@ void CallRecordingCoordinator::toggle()
         Qt::QueuedConnection);
 }
 
-void CallRecordingCoordinator::startFailed(const QString& description)
+void CallRecordingCoordinator::startFailed(const QString& description, std::optional<QString> notice)
 {
     qCCritical(log::callRecording).noquote() << QStringLiteral("Не удалось начать запись созвона: %1").arg(description);
-    setNotice(startFailureText());
+    setNotice(notice ? *notice : startFailureText());
     setIsRecording(false);
 }
 
@@ -189,7 +194,11 @@ void CallRecordingCoordinator::startRecording()
         RecordingStore* store = d_.store;
         session = d_.capture->start(id, [store, id](RecordingTrack track) { return store->trackURL(id, track); });
     } catch (const std::exception& error) {
-        startFailed(describe(error));
+        const auto* capture = dynamic_cast<const SystemAudioCaptureError*>(&error);
+        startFailed(describe(error),
+            capture && capture->kind() == SystemAudioCaptureError::Kind::notEnoughStorage
+                ? std::optional<QString>(notEnoughSpaceText())
+                : std::nullopt);
         return;
     }
     setIsRecording(true);

@@ -99,6 +99,7 @@ public:
     static QString nothingRecordedText();
     static QString systemAudioSilentText();
     static QString diskFullText();
+    static QString notEnoughSpaceText();
     static QString systemTrackLostText();
     static QString microphoneTrackLostText();
     static QString quitWhileRecordingText();
@@ -117,7 +118,7 @@ signals:
 private:
     using TrackPairs = std::vector<std::pair<RecordingTrack, QString>>;
 
-    void startFailed(const QString& description);
+    void startFailed(const QString& description, std::optional<QString> notice = std::nullopt);
     void setIsRecording(bool recording);
     std::vector<CallRecording> listOrEmpty();
     void reloadRecordings();

@@ -27,7 +27,7 @@ namespace mivato {
 struct CallCaptureResult {
     QUuid id;
     QDateTime startedAt; // the first buffer, else the session's start
-    double duration = 0; // seconds from `startedAt` to the stop
+    double duration = 0; // seconds of sound in the longest track, from `startedAt`
     std::map<RecordingTrack, QString> trackURLs; // one per track that got a writer
     friend bool operator==(const CallCaptureResult&, const CallCaptureResult&) = default;
 };

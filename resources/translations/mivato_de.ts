@@ -919,5 +919,17 @@
         <source>Mivato can’t switch models while files or links are being transcribed.</source>
         <translation>Mivato kann das Modell nicht wechseln, während Dateien oder Links transkribiert werden.</translation>
     </message>
+    <message>
+        <source>Mivato could not start dictation.</source>
+        <translation>Mivato konnte das Diktat nicht starten.</translation>
+    </message>
+    <message>
+        <source>Your chosen microphone is not connected. Connect it, or choose another one in Settings.</source>
+        <translation>Dein gewähltes Mikrofon ist nicht angeschlossen. Schließe es an oder wähle in den Einstellungen ein anderes.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — free some space to record a call.</source>
+        <translation>Der Speicherplatz ist fast voll — gib etwas Platz frei, um einen Anruf aufzunehmen.</translation>
+    </message>
 </context>
 </TS>

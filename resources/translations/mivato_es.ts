@@ -919,5 +919,17 @@
         <source>Mivato can’t switch models while files or links are being transcribed.</source>
         <translation>Mivato no puede cambiar de modelo mientras se transcriben archivos o enlaces.</translation>
     </message>
+    <message>
+        <source>Mivato could not start dictation.</source>
+        <translation>Mivato no pudo iniciar el dictado.</translation>
+    </message>
+    <message>
+        <source>Your chosen microphone is not connected. Connect it, or choose another one in Settings.</source>
+        <translation>El micrófono que elegiste no está conectado. Conéctalo o elige otro en Ajustes.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — free some space to record a call.</source>
+        <translation>El disco está casi lleno: libera algo de espacio para grabar una llamada.</translation>
+    </message>
 </context>
 </TS>

@@ -919,5 +919,17 @@
         <source>Mivato can’t switch models while files or links are being transcribed.</source>
         <translation>Mivato ne peut pas changer de modèle pendant la transcription de fichiers ou de liens.</translation>
     </message>
+    <message>
+        <source>Mivato could not start dictation.</source>
+        <translation>Mivato n’a pas pu démarrer la dictée.</translation>
+    </message>
+    <message>
+        <source>Your chosen microphone is not connected. Connect it, or choose another one in Settings.</source>
+        <translation>Le microphone choisi n’est pas connecté. Branchez-le ou choisissez-en un autre dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — free some space to record a call.</source>
+        <translation>Le disque est presque plein — libérez de l’espace pour enregistrer un appel.</translation>
+    </message>
 </context>
 </TS>

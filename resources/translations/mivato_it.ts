@@ -919,5 +919,17 @@
         <source>Mivato can’t switch models while files or links are being transcribed.</source>
         <translation>Mivato non può cambiare modello mentre trascrive file o link.</translation>
     </message>
+    <message>
+        <source>Mivato could not start dictation.</source>
+        <translation>Mivato non è riuscito ad avviare la dettatura.</translation>
+    </message>
+    <message>
+        <source>Your chosen microphone is not connected. Connect it, or choose another one in Settings.</source>
+        <translation>Il microfono scelto non è collegato. Collegalo o scegline un altro nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — free some space to record a call.</source>
+        <translation>Il disco è quasi pieno: libera un po’ di spazio per registrare una chiamata.</translation>
+    </message>
 </context>
 </TS>

@@ -919,5 +919,17 @@
         <source>Mivato can’t switch models while files or links are being transcribed.</source>
         <translation>ファイルやリンクの文字起こし中は Mivato のモデルを切り替えられません。</translation>
     </message>
+    <message>
+        <source>Mivato could not start dictation.</source>
+        <translation>Mivato は音声入力を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Your chosen microphone is not connected. Connect it, or choose another one in Settings.</source>
+        <translation>選択したマイクが接続されていません。接続するか、設定で別のマイクを選んでください。</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — free some space to record a call.</source>
+        <translation>ディスクの空き容量がほとんどありません。通話を録音するには空き容量を増やしてください。</translation>
+    </message>
 </context>
 </TS>

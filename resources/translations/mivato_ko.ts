@@ -919,5 +919,17 @@
         <source>Mivato can’t switch models while files or links are being transcribed.</source>
         <translation>파일이나 링크를 받아쓰는 중에는 Mivato가 모델을 전환할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Mivato could not start dictation.</source>
+        <translation>Mivato가 받아쓰기를 시작하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Your chosen microphone is not connected. Connect it, or choose another one in Settings.</source>
+        <translation>선택한 마이크가 연결되어 있지 않습니다. 마이크를 연결하거나 설정에서 다른 마이크를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — free some space to record a call.</source>
+        <translation>디스크 공간이 거의 없습니다. 통화를 녹음하려면 공간을 확보하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -919,5 +919,17 @@
         <source>Mivato can’t switch models while files or links are being transcribed.</source>
         <translation>O Mivato não pode trocar de modelo enquanto transcreve arquivos ou links.</translation>
     </message>
+    <message>
+        <source>Mivato could not start dictation.</source>
+        <translation>O Mivato não conseguiu iniciar o ditado.</translation>
+    </message>
+    <message>
+        <source>Your chosen microphone is not connected. Connect it, or choose another one in Settings.</source>
+        <translation>O microfone escolhido não está conectado. Conecte-o ou escolha outro em Configurações.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — free some space to record a call.</source>
+        <translation>O disco está quase cheio — libere espaço para gravar uma chamada.</translation>
+    </message>
 </context>
 </TS>

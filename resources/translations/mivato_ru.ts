@@ -919,5 +919,17 @@
         <source>Mivato can’t switch models while files or links are being transcribed.</source>
         <translation>Mivato не может сменить модель, пока транскрибируются файлы или ссылки.</translation>
     </message>
+    <message>
+        <source>Mivato could not start dictation.</source>
+        <translation>Mivato не удалось начать диктовку.</translation>
+    </message>
+    <message>
+        <source>Your chosen microphone is not connected. Connect it, or choose another one in Settings.</source>
+        <translation>Выбранный микрофон не подключён. Подключите его или выберите другой в настройках.</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — free some space to record a call.</source>
+        <translation>Диск почти заполнен — освободите место, чтобы записать звонок.</translation>
+    </message>
 </context>
 </TS>

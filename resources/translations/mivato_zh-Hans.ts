@@ -919,5 +919,17 @@
         <source>Mivato can’t switch models while files or links are being transcribed.</source>
         <translation>转写文件或链接期间 Mivato 无法切换模型。</translation>
     </message>
+    <message>
+        <source>Mivato could not start dictation.</source>
+        <translation>Mivato 无法开始听写。</translation>
+    </message>
+    <message>
+        <source>Your chosen microphone is not connected. Connect it, or choose another one in Settings.</source>
+        <translation>你选择的麦克风未连接。请连接它，或在设置中选择其他麦克风。</translation>
+    </message>
+    <message>
+        <source>The disk is almost full — free some space to record a call.</source>
+        <translation>磁盘空间即将用尽——请释放一些空间后再录制通话。</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "platform/audio/TrackWriter.h"
 
 #include <QFileInfo>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -74,6 +75,9 @@ struct ProcessTapRecorder::Active {
     QDateTime firstBufferAt;
     std::set<CaptureTrack> tracksBegun;
     std::optional<Clock::time_point> firstCaptureAt; // when the earliest first buffer's samples were taken
+    std::map<CaptureTrack, double> secondsWritten; // per track, its leading silence included
+    std::set<CaptureTrack> streamsGone; // lifecycle thread only
+    uint64_t generation = 0; // of the connection the streams were opened on
 
     void publish(bool nowRunning)
     {
@@ -138,9 +142,12 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
         }
         const auto writer = table->find(track);
         if (writer != table->end() && !writer->second->failed()) {
+            const double seconds = double(lead + mono.size()) / rate;
             if (lead > 0)
                 writer->second->append(std::vector<float>(lead, 0.0f), rate);
             writer->second->append(std::move(mono), rate);
+            std::lock_guard lock(recording->ioLock);
+            recording->secondsWritten[track] += seconds;
         }
         schedulePeriodicCheck(recording);
     }
@@ -258,6 +265,22 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
                   if (auto recording = weakRecording.lock())
                       samplesArrived(recording, track, rate, channels, data, count);
               };
+        // A source that went with nowhere to move, or a sound server that
+        // died: nothing more arrives on this stream.
+        const std::shared_ptr<std::atomic<PulseRecordStream*>> opened
+            = std::make_shared<std::atomic<PulseRecordStream*>>(nullptr);
+        std::weak_ptr<Private> weak = selfWeak;
+        callbacks.failed = [weak, weakRecording, track, opened](QString message) {
+            auto self = weak.lock();
+            if (!self)
+                return;
+            self->lifecycle.post([weak, weakRecording, track, opened, message] {
+                auto self = weak.lock();
+                auto recording = weakRecording.lock();
+                if (self && recording && self->active == recording)
+                    self->streamFailed(recording, track, opened->load(), message);
+            });
+        };
         auto stream = PulseRecordStream::open(*client, source, rate,
             track == CaptureTrack::system ? "Call recording (system)" : "Call recording (microphone)",
             std::move(callbacks), error);
@@ -265,6 +288,7 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
             PulseClient::Lock lock(*client);
             *status = client->context() ? pa_context_errno(client->context()) : PA_ERR_CONNECTIONREFUSED;
         }
+        opened->store(stream.get());
         return stream;
     }
 
@@ -278,6 +302,14 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
     {
         if (active)
             throw SystemAudioCaptureError::alreadyRecording();
+        // Below the reserve the periodic check would end the call at once,
+        // or, with the files refusing every write, never get to run.
+        const QString folder = QFileInfo(trackPath(CaptureTrack::system)).absolutePath();
+        if (const auto space = freeSpace(folder); space && *space < storageReserveBytes) {
+            qCCritical(log::callRecording).noquote()
+                << QStringLiteral("call recording refused: %1 bytes free in %2").arg(*space).arg(folder);
+            throw SystemAudioCaptureError::notEnoughStorage(*space);
+        }
         const Clock::time_point requested = Clock::now();
         if (seams.keepAlive)
             keepAlive.start();
@@ -320,6 +352,10 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
         }
         recording->session = { id, QDateTime::currentDateTimeUtc(),
             AggregateChannelLayout::microphoneFirst(microphone.channelCount, sink->channels), double(sink->rate) };
+        {
+            PulseClient::Lock lock(*client);
+            recording->generation = client->generation();
+        }
         recording->lastStorageCheck = Clock::now();
         recording->startupPhases = { { QStringLiteral("tap"), tapPhase },
             { QStringLiteral("aggregate"), secondsSince(requested) - tapPhase } };
@@ -428,15 +464,13 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
         active.reset();
         teardown(*recording);
         CallRecordingResult result { recording->session.id, recording->session.startedAt, 0, recording->trackPaths };
-        Clock::time_point from = recording->startedSteady;
-        {
-            std::lock_guard lock(recording->ioLock);
-            if (recording->firstBufferSteady) {
-                result.startedAt = recording->firstBufferAt;
-                from = *recording->firstBufferSteady;
-            }
-        }
-        result.duration = secondsSince(from);
+        // What the files hold, not the time since the start: after the
+        // streams died the clock runs on, the tracks do not.
+        std::lock_guard lock(recording->ioLock);
+        if (recording->firstBufferSteady)
+            result.startedAt = recording->firstBufferAt;
+        for (const auto& [track, seconds] : recording->secondsWritten)
+            result.duration = std::max(result.duration, seconds);
         return result;
     }
 
@@ -473,14 +507,49 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
         }
     }
 
+    std::optional<uint64_t> freeSpace(const QString& folder) const
+    {
+        return seams.freeSpace ? seams.freeSpace(folder) : statvfsFreeSpace(folder);
+    }
+
+    void streamFailed(
+        const std::shared_ptr<Active>& recording, CaptureTrack track, PulseRecordStream* stream, const QString& message)
+    {
+        // A monitor stream replaced after an output change may still report
+        // its end; only the stream in use counts.
+        PulseRecordStream* current
+            = track == CaptureTrack::system ? recording->systemStream.get() : recording->microphoneStream.get();
+        if (!stream || stream != current || !recording->streamsGone.insert(track).second
+            || !recording->writers.contains(track))
+            return;
+        qCCritical(log::callRecording).noquote()
+            << QStringLiteral("%1 stream ended: %2")
+                   .arg(track == CaptureTrack::system ? QStringLiteral("system") : QStringLiteral("microphone"))
+                   .arg(message);
+        // A lost connection takes every stream at once, whichever reports first.
+        bool connected = false;
+        {
+            PulseClient::Lock lock(*client);
+            connected = client->context() && client->generation() == recording->generation;
+        }
+        bool anyLeft = false;
+        for (const auto& [other, writer] : recording->writers)
+            anyLeft = anyLeft || !recording->streamsGone.contains(other);
+        if (!connected || !anyLeft) {
+            finishUnexpectedly(Localized::string(bothGoneMessage));
+            return;
+        }
+        if (owner->onTrackLost)
+            owner->onTrackLost(track);
+    }
+
     void periodicCheck(const std::shared_ptr<Active>& recording)
     {
         dropFailedWriters(recording);
         const auto system = recording->trackPaths.find(CaptureTrack::system);
         if (system == recording->trackPaths.end())
             return;
-        const QString folder = QFileInfo(system->second).absolutePath();
-        const auto space = seams.freeSpace ? seams.freeSpace(folder) : statvfsFreeSpace(folder);
+        const auto space = freeSpace(QFileInfo(system->second).absolutePath());
         if (space && *space < storageReserveBytes) {
             qCCritical(log::callRecording).noquote()
                 << QStringLiteral("На диске кончается место — запись созвона останавливается");
@@ -517,6 +586,7 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
         recording->systemStream = std::move(replacement);
         old->close();
         recording->outputUID = sink->name;
+        recording->streamsGone.erase(CaptureTrack::system);
         if (seams.keepAlive)
             keepAlive.restart();
         for (auto& [track, writer] : recording->writers)

@@ -52,7 +52,7 @@ struct CallRecordingSession {
 struct CallRecordingResult {
     QString id;
     QDateTime startedAt; // the first buffer, else the session's start
-    double duration = 0; // seconds from `startedAt` to the stop
+    double duration = 0; // seconds of sound in the longest track, from `startedAt`
     std::map<CaptureTrack, QString> trackPaths; // one per track that got a writer
     friend bool operator==(const CallRecordingResult&, const CallRecordingResult&) = default;
 };
@@ -92,7 +92,8 @@ public:
     // no source means no microphone (no falling back).
     void setMicrophoneDeviceUID(std::optional<QByteArray> uid);
 
-    // Throws SystemAudioCaptureError; nothing is left running after a failure.
+    // Throws SystemAudioCaptureError (notEnoughStorage below the storage
+    // reserve); nothing is left running after a failure.
     CallRecordingSession start(const QString& id, std::function<QString(CaptureTrack)> trackPath);
     std::optional<CallRecordingResult> stop();
     // At application quit: ends an active recording's streams and finishes
@@ -111,8 +112,11 @@ public:
     // phases with "firstSample" at the end.
     std::function<void(double seconds, std::vector<StartupPhase> phases)> onCaptureBegan;
     std::function<void()> onStorageExhausted;
-    // The recording ended on its own; what it wrote is handed over as a stop
-    // would, so the files are not left behind a record that says "recording".
+    // The recording ended on its own (its files refuse every write, or the
+    // streams of both tracks ended, as when the sound server dies); what it
+    // wrote is handed over as a stop would, so the files are not left behind
+    // a record that says "recording". A single track whose stream or file
+    // ends is reported through onTrackLost.
     std::function<void(QString message, std::optional<CallRecordingResult> result)> onUnexpectedFinish;
 
     struct Active;

@@ -59,10 +59,18 @@ SystemAudioCaptureError SystemAudioCaptureError::outputDeviceUnavailable()
     return error;
 }
 
+SystemAudioCaptureError SystemAudioCaptureError::notEnoughStorage(uint64_t freeBytes)
+{
+    SystemAudioCaptureError error(Kind::notEnoughStorage);
+    error.freeBytes = freeBytes;
+    error.describe();
+    return error;
+}
+
 bool SystemAudioCaptureError::operator==(const SystemAudioCaptureError& other) const
 {
     return kind() == other.kind() && status == other.status && sampleRate == other.sampleRate
-        && channelCount == other.channelCount && detail == other.detail;
+        && channelCount == other.channelCount && detail == other.detail && freeBytes == other.freeBytes;
 }
 
 QString SystemAudioCaptureError::localizedDescription() const
@@ -82,6 +90,8 @@ QString SystemAudioCaptureError::localizedDescription() const
         return QStringLiteral("alreadyRecording");
     case Kind::outputDeviceUnavailable:
         return QStringLiteral("outputDeviceUnavailable");
+    case Kind::notEnoughStorage:
+        return QStringLiteral("notEnoughStorage(freeBytes: %1)").arg(freeBytes);
     }
     return {};
 }

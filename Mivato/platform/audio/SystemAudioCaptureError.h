@@ -15,6 +15,7 @@ enum class SystemAudioCaptureErrorKind {
     ioStartFailed,
     alreadyRecording,
     outputDeviceUnavailable,
+    notEnoughStorage, // less free space than a recording keeps in reserve
 };
 
 class SystemAudioCaptureError : public KindedError<SystemAudioCaptureErrorKind> {
@@ -26,11 +27,13 @@ public:
     static SystemAudioCaptureError ioStartFailed(int32_t status);
     static SystemAudioCaptureError alreadyRecording();
     static SystemAudioCaptureError outputDeviceUnavailable();
+    static SystemAudioCaptureError notEnoughStorage(uint64_t freeBytes);
 
     int32_t status = 0; // tapCreationFailed, aggregateCreationFailed, ioStartFailed
     double sampleRate = 0; // invalidTapFormat
     int64_t channelCount = 0; // invalidTapFormat
     QString detail; // fileCreationFailed; the server's wording for the stream failures
+    uint64_t freeBytes = 0; // notEnoughStorage
 
     bool operator==(const SystemAudioCaptureError& other) const;
     QString localizedDescription() const override;

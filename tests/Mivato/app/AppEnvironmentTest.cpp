@@ -8,6 +8,7 @@
 #include "dictation/DictationCoordinator.h"
 #include "dictation/EventTapHotkeyMonitor.h"
 #include "dictation/SecureInputMonitor.h"
+#include "history/FileTranscriptStore.h"
 #include "history/TranscriptHistory.h"
 #include "mcp/MCPAssembly.h"
 #include "platform/x11/X11HotkeySource.h"
@@ -15,6 +16,7 @@
 #include "queue/TranscriptionQueue.h"
 #include "queue/WatchedFolderConsumer.h"
 #include "settings/MemoryPreferenceStore.h"
+#include "settings/PreferenceKey.h"
 #include "speech/models/ModelStore.h"
 #include "support/AwaitTask.h"
 #include "support/CatalogueModel.h"
@@ -69,6 +71,25 @@ QCoro::Task<void> thenMark(QCoro::Task<void> task, bool* done)
 {
     co_await std::move(task);
     *done = true;
+}
+
+// A dictation start and the onboarding try-out that waits for it, both
+// running on while the test turns the loop.
+struct StartAndTryOut {
+    bool started = false;
+    bool trialReturned = false;
+    std::optional<ShortcutTrialResult> result;
+    std::optional<QCoro::Task<void>> start, trial;
+};
+
+std::unique_ptr<StartAndTryOut> startWithTryOut(AppEnvironment& environment)
+{
+    auto both = std::make_unique<StartAndTryOut>();
+    StartAndTryOut* raw = both.get();
+    both->start.emplace(thenMark(environment.startDictation(), &raw->started));
+    both->trial.emplace(thenMark(
+        environment.runShortcutTrial([raw](const ShortcutTrialResult& r) { raw->result = r; }), &raw->trialReturned));
+    return both;
 }
 
 void copyFolder(const QString& from, const QString& to)
@@ -343,19 +364,14 @@ TEST_F(AppEnvironmentTest, OverlappingStartsPrepareOnceAndTheTryOutGetsTheNextDi
     control->holdPreparation = true;
     auto environment = make(controlled);
 
-    bool firstDone = false;
-    auto first = thenMark(environment->startDictation(), &firstDone);
-    std::optional<ShortcutTrialResult> result;
-    bool trialReturned = false;
-    auto trial
-        = thenMark(environment->runShortcutTrial([&](const ShortcutTrialResult& r) { result = r; }), &trialReturned);
+    const auto both = startWithTryOut(*environment);
     QCoreApplication::processEvents();
     EXPECT_EQ(control->prepares, 1);
-    EXPECT_FALSE(firstDone);
-    EXPECT_FALSE(trialReturned);
+    EXPECT_FALSE(both->started);
+    EXPECT_FALSE(both->trialReturned);
 
     control->release();
-    ASSERT_TRUE(spinUntil([&] { return firstDone && trialReturned; }, 20s));
+    ASSERT_TRUE(spinUntil([&] { return both->started && both->trialReturned; }, 20s));
     EXPECT_EQ(control->prepares, 1);
     ASSERT_TRUE(environment->coordinator());
     EXPECT_TRUE(environment->coordinator()->hasTrialSink());
@@ -363,9 +379,36 @@ TEST_F(AppEnvironmentTest, OverlappingStartsPrepareOnceAndTheTryOutGetsTheNextDi
     ASSERT_TRUE(environment->hotkey().onPressStart(ShortcutAction::toggleRecording));
     ASSERT_TRUE(spinUntil([&] { return capture->capturing; }, 20s));
     environment->hotkey().onPressEnd();
-    ASSERT_TRUE(spinUntil([&] { return result.has_value(); }, 20s));
-    EXPECT_EQ(*result, ShortcutTrialResult(QStringLiteral("hello world")));
+    ASSERT_TRUE(spinUntil([&] { return both->result.has_value(); }, 20s));
+    EXPECT_EQ(*both->result, ShortcutTrialResult(QStringLiteral("hello world")));
     EXPECT_FALSE(environment->coordinator()->hasTrialSink());
+}
+
+TEST_F(AppEnvironmentTest, AStoredMicrophoneThatIsGoneIsShownAndTheStartAndItsWaitersSettle)
+{
+    install(senseVoice(), "sv");
+    preferences.setInputDeviceUID(QStringLiteral("usb-headset-unplugged"));
+    capture->storedDeviceGone = true;
+    control->holdPreparation = true;
+    LogCapture log;
+    auto environment = make(controlled);
+
+    const auto both = startWithTryOut(*environment);
+    control->holdPreparation = false;
+    control->release();
+    ASSERT_TRUE(spinUntil([&] { return both->started && both->trialReturned; }, 20s));
+    ASSERT_TRUE(environment->coordinator());
+    EXPECT_TRUE(environment->coordinator()->hasTrialSink()) << "the try-out waits for the next dictation";
+
+    EXPECT_EQ(preferences.inputDeviceUID(), QStringLiteral("usb-headset-unplugged")) << "kept for its return";
+    EXPECT_EQ(state.lastError(),
+        QStringLiteral("Your chosen microphone is not connected. Connect it, or choose another one in Settings."));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("stored microphone not selected: no input device to select for usb-headset-unplugged")));
+
+    // Nothing is left in flight: a model switch goes through.
+    install(parakeetCtc(), "ctc");
+    EXPECT_EQ(test::run(environment->switchModel(parakeetCtc())), ModelSwitchOutcome::switched());
 }
 
 TEST_F(AppEnvironmentTest, SecureInputEndingClearsOnlyItsOwnExplanation)
@@ -450,6 +493,34 @@ TEST_F(OutsideTestHost, EveryJoinedSubsystemIsBuilt)
     EXPECT_FALSE(environment->folderWatcher().watcher());
     // History, file transcripts, recordings and the MCP overflow files.
     EXPECT_EQ(environment->historyPruners().size(), 4u);
+}
+
+TEST_F(OutsideTestHost, TheRetentionPassAlsoForgetsOldFullAnswersOfTheTranscriptionTools)
+{
+    auto environment = make(controlled);
+    ASSERT_TRUE(environment->fileTranscriptStore());
+    const QDir folder = QFileInfo(environment->fileTranscriptStore()->fileURL()).dir();
+    const auto written = [&](const QString& name, int daysAgo) {
+        const QString path = folder.filePath(name);
+        test::writeFile(path, "the whole transcript");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite)
+            && file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-daysAgo), QFileDevice::FileModificationTime));
+        return path;
+    };
+    const QString old
+        = written(QStringLiteral("mcp-overflow-%1.txt").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)), 8);
+    const QString recent
+        = written(QStringLiteral("mcp-overflow-%1.txt").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)), 1);
+    const QString unrelated = written(QStringLiteral("notes.txt"), 30);
+    store.setString(PreferenceKey::historyRetention, QStringLiteral("week"));
+    LogCapture log;
+
+    test::run(environment->pruneHistory());
+    EXPECT_FALSE(QFile::exists(old));
+    EXPECT_TRUE(QFile::exists(recent));
+    EXPECT_TRUE(QFile::exists(unrelated));
+    EXPECT_TRUE(log.contains(QStringLiteral("history pruned: 1 records older than the retention limit")));
 }
 
 TEST_F(OutsideTestHost, WithTheDataFolderBlockedTheQueueAndCallsAreAbsentAndMCPStays)

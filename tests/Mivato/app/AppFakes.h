@@ -3,6 +3,7 @@
 // hands back a fixed recording, an engine whose preparation ends when the
 // test says so, and a shortcut source that opens without a desktop.
 #include "platform/audio/AudioCapture.h"
+#include "platform/audio/AudioCaptureError.h"
 #include "platform/input/HotkeyEventSource.h"
 #include "speech/engines/ASREngine.h"
 #include "speech/engines/ASREngineError.h"
@@ -32,7 +33,14 @@ public:
     }
     void stop() override { capturing = false; }
     void stopSession(const QUuid&) override { capturing = false; }
-    void selectDevice(const std::optional<QString>& uid) override { selectedDevices.push_back(uid); }
+    // As on a machine where the stored microphone is gone: naming it fails.
+    bool storedDeviceGone = false;
+    void selectDevice(const std::optional<QString>& uid) override
+    {
+        if (uid && storedDeviceGone)
+            throw AudioCaptureError::deviceSelectionFailed(uid);
+        selectedDevices.push_back(uid);
+    }
     std::vector<AudioInputDevice> availableDevices() const override { return {}; }
     std::optional<AudioInputDevice> currentDevice() const override { return std::nullopt; }
     std::function<float()> levelProvider() const override

@@ -125,6 +125,37 @@ TEST_F(InstanceHandOverTest, MalformedAndOverLongMessagesAreDroppedAndTheHolderK
     EXPECT_EQ(environment->pendingFileURLs(), QList<QUrl> { QUrl::fromLocalFile(file) });
 }
 
+TEST_F(InstanceHandOverTest, RepeatedFullHandOversKeepOneHandOverOfFilesWaitingTheEarliestFirst)
+{
+    QSignalSpy activations(&guard, &SingleInstanceGuard::activationRequested);
+    test::LogCapture log;
+    // Long paths, as a peer that wants to fill memory would send them.
+    const QString padding(InstanceHandOver::maxPathBytes - 64, QLatin1Char('p'));
+    const auto batch = [&](int round) {
+        QStringList paths;
+        for (int i = 0; i < InstanceHandOver::maxFiles; ++i)
+            paths.append(QStringLiteral("/media/%1/%2-%3.wav").arg(padding).arg(round).arg(i));
+        return paths;
+    };
+    for (int round = 0; round < 4; ++round) {
+        sendBytes(guard.socketPath(), InstanceHandOver::encode(batch(round)));
+        QTRY_COMPARE_WITH_TIMEOUT(activations.count(), round + 1, 5000);
+    }
+
+    const QList<QUrl>& pending = environment->pendingFileURLs();
+    ASSERT_EQ(pending.size(), AppEnvironment::maxPendingFiles);
+    EXPECT_EQ(pending.front(), QUrl::fromLocalFile(batch(0).front()));
+    EXPECT_EQ(pending.back(), QUrl::fromLocalFile(batch(0).back()));
+    EXPECT_TRUE(log.contains(QStringLiteral("1024 opened files refused: 1024 are already waiting")));
+
+    // Once the transcribe screen took them, new files are welcome again.
+    EXPECT_EQ(environment->takePendingFileURLs().size(), AppEnvironment::maxPendingFiles);
+    const QString file = copies.root() + QStringLiteral("/talk.wav");
+    sendBytes(guard.socketPath(), InstanceHandOver::encode({ file }));
+    QTRY_COMPARE_WITH_TIMEOUT(activations.count(), 5, 5000);
+    EXPECT_EQ(environment->pendingFileURLs(), QList<QUrl> { QUrl::fromLocalFile(file) });
+}
+
 TEST_F(InstanceHandOverTest, ACopyUnderAnotherUserCannotHandAnythingOver)
 {
     if (::geteuid() != 0)

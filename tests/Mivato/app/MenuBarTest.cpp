@@ -176,9 +176,9 @@ TEST(MenuBarMenu, ItemsRunTheirActions)
     EXPECT_EQ(f.calls, (QStringList { "stop", "stopCall", "open", "open", "quit" }));
     f.menu.action(Item::checkForUpdates)->trigger();
     EXPECT_EQ(updates.checks, 1);
-    const auto quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    EXPECT_EQ(f.menu.action(Item::quit)->shortcut(),
-        quitKeys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKeys.constFirst());
+    // The tray's menu has no window with the focus: a key shown there would do nothing.
+    for (QAction* entry : f.menu.menu()->actions())
+        EXPECT_TRUE(entry->shortcut().isEmpty()) << entry->text().toStdString();
 
     f.updates = nullptr; // without a controller the entry does nothing
     f.menu.action(Item::checkForUpdates)->trigger();

@@ -298,6 +298,7 @@ TEST_F(CallRecordingCoordinatorTest, AStartThatFailsAtAnyStepLeavesNoRecordingAn
         const char* name;
         std::function<void()> breakIt;
         std::function<void()> mendIt;
+        QString notice = CallRecordingCoordinator::startFailureText();
     };
     const QString root = store->rootURL();
     const std::vector<Case> cases {
@@ -313,6 +314,10 @@ TEST_F(CallRecordingCoordinatorTest, AStartThatFailsAtAnyStepLeavesNoRecordingAn
                 };
             },
             [&] { capture->afterStart = nullptr; } },
+        // The recorder refuses a disk below its reserve: the user is told why.
+        { "space", [&] { capture->startError = SystemAudioCaptureError::notEnoughStorage(12 * 1024); },
+            [&] { capture->startError.reset(); },
+            QStringLiteral("The disk is almost full — free some space to record a call.") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,7 +329,7 @@ TEST_F(CallRecordingCoordinatorTest, AStartThatFailsAtAnyStepLeavesNoRecordingAn
         coordinator->toggle();
         settle();
         EXPECT_FALSE(coordinator->isRecording());
-        EXPECT_EQ(coordinator->notice(), QStringLiteral("Mivato could not start the recording."));
+        EXPECT_EQ(coordinator->notice(), c.notice);
         EXPECT_TRUE(logs.messages(QStringLiteral("call-recording"))
                         .first()
                         .startsWith(QStringLiteral("Не удалось начать запись созвона: ")));

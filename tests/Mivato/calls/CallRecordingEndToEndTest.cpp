@@ -91,11 +91,6 @@ private:
     QString module_;
 };
 
-double secondsSince(const QDateTime& from)
-{
-    return double(from.msecsTo(QDateTime::currentDateTimeUtc())) / 1000;
-}
-
 using test::ctcModel;
 
 class NoTranscriptStore : public FileTranscriptStoring {
@@ -105,15 +100,13 @@ public:
     std::vector<FileTranscriptRecord> load() override { return {}; }
 };
 
-// Notes when the recording phase was shown: the capture's first audio, the
-// time zero of the tracks.
+// Notes that the recording phase was shown: the capture's first audio arrived.
 class FakePanel : public RecordingPanelPresenting {
 public:
-    std::optional<QDateTime> recordingShownAt;
+    bool recordingShown = false;
     void show(RecordingPanelPhase phase, RecordingPanelSource) override
     {
-        if (phase == RecordingPanelPhase::recording && !recordingShownAt)
-            recordingShownAt = QDateTime::currentDateTimeUtc();
+        recordingShown = recordingShown || phase == RecordingPanelPhase::recording;
     }
     void showNotice(const QString&) override { }
     void setPhase(RecordingPanelPhase) override { }
@@ -147,6 +140,22 @@ struct Stretch {
         return line.startTime >= from - slack && line.endTime <= to + slack;
     }
 };
+
+// Where a track is loud (50 ms windows above 0.01), from `after` on. The
+// stretches are read from the tracks themselves: on a loaded machine the
+// moments this thread notes are late by however long it waited to run.
+Stretch loudIn(const std::vector<float>& samples, double after)
+{
+    Stretch loud { -1, -1 };
+    for (double t = after; t + 0.05 <= double(samples.size()) / 16000; t += 0.05) {
+        if (level(samples, t, t + 0.05) <= 0.01)
+            continue;
+        if (loud.from < 0)
+            loud.from = t;
+        loud.to = t + 0.05;
+    }
+    return loud;
+}
 } // namespace
 
 TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothSides)
@@ -196,24 +205,18 @@ TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothS
 
     calls->startRecording();
     ASSERT_TRUE(calls->isRecording()) << calls->notice().value_or(QString()).toStdString();
-    ASSERT_TRUE(spinUntil([&] { return panel.recordingShownAt.has_value(); }, 10s));
+    ASSERT_TRUE(spinUntil([&] { return panel.recordingShown; }, 10s));
     ASSERT_EQ(store.list().size(), 1u);
     const QUuid id = store.list()[0].id;
-    const QDateTime startedAt = *panel.recordingShownAt;
     spinUntil([] { return false; }, 500ms);
 
-    Stretch farSide, userSide;
-    farSide.from = secondsSince(startedAt);
     {
         RoomEcho room;
         ASSERT_TRUE(room.load());
         ASSERT_EQ(runTool(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("spk"), far }), 0);
-        farSide.to = secondsSince(startedAt);
         spinUntil([] { return false; }, 1s);
     }
-    userSide.from = secondsSince(startedAt);
     ASSERT_EQ(runTool(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), user }), 0);
-    userSide.to = secondsSince(startedAt);
     spinUntil([] { return false; }, 1s);
 
     calls->stopRecording();
@@ -228,8 +231,20 @@ TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothS
 
     const CallRecording record = store.list()[0];
     ASSERT_EQ(record.state, CallRecordingState::ready()) << record.state.reason.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(QDir(*calls->folderURL(id)).filePath(AcousticEchoCanceller::cleanFileName)));
-    EXPECT_GE(record.duration, userSide.to - 0.5);
+    const QString folder = *calls->folderURL(id);
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(AcousticEchoCanceller::cleanFileName)));
+
+    // The far side is what the system track holds; the user is what the
+    // microphone hears once the far side and its echo have ended.
+    const auto system = decoded(QDir(folder).filePath(QStringLiteral("system.m4a")));
+    const auto microphone = decoded(QDir(folder).filePath(QStringLiteral("microphone.m4a")));
+    const auto clean = decoded(QDir(folder).filePath(QLatin1String(AcousticEchoCanceller::cleanFileName)));
+    const Stretch farSide = loudIn(system, 0);
+    ASSERT_GT(farSide.to - farSide.from, 2.0) << farSide.from << "–" << farSide.to;
+    const Stretch userSide = loudIn(microphone, farSide.to + 0.5);
+    ASSERT_GT(userSide.to - userSide.from, 1.5) << userSide.from << "–" << userSide.to;
+    EXPECT_GE(record.duration, userSide.to);
+    EXPECT_LE(record.duration, double(std::max(system.size(), microphone.size())) / 16000 + 0.1);
 
     QStringList described;
     for (const CallTranscriptLine& line : record.lines)
@@ -245,28 +260,25 @@ TEST(CallRecordingEndToEndTest, ACallWithEchoBecomesATurnByTurnTranscriptOfBothS
                                   .arg(userSide.to, 0, 'f', 2)
                                   .toStdString()
         + described.join(QLatin1Char('\n')).toStdString();
-    int system = 0, userLines = 0;
+    int systemLines = 0, userLines = 0;
     for (std::size_t i = 0; i < record.lines.size(); ++i) {
         const CallTranscriptLine& line = record.lines[i];
         if (i > 0) {
             EXPECT_LE(record.lines[i - 1].startTime, line.startTime) << lines;
         }
         if (line.track == RecordingTrack::system) {
-            ++system;
+            ++systemLines;
             EXPECT_TRUE(farSide.holds(line, 0.5)) << lines;
         } else {
             userLines += line.endTime > userSide.from && line.startTime < userSide.to;
         }
     }
-    EXPECT_GT(system, 0) << lines;
+    EXPECT_GT(systemLines, 0) << lines;
     EXPECT_GT(userLines, 0) << lines;
 
     // The far side's voice is taken out of the microphone track, the user's
     // stays. What is left of the echo is not silence (here 5 to 10 dB less):
     // the filter cannot undo two separate AAC codings of the far side.
-    const QString folder = *calls->folderURL(id);
-    const auto microphone = decoded(QDir(folder).filePath(QStringLiteral("microphone.m4a")));
-    const auto clean = decoded(QDir(folder).filePath(QLatin1String(AcousticEchoCanceller::cleanFileName)));
     const double echoBefore = level(microphone, farSide.from + 0.5, farSide.to - 0.3);
     const double echoAfter = level(clean, farSide.from + 0.5, farSide.to - 0.3);
     const double userBefore = level(microphone, userSide.from + 0.5, userSide.to - 0.3);

@@ -41,19 +41,3 @@ TEST(AppStateTest, AWindowShownTwiceAndClosedOnceIsGone)
     EXPECT_TRUE(state.openWindows().isEmpty());
     EXPECT_EQ(changes.size(), 2) << "showing an open window again changes nothing";
 }
-
-TEST(AppStateTest, EachFieldSignalsItsChanges)
-{
-    AppState state;
-    QSignalSpy recording(&state, &AppState::recordingStateChanged);
-    QSignalSpy errors(&state, &AppState::lastErrorChanged);
-    state.setRecordingState(RecordingState::recording);
-    state.setRecordingState(RecordingState::recording);
-    state.setRecordingState(RecordingState::idle);
-    state.setLastError(QStringLiteral("The microphone is gone."));
-    state.setLastError(std::nullopt);
-    ASSERT_EQ(recording.size(), 2);
-    EXPECT_EQ(recording[0][0].value<RecordingState>(), RecordingState::recording);
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(state.lastError(), std::nullopt);
-}

@@ -611,3 +611,29 @@ TEST_F(DictationCoordinatorTest, AGoneCoordinatorIgnoresHandlersAndLateResults)
     hotkey.onCancel();
     settle();
 }
+
+TEST_F(DictationCoordinatorTest, ACaptureThatCannotHandOverItsSamplesEndsTheSessionAndTheNextPressRuns)
+{
+    LogCapture log;
+    record();
+    coordinator->handlePressEnd();
+    settle();
+    ASSERT_EQ(capture.finishes.size(), 1u);
+    capture.finishes[0]->fail(AudioCaptureError::sessionFailedToStart(QStringLiteral("the source went away")));
+    settle();
+    EXPECT_EQ(notices, QStringList { "Mivato could not start recording from your microphone." });
+    ASSERT_EQ(log.messages("dictation").size(), 1);
+    EXPECT_TRUE(log.messages("dictation")[0].startsWith("failed to finish capture: "));
+    EXPECT_TRUE(engine->transcriptions.empty());
+    expectIdleAndHidden();
+
+    // Nothing is left finishing: the next dictation is admitted and delivered.
+    notices.clear();
+    record();
+    finishWith(16000, QStringLiteral("hallo"));
+    ASSERT_EQ(delivery.texts, QStringList { "HALLO" });
+    delivery.deliveries[0]->succeed(TextDeliveryResult::delivered);
+    settle();
+    EXPECT_TRUE(notices.isEmpty());
+    expectIdleAndHidden();
+}

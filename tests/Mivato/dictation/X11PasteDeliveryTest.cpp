@@ -598,3 +598,17 @@ TEST(X11PasteDeliveryTest, TerminalsGetTheTextAtTheirPrompt)
         shell.waitForFinished();
     }
 }
+
+TEST(X11PasteDeliveryTest, WithoutXResourceTheReadAfterTheKeysAcknowledgesThePaste)
+{
+    XvfbDesktop desktop({ "-extension", "X-Resource" });
+    ASSERT_TRUE(desktop.ready());
+    Paste paste(desktop);
+    ASSERT_FALSE(paste.clipboard.hasClientLookup());
+    ASSERT_TRUE(desktop.copy("mine"));
+    // No reader can be matched to the target; the first read once the keys
+    // are out is the target's.
+    EXPECT_EQ(paste.deliver(QStringLiteral("ohne Zuordnung")), R::delivered);
+    EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("ohne Zuordnung"); }, 5s, desktopTurning));
+    EXPECT_EQ(desktop.paste(), "mine");
+}

@@ -56,6 +56,47 @@ double onset(const std::vector<float>& samples)
     return -1;
 }
 
+// What a recorder reports about its end, gathered from its threads.
+class Endings {
+public:
+    explicit Endings(ProcessTapRecorder& recorder)
+    {
+        recorder.onTrackLost = [this](CaptureTrack track) {
+            std::lock_guard guard(lock);
+            lost.push_back(track);
+        };
+        recorder.onUnexpectedFinish = [this](QString message, std::optional<CallRecordingResult> result) {
+            std::lock_guard guard(lock);
+            finished.push_back(message);
+            handedOver = std::move(result);
+        };
+    }
+    bool waitForLoss()
+    {
+        return waitFor([this] { return !lost.empty(); });
+    }
+    bool waitForFinish()
+    {
+        return waitFor([this] { return !finished.empty(); });
+    }
+
+    std::mutex lock;
+    std::vector<CaptureTrack> lost;
+    std::vector<QString> finished;
+    std::optional<CallRecordingResult> handedOver;
+
+private:
+    bool waitFor(const std::function<bool()>& seen)
+    {
+        return pollUntil(
+            [&] {
+                std::lock_guard guard(lock);
+                return seen();
+            },
+            10s, lookEvery);
+    }
+};
+
 class ProcessTapRecorderTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -152,6 +193,8 @@ TEST_F(ProcessTapRecorderTest, AMonitorAsDefaultSourceOrAnUnknownMicrophoneRecor
 TEST_F(ProcessTapRecorderTest, StartingTwiceFailsAndStopReportsFromTheFirstBuffer)
 {
     ProcessTapRecorder recorder(client);
+    std::atomic<bool> began = false;
+    recorder.onCaptureBegan = [&](double, std::vector<StartupPhase>) { began = true; };
     EXPECT_FALSE(recorder.stop());
     const auto session = recorder.start(QStringLiteral("A"), trackPath());
     try {
@@ -160,6 +203,7 @@ TEST_F(ProcessTapRecorderTest, StartingTwiceFailsAndStopReportsFromTheFirstBuffe
     } catch (const SystemAudioCaptureError& error) {
         EXPECT_EQ(error, SystemAudioCaptureError::alreadyRecording());
     }
+    ASSERT_TRUE(pollUntil([&] { return began.load(); }, 10s, lookEvery));
     QThread::msleep(1000);
     const auto result = recorder.stop();
     ASSERT_TRUE(result);
@@ -276,22 +320,71 @@ TEST_F(ProcessTapRecorderTest, StorageBelowTheReserveIsReportedAtEachCheck)
         ProcessTapRecorder::Seams seams;
         seams.storageCheckSeconds = 0.3;
         std::atomic<int> asked = 0;
+        // The disk fills up during the call: the start itself had room.
         seams.freeSpace = [&](const QString& folderPath) {
             EXPECT_EQ(folderPath, folder.path());
-            ++asked;
-            return std::optional<uint64_t>(space);
+            return std::optional<uint64_t>(asked++ == 0 ? ProcessTapRecorder::storageReserveBytes : space);
         };
         ProcessTapRecorder recorder(client, seams);
         std::atomic<int> exhausted = 0;
         recorder.onStorageExhausted = [&] { ++exhausted; };
         recorder.start(QStringLiteral("A"), trackPath());
-        ASSERT_TRUE(pollUntil([&] { return asked >= 2; }, 10s, lookEvery));
+        ASSERT_TRUE(pollUntil([&] { return asked >= 3; }, 10s, lookEvery));
         recorder.stop();
         if (space < ProcessTapRecorder::storageReserveBytes)
             EXPECT_GE(exhausted, 2) << space;
         else
             EXPECT_EQ(exhausted, 0) << space;
     }
+}
+
+TEST_F(ProcessTapRecorderTest, AStartBelowTheStorageReserveIsRefusedBeforeAnythingRuns)
+{
+    ProcessTapRecorder::Seams seams;
+    std::atomic<uint64_t> space = 12 * 1024;
+    seams.freeSpace = [&](const QString&) { return std::optional<uint64_t>(space); };
+    ProcessTapRecorder recorder(client, seams);
+    try {
+        recorder.start(QStringLiteral("A"), trackPath());
+        ADD_FAILURE() << "a start on a full disk succeeded";
+    } catch (const SystemAudioCaptureError& error) {
+        EXPECT_EQ(error, SystemAudioCaptureError::notEnoughStorage(12 * 1024));
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("system.m4a"))));
+    EXPECT_FALSE(recorder.stop());
+
+    space = ProcessTapRecorder::storageReserveBytes;
+    recorder.start(QStringLiteral("B"), trackPath());
+    EXPECT_TRUE(recorder.stop());
+}
+
+TEST_F(ProcessTapRecorderTest, ASoundServerThatDiesEndsTheRecordingWithTheDurationOfItsTracks)
+{
+    ProcessTapRecorder recorder(client);
+    Endings endings(recorder);
+    std::atomic<bool> began = false;
+    recorder.onCaptureBegan = [&](double, std::vector<StartupPhase>) { began = true; };
+    recorder.start(QStringLiteral("A"), trackPath());
+    ASSERT_TRUE(pollUntil([&] { return began.load(); }, 10s, lookEvery));
+    QThread::msleep(1500);
+    server.kill();
+    ASSERT_TRUE(endings.waitForFinish());
+    // However long the user waits before looking, the call is already over.
+    QThread::msleep(1500);
+    EXPECT_FALSE(recorder.stop());
+
+    std::lock_guard guard(endings.lock);
+    EXPECT_TRUE(endings.lost.empty());
+    EXPECT_EQ(endings.finished,
+        std::vector<QString> { QStringLiteral("Both audio sources are gone — the recording was saved.") });
+    ASSERT_TRUE(endings.handedOver);
+    ASSERT_EQ(endings.handedOver->trackPaths.size(), 2u);
+    double longest = 0;
+    for (const auto& [track, path] : endings.handedOver->trackPaths)
+        longest = std::max(longest, double(decodeFile(path).size()) / 16000);
+    EXPECT_GT(longest, 0.5);
+    // The encoder's frame and the resampler's tail are all that may differ.
+    EXPECT_NEAR(endings.handedOver->duration, longest, 0.15);
 }
 
 TEST_F(ProcessTapRecorderTest, FailedWritersAreDroppedOneTrackAtATimeThenTheRecordingEnds)
@@ -302,29 +395,12 @@ TEST_F(ProcessTapRecorderTest, FailedWritersAreDroppedOneTrackAtATimeThenTheReco
     seams.writerCreated
         = [&](CaptureTrack track, const std::shared_ptr<TrackWriter>& writer) { writers[track] = writer; };
     ProcessTapRecorder recorder(client, seams);
-    std::mutex lock;
-    std::vector<CaptureTrack> lost;
-    std::vector<QString> finished;
-    std::optional<CallRecordingResult> handedOver;
-    recorder.onTrackLost = [&](CaptureTrack track) {
-        std::lock_guard guard(lock);
-        lost.push_back(track);
-    };
-    recorder.onUnexpectedFinish = [&](QString message, std::optional<CallRecordingResult> result) {
-        std::lock_guard guard(lock);
-        finished.push_back(message);
-        handedOver = std::move(result);
-    };
+    Endings endings(recorder);
     recorder.start(QStringLiteral("A"), trackPath());
     ASSERT_EQ(writers.size(), 2u);
     QThread::msleep(1500); // a fragment reached the file
     writers[CaptureTrack::microphone]->failWritesForTesting();
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            std::lock_guard guard(lock);
-            return !lost.empty();
-        },
-        10s, lookEvery));
+    ASSERT_TRUE(endings.waitForLoss());
     const qint64 microphoneSize = QFileInfo(folder.filePath(QStringLiteral("microphone.m4a"))).size();
     const qint64 systemSize = QFileInfo(folder.filePath(QStringLiteral("system.m4a"))).size();
     QThread::msleep(1500);
@@ -332,22 +408,17 @@ TEST_F(ProcessTapRecorderTest, FailedWritersAreDroppedOneTrackAtATimeThenTheReco
     EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("system.m4a"))).size(), systemSize);
 
     writers[CaptureTrack::system]->failWritesForTesting();
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            std::lock_guard guard(lock);
-            return !finished.empty();
-        },
-        10s, lookEvery));
-    std::lock_guard guard(lock);
-    EXPECT_EQ(lost, std::vector<CaptureTrack> { CaptureTrack::microphone });
-    EXPECT_EQ(
-        finished, std::vector<QString> { QStringLiteral("Both audio sources are gone — the recording was saved.") });
+    ASSERT_TRUE(endings.waitForFinish());
+    std::lock_guard guard(endings.lock);
+    EXPECT_EQ(endings.lost, std::vector<CaptureTrack> { CaptureTrack::microphone });
+    EXPECT_EQ(endings.finished,
+        std::vector<QString> { QStringLiteral("Both audio sources are gone — the recording was saved.") });
     EXPECT_FALSE(recorder.stop()); // it already ended by itself
     // What was written is handed over as a stop would, both tracks included.
-    ASSERT_TRUE(handedOver);
-    EXPECT_EQ(handedOver->id, QStringLiteral("A"));
-    EXPECT_GT(handedOver->duration, 2.5);
-    EXPECT_EQ(handedOver->trackPaths.size(), 2u);
+    ASSERT_TRUE(endings.handedOver);
+    EXPECT_EQ(endings.handedOver->id, QStringLiteral("A"));
+    EXPECT_GT(endings.handedOver->duration, 2.5);
+    EXPECT_EQ(endings.handedOver->trackPaths.size(), 2u);
     EXPECT_GT(decodeFile(folder.filePath(QStringLiteral("system.m4a"))).size(), 16000u);
 }
 
@@ -425,7 +496,7 @@ TEST_F(ProcessTapRecorderTest, AtQuitTheFilesOfARunningRecordingAreFinishedAndDe
     const qint64 size = QFileInfo(folder.filePath(QStringLiteral("system.m4a"))).size();
     QThread::msleep(300);
     EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("system.m4a"))).size(), size); // nothing more is written
-    for (const QString name : { QStringLiteral("system.m4a"), QStringLiteral("microphone.m4a") }) {
+    for (const QString& name : { QStringLiteral("system.m4a"), QStringLiteral("microphone.m4a") }) {
         FFmpegAudioReader reader(folder.filePath(name));
         ASSERT_FALSE(reader.error()) << name.toStdString();
         std::vector<float> samples;

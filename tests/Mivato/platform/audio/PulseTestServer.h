@@ -64,6 +64,18 @@ public:
         kill();
         start();
     }
+    // The server dies, as when the sound system crashes.
+    void kill()
+    {
+        if (!process_)
+            return;
+        process_->terminate();
+        if (!process_->waitForFinished(5000)) {
+            process_->kill();
+            process_->waitForFinished(5000);
+        }
+        process_.reset();
+    }
 
     static QString run(const QString& program, const QStringList& arguments)
     {
@@ -104,18 +116,6 @@ private:
             QThread::msleep(50);
         }
         ADD_FAILURE() << "the private PulseAudio server did not come up";
-    }
-
-    void kill()
-    {
-        if (!process_)
-            return;
-        process_->terminate();
-        if (!process_->waitForFinished(5000)) {
-            process_->kill();
-            process_->waitForFinished(5000);
-        }
-        process_.reset();
     }
 
     QTemporaryDir dir_;

@@ -1,28 +1,64 @@
 #include "ui/kit/MivatoTheme.h"
 #include "ui/kit/ThemeCatalogue.h"
+#include "ui/kit/ThemedLabel.h"
+
+#include "KitTestSupport.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace mivato;
 using Tone = MivatoTheme::SemanticTone;
 
-TEST(MivatoThemeTest, ToneTableNamesItsColour)
+namespace {
+double luminance(const QColor& color)
 {
-    const struct {
-        Tone tone;
-        const ThemeColor& color;
-    } cases[] = {
-        { Tone::normal, MivatoTheme::textPrimary() },
-        { Tone::secondary, MivatoTheme::textSecondary() },
-        { Tone::tertiary, MivatoTheme::textTertiary() },
-        { Tone::warning, MivatoTheme::warning() },
-        { Tone::danger, MivatoTheme::danger() },
-        { Tone::success, MivatoTheme::success() },
-        { Tone::accent, MivatoTheme::blue() },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(&MivatoTheme::color(c.tone), &c.color) << c.color.name().toStdString();
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+TEST(MivatoThemeTest, TextTonesStepDownInEmphasisAndStatusTonesStayReadableInBothSchemes)
+{
+    for (const ColorScheme scheme : { ColorScheme::light, ColorScheme::dark }) {
+        SCOPED_TRACE(scheme == ColorScheme::light ? "light" : "dark");
+        const QColor surface = MivatoTheme::surface().in(scheme);
+        const auto on = [&](Tone tone) { return contrast(MivatoTheme::color(tone).in(scheme), surface); };
+        EXPECT_GT(on(Tone::normal), on(Tone::secondary));
+        EXPECT_GT(on(Tone::secondary), on(Tone::tertiary));
+        for (const Tone status : { Tone::warning, Tone::danger, Tone::success, Tone::accent }) {
+            // Large-text legibility, and plainly another colour than the text around it.
+            EXPECT_GE(on(status), 3.0) << int(status);
+            const QColor shown = MivatoTheme::color(status).in(scheme);
+            const QColor text = MivatoTheme::color(Tone::normal).in(scheme);
+            EXPECT_GT(
+                std::hypot(shown.red() - text.red(), shown.green() - text.green(), shown.blue() - text.blue()), 100)
+                << int(status);
+        }
+    }
+
+    // A label whose tone changes is painted in the new one at once.
+    QWidget window;
+    setColorScheme(&window, ColorScheme::dark);
+    ThemedLabel label(QStringLiteral("Not connected"), Tone::normal, &window);
+    label.resize(label.sizeHint());
+    label.setTone(Tone::danger);
+    const QImage image = test::renderTransparent(label);
+    QColor ink(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > ink.alpha())
+                ink = QColor::fromRgba(image.pixel(x, y));
+    EXPECT_TRUE(test::near(ink, MivatoTheme::danger().dark(), 3)) << ink.name().toStdString();
 }
 
 TEST(MivatoThemeTest, GradientBuildsItsStopsOnceAndMembersAreKept)
