@@ -3,7 +3,7 @@
 #include "base/DecodingError.h"
 #include "base/JsonFields.h"
 #include "base/OffThread.h"
-#include "platform/files/Sha256.h"
+#include "platform/files/BackgroundSha256.h"
 #include "platform/net/HttpFileDownload.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "speech/models/ModelStoreError.h"
