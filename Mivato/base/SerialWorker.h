@@ -12,7 +12,7 @@
 //     auto loading = worker_.call([this] { return loadModel(); });
 //     co_await loading;                 // await a named task only (g++ 12)
 //     worker_.post([this, chunk] { hash_.addData(chunk); });
-//     worker_.runAndWait([this] { hash_.finish(); });
+//     worker_.runAndWait([&] { digest = hash_.hexResult(); });
 //
 // Thread rule: `call` from a thread with an event loop; `post`, `runAndWait`
 // and `isCurrent` from any thread. The destructor runs what is queued, then
