@@ -86,6 +86,18 @@ MCPCallResult MCPCallResult::fromOutcome(const MCPToolOutcome& outcome)
         outcome.value);
 }
 
+MCPValue MCPCallResult::toValue() const
+{
+    MCPValue::Array blocks;
+    blocks.reserve(content.size());
+    for (const auto& block : content)
+        blocks.push_back(MCPValue::object({ { "type", block.type }, { "text", block.text } }));
+    MCPValue::Object members { { "content", std::move(blocks) }, { "isError", isError } };
+    if (structuredContent)
+        members.emplace("structuredContent", *structuredContent);
+    return members;
+}
+
 nlohmann::json MCPCallResult::toJson() const
 {
     auto blocks = nlohmann::json::array();

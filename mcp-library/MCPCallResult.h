@@ -37,6 +37,8 @@ struct MCPCallResult {
 
     bool operator==(const MCPCallResult&) const = default;
 
+    // The same object as toJson gives, built as a value without a JSON tree between.
+    MCPValue toValue() const;
     nlohmann::json toJson() const;
     static MCPCallResult fromJson(const nlohmann::json& json);
 };

@@ -43,32 +43,41 @@ inline QCoro::Task<void> awaitVoid(QFuture<Outcome<std::monostate>> future)
         std::rethrow_exception(outcome.error);
 }
 
+template <typename Job> using ResultOf = std::invoke_result_t<std::decay_t<Job>&>;
+template <typename Job>
+using ValueOf = std::conditional_t<std::is_void_v<ResultOf<Job>>, std::monostate, ResultOf<Job>>;
+
+template <typename Job> Outcome<ValueOf<Job>> outcomeOf(Job& job)
+{
+    Outcome<ValueOf<Job>> outcome;
+    try {
+        if constexpr (std::is_void_v<ResultOf<Job>>) {
+            job();
+            outcome.value.emplace();
+        } else {
+            outcome.value.emplace(job());
+        }
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    return outcome;
+}
+
+template <typename Job> QCoro::Task<ResultOf<Job>> awaitOutcome(QFuture<Outcome<ValueOf<Job>>> future)
+{
+    if constexpr (std::is_void_v<ResultOf<Job>>)
+        return awaitVoid(std::move(future));
+    else
+        return awaitValue<ValueOf<Job>>(std::move(future));
+}
+
 // Not a coroutine itself: the job is handed to the pool before anything is
 // suspended, so it never lives in a coroutine frame (g++ 12 destroys
 // temporaries of a co_await expression twice).
-template <typename Job>
-auto runOn(QThreadPool* pool, Job&& job) -> QCoro::Task<std::invoke_result_t<std::decay_t<Job>&>>
+template <typename Job> auto runOn(QThreadPool* pool, Job&& job) -> QCoro::Task<ResultOf<Job>>
 {
-    using Result = std::invoke_result_t<std::decay_t<Job>&>;
-    using Value = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
-    QFuture<Outcome<Value>> future = QtConcurrent::run(pool, [job = std::forward<Job>(job)]() mutable {
-        Outcome<Value> outcome;
-        try {
-            if constexpr (std::is_void_v<Result>) {
-                job();
-                outcome.value.emplace();
-            } else {
-                outcome.value.emplace(job());
-            }
-        } catch (...) {
-            outcome.error = std::current_exception();
-        }
-        return outcome;
-    });
-    if constexpr (std::is_void_v<Result>)
-        return awaitVoid(std::move(future));
-    else
-        return awaitValue<Value>(std::move(future));
+    return awaitOutcome<Job>(
+        QtConcurrent::run(pool, [job = std::forward<Job>(job)]() mutable { return outcomeOf(job); }));
 }
 } // namespace offthread
 

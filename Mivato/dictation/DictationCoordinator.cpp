@@ -80,6 +80,30 @@ struct DictationCoordinator::Steps {
         self->sounds_.play(SoundCue::stop);
         self->panel_.setPhase(RecordingPanelPhase::processing);
 
+        auto collecting = capturedSamples(self, token);
+        std::optional<std::vector<float>> samples = co_await collecting;
+        if (!samples || !self)
+            co_return;
+        const std::size_t sampleCount = samples->size();
+        auto recognizing = recognizedText(self, token, std::move(*samples));
+        const std::optional<QString> text = co_await recognizing;
+        if (!text || !self)
+            co_return;
+        if (self->trialSink_) {
+            // A try-out only shows the text: no translation, record or paste.
+            const TrialSink sink = self->trialSink_;
+            self->resetSession();
+            sink(ShortcutTrialResult(*text));
+            co_return;
+        }
+        auto delivering = translateAndDeliver(self, token, *text, sampleCount);
+        co_await delivering;
+    }
+
+    // The session's samples, once there are enough of them to transcribe;
+    // nothing when the session failed or is no longer the current one.
+    static QCoro::Task<std::optional<std::vector<float>>> capturedSamples(Self self, std::int64_t token)
+    {
         auto finishing = self->capture_.finish();
         std::optional<std::vector<float>> captured;
         QString captureFailure;
@@ -95,20 +119,25 @@ struct DictationCoordinator::Steps {
             if (self && self->isCurrent(token))
                 self->fail(ShortcutTrialFailure::microphoneUnavailable,
                     "Mivato could not start recording from your microphone.");
-            co_return;
+            co_return std::nullopt;
         }
         if (!self || !self->isCurrent(token))
-            co_return;
-        const std::size_t sampleCount = captured->size();
-        if (sampleCount < minimumSamples) {
+            co_return std::nullopt;
+        if (captured->size() < minimumSamples) {
             self->fail(ShortcutTrialFailure::tooShort,
                 "That was too short to transcribe — hold the shortcut while you speak.");
-            co_return;
+            co_return std::nullopt;
         }
+        co_return captured;
+    }
 
+    // The post-processed text of the samples; nothing when the session failed
+    // or is no longer the current one.
+    static QCoro::Task<std::optional<QString>> recognizedText(Self self, std::int64_t token, std::vector<float> samples)
+    {
         const std::shared_ptr<ASREngine> engine = self->engine_;
         const std::optional<ASRLanguage> language = self->languageHint_ ? self->languageHint_() : std::nullopt;
-        auto transcribing = engine->transcribe(std::move(*captured), language);
+        auto transcribing = engine->transcribe(std::move(samples), language);
         std::optional<Transcript> transcript;
         try {
             transcript = co_await transcribing;
@@ -118,25 +147,22 @@ struct DictationCoordinator::Steps {
         if (!transcript) {
             if (self && self->isCurrent(token))
                 self->fail(ShortcutTrialFailure::engineNotReady, "Mivato could not transcribe that recording.");
-            co_return;
+            co_return std::nullopt;
         }
         if (!self)
-            co_return;
+            co_return std::nullopt;
         const QString text = self->postProcessor_.process(transcript->text);
         if (!self->isCurrent(token))
-            co_return;
+            co_return std::nullopt;
         if (text.isEmpty()) {
             self->fail(ShortcutTrialFailure::silence, "Nothing was recognised in that recording.");
-            co_return;
+            co_return std::nullopt;
         }
-        if (self->trialSink_) {
-            // A try-out only shows the text: no translation, record or paste.
-            const TrialSink sink = self->trialSink_;
-            self->resetSession();
-            sink(ShortcutTrialResult(text));
-            co_return;
-        }
+        co_return text;
+    }
 
+    static QCoro::Task<void> translateAndDeliver(Self self, std::int64_t token, QString text, std::size_t sampleCount)
+    {
         auto planning = translationPlan(self, token, text);
         const std::optional<TranslationResponseLogic::DeliveryPlan> plan = co_await planning;
         if (!self || !self->isCurrent(token))

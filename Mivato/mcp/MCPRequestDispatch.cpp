@@ -1,11 +1,13 @@
 #include "mcp/MCPRequestDispatch.h"
 
+#include "base/Log.h"
+
 #include "MCPCallResult.h"
-#include "MCPJSONDecoder.h"
-#include "MCPJSONEncoder.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <algorithm>
+#include <cmath>
 
 namespace mivato::MCPRequestDispatch {
 namespace {
@@ -29,6 +31,21 @@ struct CompletionGuard {
     }
 };
 
+// JSON has no NaN or infinity: the frame carrying such a value could never be
+// written, and the client would wait for an answer that never comes.
+bool isWritable(const MCPValue& value)
+{
+    if (value.kind() == MCPValue::Kind::Double)
+        return std::isfinite(*value.doubleValue());
+    if (const auto* elements = value.arrayValue())
+        return std::all_of(
+            elements->begin(), elements->end(), [](const MCPValue& element) { return isWritable(element); });
+    if (const auto* members = value.objectValue())
+        return std::all_of(
+            members->begin(), members->end(), [](const auto& member) { return isWritable(member.second); });
+    return true;
+}
+
 QCoro::Task<void> run(std::shared_ptr<MCPToolServiceBox> box, MCPWireRequest request,
     std::shared_ptr<CompletionGuard> guard, std::stop_token stop)
 {
@@ -45,14 +62,14 @@ QCoro::Task<void> run(std::shared_ptr<MCPToolServiceBox> box, MCPWireRequest req
 
 MCPWireResponse response(const std::string& requestID, const MCPToolOutcome& outcome)
 {
-    MCPValue value = MCPValue::object({ { "content", MCPValue::Array {} }, { "isError", true } });
-    try {
-        const std::string bytes = mcpJSONEncoder().encode(MCPCallResult::fromOutcome(outcome));
-        value = mcpJSONDecoder().decodeValue(bytes);
-    } catch (...) {
-        // the fallback value stands
+    const MCPCallResult result = MCPCallResult::fromOutcome(outcome);
+    if (result.structuredContent && !isWritable(*result.structuredContent)) {
+        qCWarning(log::mcpSocket).noquote()
+            << "mcp call result holds a NaN or infinite number; answered with an empty error result";
+        return MCPWireResponse::result(
+            requestID, MCPValue::object({ { "content", MCPValue::Array {} }, { "isError", true } }));
     }
-    return MCPWireResponse::result(requestID, std::move(value));
+    return MCPWireResponse::result(requestID, result.toValue());
 }
 
 MCPSocketServer::RequestHandler handlerFor(std::shared_ptr<MCPToolServiceBox> box)

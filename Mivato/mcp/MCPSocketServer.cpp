@@ -6,6 +6,7 @@
 #include "mcp/MCPFrameReader.h"
 #include "platform/net/HeapTrim.h"
 
+#include "MCPDecodingError.h"
 #include "MCPJSONDecoder.h"
 #include "MCPJSONEncoder.h"
 #include "MCPWireError.h"
@@ -78,8 +79,11 @@ bool handleFrame(UnixSocketConnection& connection, MCPActiveCallRegistry& calls,
     std::optional<MCPWireInboundFrame> inbound;
     try {
         inbound = mcpJSONDecoder().decode<MCPWireInboundFrame>(frame.payload);
-    } catch (...) {
-        return false; // not ours to answer
+    } catch (const MCPDecodingError&) {
+        return false; // not ours to answer; a bad frame ends its connection without a log line
+    } catch (const std::exception& error) {
+        qCCritical(log::mcpSocket).noquote() << "reading an mcp frame failed: " + QString::fromUtf8(error.what());
+        return false;
     }
     frame = {};
     if (const auto* cancellation = inbound->cancellation()) {

@@ -2,21 +2,22 @@
 
 #include "MCPEchoedText.h"
 
+#include <variant>
+
 namespace mivato {
 namespace {
+// One overload per kind of outcome, so a new kind does not compile until the journal knows it.
+struct JournalOutcome {
+    using Outcome = MCPCallJournalEntry::Outcome;
+    Outcome operator()(const MCPToolOutcome::Text&) const { return Outcome::succeeded; }
+    Outcome operator()(const MCPToolOutcome::AwaitingConfirmation&) const { return Outcome::awaitingConfirmation; }
+    Outcome operator()(const MCPDenial&) const { return Outcome::denied; }
+    Outcome operator()(const MCPToolError&) const { return Outcome::failed; }
+};
+
 MCPCallJournalEntry::Outcome journalOutcome(const MCPToolOutcome& outcome)
 {
-    using Outcome = MCPCallJournalEntry::Outcome;
-    switch (outcome.value.index()) {
-    case 0:
-        return Outcome::succeeded;
-    case 1:
-        return Outcome::awaitingConfirmation;
-    case 2:
-        return Outcome::denied;
-    default:
-        return Outcome::failed;
-    }
+    return std::visit(JournalOutcome {}, outcome.value);
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "queue/FolderWatcher.h"
 
+#include "base/EventLoopThread.h"
 #include "base/Localized.h"
 #include "base/Log.h"
-#include "platform/files/EventLoopThread.h"
 #include "platform/files/FileEntry.h"
 #include "queue/FolderWatchLogic.h"
 #include "speech/decoding/SupportedMediaTypes.h"

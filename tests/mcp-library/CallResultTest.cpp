@@ -66,6 +66,7 @@ TEST(CallResult, EveryOutcomeBecomesOneTextBlock)
         const auto result = MCPCallResult::fromOutcome(c.outcome);
         const auto written = mcpJSONEncoder().encode(result);
         EXPECT_EQ(written, c.json);
+        EXPECT_EQ(mcpJSONEncoder().encode(result.toValue()), c.json);
         EXPECT_EQ(mcpJSONDecoder().decode<MCPCallResult>(written), result);
     }
 }

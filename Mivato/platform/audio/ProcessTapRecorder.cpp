@@ -2,11 +2,11 @@
 
 #include "base/Localized.h"
 #include "base/Log.h"
+#include "base/SerialWorker.h"
 #include "platform/audio/DecimateByAveraging.h"
 #include "platform/audio/OutputKeepAlive.h"
 #include "platform/audio/PulseDeviceQueries.h"
 #include "platform/audio/PulseRecordStream.h"
-#include "platform/audio/SerialQueue.h"
 #include "platform/audio/TrackWriter.h"
 
 #include <QFileInfo>
@@ -97,7 +97,7 @@ struct ProcessTapRecorder::Private : PulseClient::Listener {
     std::shared_ptr<Active> active; // lifecycle thread only
     std::mutex levelLock;
     float level = 0;
-    SerialQueue lifecycle; // last: its thread ends before the rest goes
+    SerialWorker lifecycle; // last: its thread ends before the rest goes
 
     Private(ProcessTapRecorder* owner, std::shared_ptr<PulseClient> client, Seams seams)
         : owner(owner)

@@ -1,9 +1,8 @@
 #include "platform/audio/TrackWriter.h"
 
+#include "base/SerialWorker.h"
 #include "platform/audio/ResampleLinear.h"
 #include "platform/media/AacFileEncoder.h"
-
-#include "platform/audio/SerialQueue.h"
 
 #include <mutex>
 
@@ -16,9 +15,9 @@ struct TrackWriter::State {
     bool failed = false;
     double sourceRate = 0;
 
-    // Only on the queue once the writer exists.
+    // Only on the worker once the writer exists.
     std::unique_ptr<AacFileEncoder> encoder;
-    SerialQueue queue;
+    SerialWorker worker;
 
     bool isFailed() const
     {
@@ -97,13 +96,13 @@ void TrackWriter::append(std::vector<float> samples, double sourceRate)
     if (samples.empty() || state_->isFailed())
         return;
     State* s = state_.get();
-    s->queue.post([s, samples = std::move(samples), sourceRate] { s->write(samples, sourceRate); });
+    s->worker.post([s, samples = std::move(samples), sourceRate] { s->write(samples, sourceRate); });
 }
 
 void TrackWriter::close()
 {
     State* s = state_.get();
-    s->queue.runAndWait([s] {
+    s->worker.runAndWait([s] {
         if (s->encoder) {
             // A trailer that cannot be written costs nothing: every fragment
             // written so far is readable without it.
@@ -116,7 +115,7 @@ void TrackWriter::close()
 void TrackWriter::failWritesForTesting()
 {
     State* s = state_.get();
-    s->queue.runAndWait([s] {
+    s->worker.runAndWait([s] {
         if (s->encoder)
             s->encoder->failWritesForTesting();
     });

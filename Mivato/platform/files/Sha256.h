@@ -22,22 +22,3 @@ private:
     std::unique_ptr<Context> context_;
 };
 } // namespace mivato
-
-namespace mivato {
-// The same digest computed on a thread of its own, so a download can hand
-// each chunk over and go on reading the network while it is hashed.
-class BackgroundSha256 {
-public:
-    BackgroundSha256();
-    ~BackgroundSha256();
-    BackgroundSha256(const BackgroundSha256&) = delete;
-    BackgroundSha256& operator=(const BackgroundSha256&) = delete;
-
-    void addData(QByteArray chunk); // shares the chunk's bytes, no copy
-    QByteArray hexResult(); // waits for every chunk handed over
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
-};
-} // namespace mivato

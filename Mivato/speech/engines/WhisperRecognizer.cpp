@@ -39,6 +39,84 @@ double seconds(int64_t centiseconds)
 {
     return static_cast<double>(centiseconds) / 100.0;
 }
+
+// `language` and `cancel` must outlive the returned parameters, which point at them.
+whisper_full_params fullParams(
+    const WhisperDecodingOptions& options, const QByteArray& language, std::stop_token& cancel)
+{
+    whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+    params.n_threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    params.translate = false;
+    params.no_timestamps = options.withoutTimestamps;
+    params.print_progress = false;
+    params.print_realtime = false;
+    params.print_timestamps = false;
+    // whisper.cpp would put its own bracketed markers into the text; the
+    // special-token clean-up only knows the "<|...|>" form, so leave them out.
+    params.print_special = false;
+    params.token_timestamps = options.wordTimestamps;
+    params.language = language.constData();
+    params.detect_language = false;
+    params.temperature = static_cast<float>(options.temperature);
+    params.temperature_inc = static_cast<float>(options.temperatureIncrementOnFallback);
+    params.greedy.best_of = options.topK;
+    params.entropy_thold = static_cast<float>(options.compressionRatioThreshold);
+    params.logprob_thold = static_cast<float>(options.logProbThreshold);
+    params.no_speech_thold = static_cast<float>(options.noSpeechThreshold);
+    params.suppress_blank = options.suppressBlank;
+    params.max_initial_ts = 0.0f; // no limit
+    params.abort_callback = shouldAbort;
+    params.abort_callback_user_data = &cancel;
+    return params;
+}
+
+// The words of segment `s` with their times. Words are built from the
+// tokens' bytes, so a character split across tokens is whole again before it
+// becomes text.
+std::vector<WhisperWordTiming> segmentWords(whisper_context* context, int s)
+{
+    const whisper_token firstSpecial = whisper_token_eot(context);
+    std::vector<WhisperWordTiming> words;
+    QByteArray word;
+    double start = 0, end = 0;
+    auto flush = [&] {
+        if (!word.trimmed().isEmpty())
+            words.push_back({ QString::fromUtf8(word), start, end });
+        word.clear();
+    };
+    const int tokens = whisper_full_n_tokens(context, s);
+    for (int t = 0; t < tokens; ++t) {
+        const whisper_token_data data = whisper_full_get_token_data(context, s, t);
+        if (data.id >= firstSpecial)
+            continue;
+        const QByteArray piece(whisper_full_get_token_text(context, s, t));
+        if (piece.startsWith(' ') && !word.isEmpty())
+            flush();
+        if (word.isEmpty())
+            start = seconds(data.t0);
+        word += piece;
+        end = std::max(seconds(data.t1), start);
+    }
+    flush();
+    return words;
+}
+
+std::vector<WhisperSegment> recognizedSegments(whisper_context* context, bool withWords)
+{
+    std::vector<WhisperSegment> segments;
+    const int count = whisper_full_n_segments(context);
+    segments.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int s = 0; s < count; ++s) {
+        WhisperSegment segment;
+        segment.text = QByteArray(whisper_full_get_segment_text(context, s));
+        segment.start = seconds(whisper_full_get_segment_t0(context, s));
+        segment.end = seconds(whisper_full_get_segment_t1(context, s));
+        if (withWords)
+            segment.words = segmentWords(context, s);
+        segments.push_back(std::move(segment));
+    }
+    return segments;
+}
 } // namespace
 
 std::unique_ptr<WhisperRecognizer> WhisperRecognizer::load(const QString& modelFile)
@@ -79,33 +157,10 @@ std::vector<WhisperSegment> WhisperRecognizer::recognize(
         throw ASREngineError::transcriptionFailed("the recording is too long to recognise in one piece");
     throwIfCancelled(cancel);
 
-    whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
-    params.n_threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    params.translate = false;
-    params.no_timestamps = options.withoutTimestamps;
-    params.print_progress = false;
-    params.print_realtime = false;
-    params.print_timestamps = false;
-    // whisper.cpp would put its own bracketed markers into the text; the
-    // special-token clean-up only knows the "<|...|>" form, so leave them out.
-    params.print_special = false;
-    params.token_timestamps = options.wordTimestamps;
     // whisper.cpp's detect_language means "detect and stop"; automatic
     // detection before transcribing is the language "auto".
     const QByteArray language = options.language ? options.language->toUtf8() : QByteArray("auto");
-    params.language = language.constData();
-    params.detect_language = false;
-    params.temperature = static_cast<float>(options.temperature);
-    params.temperature_inc = static_cast<float>(options.temperatureIncrementOnFallback);
-    params.greedy.best_of = options.topK;
-    params.entropy_thold = static_cast<float>(options.compressionRatioThreshold);
-    params.logprob_thold = static_cast<float>(options.logProbThreshold);
-    params.no_speech_thold = static_cast<float>(options.noSpeechThreshold);
-    params.suppress_blank = options.suppressBlank;
-    params.max_initial_ts = 0.0f; // no limit
-    params.abort_callback = shouldAbort;
-    params.abort_callback_user_data = &cancel;
-
+    const whisper_full_params params = fullParams(options, language, cancel);
     int status = 0;
     try {
         status = whisper_full(context_, params, samples.data(), static_cast<int>(samples.size()));
@@ -115,43 +170,6 @@ std::vector<WhisperSegment> WhisperRecognizer::recognize(
     throwIfCancelled(cancel);
     if (status != 0)
         throw ASREngineError::transcriptionFailed(QStringLiteral("Whisper recognition failed (status %1)").arg(status));
-
-    const whisper_token firstSpecial = whisper_token_eot(context_);
-    std::vector<WhisperSegment> segments;
-    const int count = whisper_full_n_segments(context_);
-    segments.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int s = 0; s < count; ++s) {
-        WhisperSegment segment;
-        segment.text = QByteArray(whisper_full_get_segment_text(context_, s));
-        segment.start = seconds(whisper_full_get_segment_t0(context_, s));
-        segment.end = seconds(whisper_full_get_segment_t1(context_, s));
-        if (options.wordTimestamps) {
-            // Words are built from the tokens' bytes, so a character split
-            // across tokens is whole again before it becomes text.
-            QByteArray word;
-            double start = 0, end = 0;
-            auto flush = [&] {
-                if (!word.trimmed().isEmpty())
-                    segment.words.push_back({ QString::fromUtf8(word), start, end });
-                word.clear();
-            };
-            const int tokens = whisper_full_n_tokens(context_, s);
-            for (int t = 0; t < tokens; ++t) {
-                const whisper_token_data data = whisper_full_get_token_data(context_, s, t);
-                if (data.id >= firstSpecial)
-                    continue;
-                const QByteArray piece(whisper_full_get_token_text(context_, s, t));
-                if (piece.startsWith(' ') && !word.isEmpty())
-                    flush();
-                if (word.isEmpty())
-                    start = seconds(data.t0);
-                word += piece;
-                end = std::max(seconds(data.t1), start);
-            }
-            flush();
-        }
-        segments.push_back(std::move(segment));
-    }
-    return segments;
+    return recognizedSegments(context_, options.wordTimestamps);
 }
 } // namespace mivato

@@ -3,7 +3,7 @@
 #include "base/DecodingError.h"
 #include "base/JsonFields.h"
 #include "base/OffThread.h"
-#include "platform/files/Sha256.h"
+#include "platform/files/BackgroundSha256.h"
 #include "platform/net/HttpFileDownload.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "speech/models/ModelStoreError.h"
@@ -253,6 +253,7 @@ struct PartialFileDownload {
 
     QFile file {};
     BackgroundSha256 hash;
+    QByteArray digest; // lower-case hex, once the transfer is over
     std::int64_t onDisk = 0;
     bool opened = false;
     Refusal refusal = Refusal::none;
@@ -313,10 +314,9 @@ struct PartialFileDownload {
         return true;
     }
 };
-} // namespace
 
-QCoro::Task<void> ModelHubClient::download(QString repository, QString revision, ModelHubFile file, QString folder,
-    std::function<void(std::int64_t)> progress, std::stop_token cancel)
+// Refuses a file that may not be fetched, before anything is written.
+void requireDownloadable(const QString& revision, const ModelHubFile& file)
 {
     requireFetchable(revision);
     // A branch may be moved to other bytes at any time; only a check of the
@@ -324,15 +324,85 @@ QCoro::Task<void> ModelHubClient::download(QString repository, QString revision,
     if (isMainBranch(revision) && !file.sha256)
         throw ModelStoreError::interrupted(QStringLiteral("The model file has no pinned checksum for the branch \"")
             + revision + QStringLiteral("\": ") + file.path);
-    if (!isSafeRelativePath(file.path))
+    if (!ModelHubClient::isSafeRelativePath(file.path))
         throw unsafePath(file.path);
-    if (file.size < 0 || file.size > maxFileBytes)
+    if (file.size < 0 || file.size > ModelHubClient::maxFileBytes)
         throw ModelStoreError::interrupted(QStringLiteral("The model repository lists an impossible size for ")
             + file.path + QStringLiteral(": ") + QString::number(file.size));
+}
+
+// Where the file ends up inside `folder`; refuses a path that would leave it.
+QString targetPath(const QString& folder, const QString& path)
+{
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    const QString target = QDir::cleanPath(root + u'/' + file.path);
+    const QString target = QDir::cleanPath(root + u'/' + path);
     if (!target.startsWith(root + u'/'))
-        throw unsafePath(file.path);
+        throw unsafePath(path);
+    return target;
+}
+
+// The error of a transfer that did not bring the whole body.
+void throwIfIncomplete(
+    const HttpFileDownload::Result& result, const PartialFileDownload& transfer, const ModelHubFile& file)
+{
+    using Failure = HttpFileDownload::Result::Failure;
+    using Refusal = PartialFileDownload::Refusal;
+    if (result.failure == Failure::writeRefused) {
+        switch (transfer.refusal) {
+        case Refusal::announcedLength:
+        case Refusal::tooLong:
+            // Not the file the listing describes: nothing of it may be resumed.
+            QFile::remove(transfer.partialPath);
+            throw ModelStoreError::sizeMismatch(file.path, file.size, transfer.refusedLength);
+        case Refusal::status:
+            throw ModelStoreError::unexpectedStatusCode(int(result.status), file.path);
+        case Refusal::none:
+        case Refusal::writeFailed:
+            break;
+        }
+        throw ModelStoreError::interrupted(
+            QStringLiteral("Cannot write ") + transfer.partialPath + QStringLiteral(": ") + transfer.writeError);
+    }
+    if (result.failure == Failure::cancelled)
+        throw ModelStoreError::cancelled();
+    if (result.failure == Failure::unreachable)
+        throw ModelStoreError::networkBlocked(QString::fromStdString(result.error));
+    if (result.status != 0 && result.status != 200 && result.status != 206)
+        throw ModelStoreError::unexpectedStatusCode(int(result.status), file.path);
+    if (result.failure == Failure::transfer)
+        throw ModelStoreError::interrupted(QString::fromStdString(result.error));
+}
+
+// Checks the whole .partial file against the listing and gives it the final name.
+void putInPlace(const PartialFileDownload& transfer, const ModelHubFile& file, const QString& target)
+{
+    if (!transfer.opened) { // an empty body
+        QFile empty(transfer.partialPath);
+        if (!empty.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw ModelStoreError::interrupted(empty.errorString());
+    }
+    const std::int64_t actual = QFileInfo(transfer.partialPath).size();
+    if (actual != file.size) {
+        QFile::remove(transfer.partialPath);
+        throw ModelStoreError::sizeMismatch(file.path, file.size, actual);
+    }
+    if (file.sha256 && transfer.digest != *file.sha256) {
+        // Whatever an earlier attempt left under the final name is not the file either.
+        QFile::remove(transfer.partialPath);
+        QFile::remove(target);
+        throw ModelStoreError::checksumMismatch(file.path);
+    }
+    QFile::remove(target);
+    if (!QFile::rename(transfer.partialPath, target))
+        throw ModelStoreError::interrupted(QStringLiteral("Cannot move the downloaded file into place: ") + target);
+}
+} // namespace
+
+QCoro::Task<void> ModelHubClient::download(QString repository, QString revision, ModelHubFile file, QString folder,
+    std::function<void(std::int64_t)> progress, std::stop_token cancel)
+{
+    requireDownloadable(revision, file);
+    const QString target = targetPath(folder, file.path);
     QDir().mkpath(QFileInfo(target).absolutePath());
 
     auto transfer = std::make_shared<PartialFileDownload>();
@@ -355,55 +425,12 @@ QCoro::Task<void> ModelHubClient::download(QString repository, QString revision,
         };
         HttpFileDownload::Result r = HttpFileDownload::get(address, range, receive, cancel, stallSeconds);
         transfer->file.close(); // what arrived stays as the .partial file, to resume from
+        // Here, not on the caller's thread: the hash may still be catching up with the last chunks.
+        transfer->digest = transfer->hash.hexResult();
         return r;
     });
     const HttpFileDownload::Result result = co_await running;
-
-    using Failure = HttpFileDownload::Result::Failure;
-    using Refusal = PartialFileDownload::Refusal;
-    if (result.failure == Failure::writeRefused) {
-        switch (transfer->refusal) {
-        case Refusal::announcedLength:
-        case Refusal::tooLong:
-            // Not the file the listing describes: nothing of it may be resumed.
-            QFile::remove(transfer->partialPath);
-            throw ModelStoreError::sizeMismatch(file.path, file.size, transfer->refusedLength);
-        case Refusal::status:
-            throw ModelStoreError::unexpectedStatusCode(int(result.status), file.path);
-        case Refusal::none:
-        case Refusal::writeFailed:
-            break;
-        }
-        throw ModelStoreError::interrupted(
-            QStringLiteral("Cannot write ") + transfer->partialPath + QStringLiteral(": ") + transfer->writeError);
-    }
-    if (result.failure == Failure::cancelled)
-        throw ModelStoreError::cancelled();
-    if (result.failure == Failure::unreachable)
-        throw ModelStoreError::networkBlocked(QString::fromStdString(result.error));
-    if (result.status != 0 && result.status != 200 && result.status != 206)
-        throw ModelStoreError::unexpectedStatusCode(int(result.status), file.path);
-    if (result.failure == Failure::transfer)
-        throw ModelStoreError::interrupted(QString::fromStdString(result.error));
-    if (!transfer->opened) { // an empty body
-        QFile empty(transfer->partialPath);
-        if (!empty.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw ModelStoreError::interrupted(empty.errorString());
-    }
-
-    const std::int64_t actual = QFileInfo(transfer->partialPath).size();
-    if (actual != file.size) {
-        QFile::remove(transfer->partialPath);
-        throw ModelStoreError::sizeMismatch(file.path, file.size, actual);
-    }
-    if (file.sha256 && transfer->hash.hexResult() != *file.sha256) {
-        // Whatever an earlier attempt left under the final name is not the file either.
-        QFile::remove(transfer->partialPath);
-        QFile::remove(target);
-        throw ModelStoreError::checksumMismatch(file.path);
-    }
-    QFile::remove(target);
-    if (!QFile::rename(transfer->partialPath, target))
-        throw ModelStoreError::interrupted(QStringLiteral("Cannot move the downloaded file into place: ") + target);
+    throwIfIncomplete(result, *transfer, file);
+    putInPlace(*transfer, file, target);
 }
 } // namespace mivato

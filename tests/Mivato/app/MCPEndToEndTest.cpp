@@ -230,57 +230,129 @@ struct ListCall {
     int totalCount = 0;
     std::string refusal;
 };
-} // namespace
 
-TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridge)
-{
-    if (qEnvironmentVariableIsEmpty("MIVATO_TEST_ENV"))
-        GTEST_SKIP() << "runs inside scripts/test-env.sh";
-    ASSERT_TRUE(QFileInfo::exists(bridgePath)) << "build mivato-mcp first";
-    if (!onOwnBus("offscreen"))
-        return;
-    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+using JournalLine = std::pair<std::string, Outcome>;
+
+// Runs the test again on a session bus of its own before the fixture below
+// makes anything, so none of it is made on the shared bus.
+struct RunOnOwnBus {
+    RunOnOwnBus()
+        : ranElsewhere(
+            !qEnvironmentVariableIsEmpty("MIVATO_TEST_ENV") && QFileInfo::exists(bridgePath) && !onOwnBus("offscreen"))
+    {
+    }
+    const bool ranElsewhere;
+};
+
+// The running application over the user's data, made through the real stores
+// before it starts, with its MCP service switched on. Each test drives one
+// group of tools through a client script stage of its own.
+class MCPEndToEndTools : public testing::Test, protected RunOnOwnBus {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("MIVATO_TEST_ENV"))
+            GTEST_SKIP() << "runs inside scripts/test-env.sh";
+        ASSERT_TRUE(QFileInfo::exists(bridgePath)) << "build mivato-mcp first";
+        if (ranElsewhere)
+            return;
+        ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+        ASSERT_TRUE(notifications.publish());
+        makeUserData();
+        ASSERT_NO_FATAL_FAILURE(makeModels());
+        writeWav(speech, speechLikeSignal(3.0));
+        ASSERT_TRUE(writeSilentFlac(longAudio, 3600));
+
+        desktop.emplace();
+        AppEnvironment::Options options;
+        options.hotkeySource = [] { return std::make_unique<OpeningHotkeySource>(); };
+        options.modelHub = { hub.url(), 5000 };
+        options.modelCatalogue = catalogue;
+        options.mcpHelperPath = bridgePath;
+        environment.reset(new AppEnvironment(state, nullptr, nullptr, {}, nullptr, std::nullopt, preferences, options));
+        ASSERT_TRUE(environment->transcriptionQueue());
+        actions.emplace(environment->mcpViewActions());
+        ASSERT_FALSE(QFileInfo::exists(socketPath));
+        actions->setMCPEnabled(true);
+        ASSERT_TRUE(QFileInfo::exists(socketPath)) << actions->lastSocketStartError().value_or("").toStdString();
+    }
+
+    // The client's last step; the bridge ends with it.
+    void close(ClientScript& client)
+    {
+        client.step("closed");
+        client.answer();
+        EXPECT_TRUE(client.finished(10'000));
+    }
+
+    // The journal follows the calls in completion order.
+    void expectJournal(const std::vector<JournalLine>& expected)
+    {
+        std::vector<JournalLine> recorded;
+        for (const auto& entry : actions->journalEntries()) {
+            recorded.emplace_back(entry.tool, entry.outcome);
+            EXPECT_EQ(entry.clientName, "e2e-client");
+        }
+        EXPECT_EQ(recorded, expected);
+    }
+
     // The notices the application posts land here.
     FakeNotificationServer notifications;
-    ASSERT_TRUE(notifications.publish());
     TempHome home;
     LogCapture logs;
-
-    // The user's data, made through the real stores before the application starts.
     const QString vocabularyFile = VocabularyStore().fileURL();
-    VocabularyStore(vocabularyFile).save({ rule("teh", "the"), rule("brb", "be right back"), rule("Mivato", "") });
-
-    const auto local = [](int day, int hour) { return QDateTime(QDate(2026, 3, day), QTime(hour, 0)); };
-    std::vector<TranscriptRecord> dictations { dictation(local(1, 9), "first of march"),
-        dictation(local(2, 12), "second of march"), dictation(local(3, 8), "third, morning"),
-        dictation(local(3, 18), "third, evening"), dictation(local(4, 10), "fourth of march") };
-    {
-        TranscriptHistory history;
-        for (const TranscriptRecord& record : dictations)
-            history.append(record);
-    }
+    std::vector<TranscriptRecord> dictations;
     FileTranscriptRecord fileTranscript;
-    fileTranscript.date = local(5, 9);
-    fileTranscript.source = FileTranscriptSource::file(home.path() + "/talk.m4a");
-    fileTranscript.duration = 61;
-    fileTranscript.language = "en";
-    fileTranscript.text = "A talk about the weather.";
-    fileTranscript.segments = { { "A talk about the weather.", 0, 2.5 } };
     FileTranscriptRecord linkTranscript;
-    linkTranscript.date = local(6, 9);
-    linkTranscript.source = FileTranscriptSource::link("https://youtu.be/abc");
-    linkTranscript.duration = 30;
-    linkTranscript.text = "A video about trains.";
-    FileTranscriptStore().append(fileTranscript);
-    FileTranscriptStore().append(linkTranscript);
     CallRecording call;
-    call.startedAt = local(5, 15);
-    call.duration = 12.5;
-    call.state = CallRecordingState::ready();
-    call.language = "en";
-    call.lines = { { RecordingTrack::microphone, "Hi, it's me.", 0.5, 1.5 },
-        { RecordingTrack::system, "Hello there!", 2, 3.25 } };
+    const ModelDescriptor& activeModel = catalogueModel("parakeet-tdt-ctc-110m");
+    const ModelStorage storage;
+    JsonFilePreferenceStore preferenceStore;
+    AppPreferences preferences { preferenceStore };
+    FakeModelHub hub;
+    QList<ModelDescriptor> catalogue = ModelDescriptor::catalogue();
+    ModelDescriptor hubModel;
+    ModelDescriptor slowModel;
+    const QString speech = home.path() + "/speech.wav";
+    const QString longAudio = home.path() + "/silence.flac";
+    const QString socketPath = home.dataFolder() + "/mcp.sock";
+    std::optional<TestHostOff> desktop;
+    AppState state;
+    std::unique_ptr<AppEnvironment> environment;
+    std::optional<MCPViewActions> actions;
+
+private:
+    void makeUserData()
     {
+        VocabularyStore(vocabularyFile).save({ rule("teh", "the"), rule("brb", "be right back"), rule("Mivato", "") });
+
+        const auto local = [](int day, int hour) { return QDateTime(QDate(2026, 3, day), QTime(hour, 0)); };
+        dictations = { dictation(local(1, 9), "first of march"), dictation(local(2, 12), "second of march"),
+            dictation(local(3, 8), "third, morning"), dictation(local(3, 18), "third, evening"),
+            dictation(local(4, 10), "fourth of march") };
+        {
+            TranscriptHistory history;
+            for (const TranscriptRecord& record : dictations)
+                history.append(record);
+        }
+        fileTranscript.date = local(5, 9);
+        fileTranscript.source = FileTranscriptSource::file(home.path() + "/talk.m4a");
+        fileTranscript.duration = 61;
+        fileTranscript.language = "en";
+        fileTranscript.text = "A talk about the weather.";
+        fileTranscript.segments = { { "A talk about the weather.", 0, 2.5 } };
+        linkTranscript.date = local(6, 9);
+        linkTranscript.source = FileTranscriptSource::link("https://youtu.be/abc");
+        linkTranscript.duration = 30;
+        linkTranscript.text = "A video about trains.";
+        FileTranscriptStore().append(fileTranscript);
+        FileTranscriptStore().append(linkTranscript);
+        call.startedAt = local(5, 15);
+        call.duration = 12.5;
+        call.state = CallRecordingState::ready();
+        call.language = "en";
+        call.lines = { { RecordingTrack::microphone, "Hi, it's me.", 0.5, 1.5 },
+            { RecordingTrack::system, "Hello there!", 2, 3.25 } };
         RecordingStore recordings;
         recordings.makeDirectory(call.id);
         for (const RecordingTrack track : allRecordingTracks)
@@ -288,66 +360,42 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
         recordings.save(call);
     }
 
-    // One tiny generated model installed and active: it hears "hello" in anything.
-    const ModelDescriptor& activeModel = catalogueModel("parakeet-tdt-ctc-110m");
-    const ModelStorage storage;
-    ASSERT_TRUE(runModelGenerator(
-        "make_nemo_ctc.py", { storage.modelFolder(activeModel.directoryName), "--variant", "emit", "--suffix=" }));
-    JsonFilePreferenceStore preferenceStore;
-    AppPreferences preferences(preferenceStore);
-    preferences.setActiveModelIdentifier(activeModel.identifier);
+    void makeModels()
+    {
+        // One tiny generated model installed and active: it hears "hello" in anything.
+        ASSERT_TRUE(runModelGenerator(
+            "make_nemo_ctc.py", { storage.modelFolder(activeModel.directoryName), "--variant", "emit", "--suffix=" }));
+        preferences.setActiveModelIdentifier(activeModel.identifier);
 
-    // Two more catalogue models, served by the local hub with tiny files under
-    // their real names and pinned to them: SenseVoice from the main branch, as
-    // it has no commit on record, and the Whisper model at its commit, its one
-    // file arriving so slowly that its installation can be abandoned midway.
-    FakeModelHub hub;
-    QList<ModelDescriptor> catalogue = ModelDescriptor::catalogue();
-    const auto publish = [&](const char* identifier, const QString& revision, char fill) {
-        const auto found = std::find_if(catalogue.begin(), catalogue.end(),
-            [&](const ModelDescriptor& model) { return model.identifier == QLatin1String(identifier); });
-        if (found == catalogue.end()) {
-            ADD_FAILURE() << "no model " << identifier;
-            return catalogue.front();
-        }
-        *found = hub.publish(*found, revision, [fill](const QString&) { return QByteArray(4096, fill); });
-        return *found;
-    };
-    const ModelDescriptor hubModel = publish("sensevoice-small-int8", "main", 'm');
-    const ModelDescriptor slowModel
-        = publish("whisper-small-216mb", catalogueModel("whisper-small-216mb").repoRevision, 'w');
-    FakeModelHub::Switches throttle;
-    for (const QString& component : slowModel.componentPaths())
-        throttle.throttled.insert(component);
-    hub.configure(throttle);
+        // Two more catalogue models, served by the local hub with tiny files under
+        // their real names and pinned to them: SenseVoice from the main branch, as
+        // it has no commit on record, and the Whisper model at its commit, its one
+        // file arriving so slowly that its installation can be abandoned midway.
+        const auto publish = [&](const char* identifier, const QString& revision, char fill) {
+            const auto found = std::find_if(catalogue.begin(), catalogue.end(),
+                [&](const ModelDescriptor& model) { return model.identifier == QLatin1String(identifier); });
+            if (found == catalogue.end()) {
+                ADD_FAILURE() << "no model " << identifier;
+                return catalogue.front();
+            }
+            *found = hub.publish(*found, revision, [fill](const QString&) { return QByteArray(4096, fill); });
+            return *found;
+        };
+        hubModel = publish("sensevoice-small-int8", "main", 'm');
+        slowModel = publish("whisper-small-216mb", catalogueModel("whisper-small-216mb").repoRevision, 'w');
+        FakeModelHub::Switches throttle;
+        for (const QString& component : slowModel.componentPaths())
+            throttle.throttled.insert(component);
+        hub.configure(throttle);
+    }
+};
+} // namespace
 
-    const QString speech = home.path() + "/speech.wav";
-    writeWav(speech, speechLikeSignal(3.0));
-    const QString longAudio = home.path() + "/silence.flac";
-    ASSERT_TRUE(writeSilentFlac(longAudio, 3600));
-
-    const TestHostOff desktop;
-    AppState state;
-    AppEnvironment::Options options;
-    options.hotkeySource = [] { return std::make_unique<OpeningHotkeySource>(); };
-    options.modelHub = { hub.url(), 5000 };
-    options.modelCatalogue = catalogue;
-    options.mcpHelperPath = bridgePath;
-    AppEnvironment environment(state, nullptr, nullptr, {}, nullptr, std::nullopt, preferences, options);
-    ASSERT_TRUE(environment.transcriptionQueue());
-    const MCPViewActions actions = environment.mcpViewActions();
-    const QString socketPath = home.dataFolder() + "/mcp.sock";
-    ASSERT_FALSE(QFileInfo::exists(socketPath));
-    actions.setMCPEnabled(true);
-    ASSERT_TRUE(QFileInfo::exists(socketPath)) << actions.lastSocketStartError().value_or("").toStdString();
-
-    ClientScript client("reach");
-    const json tools = client.step("tools");
-    ASSERT_EQ(tools["tools"].size(), 12u) << tools;
-    EXPECT_EQ(tools["tools"][1], "transcribe_url");
-    const pid_t bridgePid = tools["bridgePid"].get<pid_t>();
-    client.answer();
-
+TEST_F(MCPEndToEndTools, theVocabularyToolsListAddAndRemoveRulesOnceTheUserConfirms)
+{
+    if (ranElsewhere)
+        return;
+    ClientScript client("vocabulary");
     const json listed = client.step("vocabulary_list")["result"];
     EXPECT_FALSE(listed.value("isError", false)) << listed;
     EXPECT_EQ(listed["structuredContent"]["entries"].size(), 3u) << listed;
@@ -362,9 +410,43 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
             { "teh", "THE" }, { "brb", "be right back" }, { "Mivato", "" }, { "gonna", "going to" } }));
     EXPECT_THAT(firstText(added), HasSubstr("Every rule needs"));
     // The running dictation's rules follow the store.
-    EXPECT_EQ(environment.vocabularyPostProcessor()->process("gonna"), "going to");
+    EXPECT_EQ(environment->vocabularyPostProcessor()->process("gonna"), "going to");
     client.answer();
 
+    const json askedOnce = client.step("vocabulary_remove_denied")["result"];
+    EXPECT_TRUE(askedOnce.value("isError", false)) << askedOnce;
+    auto pending = onlyPending(*actions);
+    ASSERT_TRUE(pending);
+    actions->denyConfirmation(pending->id);
+    client.answer();
+    const json denied = client.step("vocabulary_remove_denied_again")["result"];
+    EXPECT_TRUE(denied.value("isError", false)) << denied;
+    EXPECT_THAT(firstText(denied), HasSubstr("denied"));
+    EXPECT_TRUE(rulesOnDisk(vocabularyFile).contains("gonna"));
+    client.answer();
+
+    client.step("vocabulary_remove");
+    pending = onlyPending(*actions);
+    ASSERT_TRUE(pending);
+    actions->confirmConfirmation(pending->id);
+    client.answer();
+    const json wordsRemoved = client.step("vocabulary_remove_again")["result"];
+    EXPECT_EQ(wordsRemoved["structuredContent"]["removed"], json::parse(R"(["teh","brb"])")) << wordsRemoved;
+    EXPECT_EQ(rulesOnDisk(vocabularyFile),
+        (std::map<std::string, std::string> { { "Mivato", "" }, { "gonna", "going to" } }));
+    client.answer();
+    close(client);
+
+    expectJournal({ { "vocabulary_list", Outcome::succeeded }, { "vocabulary_add", Outcome::failed },
+        { "vocabulary_remove", Outcome::awaitingConfirmation }, { "vocabulary_remove", Outcome::failed },
+        { "vocabulary_remove", Outcome::awaitingConfirmation }, { "vocabulary_remove", Outcome::succeeded } });
+}
+
+TEST_F(MCPEndToEndTools, theModelToolsListInstallAbandonAndRemoveModels)
+{
+    if (ranElsewhere)
+        return;
+    ClientScript client("models");
     const json models = client.step("models_list")["result"];
     EXPECT_FALSE(models.value("isError", false)) << models;
     std::vector<std::string> installed;
@@ -393,7 +475,7 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     const json aborted = client.step("model_install_aborted");
     EXPECT_TRUE(aborted["result"].contains("thrown")) << aborted;
     EXPECT_TRUE(spinUntil([] { return ModelNetworkGate::runningDownloads() == 0; }, 10s));
-    const auto installedNow = environment.modelStore()->installedModels();
+    const auto installedNow = environment->modelStore()->installedModels();
     EXPECT_EQ(installedNow.size(), 2);
     EXPECT_FALSE(std::any_of(installedNow.begin(), installedNow.end(),
         [&](const ModelDescriptor& model) { return model.identifier == slowModel.identifier; }));
@@ -402,40 +484,28 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     // Removal waits for the user; the test answers as the MCP screen would.
     const json removal = client.step("model_remove")["result"];
     EXPECT_TRUE(removal.value("isError", false)) << removal;
-    auto pending = onlyPending(actions);
+    const auto pending = onlyPending(*actions);
     ASSERT_TRUE(pending);
     EXPECT_THAT(firstText(removal), HasSubstr(pending->id.uuidString()));
     EXPECT_TRUE(QFileInfo::exists(modelFolder));
-    actions.confirmConfirmation(pending->id);
+    actions->confirmConfirmation(pending->id);
     client.answer({ { "identifier", hubModel.identifier.toStdString() } });
     const json removed = client.step("model_remove_again")["result"];
     EXPECT_EQ(removed["structuredContent"], json::parse(R"({"removed":true})")) << removed;
     EXPECT_FALSE(QFileInfo::exists(modelFolder));
     client.answer();
+    close(client);
 
-    const json askedOnce = client.step("vocabulary_remove_denied")["result"];
-    EXPECT_TRUE(askedOnce.value("isError", false)) << askedOnce;
-    pending = onlyPending(actions);
-    ASSERT_TRUE(pending);
-    actions.denyConfirmation(pending->id);
-    client.answer();
-    const json denied = client.step("vocabulary_remove_denied_again")["result"];
-    EXPECT_TRUE(denied.value("isError", false)) << denied;
-    EXPECT_THAT(firstText(denied), HasSubstr("denied"));
-    EXPECT_TRUE(rulesOnDisk(vocabularyFile).contains("gonna"));
-    client.answer();
+    expectJournal({ { "models_list", Outcome::succeeded }, { "model_install", Outcome::succeeded },
+        { "model_install", Outcome::failed }, { "model_remove", Outcome::awaitingConfirmation },
+        { "model_remove", Outcome::succeeded } });
+}
 
-    client.step("vocabulary_remove");
-    pending = onlyPending(actions);
-    ASSERT_TRUE(pending);
-    actions.confirmConfirmation(pending->id);
-    client.answer();
-    const json wordsRemoved = client.step("vocabulary_remove_again")["result"];
-    EXPECT_EQ(wordsRemoved["structuredContent"]["removed"], json::parse(R"(["teh","brb"])")) << wordsRemoved;
-    EXPECT_EQ(rulesOnDisk(vocabularyFile),
-        (std::map<std::string, std::string> { { "Mivato", "" }, { "gonna", "going to" } }));
-    client.answer();
-
+TEST_F(MCPEndToEndTools, theHistoryAndListingToolsAnswerOnceTheUserOpensTheHistory)
+{
+    if (ranElsewhere)
+        return;
+    ClientScript client("history");
     // The history is closed until the person at the computer opens it.
     const json closed = client.step("history_refused")["result"];
     EXPECT_TRUE(closed.value("isError", false)) << closed;
@@ -499,9 +569,23 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     EXPECT_EQ(recording["lines"][1]["track"], "system");
     EXPECT_EQ(recording["lines"][1]["text"], "Hello there!");
     // The refused transcriptions never reached the queue.
-    EXPECT_TRUE(environment.transcriptionQueue()->jobs().isEmpty());
-    client.answer({ { "speech", speech.toStdString() } });
+    EXPECT_TRUE(environment->transcriptionQueue()->jobs().isEmpty());
+    client.answer();
+    close(client);
 
+    std::vector<JournalLine> expected { { "history_list", Outcome::denied } };
+    for (const ListCall& listed : calls)
+        expected.emplace_back(listed.name, listed.refusal.empty() ? Outcome::succeeded : Outcome::failed);
+    expectJournal(expected);
+}
+
+TEST_F(MCPEndToEndTools, aFileIsTranscribedWithProgressAndAnAbandonedOneIsCancelled)
+{
+    if (ranElsewhere)
+        return;
+    ClientScript client("transcription");
+    client.step("ready_to_transcribe");
+    client.answer({ { "speech", speech.toStdString() } });
     const json transcribed = client.step("transcribe_file", 180'000);
     const json& transcript = transcribed["result"];
     ASSERT_FALSE(transcript.value("isError", true)) << transcribed;
@@ -515,40 +599,58 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
 
     // The hour of silence, given up after its first progress.
     bool longJobCancelled = false;
-    QObject::connect(environment.transcriptionQueue(), &TranscriptionQueue::jobsChanged, [&] {
-        for (const TranscriptionJob& job : environment.transcriptionQueue()->jobs())
+    QObject::connect(environment->transcriptionQueue(), &TranscriptionQueue::jobsChanged, [&] {
+        for (const TranscriptionJob& job : environment->transcriptionQueue()->jobs())
             if (job.source.displayLocation().text.endsWith("silence.flac")
                 && job.state.kind() == JobState::Kind::cancelled)
                 longJobCancelled = true;
     });
-    const std::size_t journalBeforeAbort = actions.journalEntries().size();
+    const std::size_t journalBeforeAbort = actions->journalEntries().size();
     client.answer({ { "longAudio", longAudio.toStdString() } });
     const json stopped = client.step("transcribe_aborted");
     EXPECT_TRUE(stopped["result"].contains("thrown")) << stopped;
     EXPECT_FALSE(stopped["progress"].empty()) << stopped;
     EXPECT_TRUE(stopped["cancelSent"].get<bool>()) << stopped;
     EXPECT_TRUE(spinUntil([&] { return longJobCancelled; }, 30s));
-    EXPECT_TRUE(spinUntil([&] { return actions.journalEntries().size() == journalBeforeAbort + 1; }, 10s));
-    EXPECT_TRUE(spinUntil([&] { return !environment.transcriptionQueue()->isBusy(); }, 10s));
+    EXPECT_TRUE(spinUntil([&] { return actions->journalEntries().size() == journalBeforeAbort + 1; }, 10s));
+    EXPECT_TRUE(spinUntil([&] { return !environment->transcriptionQueue()->isBusy(); }, 10s));
+    client.answer();
+    // Whatever the bridge sent for the given-up call arrived by now.
+    const json answers = client.step("answers_to_stopped");
+    EXPECT_EQ(answers["answersToStopped"], 0) << answers;
+    client.answer();
+    close(client);
+
+    expectJournal({ { "transcribe_file", Outcome::succeeded }, { "transcribe_file", Outcome::failed } });
+}
+
+TEST_F(MCPEndToEndTools, theServiceListsItsToolsHonoursTheSwitchTurnsStrangersAwayAndOutlivesItsClients)
+{
+    if (ranElsewhere)
+        return;
+    ClientScript client("service");
+    const json tools = client.step("tools");
+    ASSERT_EQ(tools["tools"].size(), 12u) << tools;
+    EXPECT_EQ(tools["tools"][1], "transcribe_url");
+    const pid_t bridgePid = tools["bridgePid"].get<pid_t>();
 
     // The switch written off while the server still listens.
     preferences.setMCPEnabled(false);
     ASSERT_TRUE(QFileInfo::exists(socketPath));
     client.answer();
     const json off = client.step("switched_off");
-    EXPECT_EQ(off["answersToStopped"], 0) << off;
     EXPECT_TRUE(off["result"].value("isError", false)) << off;
     EXPECT_THAT(firstText(off["result"]), HasSubstr("MCP is turned off"));
     preferences.setMCPEnabled(true);
 
-    const std::size_t journalBeforeStranger = actions.journalEntries().size();
+    const std::size_t journalBeforeStranger = actions->journalEntries().size();
     client.answer({ { "socketPath", socketPath.toStdString() } });
     const json foreign = client.step("foreign_peer");
     EXPECT_EQ(foreign["foreign"], json::parse(R"({"closed":true,"received":0})")) << foreign;
     EXPECT_TRUE(spinUntil([&] { return !logs.messages("mcp-socket").isEmpty(); }, 10s));
     EXPECT_THAT(logs.messages("mcp-socket").join("\n").toStdString(),
         HasSubstr("rejected mcp socket peer: executableRejected("));
-    EXPECT_EQ(actions.journalEntries().size(), journalBeforeStranger);
+    EXPECT_EQ(actions->journalEntries().size(), journalBeforeStranger);
     client.answer();
 
     // Closing the client ends the bridge.
@@ -556,32 +658,13 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     EXPECT_TRUE(processGone(bridgePid));
     client.answer();
     EXPECT_TRUE(client.finished(10'000));
-
-    // The journal follows the calls in completion order.
-    std::vector<std::pair<std::string, Outcome>> recorded;
-    for (const auto& entry : actions.journalEntries()) {
-        recorded.emplace_back(entry.tool, entry.outcome);
-        EXPECT_EQ(entry.clientName, "e2e-client");
-    }
-    std::vector<std::pair<std::string, Outcome>> expected { { "vocabulary_list", Outcome::succeeded },
-        { "vocabulary_add", Outcome::failed }, { "models_list", Outcome::succeeded },
-        { "model_install", Outcome::succeeded }, { "model_install", Outcome::failed },
-        { "model_remove", Outcome::awaitingConfirmation }, { "model_remove", Outcome::succeeded },
-        { "vocabulary_remove", Outcome::awaitingConfirmation }, { "vocabulary_remove", Outcome::failed },
-        { "vocabulary_remove", Outcome::awaitingConfirmation }, { "vocabulary_remove", Outcome::succeeded },
-        { "history_list", Outcome::denied } };
-    for (const ListCall& listed : calls)
-        expected.emplace_back(listed.name, listed.refusal.empty() ? Outcome::succeeded : Outcome::failed);
-    expected.insert(expected.end(),
-        { { "transcribe_file", Outcome::succeeded }, { "transcribe_file", Outcome::failed },
-            { "vocabulary_list", Outcome::denied } });
-    EXPECT_EQ(recorded, expected);
+    expectJournal({ { "vocabulary_list", Outcome::denied } });
 
     // The application keeps serving: a new client reaches it through a new bridge.
     ClientScript again("short");
     const json answered = again.step("first")["result"];
     EXPECT_FALSE(answered.value("isError", false)) << answered;
-    EXPECT_EQ(answered["structuredContent"]["entries"].size(), 2u) << answered;
+    EXPECT_EQ(answered["structuredContent"]["entries"].size(), 3u) << answered;
     again.answer();
     again.step("second");
     again.answer();
@@ -590,7 +673,7 @@ TEST(MCPEndToEnd, anSDKClientUsesEveryToolOfTheRunningApplicationThroughTheBridg
     EXPECT_TRUE(again.finished(10'000));
 
     // Switching off through the action takes the socket away.
-    actions.setMCPEnabled(false);
+    actions->setMCPEnabled(false);
     EXPECT_FALSE(QFileInfo::exists(socketPath));
 }
 

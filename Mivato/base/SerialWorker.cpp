@@ -1,12 +1,12 @@
-#include "platform/audio/SerialQueue.h"
+#include "base/SerialWorker.h"
 
 namespace mivato {
-SerialQueue::SerialQueue()
+SerialWorker::SerialWorker()
     : thread_([this] { run(); })
 {
 }
 
-SerialQueue::~SerialQueue()
+SerialWorker::~SerialWorker()
 {
     {
         std::lock_guard lock(lock_);
@@ -16,7 +16,7 @@ SerialQueue::~SerialQueue()
     thread_.join();
 }
 
-void SerialQueue::post(std::function<void()> job)
+void SerialWorker::post(std::function<void()> job)
 {
     {
         std::lock_guard lock(lock_);
@@ -27,7 +27,7 @@ void SerialQueue::post(std::function<void()> job)
     changed_.notify_one();
 }
 
-void SerialQueue::runAndWait(const std::function<void()>& job)
+void SerialWorker::runAndWait(const std::function<void()>& job)
 {
     if (isCurrent()) {
         job();
@@ -52,7 +52,7 @@ void SerialQueue::runAndWait(const std::function<void()>& job)
     doneChanged.wait(lock, [&] { return done; });
 }
 
-void SerialQueue::run()
+void SerialWorker::run()
 {
     for (;;) {
         std::function<void()> job;

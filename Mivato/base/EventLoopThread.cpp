@@ -1,4 +1,4 @@
-#include "platform/files/EventLoopThread.h"
+#include "base/EventLoopThread.h"
 
 #include <QThread>
 
