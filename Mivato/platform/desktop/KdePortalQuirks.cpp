@@ -1,0 +1,80 @@
+#include "platform/desktop/KdePortalQuirks.h"
+
+#include <QDBusObjectPath>
+#include <QDeadlineTimer>
+
+namespace mivato {
+namespace {
+const QString shortcutService = QStringLiteral("org.kde.kglobalaccel");
+const QString backendService = QStringLiteral("org.freedesktop.impl.portal.desktop.kde");
+
+QDBusMessage componentQuery(const QString& component)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(shortcutService, QStringLiteral("/kglobalaccel"),
+        QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("getComponent"));
+    get << component;
+    return get;
+}
+} // namespace
+
+QCoro::Task<bool> KdePortalQuirks::isShortcutComponentMissing(QString component)
+{
+    auto asking = call(componentQuery(component), 2000);
+    const QDBusMessage reply = co_await asking;
+    co_return reply.type() == QDBusMessage::ErrorMessage&& reply.errorName()
+        == QLatin1String("org.kde.kglobalaccel.NoSuchComponent");
+}
+
+QCoro::Task<> KdePortalQuirks::forgetShortcutsOtherThan(QString component, QStringList ids)
+{
+    auto finding = call(componentQuery(component), 2000);
+    const QDBusMessage found = co_await finding;
+    if (found.type() != QDBusMessage::ReplyMessage || found.arguments().isEmpty())
+        co_return;
+    auto listing
+        = call(QDBusMessage::createMethodCall(shortcutService, found.arguments().at(0).value<QDBusObjectPath>().path(),
+                   QStringLiteral("org.kde.kglobalaccel.Component"), QStringLiteral("shortcutNames")),
+            2000);
+    const QDBusMessage listed = co_await listing;
+    if (listed.type() != QDBusMessage::ReplyMessage || listed.arguments().isEmpty())
+        co_return;
+    for (const QString& name : listed.arguments().at(0).toStringList()) {
+        if (ids.contains(name))
+            continue;
+        QDBusMessage forget = QDBusMessage::createMethodCall(shortcutService, QStringLiteral("/kglobalaccel"),
+            QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("unregister"));
+        forget << component << name;
+        auto forgetting = call(forget, 2000);
+        co_await forgetting;
+    }
+}
+
+QCoro::Task<bool> KdePortalQuirks::backendHolds(QString handle)
+{
+    QDBusMessage probe = QDBusMessage::createMethodCall(
+        backendService, handle, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+    probe << QStringLiteral("org.freedesktop.impl.portal.Session");
+    auto probing = call(probe, 500);
+    const QDBusMessage reply = co_await probing;
+    co_return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QCoro::Task<> KdePortalQuirks::releaseSession(QString handle)
+{
+    auto holding = backendHolds(handle);
+    if (!co_await holding)
+        co_return;
+    auto closing = call(QDBusMessage::createMethodCall(backendService, handle,
+                            QStringLiteral("org.freedesktop.impl.portal.Session"), QStringLiteral("Close")),
+        2000);
+    co_await closing;
+    const QDeadlineTimer deadline(1000);
+    while (!deadline.hasExpired()) {
+        auto stillHolding = backendHolds(handle);
+        if (!co_await stillHolding)
+            co_return;
+        auto pausing = pause(std::chrono::milliseconds(10));
+        co_await pausing;
+    }
+}
+} // namespace mivato

@@ -1,0 +1,59 @@
+#include "platform/desktop/RemoteDesktopPortal.h"
+
+#include "base/Log.h"
+
+#include <QDBusObjectPath>
+
+namespace mivato {
+const QString RemoteDesktopPortal::name = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+
+RemoteDesktopPortal::RemoteDesktopPortal()
+    : DesktopPortal(name)
+{
+}
+
+QCoro::Task<RemoteDesktopPortal::KeyboardSession> RemoteDesktopPortal::startKeyboardSession(QString token)
+{
+    KeyboardSession session;
+    auto creating = request(QStringLiteral("CreateSession"), {}, { { QStringLiteral("session_handle_token"), token } });
+    const Response created = co_await creating;
+    if (created.isAbandoned)
+        co_return session;
+    if (!created.isGranted()) {
+        qCCritical(log::delivery).noquote()
+            << QStringLiteral("the desktop refused a keyboard session — pasting cannot press Ctrl+V");
+        co_return session;
+    }
+    session.handle = sessionHandle(created.results);
+    const QVariant handle = QVariant::fromValue(QDBusObjectPath(session.handle));
+    // Keyboard only.
+    auto selecting = request(QStringLiteral("SelectDevices"), { handle }, { { QStringLiteral("types"), uint(1) } });
+    const Response selected = co_await selecting;
+    if (selected.isAbandoned)
+        co_return session;
+    if (!selected.isGranted()) {
+        qCCritical(log::delivery).noquote()
+            << QStringLiteral("the desktop refused the keyboard — pasting cannot press Ctrl+V");
+        co_return session;
+    }
+    auto starting = request(QStringLiteral("Start"), { handle, QString() }, {});
+    const Response started = co_await starting;
+    if (started.isAbandoned)
+        co_return session;
+    session.isStarted = started.isGranted();
+    if (session.isStarted)
+        qCInfo(log::delivery).noquote() << QStringLiteral("desktop keyboard session started");
+    else
+        qCCritical(log::delivery).noquote()
+            << QStringLiteral("the desktop did not allow sending keys — pasting cannot press Ctrl+V");
+    co_return session;
+}
+
+QCoro::Task<bool> RemoteDesktopPortal::notifyKey(QString session, std::uint32_t evdevCode, bool pressed)
+{
+    auto notifying = callMethod(QStringLiteral("NotifyKeyboardKeycode"),
+        { QVariant::fromValue(QDBusObjectPath(session)), QVariantMap(), int(evdevCode), uint(pressed ? 1 : 0) }, 1000);
+    const QDBusMessage reply = co_await notifying;
+    co_return reply.type() == QDBusMessage::ReplyMessage;
+}
+} // namespace mivato
