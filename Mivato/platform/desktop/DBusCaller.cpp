@@ -3,7 +3,6 @@
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QTimer>
 #include <qcoro/qcorosignal.h>
 
 namespace mivato {
@@ -18,15 +17,5 @@ QCoro::Task<QDBusMessage> DBusCaller::call(QDBusMessage message, int timeoutMs)
     const QDBusMessage reply = watcher->reply();
     watcher->deleteLater();
     co_return reply;
-}
-
-QCoro::Task<> DBusCaller::pause(std::chrono::milliseconds duration)
-{
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->start(duration);
-    auto firing = qCoro(timer, &QTimer::timeout);
-    co_await firing;
-    timer->deleteLater();
 }
 } // namespace mivato

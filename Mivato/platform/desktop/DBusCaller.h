@@ -1,19 +1,18 @@
 #pragma once
-// Awaits session-bus calls and pauses on behalf of an object that lives
+// Awaits session-bus calls on behalf of an object that lives
 // while they run, so no reply is ever waited for on the GUI thread.
 //
 //     DBusCaller caller;
 //     auto asking = caller.call(message, 2000);
 //     const QDBusMessage reply = co_await asking;     // an error message when refused or late
 //
-// A caller destroyed while a call or pause is out never resumes the coroutine
+// A caller destroyed while a call is out never resumes the coroutine
 // that awaits it: the coroutines of an owner that is gone do not run on into
 // its freed members.
 //
 // Thread rule: GUI thread only.
 #include <QDBusMessage>
 #include <QObject>
-#include <chrono>
 #include <qcoro/qcorotask.h>
 
 namespace mivato {
@@ -24,6 +23,5 @@ public:
 
     // -1: the bus's own limit.
     QCoro::Task<QDBusMessage> call(QDBusMessage message, int timeoutMs = -1);
-    QCoro::Task<> pause(std::chrono::milliseconds duration);
 };
 } // namespace mivato

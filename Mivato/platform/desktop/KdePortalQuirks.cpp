@@ -1,5 +1,7 @@
 #include "platform/desktop/KdePortalQuirks.h"
 
+#include "platform/desktop/OwnedPause.h"
+
 #include <QDBusObjectPath>
 #include <QDeadlineTimer>
 
@@ -73,7 +75,7 @@ QCoro::Task<> KdePortalQuirks::releaseSession(QString handle)
         auto stillHolding = backendHolds(handle);
         if (!co_await stillHolding)
             co_return;
-        auto pausing = pause(std::chrono::milliseconds(10));
+        auto pausing = pauseWhileAlive(*this, std::chrono::milliseconds(10));
         co_await pausing;
     }
 }
