@@ -8,12 +8,15 @@
 cmake_policy(VERSION 3.25)
 set(_blocking "QDBus::Block|waitFor[A-Z][A-Za-z]*[ \t]*\\(|QCoro::waitFor[ \t]*\\(|msleep|usleep|QThread::sleep|sleep_for")
 
-# The few files that may block, each for a reason that keeps it off a running
-# interface:
+# The few files that may block, each at start-up or teardown, where no running
+# interface waits on it, or off the GUI thread:
 #   app/SingleInstanceGuard.cpp: start-up, before any window, asks a running
 #     copy to take over and waits for its answer (a second copy then exits).
 #   platform/desktop/DesktopPortalProbe.cpp: start-up, asks once whether the
 #     desktop portals exist; the answer decides which input backends are built.
+#   platform/desktop/PortalSessionTeardown.cpp: teardown, used only by the
+#     portal hotkey source's destructor: no event loop runs for it any more,
+#     and the last key releases and session closes must reach the desktop.
 #   platform/audio/PulseClient.cpp: its blocking helpers run on worker threads
 #     only, never on the GUI thread or the audio loop's own.
 #   base/SerialWorker.h: the destructor waits for the job in flight, which holds
@@ -21,6 +24,7 @@ set(_blocking "QDBus::Block|waitFor[A-Z][A-Za-z]*[ \t]*\\(|QCoro::waitFor[ \t]*\
 set(_exempt
   "app/SingleInstanceGuard.cpp"
   "platform/desktop/DesktopPortalProbe.cpp"
+  "platform/desktop/PortalSessionTeardown.cpp"
   "platform/audio/PulseClient.cpp"
   "base/SerialWorker.h")
 

@@ -61,24 +61,20 @@ QCoro::Task<> DesktopPortal::closeSession(QString handle)
 {
     if (handle.isEmpty())
         co_return;
-    auto closing = call(QDBusMessage::createMethodCall(
-                            service, handle, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close")),
-        2000);
+    auto closing = call(closeMessage(handle), 2000);
     co_await closing;
+}
+
+QDBusMessage DesktopPortal::closeMessage(const QString& handle)
+{
+    return QDBusMessage::createMethodCall(
+        service, handle, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close"));
 }
 
 void DesktopPortal::abandonRequests()
 {
     ++abandonments_;
     Q_EMIT requestEnded();
-}
-
-QCoro::Task<QDBusMessage> DesktopPortal::callMethod(QString method, QVariantList arguments, int timeoutMs)
-{
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface_, method);
-    message.setArguments(arguments);
-    auto calling = call(message, timeoutMs);
-    co_return co_await calling;
 }
 
 QCoro::Task<DesktopPortal::Response> DesktopPortal::request(QString method, QVariantList arguments, QVariantMap options)
@@ -93,8 +89,10 @@ QCoro::Task<DesktopPortal::Response> DesktopPortal::request(QString method, QVar
         SLOT(requestAnswered(uint, QVariantMap, QDBusMessage)));
     options.insert(QStringLiteral("handle_token"), token);
     arguments.append(options);
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface_, method);
+    message.setArguments(arguments);
     const std::uint64_t abandonments = abandonments_;
-    auto calling = callMethod(method, arguments, -1);
+    auto calling = call(message);
     const QDBusMessage reply = co_await calling;
     if (reply.type() == QDBusMessage::ErrorMessage && abandonments == abandonments_) {
         // A refused call never answers through its Request object.

@@ -48,6 +48,7 @@ public:
     static QString sessionHandleFor(const QString& token);
     // Closes a session of ours; the reply only says the portal took the call.
     QCoro::Task<> closeSession(QString handle);
+    static QDBusMessage closeMessage(const QString& handle);
 
 Q_SIGNALS:
     void requestEnded();
@@ -55,7 +56,6 @@ Q_SIGNALS:
 protected:
     // Calls a method of this portal that answers through a Request object.
     QCoro::Task<Response> request(QString method, QVariantList arguments, QVariantMap options);
-    QCoro::Task<QDBusMessage> callMethod(QString method, QVariantList arguments, int timeoutMs);
     // The portals answer the session handle as a string or, in some versions
     // and interfaces, as an object path.
     static QString sessionHandle(const QVariantMap& results);

@@ -53,30 +53,38 @@ QCoro::Task<> KdePortalQuirks::forgetShortcutsOtherThan(QString component, QStri
 
 QCoro::Task<bool> KdePortalQuirks::backendHolds(QString handle)
 {
-    QDBusMessage probe = QDBusMessage::createMethodCall(
-        backendService, handle, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
-    probe << QStringLiteral("org.freedesktop.impl.portal.Session");
-    auto probing = call(probe, 500);
+    auto probing = call(backendProbeMessage(handle), 500);
     const QDBusMessage reply = co_await probing;
     co_return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 QCoro::Task<> KdePortalQuirks::releaseSession(QString handle)
 {
-    auto holding = backendHolds(handle);
-    if (!co_await holding)
-        co_return;
-    auto closing = call(QDBusMessage::createMethodCall(backendService, handle,
-                            QStringLiteral("org.freedesktop.impl.portal.Session"), QStringLiteral("Close")),
-        2000);
+    // Closed without asking first: a session left by a portal that ended
+    // may not answer the question while the backend still holds its name.
+    auto closing = call(backendCloseMessage(handle), 2000);
     co_await closing;
-    const QDeadlineTimer deadline(1000);
+    const QDeadlineTimer deadline(releaseWait);
     while (!deadline.hasExpired()) {
         auto stillHolding = backendHolds(handle);
         if (!co_await stillHolding)
             co_return;
-        auto pausing = pauseWhileAlive(*this, std::chrono::milliseconds(10));
+        auto pausing = pauseWhileAlive(*this, releaseProbeInterval);
         co_await pausing;
     }
+}
+
+QDBusMessage KdePortalQuirks::backendCloseMessage(const QString& handle)
+{
+    return QDBusMessage::createMethodCall(
+        backendService, handle, QStringLiteral("org.freedesktop.impl.portal.Session"), QStringLiteral("Close"));
+}
+
+QDBusMessage KdePortalQuirks::backendProbeMessage(const QString& handle)
+{
+    QDBusMessage probe = QDBusMessage::createMethodCall(
+        backendService, handle, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+    probe << QStringLiteral("org.freedesktop.impl.portal.Session");
+    return probe;
 }
 } // namespace mivato

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
 namespace mivato {
 class KdePortalQuirks final : public DBusCaller {
@@ -39,6 +40,13 @@ public:
     // session the backend still holds under `handle` is closed there and
     // awaited until it is gone (up to a second).
     QCoro::Task<> releaseSession(QString handle);
+    // The backend's own session object: closing it, and asking whether it is
+    // still there (answered while it is).
+    static QDBusMessage backendCloseMessage(const QString& handle);
+    static QDBusMessage backendProbeMessage(const QString& handle);
+    // How long a released session is waited for, and how often asked after.
+    static constexpr std::chrono::milliseconds releaseWait { 1000 };
+    static constexpr std::chrono::milliseconds releaseProbeInterval { 10 };
 
 private:
     QCoro::Task<bool> backendHolds(QString handle);

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "platform/desktop/DesktopPortalProbe.h"
 #include "platform/desktop/PortalKeyTable.h"
+#include "platform/desktop/PortalSessionTeardown.h"
 
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
@@ -20,6 +21,15 @@ PortalHotkeySource::PortalHotkeySource()
 
 PortalHotkeySource::~PortalHotkeySource()
 {
+    if (open_ && alive_) {
+        std::vector<std::pair<std::uint32_t, bool>> queued;
+        for (const Key& key : keys_)
+            queued.emplace_back(key.evdevCode, key.pressed);
+        PortalSessionTeardown::finish(
+            remoteStarted_ ? remoteSession_ : QString(), queued, { shortcutSession_, remoteSession_ });
+        shortcutSession_.clear();
+        remoteSession_.clear();
+    }
     close();
 }
 
@@ -85,7 +95,7 @@ void PortalHotkeySource::close()
     shortcuts_.unwatch();
     watcher_.reset();
     // Not awaited: the next session under the same name waits at the
-    // backend until these are gone.
+    // backend until these are gone. (Destroying the source waits here.)
     if (alive_) {
         auto closingShortcuts = shortcuts_.closeSession(shortcutSession_);
         auto closingKeyboard = remote_.closeSession(remoteSession_);

@@ -51,9 +51,16 @@ QCoro::Task<RemoteDesktopPortal::KeyboardSession> RemoteDesktopPortal::startKeyb
 
 QCoro::Task<bool> RemoteDesktopPortal::notifyKey(QString session, std::uint32_t evdevCode, bool pressed)
 {
-    auto notifying = callMethod(QStringLiteral("NotifyKeyboardKeycode"),
-        { QVariant::fromValue(QDBusObjectPath(session)), QVariantMap(), int(evdevCode), uint(pressed ? 1 : 0) }, 1000);
+    auto notifying = call(keyMessage(session, evdevCode, pressed), 1000);
     const QDBusMessage reply = co_await notifying;
     co_return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QDBusMessage RemoteDesktopPortal::keyMessage(const QString& session, std::uint32_t evdevCode, bool pressed)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, name, QStringLiteral("NotifyKeyboardKeycode"));
+    message << QVariant::fromValue(QDBusObjectPath(session)) << QVariantMap() << int(evdevCode)
+            << uint(pressed ? 1 : 0);
+    return message;
 }
 } // namespace mivato

@@ -31,5 +31,6 @@ public:
     QCoro::Task<KeyboardSession> startKeyboardSession(QString token);
     // Whether the portal took the key.
     QCoro::Task<bool> notifyKey(QString session, std::uint32_t evdevCode, bool pressed);
+    static QDBusMessage keyMessage(const QString& session, std::uint32_t evdevCode, bool pressed);
 };
 } // namespace mivato
