@@ -53,6 +53,6 @@ endforeach()
 
 if(_failures)
   string(REPLACE ";" "\n" _failures "${_failures}")
-  message(FATAL_ERROR "blocking waits outside start-up code:\n${_failures}")
+  message(FATAL_ERROR "blocking waits outside the exempt files:\n${_failures}")
 endif()
 message(STATUS "blocking waits: none outside the exempt files")

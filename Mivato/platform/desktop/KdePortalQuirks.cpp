@@ -10,10 +10,19 @@ namespace {
 const QString shortcutService = QStringLiteral("org.kde.kglobalaccel");
 const QString backendService = QStringLiteral("org.freedesktop.impl.portal.desktop.kde");
 
+// Asking never starts KDE's services: on another desktop they have nothing
+// of ours, and on KDE they already run.
+QDBusMessage kdeCall(const QString& service, const QString& path, const QString& interface, const QString& method)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setAutoStartService(false);
+    return message;
+}
+
 QDBusMessage componentQuery(const QString& component)
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(shortcutService, QStringLiteral("/kglobalaccel"),
-        QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("getComponent"));
+    QDBusMessage get = kdeCall(shortcutService, QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"),
+        QStringLiteral("getComponent"));
     get << component;
     return get;
 }
@@ -43,7 +52,7 @@ QCoro::Task<> KdePortalQuirks::forgetShortcutsOtherThan(QString component, QStri
     for (const QString& name : listed.arguments().at(0).toStringList()) {
         if (ids.contains(name))
             continue;
-        QDBusMessage forget = QDBusMessage::createMethodCall(shortcutService, QStringLiteral("/kglobalaccel"),
+        QDBusMessage forget = kdeCall(shortcutService, QStringLiteral("/kglobalaccel"),
             QStringLiteral("org.kde.KGlobalAccel"), QStringLiteral("unregister"));
         forget << component << name;
         auto forgetting = call(forget, 2000);
@@ -76,14 +85,14 @@ QCoro::Task<> KdePortalQuirks::releaseSession(QString handle)
 
 QDBusMessage KdePortalQuirks::backendCloseMessage(const QString& handle)
 {
-    return QDBusMessage::createMethodCall(
+    return kdeCall(
         backendService, handle, QStringLiteral("org.freedesktop.impl.portal.Session"), QStringLiteral("Close"));
 }
 
 QDBusMessage KdePortalQuirks::backendProbeMessage(const QString& handle)
 {
-    QDBusMessage probe = QDBusMessage::createMethodCall(
-        backendService, handle, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+    QDBusMessage probe
+        = kdeCall(backendService, handle, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
     probe << QStringLiteral("org.freedesktop.impl.portal.Session");
     return probe;
 }

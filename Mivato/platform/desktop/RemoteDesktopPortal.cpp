@@ -12,40 +12,37 @@ RemoteDesktopPortal::RemoteDesktopPortal()
 {
 }
 
+namespace {
+// Whether a step ends the start: silently when the request was abandoned,
+// with what the refusal means for the paste otherwise.
+bool endsStart(const DesktopPortal::Response& response, const QString& refusal)
+{
+    if (!response.isAbandoned && !response.isGranted())
+        qCCritical(log::delivery).noquote() << refusal;
+    return !response.isGranted();
+}
+} // namespace
+
 QCoro::Task<RemoteDesktopPortal::KeyboardSession> RemoteDesktopPortal::startKeyboardSession(QString token)
 {
     KeyboardSession session;
     auto creating = request(QStringLiteral("CreateSession"), {}, { { QStringLiteral("session_handle_token"), token } });
     const Response created = co_await creating;
-    if (created.isAbandoned)
+    if (endsStart(created, QStringLiteral("the desktop refused a keyboard session — pasting cannot press Ctrl+V")))
         co_return session;
-    if (!created.isGranted()) {
-        qCCritical(log::delivery).noquote()
-            << QStringLiteral("the desktop refused a keyboard session — pasting cannot press Ctrl+V");
-        co_return session;
-    }
     session.handle = sessionHandle(created.results);
     const QVariant handle = QVariant::fromValue(QDBusObjectPath(session.handle));
     // Keyboard only.
     auto selecting = request(QStringLiteral("SelectDevices"), { handle }, { { QStringLiteral("types"), uint(1) } });
     const Response selected = co_await selecting;
-    if (selected.isAbandoned)
+    if (endsStart(selected, QStringLiteral("the desktop refused the keyboard — pasting cannot press Ctrl+V")))
         co_return session;
-    if (!selected.isGranted()) {
-        qCCritical(log::delivery).noquote()
-            << QStringLiteral("the desktop refused the keyboard — pasting cannot press Ctrl+V");
-        co_return session;
-    }
     auto starting = request(QStringLiteral("Start"), { handle, QString() }, {});
     const Response started = co_await starting;
-    if (started.isAbandoned)
+    if (endsStart(started, QStringLiteral("the desktop did not allow sending keys — pasting cannot press Ctrl+V")))
         co_return session;
-    session.isStarted = started.isGranted();
-    if (session.isStarted)
-        qCInfo(log::delivery).noquote() << QStringLiteral("desktop keyboard session started");
-    else
-        qCCritical(log::delivery).noquote()
-            << QStringLiteral("the desktop did not allow sending keys — pasting cannot press Ctrl+V");
+    session.isStarted = true;
+    qCInfo(log::delivery).noquote() << QStringLiteral("desktop keyboard session started");
     co_return session;
 }
 
