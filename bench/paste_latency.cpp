@@ -10,9 +10,9 @@
 //     build/bench/bench_paste_latency [rounds]      (default 20)
 #include "dictation/ClipboardPasteDelivery.h"
 #include "dictation/EventTapHotkeyMonitor.h"
+#include "platform/input/TargetApplication.h"
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11HotkeySource.h"
-#include "platform/x11/X11TargetApplication.h"
 #include "support/SpinUntil.h"
 
 #include <QCoreApplication>

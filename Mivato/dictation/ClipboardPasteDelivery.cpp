@@ -32,7 +32,8 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(QString text, st
     auto released = awaitHeldKeysReleased();
     co_await released;
 
-    const std::optional<PasteClipboard::Snapshot> snapshot = clipboard_.snapshot();
+    auto saving = clipboard_.snapshot();
+    const std::optional<PasteClipboard::Snapshot> snapshot = co_await saving;
     if (!snapshot)
         qCCritical(log::delivery).noquote()
             << QStringLiteral("clipboard snapshot unavailable — the clipboard will be cleared instead of restored");
@@ -45,10 +46,13 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(QString text, st
     const PasteChord chord = PasteChord::forTarget(target_);
     if (chord.keys != PasteChord::Keys::controlV)
         qCInfo(log::delivery).noquote() << QStringLiteral("pasting into a terminal with ") + chord.description();
-    clipboard_.promise([this](std::uint32_t requestor) { return provide(requestor); }, chord.selections);
+    auto promising
+        = clipboard_.promise([this](std::uint32_t requestor) { return provide(requestor); }, chord.selections);
+    co_await promising;
     // Readers that came at once (clipboard managers) are answered before the
     // keys go out, so without X-Resource they do not count.
-    clipboard_.ownsSelection();
+    auto answering = clipboard_.ownsSelection();
+    co_await answering;
     keysPosted_ = true;
     // Nothing posted still waits: a reader may yet take the promised text.
     if (!keys_.postKeys(chord.strokes()))
@@ -61,7 +65,8 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(QString text, st
         if (elapsed.elapsed() >= timeout.count()) {
             qCCritical(log::delivery).noquote() << QStringLiteral(
                 "paste was not acknowledged within the timeout — the target application never read the text");
-            restore(snapshot);
+            auto restoring = restore(snapshot);
+            co_await restoring;
             promisedText_.reset();
             target_.reset();
             co_return TextDeliveryResult::notAcknowledged;
@@ -69,7 +74,8 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(QString text, st
         if (receipt_.isAcknowledged) {
             auto grace = QCoro::sleepFor(gracePeriod);
             co_await grace;
-            restore(snapshot);
+            auto restoring = restore(snapshot);
+            co_await restoring;
             promisedText_.reset();
             target_.reset();
             co_return TextDeliveryResult::delivered;
@@ -108,16 +114,20 @@ std::optional<QByteArray> ClipboardPasteDelivery::provide(std::uint32_t requesto
     return promisedText_->toUtf8();
 }
 
-void ClipboardPasteDelivery::restore(const std::optional<PasteClipboard::Snapshot>& snapshot)
+QCoro::Task<> ClipboardPasteDelivery::restore(std::optional<PasteClipboard::Snapshot> snapshot)
 {
-    if (!clipboard_.ownsSelection()) {
+    auto asking = clipboard_.ownsSelection();
+    if (!co_await asking) {
         qCInfo(log::delivery).noquote() << QStringLiteral(
             "clipboard changed during paste — leaving the user's own content alone");
-        return;
+        co_return;
     }
-    if (!snapshot || snapshot->empty())
-        clipboard_.release();
-    else
-        clipboard_.serve(*snapshot);
+    if (!snapshot || snapshot->empty()) {
+        auto releasing = clipboard_.release();
+        co_await releasing;
+    } else {
+        auto serving = clipboard_.serve(std::move(*snapshot));
+        co_await serving;
+    }
 }
 } // namespace mivato

@@ -47,7 +47,7 @@ public:
 private:
     QCoro::Task<> awaitHeldKeysReleased();
     std::optional<QByteArray> provide(std::uint32_t requestor);
-    void restore(const std::optional<PasteClipboard::Snapshot>& snapshot);
+    QCoro::Task<> restore(std::optional<PasteClipboard::Snapshot> snapshot);
 
     PasteClipboard& clipboard_;
     HotkeyMonitor& keys_;

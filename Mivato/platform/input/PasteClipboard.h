@@ -5,9 +5,14 @@
 // `wl-copy` child both stand behind it, so the delivery never knows which runs.
 //
 //     PasteClipboard& clipboard = ...;
-//     auto saved = clipboard.snapshot();             // none: unavailable; empty: no owner
-//     clipboard.promise([&](std::uint32_t requestor) { return text.toUtf8(); }, Selections::clipboard);
-//     if (clipboard.ownsSelection()) clipboard.serve(*saved);
+//     auto saving = clipboard.snapshot();
+//     const auto saved = co_await saving;            // none: unavailable; empty: no owner
+//     auto promising = clipboard.promise([&](std::uint32_t requestor) { return text.toUtf8(); },
+//         Selections::clipboard);
+//     co_await promising;
+//
+// What waits for another program (the owner's data, a child process) is a
+// task to await; the GUI thread is never held meanwhile.
 //
 // Thread rule: GUI thread only; reads are answered from the thread's event loop.
 #include "platform/input/TargetApplication.h"
@@ -17,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <qcoro/qcorotask.h>
 #include <vector>
 
 namespace mivato {
@@ -41,16 +47,18 @@ public:
     // Whether a reader can be matched to the paste's target.
     virtual bool hasClientLookup() const = 0;
 
-    virtual std::optional<Snapshot> snapshot(std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) = 0;
+    virtual QCoro::Task<std::optional<Snapshot>> snapshot(
+        std::chrono::milliseconds perRead = std::chrono::milliseconds(1000))
+        = 0;
     // The selections a promise is offered on: the clipboard, and for targets
     // that paste the primary selection (xterm's Shift+Insert) that one too.
     enum class Selections { clipboard, clipboardAndPrimary };
 
-    virtual bool promise(Provider provider, Selections selections) = 0;
-    virtual bool serve(Snapshot snapshot) = 0;
-    virtual bool ownsSelection() = 0;
+    virtual QCoro::Task<bool> promise(Provider provider, Selections selections) = 0;
+    virtual QCoro::Task<bool> serve(Snapshot snapshot) = 0;
+    virtual QCoro::Task<bool> ownsSelection() = 0;
     // Gives up the clipboard (and a promised primary selection).
-    virtual void release() = 0;
+    virtual QCoro::Task<> release() = 0;
 
     // The application with the keyboard focus now; none where the desktop does
     // not tell.

@@ -7,24 +7,25 @@
 //
 //     PortalHotkeySource source;
 //     source.onEvent = [&](const HotkeyEventSource::Event& e) { ... };
-//     if (auto failure = source.open()) ...             // portals not offered
+//     if (auto failure = source.open()) ...             // no session bus
 //     source.setGrabs(grabs);                           // (re)creates the shortcut session
 //     source.postKeys({ { 59, true }, { 9, true }, { 9, false }, { 59, false } });
 //
-// Only shortcut presses and releases arrive; no other key is seen. A portal
-// that goes away makes the source not alive until it is opened again.
+// Only shortcut presses and releases arrive; no other key is seen. Opening
+// returns at once and the sessions are made in the background (`isReady`);
+// a portal that is not there or goes away makes the source not alive until
+// it is opened again.
 //
 // Thread rule: GUI thread only; the portal's answers arrive on its event loop.
 #include "platform/input/HotkeyEventSource.h"
+#include "platform/wayland/GlobalShortcutsPortal.h"
+#include "platform/wayland/KdePortalQuirks.h"
 #include "platform/wayland/PortalShortcutTracker.h"
+#include "platform/wayland/RemoteDesktopPortal.h"
 
-#include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QObject>
-#include <QStringList>
-#include <QVariantMap>
-#include <functional>
-#include <map>
+#include <QString>
+#include <deque>
 #include <memory>
 
 class QDBusServiceWatcher;
@@ -35,24 +36,24 @@ class PortalHotkeySource final : public QObject, public HotkeyEventSource {
 public:
     // The session token that names our component in the desktop's settings.
     static constexpr const char* sessionToken = "mivato_dictation";
+    static constexpr const char* keyboardToken = "mivato_paste";
 
     PortalHotkeySource();
     ~PortalHotkeySource() override;
 
     // Whether the session bus offers both the GlobalShortcuts and the
-    // RemoteDesktop portal (asking may start the portal).
+    // RemoteDesktop portal: start-up questions that wait for the answer
+    // (asking may start the portal).
     static bool portalsOffered();
     static bool shortcutsPortalOffered();
     static bool remoteDesktopPortalOffered();
-    // Removes the actions of our component in KDE's shortcut settings other
-    // than `ids`, keys and all (nothing on other desktops).
-    static void forgetDesktopShortcutsOtherThan(const QStringList& ids);
 
     std::optional<OpenFailure> open() override;
     void close() override;
     bool isOpen() const override { return open_; }
     bool isAlive() const override { return open_ && alive_; }
     void setGrabs(const std::vector<Grab>& grabs) override;
+    // Sent one after the other in the background, each awaited before the next.
     void postKeys(const std::vector<KeyStroke>& strokes) override;
     // The desktop tells only when a shortcut is let go, not which modifiers
     // are down: held while a shortcut is.
@@ -66,38 +67,48 @@ public:
     // Both portal sessions answered: shortcuts arrive and keys can be sent.
     bool isReady() const { return canPostKeys() && !shortcutSession_.isEmpty(); }
 
-private Q_SLOTS:
-    // Activated or Deactivated(session, shortcut id, timestamp, options).
-    void shortcutSignal(const QDBusMessage& message);
-    void requestAnswered(uint response, const QVariantMap& results, const QDBusMessage& message);
-
 private:
-    using Continuation = std::function<void(uint response, const QVariantMap& results)>;
-    // Calls a portal method that answers through a Request object; `then`
-    // runs with the Response.
-    void callWithRequest(const QString& interface, const QString& method, QVariantList arguments, QVariantMap options,
-        Continuation then);
-    void createShortcutSession();
-    void startRemoteDesktop();
-    // Closes the session and waits until the desktop's backend let it go.
-    void closeSession(QString& handle);
-    static void waitUntilClosedAtBackend(const QString& handle);
+    struct Key {
+        std::uint32_t evdevCode = 0;
+        bool pressed = true;
+    };
+
+    // Every coroutine below carries the generation it began in and stops
+    // once the source was closed or lost its portal meanwhile.
+    QCoro::Task<> establish(int generation);
+    QCoro::Task<> startKeyboard(int generation);
+    // Makes the shortcut session anew, again while grabs changed meanwhile.
+    void renewShortcutSession();
+    QCoro::Task<> renewShortcutSessions(int generation);
+    QCoro::Task<> makeShortcutSession(int generation);
+    // Closes `handle` (none: only what the backend still holds under our
+    // name) and waits until the backend let go.
+    QCoro::Task<> letGoOfShortcutSession(QString handle);
+    QCoro::Task<> sendKeys(int generation);
+    void shortcutSignal(const QString& session, const QString& id, bool activated);
+    void portalLost();
+    // Ends what runs for the current generation.
+    void endGeneration();
     void emitEvent(const std::optional<Event>& event);
 
+    GlobalShortcutsPortal shortcuts_;
+    RemoteDesktopPortal remote_;
+    KdePortalQuirks kde_;
     bool open_ = false;
     bool alive_ = false;
+    bool established_ = false;
     bool shortcutsValid_ = false;
+    bool renewing_ = false;
+    bool renewAgain_ = false;
     std::optional<std::vector<Grab>> pendingGrabs_;
     PortalShortcutTracker tracker_;
     QString shortcutSession_;
     QString remoteSession_;
     bool remoteStarted_ = false;
     bool reportedNoKeyboard_ = false;
-    // Sessions of a portal that went away, closed at its backend on reopening.
-    QStringList staleSessions_;
+    std::deque<Key> keys_;
+    bool sendingKeys_ = false;
     int generation_ = 0;
-    int tokenCounter_ = 0;
-    std::map<QString, Continuation> requests_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
 };
 } // namespace mivato

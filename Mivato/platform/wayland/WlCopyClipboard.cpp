@@ -2,13 +2,17 @@
 
 #include "base/Log.h"
 
+#include "platform/wayland/OwnedPause.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
+#include <qcoro/qcorosignal.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace mivato {
@@ -26,6 +30,39 @@ bool isTextType(const QByteArray& type)
 }
 
 const QByteArray plainTextType = "text/plain;charset=utf-8";
+
+// The waits below follow the process object, so they end with it (and with
+// its owner): QCoro's own process waits resume after it is gone.
+QCoro::Task<> awaitStateChangeWhile(QProcess& process, std::function<bool()> waiting, QDeadlineTimer deadline)
+{
+    while (waiting() && !deadline.hasExpired()) {
+        auto changing = qCoro(&process, &QProcess::stateChanged, std::chrono::milliseconds(deadline.remainingTime()));
+        co_await changing;
+    }
+}
+
+QCoro::Task<bool> started(QProcess& process, std::chrono::milliseconds limit)
+{
+    auto starting = awaitStateChangeWhile(
+        process, [&] { return process.state() == QProcess::Starting; }, QDeadlineTimer(limit));
+    co_await starting;
+    co_return process.state() == QProcess::Running;
+}
+
+QCoro::Task<bool> finished(QProcess& process, std::chrono::milliseconds limit)
+{
+    auto ending = awaitStateChangeWhile(
+        process, [&] { return process.state() != QProcess::NotRunning; }, QDeadlineTimer(limit));
+    co_await ending;
+    co_return process.state() == QProcess::NotRunning;
+}
+
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+using ChildProcess = std::unique_ptr<QProcess, DeleteLater>;
+
+constexpr std::chrono::milliseconds childLimit { 2000 };
 } // namespace
 
 WlCopyClipboard::WlCopyClipboard(QString directory)
@@ -40,7 +77,9 @@ WlCopyClipboard::WlCopyClipboard(QString directory)
 
 WlCopyClipboard::~WlCopyClipboard()
 {
-    stopChild();
+    // Its end is no read of an offer; as our child it is ended with us.
+    if (child_)
+        child_->disconnect(this);
 }
 
 QString WlCopyClipboard::unavailableReason() const
@@ -52,129 +91,159 @@ QString WlCopyClipboard::unavailableReason() const
     return {};
 }
 
-std::optional<QByteArray> WlCopyClipboard::runPaste(const QStringList& arguments, std::chrono::milliseconds limit)
+QProcess* WlCopyClipboard::startChild(const QString& program, const QStringList& arguments)
 {
-    QProcess paste;
-    paste.start(wlPaste_, arguments);
-    if (!paste.waitForFinished(int(limit.count()))) {
-        paste.kill();
-        paste.waitForFinished(1000);
-        return std::nullopt;
-    }
-    if (paste.exitStatus() != QProcess::NormalExit)
-        return std::nullopt;
-    if (paste.exitCode() != 0)
-        return std::nullopt;
-    return paste.readAllStandardOutput();
+    auto* process = new QProcess(this);
+    process->start(program, arguments);
+    return process;
 }
 
-std::optional<PasteClipboard::Snapshot> WlCopyClipboard::snapshot(std::chrono::milliseconds perRead)
+QCoro::Task<std::optional<QByteArray>> WlCopyClipboard::runPaste(QStringList arguments, std::chrono::milliseconds limit)
+{
+    const ChildProcess paste(startChild(wlPaste_, arguments));
+    auto running = finished(*paste, limit);
+    if (!co_await running) {
+        paste->kill();
+        auto killing = finished(*paste, std::chrono::milliseconds(1000));
+        co_await killing;
+        co_return std::nullopt;
+    }
+    if (paste->exitStatus() != QProcess::NormalExit)
+        co_return std::nullopt;
+    if (paste->exitCode() != 0)
+        co_return std::nullopt;
+    co_return paste->readAllStandardOutput();
+}
+
+QCoro::Task<std::optional<PasteClipboard::Snapshot>> WlCopyClipboard::snapshot(std::chrono::milliseconds perRead)
 {
     if (!isConnected())
-        return std::nullopt;
-    const std::optional<QList<QByteArray>> types = listTypes();
+        co_return std::nullopt;
+    auto listing = listTypes();
+    const std::optional<QList<QByteArray>> types = co_await listing;
     if (!types)
-        return std::nullopt;
+        co_return std::nullopt;
     // The promise that follows needs the same listing; asking again would
     // cost the wait of an empty clipboard twice.
     justListed_ = *types;
     Snapshot saved;
     for (const QByteArray& type : *types) {
-        const std::optional<QByteArray> data
+        auto reading
             = runPaste({ QStringLiteral("--no-newline"), QStringLiteral("--type"), QString::fromUtf8(type) }, perRead);
+        const std::optional<QByteArray> data = co_await reading;
         if (!data)
-            return std::nullopt;
+            co_return std::nullopt;
         saved.push_back({ type, type, 8, *data });
     }
-    return saved;
+    co_return saved;
 }
 
-std::optional<QList<QByteArray>> WlCopyClipboard::listTypes()
+QCoro::Task<std::optional<QList<QByteArray>>> WlCopyClipboard::listTypes()
 {
     // Listing asks the compositor only, never the owner, so it answers at
     // once; on KWin an empty clipboard is not answered at all, and wl-paste
     // waits for good. A listing that does not come quickly is therefore an
     // empty clipboard.
-    QProcess paste;
-    paste.start(wlPaste_, { QStringLiteral("--list-types") });
-    if (!paste.waitForStarted(1000))
-        return std::nullopt;
-    if (!paste.waitForFinished(300)) {
-        paste.kill();
-        paste.waitForFinished(1000);
-        return QList<QByteArray> {};
+    const ChildProcess paste(startChild(wlPaste_, { QStringLiteral("--list-types") }));
+    auto starting = started(*paste, std::chrono::milliseconds(1000));
+    if (!co_await starting)
+        co_return std::nullopt;
+    auto running = finished(*paste, std::chrono::milliseconds(300));
+    if (!co_await running) {
+        paste->kill();
+        auto killing = finished(*paste, std::chrono::milliseconds(1000));
+        co_await killing;
+        co_return QList<QByteArray> {};
     }
-    if (paste.exitStatus() != QProcess::NormalExit)
-        return std::nullopt;
-    if (paste.exitCode() != 0)
-        return paste.readAllStandardError().contains("Nothing is copied") ? std::optional(QList<QByteArray> {})
-                                                                          : std::nullopt;
+    if (paste->exitStatus() != QProcess::NormalExit)
+        co_return std::nullopt;
+    if (paste->exitCode() != 0)
+        co_return paste->readAllStandardError().contains("Nothing is copied") ? std::optional(QList<QByteArray> {})
+                                                                              : std::nullopt;
     QList<QByteArray> types;
-    for (const QByteArray& line : paste.readAllStandardOutput().split('\n'))
+    for (const QByteArray& line : paste->readAllStandardOutput().split('\n'))
         if (const QByteArray type = line.trimmed(); !type.isEmpty() && !types.contains(type))
             types.append(type);
-    return types;
+    co_return types;
 }
 
-bool WlCopyClipboard::offersType(const QByteArray& type)
+QCoro::Task<bool> WlCopyClipboard::offersType(QByteArray type)
 {
-    const std::optional<QList<QByteArray>> types = listTypes();
-    return types && types->contains(type);
+    auto listing = listTypes();
+    const std::optional<QList<QByteArray>> types = co_await listing;
+    co_return types && types->contains(type);
 }
 
-bool WlCopyClipboard::waitUntil(const std::function<bool()>& condition)
+QCoro::Task<bool> WlCopyClipboard::offer(QByteArray data, QByteArray type, bool once)
 {
-    QDeadlineTimer deadline(2000);
-    while (!condition()) {
-        if (deadline.hasExpired() || !child_ || child_->state() == QProcess::NotRunning)
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-bool WlCopyClipboard::offer(const QByteArray& data, const QByteArray& type, bool once)
-{
-    stopChild();
+    const int mine = ++offers_;
+    auto stopping = stopChild();
+    co_await stopping;
+    if (mine != offers_)
+        co_return false;
     consumed_ = false;
     // wl-copy sets the selection some time after it starts, and a paste
     // before then would insert whatever was there. Its offer is seen by
     // listing the clipboard's types; when the old content already offers the
     // same type, the clipboard is emptied first so the two cannot be confused.
-    const std::optional<QList<QByteArray>> listed = std::exchange(justListed_, std::nullopt);
-    if (listed ? listed->contains(type) : offersType(type)) {
-        QProcess clear;
-        clear.start(wlCopy_, { QStringLiteral("--clear") });
-        clear.waitForFinished(2000);
-        QDeadlineTimer deadline(2000);
-        while (offersType(type) && !deadline.hasExpired())
-            QThread::msleep(5);
+    std::optional<QList<QByteArray>> listed = std::exchange(justListed_, std::nullopt);
+    if (!listed) {
+        auto listing = listTypes();
+        listed = co_await listing;
     }
-    child_ = std::make_unique<QProcess>();
+    if (listed && listed->contains(type)) {
+        const ChildProcess clear(startChild(wlCopy_, { QStringLiteral("--clear") }));
+        auto clearing = finished(*clear, childLimit);
+        co_await clearing;
+        const QDeadlineTimer deadline(childLimit);
+        for (;;) {
+            auto checking = offersType(type);
+            if (!co_await checking || deadline.hasExpired())
+                break;
+            auto pausing = pauseWhileAlive(*this, std::chrono::milliseconds(5));
+            co_await pausing;
+        }
+    }
+    if (mine != offers_)
+        co_return false;
     QStringList arguments { QStringLiteral("--foreground"), QStringLiteral("--type"), QString::fromUtf8(type) };
     if (once)
         arguments.append(QStringLiteral("--paste-once"));
-    child_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child_->start(wlCopy_, arguments);
-    if (!child_->waitForStarted(2000)) {
+    child_ = new QProcess(this);
+    QProcess* child = child_;
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(wlCopy_, arguments);
+    auto starting = started(*child, childLimit);
+    if (!co_await starting) {
         qCCritical(log::delivery).noquote() << QStringLiteral("wl-copy could not be started");
-        child_.release()->deleteLater();
-        return false;
+        auto stoppingUnstarted = stopChild();
+        co_await stoppingUnstarted;
+        co_return false;
     }
-    // Written out now: the wait below runs no event loop, and wl-copy offers
-    // nothing before its input ends.
-    child_->write(data);
-    child_->waitForBytesWritten(2000);
-    child_->closeWriteChannel();
-    if (!waitUntil([&] { return offersType(type); })) {
-        qCCritical(log::delivery).noquote() << QStringLiteral("wl-copy did not take the clipboard");
-        stopChild();
-        return false;
+    // wl-copy offers nothing before its input ends; the event loop writes
+    // it out while the offer is awaited.
+    child->write(data);
+    child->closeWriteChannel();
+    const QDeadlineTimer deadline(childLimit);
+    for (;;) {
+        auto checking = offersType(type);
+        const bool offered = co_await checking;
+        if (mine != offers_)
+            co_return false;
+        if (offered)
+            break;
+        if (deadline.hasExpired() || child_ != child || child->state() == QProcess::NotRunning) {
+            qCCritical(log::delivery).noquote() << QStringLiteral("wl-copy did not take the clipboard");
+            auto stoppingRefused = stopChild();
+            co_await stoppingRefused;
+            co_return false;
+        }
+        auto pausing = pauseWhileAlive(*this, std::chrono::milliseconds(5));
+        co_await pausing;
     }
     if (once) {
-        QProcess* child = child_.get();
         QObject::connect(child, &QProcess::finished, this, [this, child](int exitCode, QProcess::ExitStatus status) {
-            if (child != child_.get() || status != QProcess::NormalExit || exitCode != 0 || !provider_)
+            if (child != child_ || status != QProcess::NormalExit || exitCode != 0 || !provider_)
                 return;
             // The offer was read once, and that read is told to the delivery.
             // The text is offered again, so a read by a clipboard manager
@@ -184,71 +253,79 @@ bool WlCopyClipboard::offer(const QByteArray& data, const QByteArray& type, bool
             const std::optional<QByteArray> text = provider_(0);
             if (text && renewals_ < maxRenewals) {
                 ++renewals_;
-                offer(*text, plainTextType, true);
+                auto renewing = offer(*text, plainTextType, true);
             }
         });
     }
-    return true;
+    co_return true;
 }
 
-bool WlCopyClipboard::promise(Provider provider, Selections)
+QCoro::Task<bool> WlCopyClipboard::promise(Provider provider, Selections)
 {
     if (!isConnected())
-        return false;
+        co_return false;
     provider_ = std::move(provider);
     renewals_ = 0;
     // wl-copy needs the data at once; the provider is asked again when the
     // offer is read, which is what counts.
     const std::optional<QByteArray> text = provider_(0);
     if (!text)
-        return false;
-    return offer(*text, plainTextType, true);
+        co_return false;
+    auto offering = offer(*text, plainTextType, true);
+    co_return co_await offering;
 }
 
-bool WlCopyClipboard::serve(Snapshot snapshot)
+QCoro::Task<bool> WlCopyClipboard::serve(Snapshot snapshot)
 {
     provider_ = nullptr;
     if (snapshot.empty())
-        return false;
+        co_return false;
     // wl-copy offers one type; the text form, where there is one, is the one
     // the user most likely wants back.
     auto it = std::find_if(snapshot.begin(), snapshot.end(), [](const Item& item) { return isTextType(item.target); });
     if (it == snapshot.end())
         it = snapshot.begin();
-    return offer(it->data, it->target, false);
+    auto offering = offer(it->data, it->target, false);
+    co_return co_await offering;
 }
 
-bool WlCopyClipboard::ownsSelection()
+QCoro::Task<bool> WlCopyClipboard::ownsSelection()
 {
     if (child_ && child_->state() != QProcess::NotRunning)
-        return true;
+        co_return true;
     if (!consumed_)
-        return false;
+        co_return false;
     // After the one-time read the clipboard is empty unless the user wrote to it.
-    const std::optional<QList<QByteArray>> types = listTypes();
-    return types && types->isEmpty();
+    auto listing = listTypes();
+    const std::optional<QList<QByteArray>> types = co_await listing;
+    co_return types && types->isEmpty();
 }
 
-void WlCopyClipboard::release()
+QCoro::Task<> WlCopyClipboard::release()
 {
     provider_ = nullptr;
     consumed_ = false;
-    stopChild();
+    ++offers_;
+    auto stopping = stopChild();
+    co_await stopping;
 }
 
-void WlCopyClipboard::stopChild()
+QCoro::Task<> WlCopyClipboard::stopChild()
 {
     if (!child_)
-        return;
-    child_->disconnect(this);
-    if (child_->state() != QProcess::NotRunning) {
-        child_->terminate();
-        if (!child_->waitForFinished(1000)) {
-            child_->kill();
-            child_->waitForFinished(1000);
-        }
-    }
-    // The child may be the sender of the signal being handled.
-    child_.release()->deleteLater();
+        co_return;
+    // The child may be the sender of the signal being handled, so it is
+    // deleted later.
+    const ChildProcess child(std::exchange(child_, nullptr));
+    child->disconnect(this);
+    if (child->state() == QProcess::NotRunning)
+        co_return;
+    child->terminate();
+    auto ending = finished(*child, std::chrono::milliseconds(1000));
+    if (co_await ending)
+        co_return;
+    child->kill();
+    auto killing = finished(*child, std::chrono::milliseconds(1000));
+    co_await killing;
 }
 } // namespace mivato

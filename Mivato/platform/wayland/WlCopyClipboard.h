@@ -6,15 +6,19 @@
 // command line.
 //
 //     WlCopyClipboard clipboard;
-//     auto saved = clipboard.snapshot();
-//     clipboard.promise([&](std::uint32_t) { return text.toUtf8(); }, Selections::clipboard);
+//     auto saving = clipboard.snapshot();
+//     const auto saved = co_await saving;
+//     auto promising = clipboard.promise([&](std::uint32_t) { return text.toUtf8(); }, Selections::clipboard);
+//     co_await promising;
 //     ... the first paste request is the read; the offer then ends ...
-//     if (clipboard.ownsSelection()) clipboard.serve(*saved);
 //
 // The promise is served once (`--paste-once`), which is how a read becomes
 // visible here; who read it cannot be known (no client lookup). A read before
 // the paste keys were sent (a clipboard manager) is answered and the offer
 // made again, so the target still gets the text.
+//
+// Every wait for a child is awaited; a clipboard destroyed meanwhile takes
+// its children along and the waits never resume.
 //
 // Thread rule: GUI thread only; the child's end is seen on its event loop.
 #include "platform/input/PasteClipboard.h"
@@ -22,8 +26,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
-#include <memory>
 
 class QProcess;
 
@@ -43,30 +45,34 @@ public:
     bool canPostPaste() const override { return isConnected(); }
     bool hasClientLookup() const override { return false; }
 
-    std::optional<Snapshot> snapshot(std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) override;
+    QCoro::Task<std::optional<Snapshot>> snapshot(
+        std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) override;
     // Only the clipboard: on Wayland the paste is always Ctrl+V.
-    bool promise(Provider provider, Selections selections) override;
-    bool serve(Snapshot snapshot) override;
-    bool ownsSelection() override;
-    void release() override;
+    QCoro::Task<bool> promise(Provider provider, Selections selections) override;
+    QCoro::Task<bool> serve(Snapshot snapshot) override;
+    QCoro::Task<bool> ownsSelection() override;
+    QCoro::Task<> release() override;
     // The front application is not knowable on Wayland.
     std::optional<TargetApplication> focusedTarget() override { return std::nullopt; }
     bool isReaderOfTarget(std::uint32_t, std::uint32_t, std::optional<std::uint32_t>) override { return false; }
 
 private:
-    bool offer(const QByteArray& data, const QByteArray& type, bool once);
+    // A later offer (or a release) supersedes one still being made.
+    QCoro::Task<bool> offer(QByteArray data, QByteArray type, bool once);
     // The clipboard's types now (empty: nothing copied); none when wl-paste fails.
-    std::optional<QList<QByteArray>> listTypes();
+    QCoro::Task<std::optional<QList<QByteArray>>> listTypes();
     // Whether the clipboard now offers `type`.
-    bool offersType(const QByteArray& type);
-    // Waits up to two seconds for `condition` while the child runs.
-    bool waitUntil(const std::function<bool()>& condition);
-    void stopChild();
-    std::optional<QByteArray> runPaste(const QStringList& arguments, std::chrono::milliseconds limit);
+    QCoro::Task<bool> offersType(QByteArray type);
+    QCoro::Task<> stopChild();
+    QCoro::Task<std::optional<QByteArray>> runPaste(QStringList arguments, std::chrono::milliseconds limit);
+    // A child of ours, running `program`; deleted later by the caller.
+    QProcess* startChild(const QString& program, const QStringList& arguments);
 
     QString wlCopy_;
     QString wlPaste_;
-    std::unique_ptr<QProcess> child_;
+    // Ours, so it goes with us.
+    QProcess* child_ = nullptr;
+    int offers_ = 0;
     Provider provider_;
     // The one-time offer was read and ended; the clipboard is then empty
     // unless somebody else wrote to it.

@@ -2,20 +2,20 @@
 
 #include "platform/x11/X11TargetApplication.h"
 
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
+#include <qcoro/qcorosignal.h>
+#include <utility>
 #include <xcb/res.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
 namespace mivato {
 namespace {
-using Clock = std::chrono::steady_clock;
-
 // The names under which plain text is asked for; the first answers with the
 // UTF-8 type, STRING with Latin-1.
 constexpr std::array<const char*, 5> plainStringTargets
@@ -42,10 +42,14 @@ struct X11Clipboard::State {
     Provider provider;
     Snapshot served;
     std::vector<xcb_atom_t> servedAtoms;
+    // The event a read awaits, kept aside by `drain` for it.
+    std::function<bool(const xcb_generic_event_t*)> wanted;
+    xcb_generic_event_t* caught = nullptr;
 
     ~State()
     {
         notifier.reset();
+        std::free(caught);
         if (c)
             xcb_disconnect(c);
     }
@@ -81,6 +85,10 @@ struct X11Clipboard::State {
     void drain()
     {
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            if (!caught && wanted && wanted(event)) {
+                caught = event;
+                continue;
+            }
             handle(event);
             std::free(event);
         }
@@ -169,27 +177,24 @@ struct X11Clipboard::State {
         xcb_flush(c);
     }
 
-    // The next event that `wanted` accepts, handling every other one, or none
-    // once the deadline has passed.
-    xcb_generic_event_t* waitFor(
-        const std::function<bool(const xcb_generic_event_t*)>& wanted, Clock::time_point deadline)
+    // The next event that `accepts` takes, handling every other one, or none
+    // once the deadline has passed. The event loop runs meanwhile, so reads
+    // of our own selection are answered while another owner is asked.
+    QCoro::Task<xcb_generic_event_t*> awaitEvent(
+        std::function<bool(const xcb_generic_event_t*)> accepts, QDeadlineTimer deadline)
     {
         xcb_flush(c);
-        for (;;) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-                if (wanted(event))
-                    return event;
-                handle(event);
-                std::free(event);
-            }
-            if (xcb_connection_has_error(c))
-                return nullptr;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0)
-                return nullptr;
-            pollfd fd { xcb_get_file_descriptor(c), POLLIN, 0 };
-            ::poll(&fd, 1, int(left));
+        wanted = std::move(accepts);
+        drain();
+        while (!caught && !xcb_connection_has_error(c) && !deadline.hasExpired()) {
+            // Follows the notifier, so a clipboard destroyed meanwhile never resumes this.
+            auto activity = qCoro(
+                notifier.get(), &QSocketNotifier::activated, std::chrono::milliseconds(deadline.remainingTime()));
+            co_await activity;
+            drain();
         }
+        wanted = nullptr;
+        co_return std::exchange(caught, nullptr);
     }
 
     struct Property {
@@ -211,48 +216,48 @@ struct X11Clipboard::State {
 
     // One target of the current owner, INCR transfers included; none when it
     // is refused or not answered in time.
-    std::optional<Property> read(xcb_atom_t target, std::chrono::milliseconds perRead)
+    QCoro::Task<std::optional<Property>> read(xcb_atom_t target, std::chrono::milliseconds perRead)
     {
         xcb_delete_property(c, window, transfer);
         xcb_convert_selection(c, window, clipboard, target, transfer, XCB_CURRENT_TIME);
-        Clock::time_point deadline = Clock::now() + perRead;
-        xcb_generic_event_t* event = waitFor(
-            [&](const xcb_generic_event_t* e) {
+        auto notifying = awaitEvent(
+            [this, target](const xcb_generic_event_t* e) {
                 if ((e->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
                     return false;
                 const auto* n = reinterpret_cast<const xcb_selection_notify_event_t*>(e);
                 return n->requestor == window && n->selection == clipboard && n->target == target;
             },
-            deadline);
+            QDeadlineTimer(perRead));
+        xcb_generic_event_t* event = co_await notifying;
         if (!event)
-            return std::nullopt;
+            co_return std::nullopt;
         const bool refused = reinterpret_cast<xcb_selection_notify_event_t*>(event)->property == XCB_ATOM_NONE;
         std::free(event);
         if (refused)
-            return std::nullopt;
+            co_return std::nullopt;
         std::optional<Property> first = takeProperty();
         if (!first || first->type != incr)
-            return first;
+            co_return first;
         // INCR: each deletion asks for the next chunk; an empty chunk ends it.
         Property whole { XCB_ATOM_NONE, 8, {} };
         for (;;) {
-            deadline = Clock::now() + perRead;
-            event = waitFor(
-                [&](const xcb_generic_event_t* e) {
+            auto chunking = awaitEvent(
+                [this](const xcb_generic_event_t* e) {
                     if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
                         return false;
                     const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
                     return n->window == window && n->atom == transfer && n->state == XCB_PROPERTY_NEW_VALUE;
                 },
-                deadline);
+                QDeadlineTimer(perRead));
+            event = co_await chunking;
             if (!event)
-                return std::nullopt;
+                co_return std::nullopt;
             std::free(event);
             std::optional<Property> chunk = takeProperty();
             if (!chunk)
-                return std::nullopt;
+                co_return std::nullopt;
             if (chunk->data.isEmpty())
-                return whole;
+                co_return whole;
             whole.type = chunk->type;
             whole.format = chunk->format;
             whole.data += chunk->data;
@@ -347,20 +352,21 @@ bool X11Clipboard::hasClientLookup() const
     return isConnected() && state_->res;
 }
 
-std::optional<X11Clipboard::Snapshot> X11Clipboard::snapshot(std::chrono::milliseconds perRead)
+QCoro::Task<std::optional<X11Clipboard::Snapshot>> X11Clipboard::snapshot(std::chrono::milliseconds perRead)
 {
     State& s = *state_;
     if (!isConnected())
-        return std::nullopt;
+        co_return std::nullopt;
     const xcb_window_t owner = s.owner(s.clipboard);
     if (owner == XCB_WINDOW_NONE)
-        return Snapshot {};
+        co_return Snapshot {};
     if (owner == s.window)
-        return s.mode == State::Mode::serving ? std::optional(s.served) : std::nullopt;
-    const std::optional<State::Property> list = s.read(s.targets, perRead);
+        co_return s.mode == State::Mode::serving ? std::optional(s.served) : std::nullopt;
+    auto listing = s.read(s.targets, perRead);
+    const std::optional<State::Property> list = co_await listing;
     if (!list || list->format != 32) {
         s.drain();
-        return std::nullopt;
+        co_return std::nullopt;
     }
     std::vector<xcb_atom_t> offered(std::size_t(list->data.size()) / 4);
     std::memcpy(offered.data(), list->data.constData(), offered.size() * 4);
@@ -368,39 +374,40 @@ std::optional<X11Clipboard::Snapshot> X11Clipboard::snapshot(std::chrono::millis
     for (xcb_atom_t target : offered) {
         if (target == XCB_ATOM_NONE || std::find(s.metaAtoms.begin(), s.metaAtoms.end(), target) != s.metaAtoms.end())
             continue;
-        const std::optional<State::Property> data = s.read(target, perRead);
+        auto reading = s.read(target, perRead);
+        const std::optional<State::Property> data = co_await reading;
         if (!data) {
             s.drain();
-            return std::nullopt;
+            co_return std::nullopt;
         }
         snapshot.push_back({ s.atomName(target), s.atomName(data->type), data->format, data->data });
     }
     const bool unchanged = s.owner(s.clipboard) == owner;
     s.drain();
     if (!unchanged)
-        return std::nullopt;
-    return snapshot;
+        co_return std::nullopt;
+    co_return snapshot;
 }
 
-bool X11Clipboard::promise(Provider provider, Selections selections)
+QCoro::Task<bool> X11Clipboard::promise(Provider provider, Selections selections)
 {
     State& s = *state_;
     if (!isConnected())
-        return false;
+        co_return false;
     s.forget();
     s.mode = State::Mode::promising;
     s.provider = std::move(provider);
     s.promisesPrimary = selections == Selections::clipboardAndPrimary && s.own(s.primary);
     const bool owned = s.own(s.clipboard);
     s.drain();
-    return owned;
+    co_return owned;
 }
 
-bool X11Clipboard::serve(Snapshot snapshot)
+QCoro::Task<bool> X11Clipboard::serve(Snapshot snapshot)
 {
     State& s = *state_;
     if (!isConnected())
-        return false;
+        co_return false;
     s.forget();
     s.mode = State::Mode::serving;
     for (const Item& item : snapshot)
@@ -408,25 +415,25 @@ bool X11Clipboard::serve(Snapshot snapshot)
     s.served = std::move(snapshot);
     const bool owned = s.own(s.clipboard);
     s.drain();
-    return owned;
+    co_return owned;
 }
 
-bool X11Clipboard::ownsSelection()
+QCoro::Task<bool> X11Clipboard::ownsSelection()
 {
     State& s = *state_;
     if (!isConnected())
-        return false;
+        co_return false;
     s.drain();
     const bool owned = s.owner(s.clipboard) == s.window;
     s.drain();
-    return owned;
+    co_return owned;
 }
 
-void X11Clipboard::release()
+QCoro::Task<> X11Clipboard::release()
 {
     State& s = *state_;
     if (!isConnected())
-        return;
+        co_return;
     if (s.owner(s.clipboard) == s.window)
         xcb_set_selection_owner(s.c, XCB_WINDOW_NONE, s.clipboard, XCB_CURRENT_TIME);
     s.forget();

@@ -6,16 +6,18 @@
 // whether a reader belongs to the paste's target.
 //
 //     X11Clipboard clipboard;                        // $DISPLAY; or X11Clipboard(":7")
-//     auto saved = clipboard.snapshot();             // none: unavailable; empty: no owner
-//     clipboard.promise([&](std::uint32_t requestor) { return text.toUtf8(); }, Selections::clipboard);
+//     auto saving = clipboard.snapshot();
+//     const auto saved = co_await saving;            // none: unavailable; empty: no owner
+//     auto promising = clipboard.promise([&](std::uint32_t requestor) { return text.toUtf8(); },
+//         Selections::clipboard);
+//     co_await promising;
 //     ... the reader's SelectionRequest is served from the event loop ...
-//     if (clipboard.ownsSelection()) clipboard.serve(*saved);
 //
 // X keeps no copy of selection data, so a served snapshot lives in this object
 // until another program takes the clipboard.
 //
 // Thread rule: GUI thread only; selection requests are answered from the
-// thread's event loop (and while `snapshot` waits).
+// thread's event loop, which runs while `snapshot` awaits the owner.
 #include "platform/input/PasteClipboard.h"
 #include "platform/input/TargetApplication.h"
 
@@ -46,18 +48,19 @@ public:
 
     // None: unavailable (a target refused or not answered within `perRead`,
     // or the owner changed meanwhile). Empty: the clipboard has no owner.
-    std::optional<Snapshot> snapshot(std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) override;
+    QCoro::Task<std::optional<Snapshot>> snapshot(
+        std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) override;
     // Owns CLIPBOARD (and PRIMARY when asked) offering only the plain-string
     // targets.
-    bool promise(Provider provider, Selections selections) override;
+    QCoro::Task<bool> promise(Provider provider, Selections selections) override;
     // Owns CLIPBOARD again and serves the saved targets; a promised PRIMARY
     // is given up.
-    bool serve(Snapshot snapshot) override;
+    QCoro::Task<bool> serve(Snapshot snapshot) override;
     // Whether CLIPBOARD's owner is still our window (asks the server).
-    bool ownsSelection() override;
+    QCoro::Task<bool> ownsSelection() override;
     // Gives CLIPBOARD (and a promised PRIMARY) up if we own them, and forgets
     // what was served.
-    void release() override;
+    QCoro::Task<> release() override;
 
     // Whether `requestor` belongs to the client of `targetWindow` or to a
     // client of process `pid`. False without X-Resource.

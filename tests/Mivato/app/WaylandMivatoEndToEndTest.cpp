@@ -7,6 +7,7 @@
 // the desktop's shortcut handling and the portal. The recording panel shows
 // meanwhile; it must leave the focus with the field, or the paste goes
 // nowhere. Anywhere else it skips.
+#include "platform/wayland/KdePortalQuirks.h"
 #include "platform/wayland/PortalHotkeySource.h"
 #include "support/WaylandTestDesktop.h"
 
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <qcoro/qcorotask.h>
 
 using namespace mivato;
 
@@ -62,9 +64,16 @@ protected:
         // The desktop keeps an action's old keys over the ones a program
         // prefers, so what other tests on this desktop bound is forgotten
         // first, and what this one binds afterwards.
-        PortalHotkeySource::forgetDesktopShortcutsOtherThan({});
+        forgetDesktopShortcuts();
     }
-    void TearDown() override { PortalHotkeySource::forgetDesktopShortcutsOtherThan({}); }
+    void TearDown() override { forgetDesktopShortcuts(); }
+
+    static void forgetDesktopShortcuts()
+    {
+        KdePortalQuirks kde;
+        auto forgetting = kde.forgetShortcutsOtherThan(QString::fromLatin1(PortalHotkeySource::sessionToken), {});
+        QCoro::waitFor(forgetting);
+    }
 
     // The desktop's own folders stay (its Wayland socket is in the runtime
     // folder); everything Mivato keeps goes into the temporary home.

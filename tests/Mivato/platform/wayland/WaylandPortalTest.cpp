@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
 #include <signal.h>
 
 using namespace mivato;
@@ -83,19 +84,21 @@ TEST_F(WaylandPortal, PastesTheTextIntoAFocusedWaylandField)
     ASSERT_TRUE(clipboard.isConnected()) << qPrintable(clipboard.unavailableReason());
     bool keysSent = false;
     int countedReads = 0;
-    ASSERT_TRUE(clipboard.promise(
+    auto promising = clipboard.promise(
         [&](std::uint32_t) {
             if (keysSent)
                 ++countedReads;
             return std::optional<QByteArray>("PASTED-TEXT");
         },
-        PasteClipboard::Selections::clipboard));
+        PasteClipboard::Selections::clipboard);
+    ASSERT_TRUE(QCoro::waitFor(promising));
     keysSent = true;
     source.postKeys({ { 59, true }, { 9, true }, { 9, false }, { 59, false } });
     ASSERT_TRUE(QTest::qWaitFor([&] { return field.text() == QStringLiteral("okPASTED-TEXT"); }, 5000))
         << "field reads " << field.text().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return countedReads > 0; }, 2000)) << "the read was not seen";
-    clipboard.release();
+    auto releasing = clipboard.release();
+    QCoro::waitFor(releasing);
 }
 
 TEST_F(WaylandPortal, ShortcutsWorkAgainAfterThePortalRestarts)
