@@ -322,8 +322,10 @@ MCPTool vocabularyAdd()
         { "word", bareString() },
         { "replacement", bareString() },
         { "outcome",
-            string("One of: added, updated, unchanged, skipped. \"skipped\" means the word had no usable text after "
-                   "normalization and no rule was stored.") },
+            string("One of: added, updated, unchanged, skipped, failed. \"skipped\" means no rule was stored for "
+                   "this word (no usable text after normalization, or a word or replacement too long); \"failed\" "
+                   "means storing it failed.") },
+        { "reason", string("Why the rule was skipped or failed; absent otherwise.") },
     });
     return { "vocabulary_add", Descriptions::vocabularyAdd,
         MCPSchema::object(

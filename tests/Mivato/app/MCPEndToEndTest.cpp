@@ -402,15 +402,22 @@ TEST_F(MCPEndToEndTools, theVocabularyToolsListAddAndRemoveRulesOnceTheUserConfi
     EXPECT_THAT(firstText(listed), testing::AllOf(HasSubstr("teh"), HasSubstr("be right back")));
     client.answer();
 
-    // Added, updated, then a rule without a replacement: the call stops there and keeps the first two.
+    // Added and updated, each rule answered with what was stored.
     const json added = client.step("vocabulary_add")["result"];
-    EXPECT_TRUE(added.value("isError", false)) << added;
+    EXPECT_FALSE(added.value("isError", false)) << added;
+    EXPECT_EQ(added["structuredContent"]["results"].size(), 2u) << added;
     EXPECT_EQ(rulesOnDisk(vocabularyFile),
         (std::map<std::string, std::string> {
             { "teh", "THE" }, { "brb", "be right back" }, { "Mivato", "" }, { "gonna", "going to" } }));
-    EXPECT_THAT(firstText(added), HasSubstr("Every rule needs"));
     // The running dictation's rules follow the store.
     EXPECT_EQ(environment->vocabularyPostProcessor()->process("gonna"), "going to");
+    client.answer();
+
+    // A rule without a replacement refuses the whole call before anything is stored.
+    const json malformed = client.step("vocabulary_add_malformed")["result"];
+    EXPECT_TRUE(malformed.value("isError", false)) << malformed;
+    EXPECT_THAT(firstText(malformed), HasSubstr("Every rule needs"));
+    EXPECT_EQ(rulesOnDisk(vocabularyFile).at("gonna"), "going to");
     client.answer();
 
     const json askedOnce = client.step("vocabulary_remove_denied")["result"];
@@ -437,9 +444,10 @@ TEST_F(MCPEndToEndTools, theVocabularyToolsListAddAndRemoveRulesOnceTheUserConfi
     client.answer();
     close(client);
 
-    expectJournal({ { "vocabulary_list", Outcome::succeeded }, { "vocabulary_add", Outcome::failed },
-        { "vocabulary_remove", Outcome::awaitingConfirmation }, { "vocabulary_remove", Outcome::failed },
-        { "vocabulary_remove", Outcome::awaitingConfirmation }, { "vocabulary_remove", Outcome::succeeded } });
+    expectJournal({ { "vocabulary_list", Outcome::succeeded }, { "vocabulary_add", Outcome::succeeded },
+        { "vocabulary_add", Outcome::failed }, { "vocabulary_remove", Outcome::awaitingConfirmation },
+        { "vocabulary_remove", Outcome::failed }, { "vocabulary_remove", Outcome::awaitingConfirmation },
+        { "vocabulary_remove", Outcome::succeeded } });
 }
 
 TEST_F(MCPEndToEndTools, theModelToolsListInstallAbandonAndRemoveModels)

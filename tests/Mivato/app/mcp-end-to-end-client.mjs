@@ -52,6 +52,13 @@ async function vocabulary() {
       rules: [
         { word: 'gonna', replacement: 'going to' },
         { word: 'teh', replacement: 'THE' },
+      ],
+    }),
+  });
+  await report('vocabulary_add_malformed', {
+    result: await call('vocabulary_add', {
+      rules: [
+        { word: 'gonna', replacement: 'gone' },
         { word: 'oops' },
       ],
     }),
