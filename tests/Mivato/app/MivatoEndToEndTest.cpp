@@ -3,6 +3,7 @@
 // a Qt text field holding the focus. Runs only inside scripts/test-env.sh,
 // which provides the session bus and keyring.
 #include "Mivato/platform/audio/PulseTestServer.h"
+#include "support/HistoryRecords.h"
 #include "support/PrivateXvfb.h"
 #include "support/SpinUntil.h"
 
@@ -316,14 +317,7 @@ protected:
     }
     std::vector<nlohmann::json> records()
     {
-        std::vector<nlohmann::json> result;
-        QFile history(dataFolder() + QStringLiteral("/history.jsonl"));
-        if (!history.open(QIODevice::ReadOnly))
-            return result;
-        for (const QByteArray& line : history.readAll().split('\n'))
-            if (!line.trimmed().isEmpty())
-                result.push_back(nlohmann::json::parse(line.toStdString(), nullptr, false));
-        return result;
+        return test::historyRecords(dataFolder() + QStringLiteral("/history.jsonl"));
     }
 };
 } // namespace

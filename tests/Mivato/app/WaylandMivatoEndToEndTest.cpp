@@ -9,6 +9,7 @@
 // nowhere. Anywhere else it skips.
 #include "platform/wayland/KdePortalQuirks.h"
 #include "platform/wayland/PortalHotkeySource.h"
+#include "support/HistoryRecords.h"
 #include "support/WaylandTestDesktop.h"
 
 #include <QDir>
@@ -116,14 +117,7 @@ protected:
     }
     std::vector<nlohmann::json> records()
     {
-        std::vector<nlohmann::json> result;
-        QFile history(dataFolder() + QStringLiteral("/history.jsonl"));
-        if (!history.open(QIODevice::ReadOnly))
-            return result;
-        for (const QByteArray& line : history.readAll().split('\n'))
-            if (!line.trimmed().isEmpty())
-                result.push_back(nlohmann::json::parse(line.toStdString(), nullptr, false));
-        return result;
+        return test::historyRecords(dataFolder() + QStringLiteral("/history.jsonl"));
     }
     QString fieldText(Child& target)
     {

@@ -129,6 +129,8 @@ TEST_F(X11HotkeyMonitorTest, RightSuperTogglesASessionAndNeverReachesTheFrontWin
     desktop.xdotool({ "keydown", "Super_R" });
     EXPECT_TRUE(waitForCalls({ "start toggleRecording" }));
     desktop.xdotool({ "keyup", "Super_R" });
+    // A person's next press comes well after the toggle's 50 ms debounce.
+    spinUntil([] { return false; }, 150ms, desktopTurning);
     desktop.xdotool({ "keydown", "Super_R" });
     desktop.xdotool({ "keyup", "Super_R" });
     EXPECT_TRUE(waitForCalls({ "start toggleRecording", "end" }));
