@@ -21,13 +21,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #ifndef MIVATO_VERSION
 #define MIVATO_VERSION "0.0.0"
 #endif
+
+namespace {
+constexpr int quitGraceMilliseconds = 5000;
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -89,5 +95,14 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &application, &mivato::MivatoApp::routeLaunch);
     const int status = QApplication::exec();
     qCInfo(mivato::log::environment).noquote() << "quitting with status" << status;
+    // Quitting never waits without bound: background work that does not end
+    // in time (a read that blocks) is left behind. Every store has already
+    // written what it holds.
+    if (!QThreadPool::globalInstance()->waitForDone(quitGraceMilliseconds)) {
+        qCCritical(mivato::log::environment).noquote()
+            << "background work did not end within 5 s of quitting — leaving without it";
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

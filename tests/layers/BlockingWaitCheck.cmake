@@ -10,6 +10,8 @@ set(_blocking "QDBus::Block|waitFor[A-Z][A-Za-z]*[ \t]*\\(|QCoro::waitFor[ \t]*\
 
 # The few files that may block, each at start-up or teardown, where no running
 # interface waits on it, or off the GUI thread:
+#   app/main.cpp: after the event loop has ended, waits a bounded time for
+#     background work before leaving.
 #   app/SingleInstanceGuard.cpp: start-up, before any window, asks a running
 #     copy to take over and waits for its answer (a second copy then exits).
 #   platform/wayland/DesktopPortalProbe.cpp: start-up, asks once whether the
@@ -22,6 +24,7 @@ set(_blocking "QDBus::Block|waitFor[A-Z][A-Za-z]*[ \t]*\\(|QCoro::waitFor[ \t]*\
 #   base/SerialWorker.h: the destructor waits for the job in flight, which holds
 #     pointers into the worker's owner.
 set(_exempt
+  "app/main.cpp"
   "app/SingleInstanceGuard.cpp"
   "platform/wayland/DesktopPortalProbe.cpp"
   "platform/wayland/PortalSessionTeardown.cpp"
