@@ -3,6 +3,7 @@
 #include "app/AppStateQueueBridge.h"
 #include "app/AppTranslationPreferences.h"
 #include "app/TranslationKeyState.h"
+#include "base/Error.h"
 #include "base/Localized.h"
 #include "base/Log.h"
 #include "base/TestHost.h"
@@ -78,12 +79,6 @@ template <typename Store> std::shared_ptr<Store> tryToMake()
     }
 }
 
-QString describe(const std::exception& error)
-{
-    if (const auto* described = dynamic_cast<const Error*>(&error))
-        return described->localizedDescription();
-    return QString::fromUtf8(error.what());
-}
 } // namespace
 
 AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture> capture,
@@ -280,7 +275,7 @@ void AppEnvironment::checkSpeechLibrary()
         // The recognisers refuse to load with the same error, so the models
         // of that library are reported not ready instead of crashing later.
         qCCritical(log::environment).noquote()
-            << QStringLiteral("speech library check failed: %1").arg(describe(error));
+            << QStringLiteral("speech library check failed: %1").arg(describeError(error));
     }
 }
 
@@ -399,7 +394,7 @@ TranslationSections AppEnvironment::makeTranslationSections()
                 key = co_await std::move(reading);
             } catch (const std::exception& error) {
                 qCCritical(log::translation).noquote()
-                    << QStringLiteral("model catalog load: OpenRouter key store failed: %1").arg(describe(error));
+                    << QStringLiteral("model catalog load: OpenRouter key store failed: %1").arg(describeError(error));
             }
         }
         if (key && key->isEmpty())
@@ -474,7 +469,7 @@ QCoro::Task<void> AppEnvironment::startDictation()
         QCoro::Task<void> starting = runDictationStart();
         co_await std::move(starting);
     } catch (const std::exception& error) {
-        failure = describe(error);
+        failure = describeError(error);
     }
     inFlight->running = false;
     if (!self)
@@ -512,7 +507,7 @@ QCoro::Task<void> AppEnvironment::runDictationStart()
         QCoro::Task<void> preparing = engine->prepare();
         co_await std::move(preparing);
     } catch (const std::exception& error) {
-        failure = describe(error);
+        failure = describeError(error);
     }
     if (!self)
         co_return;
@@ -559,7 +554,7 @@ void AppEnvironment::selectStoredInputDevice()
         // from starting: the choice stays stored for when it comes back, and
         // each recording resolves the microphone of that moment.
         qCWarning(log::environment).noquote()
-            << QStringLiteral("stored microphone not selected: %1").arg(describe(error));
+            << QStringLiteral("stored microphone not selected: %1").arg(describeError(error));
         appState_->setLastError(Localized::string(
             "Your chosen microphone is not connected. Connect it, or choose another one in Settings."));
     }
@@ -611,7 +606,7 @@ std::shared_ptr<DictationCoordinator> AppEnvironment::makeCoordinator(std::share
         coordinator->start();
     } catch (const std::exception& error) {
         qCCritical(log::environment).noquote()
-            << QStringLiteral("hotkey monitor failed to start: %1").arg(describe(error));
+            << QStringLiteral("hotkey monitor failed to start: %1").arg(describeError(error));
         // Both failures the monitor reports (no X11 session, or the keys
         // cannot be watched there) come down to this one sentence.
         appState_->setLastError(Localized::string("Mivato can’t listen for your shortcut in this desktop session."));
@@ -700,7 +695,7 @@ QCoro::Task<ModelSwitchOutcome> AppEnvironment::switchModel(ModelDescriptor desc
         QCoro::Task<void> preparing = engine->prepare();
         co_await std::move(preparing);
     } catch (const std::exception& error) {
-        failure = describe(error);
+        failure = describeError(error);
     }
     if (!self)
         co_return ModelSwitchOutcome::prepareFailed({});

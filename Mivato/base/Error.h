@@ -47,4 +47,13 @@ protected:
 private:
     Kind kind_;
 };
+
+// The text of any exception for logs and notices: an Error's description in
+// the interface language, else what() as UTF-8.
+inline QString describeError(const std::exception& error)
+{
+    if (const auto* described = dynamic_cast<const Error*>(&error))
+        return described->localizedDescription();
+    return QString::fromUtf8(error.what());
+}
 } // namespace mivato

@@ -18,13 +18,6 @@
 
 namespace mivato {
 namespace {
-QString describe(const std::exception& error)
-{
-    if (const auto* known = dynamic_cast<const Error*>(&error))
-        return known->localizedDescription();
-    return QString::fromUtf8(error.what());
-}
-
 const JobSource::Recording* recordingSource(const TranscriptionJob& job)
 {
     return std::get_if<JobSource::Recording>(&job.source.value);
@@ -186,7 +179,7 @@ void CallRecordingCoordinator::startRecording()
     try {
         d_.store->makeDirectory(id);
     } catch (const std::exception& error) {
-        startFailed(describe(error));
+        startFailed(describeError(error));
         return;
     }
     CallRecordingSession session;
@@ -195,7 +188,7 @@ void CallRecordingCoordinator::startRecording()
         session = d_.capture->start(id, [store, id](RecordingTrack track) { return store->trackURL(id, track); });
     } catch (const std::exception& error) {
         const auto* capture = dynamic_cast<const SystemAudioCaptureError*>(&error);
-        startFailed(describe(error),
+        startFailed(describeError(error),
             capture && capture->kind() == SystemAudioCaptureError::Kind::notEnoughStorage
                 ? std::optional<QString>(notEnoughSpaceText())
                 : std::nullopt);
@@ -214,7 +207,7 @@ void CallRecordingCoordinator::startRecording()
     } catch (const std::exception& error) {
         hidePanel();
         d_.capture->stop();
-        startFailed(describe(error));
+        startFailed(describeError(error));
         return;
     }
     // Only a start that fully succeeded counts as the reminder shown: after a

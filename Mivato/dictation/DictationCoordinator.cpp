@@ -1,5 +1,6 @@
 #include "dictation/DictationCoordinator.h"
 
+#include "base/Error.h"
 #include "base/Localized.h"
 #include "base/Log.h"
 #include "dictation/AppState.h"
@@ -26,11 +27,6 @@ constexpr std::size_t sampleRate = 16000;
 // 0.3 s: shorter recordings are mostly a tap on the shortcut.
 constexpr std::size_t minimumSamples = sampleRate * 3 / 10;
 
-QString describe(const std::exception& error)
-{
-    return QString::fromUtf8(error.what());
-}
-
 std::optional<QString> nameOf(const std::optional<TargetApplication>& target)
 {
     if (!target || target->name.isEmpty())
@@ -53,7 +49,7 @@ struct DictationCoordinator::Steps {
         try {
             session = co_await starting;
         } catch (const std::exception& error) {
-            failure = describe(error);
+            failure = describeError(error);
         }
         if (!session) {
             qCCritical(log::dictation).noquote() << QStringLiteral("failed to start capture: %1").arg(failure);
@@ -110,7 +106,7 @@ struct DictationCoordinator::Steps {
         try {
             captured = co_await finishing;
         } catch (const std::exception& error) {
-            captureFailure = describe(error);
+            captureFailure = describeError(error);
         }
         if (!captured) {
             // A capture that cannot hand over its samples must not leave the
@@ -142,7 +138,8 @@ struct DictationCoordinator::Steps {
         try {
             transcript = co_await transcribing;
         } catch (const std::exception& error) {
-            qCCritical(log::dictation).noquote() << QStringLiteral("transcription failed: %1").arg(describe(error));
+            qCCritical(log::dictation).noquote()
+                << QStringLiteral("transcription failed: %1").arg(describeError(error));
         }
         if (!transcript) {
             if (self && self->isCurrent(token))
@@ -201,7 +198,8 @@ struct DictationCoordinator::Steps {
         try {
             outcome = co_await translating;
         } catch (const TranslationFailure& failure) {
-            qCCritical(log::dictation).noquote() << QStringLiteral("translation failed: %1").arg(describe(failure));
+            qCCritical(log::dictation).noquote()
+                << QStringLiteral("translation failed: %1").arg(describeError(failure));
             outcome = failure;
         }
         if (!self || !self->isCurrent(token))
@@ -226,7 +224,8 @@ struct DictationCoordinator::Steps {
             self->history_.append(record);
         } catch (const std::exception& error) {
             // The text still goes where the user wanted it.
-            qCCritical(log::dictation).noquote() << QStringLiteral("failed to write history: %1").arg(describe(error));
+            qCCritical(log::dictation).noquote()
+                << QStringLiteral("failed to write history: %1").arg(describeError(error));
         }
 
         auto delivering = self->delivery_.deliver(text, self->targetApplication_);
@@ -241,7 +240,7 @@ struct DictationCoordinator::Steps {
             self->history_.updateOutcome(record.id, outcome, nameOf(self->targetApplication_));
         } catch (const std::exception& error) {
             qCCritical(log::dictation).noquote()
-                << QStringLiteral("failed to update history outcome: %1").arg(describe(error));
+                << QStringLiteral("failed to update history outcome: %1").arg(describeError(error));
         }
         if (notice && self->notify_)
             self->notify_(*notice);

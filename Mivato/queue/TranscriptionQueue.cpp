@@ -72,12 +72,6 @@ QString timingLabel(const JobSource& source)
     return QStringLiteral("file");
 }
 
-QString describe(const std::exception& error)
-{
-    if (const auto* described = dynamic_cast<const Error*>(&error))
-        return described->localizedDescription();
-    return QString::fromUtf8(error.what());
-}
 } // namespace
 
 TranscriptionQueue::TranscriptionQueue(FileTranscribing& transcriber, FileTranscriptStoring& transcriptStore,
@@ -452,7 +446,7 @@ void TranscriptionQueue::saveTranscript(
         transcriptStore_.append(record);
     } catch (const std::exception& error) {
         throw TranscriptionQueueRunError::storageFailed(
-            Localized::string("Failed to save the transcript: %@", { describe(error) }));
+            Localized::string("Failed to save the transcript: %@", { describeError(error) }));
     }
 }
 

@@ -44,8 +44,6 @@ QString transcriptionFailureMessage(const std::exception& error)
     }
     if (const auto* link = dynamic_cast<const YouTubeAudioSourceError*>(&error))
         return link->failureMessage();
-    if (const auto* described = dynamic_cast<const Error*>(&error))
-        return described->localizedDescription();
-    return QString::fromUtf8(error.what());
+    return describeError(error);
 }
 } // namespace mivato

@@ -76,7 +76,10 @@ TEST_F(MivatoAppTest, AFinishedOnboardingOpensTheMainWindow)
 TEST_F(MivatoAppTest, AnUnsupportedSystemShowsOnlyTheExplanation)
 {
     MivatoApp app(state, *environment,
-        { .updateFeedURL = {}, .unsupportedSystemExplanation = [] { return std::optional<QString>("no X11"); } });
+        { .updateFeedURL = {},
+            .unsupportedSystemExplanation = [] { return std::optional<QString>("no X11"); },
+            .mainContent = {},
+            .onboardingFlow = {} });
     app.routeLaunch();
     auto* view = app.windows().window(AppWindow::onboarding)->findChild<UnsupportedSystemView*>();
     ASSERT_NE(view, nullptr);
