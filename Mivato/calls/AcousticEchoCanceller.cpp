@@ -1,6 +1,7 @@
 #include "calls/AcousticEchoCanceller.h"
 
 #include "base/Log.h"
+#include "base/SpeechSampleRate.h"
 #include "calls/EchoSuppressionLogic.h"
 #include "platform/audio/TrackWriter.h"
 #include "platform/media/FFmpegAudioReader.h"
@@ -11,7 +12,7 @@
 namespace mivato {
 namespace {
 constexpr std::size_t chunkFrames = 16384;
-constexpr std::size_t maximumSamples = std::size_t(AcousticEchoCanceller::maximumSeconds * 16000);
+constexpr std::size_t maximumSamples = std::size_t(AcousticEchoCanceller::maximumSeconds * speechSampleRate);
 } // namespace
 
 std::optional<std::vector<float>> AcousticEchoCanceller::readMonoSamples(const QString& file)

@@ -9,6 +9,7 @@
 //     const auto clean = canceller.cleanMicrophoneTrack(mic, system, folder + "/microphone-clean.m4a");
 //
 // Thread rule: blocking; run it off the GUI thread. Stateless.
+#include "base/SpeechSampleRate.h"
 #include "calls/EchoCancelling.h"
 
 #include <vector>
@@ -16,7 +17,7 @@
 namespace mivato {
 class AcousticEchoCanceller : public EchoCancelling {
 public:
-    static constexpr double sampleRate = 16000;
+    static constexpr double sampleRate = speechSampleRate;
     static constexpr double maximumSeconds = 7200;
     static constexpr const char* cleanFileName = "microphone-clean.m4a";
 

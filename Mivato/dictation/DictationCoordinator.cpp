@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Localized.h"
 #include "base/Log.h"
+#include "base/SpeechSampleRate.h"
 #include "dictation/AppState.h"
 #include "dictation/HotkeyMonitor.h"
 #include "dictation/RecordingPanelPresenting.h"
@@ -23,7 +24,7 @@
 
 namespace mivato {
 namespace {
-constexpr std::size_t sampleRate = 16000;
+constexpr std::size_t sampleRate = speechSampleRate;
 // 0.3 s: shorter recordings are mostly a tap on the shortcut.
 constexpr std::size_t minimumSamples = sampleRate * 3 / 10;
 

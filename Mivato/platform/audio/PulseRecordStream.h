@@ -15,6 +15,7 @@
 // never on the GUI or the loop thread. The callbacks run on the loop thread
 // (and `samples` also inside `close`, on the caller's thread, under the loop
 // lock); none is called after `close` returns. Hidden state: the stream.
+#include "base/SpeechSampleRate.h"
 #include "platform/audio/PulseClient.h"
 
 #include <QByteArray>
@@ -29,7 +30,7 @@ struct pa_stream;
 namespace mivato {
 class PulseRecordStream {
 public:
-    static constexpr uint32_t sampleRate = 16000;
+    static constexpr uint32_t sampleRate = speechSampleRate;
     static constexpr double fragmentSeconds = 0.02;
 
     struct Callbacks {
