@@ -68,12 +68,17 @@ protected:
             QDir(home.path()).mkpath(QString::fromLatin1(folder));
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        tray.process->setProcessEnvironment(environment());
+        // Without the accessibility bridge: several trays starting at once under
+        // ctest -j can each wait out the accessibility bus's time-out.
+        QProcessEnvironment trayEnvironment = environment();
+        trayEnvironment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        tray.process->setProcessEnvironment(trayEnvironment);
         tray.process->setProcessChannelMode(QProcess::MergedChannels);
         tray.process->start(QStringLiteral("trayer"),
             { "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24" });
         ASSERT_TRUE(tray.process->waitForStarted());
-        ASSERT_TRUE(test::pollUntil([&] { return tree().contains(QStringLiteral("\"panel\"")); }, 20s, lookEvery));
+        ASSERT_TRUE(test::pollUntil([&] { return tree().contains(QStringLiteral("\"panel\"")); }, 60s, lookEvery))
+            << tray.process->readAll().constData();
     }
 
     QProcessEnvironment environment() const
