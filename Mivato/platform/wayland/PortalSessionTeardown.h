@@ -1,11 +1,9 @@
 #pragma once
 // The end of a portal hotkey source: key strokes still queued go out in
-// order, both sessions are closed, and KDE's backend is waited for until it
-// let them go. Used by the source's destructor only: no event loop runs for
-// the source any more to await this, key releases lost here would leave keys
-// down on the desktop, and the next run's session under the same name is
-// refused while the backend still holds the old one. Each call is bounded
-// (a second per key, two per session).
+// order and both sessions are closed. Used by the source's destructor only:
+// no event loop runs for the source any more to await this, and key releases
+// lost here would leave keys down on the desktop. Each call is bounded (a
+// second per key, two per session).
 //
 //     PortalSessionTeardown::finish(keyboardSession, { { 29, false } }, { shortcutSession, keyboardSession });
 //
