@@ -1,11 +1,12 @@
 #include "mcp/DesktopMCPBundleOpener.h"
 
-#include <QDesktopServices>
+#include "platform/desktop/DefaultApplication.h"
+
 #include <QUrl>
 
 namespace mivato {
 bool DesktopMCPBundleOpener::open(const QString& bundlePath)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(bundlePath));
+    return openInDefaultApplication(QUrl::fromLocalFile(bundlePath));
 }
 } // namespace mivato

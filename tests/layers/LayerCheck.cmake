@@ -22,20 +22,33 @@ foreach(_entry IN LISTS _entries)
   list(APPEND _folders "${_folder}")
 endforeach()
 
-# Allowed folders are the transitive closure of each layer's direct uses. The
-# table lists lower layers first, so one pass in order is enough.
+# A layer passes on itself and what its public uses pass on; a use marked "~"
+# is private: the layer may include that folder (and what it passes on), the
+# layers above may not. The table lists lower layers first, so one pass in
+# order is enough.
 foreach(_folder IN LISTS _folders)
   string(MAKE_C_IDENTIFIER "${_folder}" _id)
+  set(_exported "${_folder}")
   set(_allowed "${_folder}")
   foreach(_dep IN LISTS _direct_${_id})
+    set(_private OFF)
+    if(_dep MATCHES "^~")
+      set(_private ON)
+      string(SUBSTRING "${_dep}" 1 -1 _dep)
+    endif()
     string(MAKE_C_IDENTIFIER "${_dep}" _did)
-    if(NOT DEFINED _allowed_${_did})
+    if(NOT DEFINED _exported_${_did})
       message(FATAL_ERROR "layer ${_folder} uses ${_dep}, which is not listed below it")
     endif()
-    list(APPEND _allowed ${_allowed_${_did}})
+    list(APPEND _allowed ${_exported_${_did}})
+    if(NOT _private)
+      list(APPEND _exported ${_exported_${_did}})
+    endif()
   endforeach()
   list(REMOVE_DUPLICATES _allowed)
+  list(REMOVE_DUPLICATES _exported)
   set(_allowed_${_id} "${_allowed}")
+  set(_exported_${_id} "${_exported}")
 endforeach()
 
 # The folder an include line reaches, or nothing for a header of no folder of

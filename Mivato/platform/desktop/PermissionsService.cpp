@@ -3,6 +3,7 @@
 #include "base/OffThread.h"
 #include "platform/desktop/CapabilityProbe.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -45,7 +46,6 @@ PermissionsService::PermissionsService(Probes probes, QObject* parent)
     : QObject(parent)
     , probes_(std::move(probes))
 {
-    refresh();
 }
 
 PermissionsSnapshot PermissionsService::probe(const Probes& probes)
@@ -53,19 +53,23 @@ PermissionsSnapshot PermissionsService::probe(const Probes& probes)
     return { status(probes.microphone()), status(probes.watchKeys()), status(probes.postKeys()) };
 }
 
-void PermissionsService::refresh()
+QCoro::Task<void> PermissionsService::refresh()
 {
-    snapshot_ = probe(probes_);
+    const Probes probes = probes_;
+    // The service may be gone by the time the desktop has answered.
+    const QPointer<PermissionsService> alive(this);
+    auto probing = runOffThread([probes] { return probe(probes); });
+    const PermissionsSnapshot snapshot = co_await probing;
+    if (!alive)
+        co_return;
+    snapshot_ = snapshot;
     Q_EMIT statusesChanged();
 }
 
 QCoro::Task<void> PermissionsService::requestMicrophoneAccess()
 {
-    const Probes probes = probes_;
-    // The audio server may be slow to answer; keep the interface responsive.
-    auto probing = runOffThread([probes] { return probe(probes); });
-    snapshot_ = co_await probing;
-    Q_EMIT statusesChanged();
+    auto refreshing = refresh();
+    co_await refreshing;
 }
 
 void PermissionsService::openSettings(SettingsPanel panel)

@@ -37,8 +37,11 @@ public:
     PermissionStatus postEventStatus() const { return snapshot_.postEvent; }
     PermissionsSnapshot snapshot() const { return snapshot_; }
 
-    void refresh();
-    // Nothing to ask on this desktop: checks again, off the main thread.
+    // Asks the desktop again, off the main thread (the audio server may take
+    // seconds to answer), then publishes. Until the first refresh the statuses
+    // are the undetermined defaults.
+    QCoro::Task<void> refresh();
+    // Nothing to ask on this desktop: checks again.
     QCoro::Task<void> requestMicrophoneAccess();
     void openSettings(SettingsPanel panel);
 

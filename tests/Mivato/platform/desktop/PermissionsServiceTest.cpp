@@ -86,6 +86,7 @@ TEST(PermissionsService, AuthorisedInsideTheTestDesktop)
     if (!inTestEnvironment())
         GTEST_SKIP() << "needs scripts/test-env.sh (Xvfb and PulseAudio)";
     PermissionsService service;
+    test::run(service.refresh());
     EXPECT_EQ(service.snapshot(),
         (PermissionsSnapshot {
             PermissionStatus::authorized, PermissionStatus::authorized, PermissionStatus::authorized }));
@@ -97,6 +98,7 @@ TEST(PermissionsService, DeniedWithoutDisplayOrAudioServer)
     QTemporaryDir nowhere;
     ScopedEnv noServer("PULSE_SERVER", "unix:" + nowhere.path().toUtf8() + "/none.sock");
     PermissionsService service;
+    test::run(service.refresh());
     EXPECT_EQ(service.snapshot(),
         (PermissionsSnapshot { PermissionStatus::denied, PermissionStatus::denied, PermissionStatus::denied }));
 }
@@ -116,6 +118,7 @@ TEST(PermissionsService, RequestChecksAgainAndPublishes)
     int openedPanels = 0;
     PermissionsService service({ [&] { return microphone; }, [] { return true; }, [] { return false; },
         [&](SettingsPanel) { ++openedPanels; } });
+    test::run(service.refresh());
     EXPECT_EQ(service.microphoneStatus(), PermissionStatus::denied);
     EXPECT_EQ(service.accessibilityStatus(), PermissionStatus::authorized);
     EXPECT_EQ(service.postEventStatus(), PermissionStatus::denied);
