@@ -1,5 +1,6 @@
 #include "MCPAppLauncher.h"
 
+#include "MCPConnectError.h"
 #include "MCPConnectLogic.h"
 #include "common/MCPWorkerThread.h"
 
@@ -58,7 +59,7 @@ MCPAppLauncher MCPAppLauncher::forRunningBridge()
 
 void MCPAppLauncher::launch() const
 {
-    const MCPConnectLogic::ConnectError unavailable { MCPConnectLogic::LaunchServicesUnavailable {} };
+    const auto unavailable = MCPConnectError::launchServicesUnavailable();
     if (!bridgeExecutablePath_)
         throw unavailable;
     const auto application = MCPConnectLogic::applicationExecutablePath(*bridgeExecutablePath_);

@@ -19,9 +19,9 @@ public:
     // openDetached.
     static MCPAppLauncher forRunningBridge();
 
-    // Throws MCPConnectLogic::ConnectError (launchServicesUnavailable) when the
-    // bridge's location is unknown or the opener fails; the opener's own error
-    // is not passed on.
+    // Throws MCPConnectError::launchServicesUnavailable when the bridge's
+    // location is unknown or the opener fails; the opener's own error is not
+    // passed on.
     void launch() const;
 
     const std::optional<std::string>& bridgeExecutablePath() const { return bridgeExecutablePath_; }

@@ -1,7 +1,6 @@
 #include "MCPCallProxy.h"
 
 #include "MCPBridgeLog.h"
-#include "MCPConnectLogic.h"
 #include "MCPError.h"
 #include "MCPHelperRoute.h"
 #include "MCPJSONEncoder.h"
@@ -35,10 +34,6 @@ std::string descriptionOf(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const MCPConnectLogic::ConnectError& error) {
-        return error.errorDescription();
-    } catch (const MCPWireError& error) {
-        return error.errorDescription();
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
@@ -154,7 +149,7 @@ void MCPCallProxy::runCall(const std::weak_ptr<MCPCallProxy>& weakProxy, const C
         if (const auto* result = wireResponse.resultValue())
             response = MCPResponse::result(identity.requestID, *result);
         else
-            response = internalError(identity.requestID, wireResponse.errorValue()->errorDescription());
+            response = internalError(identity.requestID, wireResponse.errorValue()->description());
     } catch (...) {
         response = internalError(identity.requestID, descriptionOf(std::current_exception()));
     }

@@ -39,13 +39,13 @@ bool includeYouTube()
     return value;
 }
 
-std::variant<std::shared_ptr<MCPCallProxy>, MCPConnectLogic::ConnectError> makeCallProxy()
+std::variant<std::shared_ptr<MCPCallProxy>, MCPConnectError> makeCallProxy()
 {
     try {
         auto client = std::make_shared<const MCPSocketClient>(
             MCPSocketClient::defaultDataHome(), MCPAppLauncher::forRunningBridge());
         return std::make_shared<MCPCallProxy>(std::move(client), MCPStdio::stdoutWriter());
-    } catch (const MCPConnectLogic::ConnectError& error) {
+    } catch (const MCPConnectError& error) {
         return error;
     }
 }
@@ -69,9 +69,9 @@ void runRequestLoop()
                            if (const auto* built = std::get_if<std::shared_ptr<MCPCallProxy>>(&proxy)) {
                                (*built)->forward(forward.incoming, clientInfo);
                            } else if (const auto* request = forward.incoming.request()) {
-                               const auto& failure = std::get<MCPConnectLogic::ConnectError>(proxy);
-                               writeMessage(MCPResponse::error(
-                                   request->id, MCPError::internalError(failure.errorDescription())));
+                               const auto& failure = std::get<MCPConnectError>(proxy);
+                               writeMessage(
+                                   MCPResponse::error(request->id, MCPError::internalError(failure.description())));
                            }
                        },
                        [](const MCPHelperRoute::Ignore&) {},

@@ -1,6 +1,6 @@
 #pragma once
 #include "MCPCallProxy.h"
-#include "MCPConnectLogic.h"
+#include "MCPConnectError.h"
 
 #include <memory>
 #include <variant>
@@ -17,7 +17,7 @@ inline constexpr const char* unknownClientName = "unknown client";
 bool includeYouTube();
 
 // The call proxy over the default socket, or the reason it cannot be built.
-std::variant<std::shared_ptr<MCPCallProxy>, MCPConnectLogic::ConnectError> makeCallProxy();
+std::variant<std::shared_ptr<MCPCallProxy>, MCPConnectError> makeCallProxy();
 
 // Reads standard input line by line until it ends, answering or forwarding
 // each line; every reply of a line read has been written when it returns.

@@ -54,11 +54,6 @@ std::string framed(const MCPWireInboundFrame& frame)
 
 } // namespace
 
-const char* MCPSocketClient::ClientError::what() const noexcept
-{
-    return "The connection to Mivato closed before the call's response arrived.";
-}
-
 MCPSocketClient::MCPSocketClient(const std::string& dataHome, MCPAppLauncher launcher)
     : MCPSocketClient(dataHome, std::move(launcher), Timing {})
 {
@@ -146,7 +141,7 @@ int MCPSocketClient::waitForSocketReady() const
         }
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         if (!MCPConnectLogic::shouldKeepWaiting(elapsed, timing_.launchTimeout))
-            throw MCPConnectLogic::ConnectError(MCPConnectLogic::TimedOutWaitingForApp { elapsed });
+            throw MCPConnectError::timedOutWaitingForApp(elapsed);
         std::this_thread::sleep_for(std::chrono::duration<double>(timing_.pollInterval));
     }
 }
@@ -185,7 +180,7 @@ MCPWireResponse MCPSocketClient::readResponse(int fd, const ProgressCallback& on
             count = ::read(fd, chunk.data(), chunk.size());
         while (count < 0 && errno == EINTR);
         if (count <= 0)
-            throw ClientError();
+            throw MCPSocketClientError();
         buffer.append(chunk.data(), static_cast<std::size_t>(count));
     }
 }

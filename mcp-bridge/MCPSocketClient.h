@@ -1,11 +1,12 @@
 #pragma once
 #include "MCPAppLauncher.h"
+#include "MCPConnectError.h"
 #include "MCPConnectLogic.h"
+#include "MCPSocketClientError.h"
 #include "MCPWireProgress.h"
 #include "MCPWireRequest.h"
 #include "MCPWireResponse.h"
 
-#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -19,12 +20,6 @@ namespace mivato {
 // construction but for the launch lock, so any number of threads use it at once.
 class MCPSocketClient {
 public:
-    // The application closed the call's connection before its response.
-    class ClientError : public std::exception {
-    public:
-        const char* what() const noexcept override;
-    };
-
     struct Timing {
         double launchTimeout = MCPConnectLogic::launchTimeout; // seconds after launching
         double pollInterval = MCPConnectLogic::pollInterval;
@@ -32,7 +27,7 @@ public:
 
     using ProgressCallback = std::function<void(const MCPWireProgress&)>;
 
-    // Throws MCPConnectLogic::ConnectError (socketPathTooLong).
+    // Throws MCPConnectError (socketPathTooLong).
     MCPSocketClient(const std::string& dataHome, MCPAppLauncher launcher);
     MCPSocketClient(const std::string& dataHome, MCPAppLauncher launcher, Timing timing);
 
@@ -44,7 +39,7 @@ public:
     // One tool call: connects (starting the application and waiting for its
     // socket when nobody answers), writes the request, hands every progress
     // frame to `onProgress` on this thread in stream order, and returns the
-    // response. Throws ConnectError, std::system_error, ClientError,
+    // response. Throws MCPConnectError, std::system_error, MCPSocketClientError,
     // MCPWireError (a frame too large, or a response reporting a version
     // mismatch) or MCPDecodingError. The connection is always closed.
     MCPWireResponse send(const MCPWireRequest& request, const ProgressCallback& onProgress) const;
@@ -60,7 +55,7 @@ public:
     // launch), else launches and waits for the socket. Throws as send() does.
     int connectLaunchingOnce() const;
     // Polls connect() until it succeeds or the launch timeout has passed
-    // (ConnectError timedOutWaitingForApp). The first attempt is immediate.
+    // (MCPConnectError timedOutWaitingForApp). The first attempt is immediate.
     int waitForSocketReady() const;
     // Throws std::system_error(EPERM) unless the peer runs as this user.
     static void verifyPeer(int fd);

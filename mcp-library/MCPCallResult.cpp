@@ -80,7 +80,7 @@ MCPCallResult MCPCallResult::fromOutcome(const MCPToolOutcome& outcome)
                 };
             },
             [](const MCPToolError& error) {
-                return MCPCallResult { { MCPContentBlock::textBlock(error.message()) }, true, std::nullopt };
+                return MCPCallResult { { MCPContentBlock::textBlock(error.description()) }, true, std::nullopt };
             },
         },
         outcome.value);

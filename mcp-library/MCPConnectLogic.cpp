@@ -1,45 +1,8 @@
 #include "MCPConnectLogic.h"
 
-#include <cmath>
-#include <limits>
+#include "MCPConnectError.h"
 
 namespace mivato::MCPConnectLogic {
-namespace {
-std::string wholeSeconds(double seconds)
-{
-    if (!std::isfinite(seconds))
-        return "0";
-    const double truncated = std::trunc(seconds);
-    if (truncated >= double(std::numeric_limits<long long>::max())
-        || truncated <= double(std::numeric_limits<long long>::min()))
-        return "0";
-    return std::to_string(static_cast<long long>(truncated));
-}
-
-struct Describe {
-    std::string operator()(const SocketPathTooLong& e) const
-    {
-        return "Mivato MCP socket path '" + e.path + "' is " + std::to_string(e.length) + " bytes, over the "
-            + std::to_string(e.limit) + "-byte sun_path limit. " + "Shorten your username or home directory path.";
-    }
-    std::string operator()(const TimedOutWaitingForApp& e) const
-    {
-        return "Mivato did not become ready within " + wholeSeconds(e.afterSeconds) + " seconds after launch. "
-            + "Please open Mivato yourself and try again.";
-    }
-    std::string operator()(const LaunchServicesUnavailable&) const
-    {
-        return "Mivato could not be launched automatically. Please open Mivato yourself and try again.";
-    }
-};
-} // namespace
-
-ConnectError::ConnectError(Case value)
-    : value_(std::move(value))
-    , description_(std::visit(Describe {}, value_))
-{
-}
-
 std::string socketPath(const std::string& dataHome)
 {
     std::string folder = dataHome;
@@ -53,7 +16,7 @@ void validateSocketPath(const std::string& path)
     const long length = long(path.size());
     if (length + 1 <= socketPathCapacity)
         return;
-    throw ConnectError(SocketPathTooLong { path, length, socketPathCapacity - 1 });
+    throw MCPConnectError::socketPathTooLong(path, length, socketPathCapacity - 1);
 }
 
 std::optional<std::string> applicationExecutablePath(const std::string& bridgeExecutablePath)

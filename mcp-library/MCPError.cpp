@@ -11,6 +11,7 @@ MCPError::MCPError(std::int64_t code, std::string message, std::optional<MCPValu
     , message_(std::move(message))
     , data_(std::move(data))
 {
+    describe();
 }
 
 MCPError MCPError::parseError(std::string message, std::optional<MCPValue> data)

@@ -1,16 +1,17 @@
 #pragma once
 #include "MCPValue.h"
+#include "common/PlainError.h"
 
 #include <cstdint>
-#include <exception>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
 namespace mivato {
 
-// The JSON-RPC error object; it can also be thrown.
-class MCPError : public std::exception {
+// The JSON-RPC error object; it can also be thrown. Its description is the
+// object's "message" member, written and read unchanged.
+class MCPError : public PlainError {
 public:
     static constexpr std::int64_t parseErrorCode = -32700;
     static constexpr std::int64_t invalidRequestCode = -32600;
@@ -27,10 +28,9 @@ public:
     static MCPError internalError(std::string message, std::optional<MCPValue> data = std::nullopt);
 
     std::int64_t code() const { return code_; }
-    const std::string& message() const { return message_; }
     const std::optional<MCPValue>& data() const { return data_; }
 
-    const char* what() const noexcept override { return message_.c_str(); }
+    std::string description() const override { return message_; }
 
     bool operator==(const MCPError& other) const
     {

@@ -1,25 +1,26 @@
 #pragma once
-#include <exception>
+#include "common/PlainError.h"
+
+#include <string>
 
 namespace mivato {
 
-// Standard-output failure of the writer itself; carries no text of its own.
-class MCPStdioError : public std::exception {
-public:
-    enum class Kind { NoProgress };
+enum class MCPStdioErrorKind { NoProgress };
 
+// Standard-output failure of the writer itself. It has no text beyond the
+// case's name, which is all the bridge's log line needs.
+class MCPStdioError : public KindedPlainError<MCPStdioErrorKind> {
+public:
     explicit MCPStdioError(Kind kind)
-        : kind_(kind)
+        : KindedPlainError(kind)
     {
+        describe();
     }
     static MCPStdioError noProgress() { return MCPStdioError(Kind::NoProgress); }
 
-    Kind kind() const { return kind_; }
-    bool operator==(const MCPStdioError& other) const { return kind_ == other.kind_; }
-    const char* what() const noexcept override { return "noProgress"; }
+    std::string description() const override { return "noProgress"; }
 
-private:
-    Kind kind_;
+    bool operator==(const MCPStdioError& other) const { return kind() == other.kind(); }
 };
 
 } // namespace mivato

@@ -1,26 +1,30 @@
 #pragma once
+#include "common/PlainError.h"
+
 #include <cstddef>
-#include <exception>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace mivato {
 
-// A failed tool call; `message` is a complete sentence for the AI client. It is
-// thrown like any other error and handed back inside MCPToolOutcome's failed.
-class MCPToolError : public std::exception {
+// A failed tool call; its description is a complete sentence for the AI
+// client. It is thrown like any other error and handed back inside
+// MCPToolOutcome's failed.
+class MCPToolError : public PlainError {
 public:
-    explicit MCPToolError(std::string message)
-        : message_(std::move(message))
+    explicit MCPToolError(std::string description)
+        : description_(std::move(description))
     {
+        describe();
     }
 
-    const std::string& message() const { return message_; }
-    const char* what() const noexcept override { return message_.c_str(); }
+    std::string description() const override { return description_; }
 
-    bool operator==(const MCPToolError& other) const { return message_ == other.message_; }
+    bool operator==(const MCPToolError& other) const { return description_ == other.description_; }
 
 private:
-    std::string message_;
+    std::string description_;
 };
 
 } // namespace mivato
@@ -28,6 +32,7 @@ private:
 template <> struct std::hash<mivato::MCPToolError> {
     std::size_t operator()(const mivato::MCPToolError& error) const noexcept
     {
-        return std::hash<std::string> {}(error.message());
+        // The cached text, the same as the description, hashed without a copy.
+        return std::hash<std::string_view> {}(error.what());
     }
 };

@@ -7,40 +7,39 @@
 
 namespace mivato {
 
-MCPWireError::MCPWireError(Kind kind)
-    : kind_(kind)
+MCPWireError::MCPWireError(Kind kind, std::int64_t helper, std::int64_t app, std::int64_t declared, std::int64_t limit)
+    : KindedPlainError(kind)
+    , helper_(helper)
+    , app_(app)
+    , declared_(declared)
+    , limit_(limit)
 {
+    describe();
 }
 
 MCPWireError MCPWireError::versionMismatch(std::int64_t helper, std::int64_t app)
 {
-    MCPWireError error(Kind::VersionMismatch);
-    error.helper_ = helper;
-    error.app_ = app;
-    error.description_ = "Mivato MCP wire protocol mismatch (helper v" + std::to_string(helper) + ", app v"
-        + std::to_string(app) + "). "
-        + "Restart the Mivato MCP server \u2014 quit and relaunch your AI client so it spawns mivato-mcp again.";
-    return error;
+    return MCPWireError(Kind::VersionMismatch, helper, app, 0, 0);
 }
 
 MCPWireError MCPWireError::frameTooLarge(std::int64_t declared, std::int64_t limit)
 {
-    MCPWireError error(Kind::FrameTooLarge);
-    error.declared_ = declared;
-    error.limit_ = limit;
-    error.description_ = "Mivato MCP frame of " + std::to_string(declared) + " bytes exceeds the "
-        + std::to_string(limit) + "-byte limit and was rejected.";
-    return error;
+    return MCPWireError(Kind::FrameTooLarge, 0, 0, declared, limit);
 }
 
-std::string MCPWireError::errorDescription() const
+std::string MCPWireError::description() const
 {
-    return description_;
+    if (kind() == Kind::VersionMismatch)
+        return "Mivato MCP wire protocol mismatch (helper v" + std::to_string(helper_) + ", app v"
+            + std::to_string(app_) + "). "
+            + "Restart the Mivato MCP server \u2014 quit and relaunch your AI client so it spawns mivato-mcp again.";
+    return "Mivato MCP frame of " + std::to_string(declared_) + " bytes exceeds the " + std::to_string(limit_)
+        + "-byte limit and was rejected.";
 }
 
 nlohmann::json MCPWireError::toJson() const
 {
-    if (kind_ == Kind::VersionMismatch)
+    if (kind() == Kind::VersionMismatch)
         return { { "kind", "versionMismatch" }, { "helper", helper_ }, { "app", app_ } };
     return { { "kind", "frameTooLarge" }, { "declared", declared_ }, { "limit", limit_ } };
 }

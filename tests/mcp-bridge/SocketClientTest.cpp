@@ -11,7 +11,6 @@
 
 using namespace mivato;
 using namespace mivato::test;
-using ConnectError = MCPConnectLogic::ConnectError;
 
 namespace {
 
@@ -34,16 +33,16 @@ MCPWireRequest echoRequest()
     return { 4, { "test", std::nullopt }, "echo", MCPValue::Object {}, "WIRE-ID" };
 }
 
-template <typename Case> const Case* failureCase(const std::function<void()>& action)
+const MCPConnectError* failureOfKind(MCPConnectError::Kind kind, const std::function<void()>& action)
 {
-    static thread_local std::optional<ConnectError> caught;
+    static thread_local std::optional<MCPConnectError> caught;
     caught.reset();
     try {
         action();
-    } catch (const ConnectError& error) {
+    } catch (const MCPConnectError& error) {
         caught = error;
     }
-    return caught ? std::get_if<Case>(&caught->payload()) : nullptr;
+    return caught && caught->kind() == kind ? &*caught : nullptr;
 }
 
 } // namespace
@@ -64,7 +63,8 @@ TEST(SocketClient, LauncherRefusesWithTheLibraryErrorAndNeverShowsTheOpenersOwn)
         RecordingOpener opener;
         opener.fails = testCase.openerFails;
         const MCPAppLauncher launcher(testCase.bridgePath, opener.function());
-        const auto* failure = failureCase<MCPConnectLogic::LaunchServicesUnavailable>([&] { launcher.launch(); });
+        const auto* failure
+            = failureOfKind(MCPConnectError::Kind::LaunchServicesUnavailable, [&] { launcher.launch(); });
         EXPECT_NE(failure, nullptr);
         EXPECT_EQ(opener.opened->size(), testCase.openerCalled ? 1u : 0u);
     }
@@ -79,17 +79,16 @@ TEST(SocketClient, GivesUpAfterTheWaitingLimitWhenTheLaunchedAppNeverAnswers)
     RecordingOpener opener;
     const MCPSocketClient client(
         folder.path(), MCPAppLauncher("/opt/mivato/mivato-mcp", opener.function()), { 0.3, 0.05 });
-    std::optional<ConnectError> caught;
+    std::optional<MCPConnectError> caught;
     try {
         client.send(echoRequest(), [](const MCPWireProgress&) {});
-    } catch (const ConnectError& error) {
+    } catch (const MCPConnectError& error) {
         caught = error;
     }
     ASSERT_TRUE(caught.has_value());
-    const auto* timedOut = std::get_if<MCPConnectLogic::TimedOutWaitingForApp>(&caught->payload());
-    ASSERT_NE(timedOut, nullptr);
-    EXPECT_GE(timedOut->afterSeconds, 0.3);
-    EXPECT_EQ(caught->errorDescription(),
+    ASSERT_EQ(caught->kind(), MCPConnectError::Kind::TimedOutWaitingForApp);
+    EXPECT_GE(caught->afterSeconds(), 0.3);
+    EXPECT_EQ(caught->description(),
         "Mivato did not become ready within 0 seconds after launch. Please open Mivato yourself and try again.");
     EXPECT_EQ(opener.opened->size(), 1u);
 
@@ -116,14 +115,14 @@ TEST(SocketClient, SocketPathMustFitTheSocketAddress)
     for (const std::size_t length : { 107u, 108u }) {
         const std::string dataHome
             = folder.path() + "/" + std::string(length - folder.path().size() - 1 - suffix.size(), 'd');
-        const auto* failure = failureCase<MCPConnectLogic::SocketPathTooLong>(
+        const auto* failure = failureOfKind(MCPConnectError::Kind::SocketPathTooLong,
             [&] { MCPSocketClient(dataHome, MCPAppLauncher(std::nullopt, nullptr)); });
         if (length == 107) {
             EXPECT_EQ(failure, nullptr);
         } else {
             ASSERT_NE(failure, nullptr);
-            EXPECT_EQ(failure->length, 108);
-            EXPECT_EQ(failure->limit, 107);
+            EXPECT_EQ(failure->length(), 108);
+            EXPECT_EQ(failure->limit(), 107);
         }
     }
 }

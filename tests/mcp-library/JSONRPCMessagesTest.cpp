@@ -27,7 +27,7 @@ std::string describeFailure(std::string_view text, auto decodeFunction)
     try {
         decodeFunction(text);
     } catch (const MCPDecodingError& error) {
-        return error.description();
+        return error.detail();
     }
     return "decoded";
 }

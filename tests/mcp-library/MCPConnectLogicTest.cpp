@@ -1,4 +1,5 @@
 #include "MCPConnectLogic.h"
+#include "MCPConnectError.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,9 +22,9 @@ TEST(MCPConnectLogic, PathLengthLimitIsTheSocketAddressLessItsNul)
     try {
         validateSocketPath(over);
         FAIL() << "a 108-byte path must not pass";
-    } catch (const ConnectError& error) {
-        EXPECT_EQ(error, ConnectError(SocketPathTooLong { over, 108, 107 }));
-        EXPECT_EQ(error.errorDescription(),
+    } catch (const MCPConnectError& error) {
+        EXPECT_EQ(error, MCPConnectError::socketPathTooLong(over, 108, 107));
+        EXPECT_EQ(error.description(),
             "Mivato MCP socket path '" + over
                 + "' is 108 bytes, over the 107-byte sun_path limit. Shorten your username or home directory path.");
     }
@@ -32,7 +33,7 @@ TEST(MCPConnectLogic, PathLengthLimitIsTheSocketAddressLessItsNul)
     std::string wide;
     for (int i = 0; i < 54; ++i)
         wide += "\xC3\xA9";
-    EXPECT_THROW(validateSocketPath(wide), ConnectError);
+    EXPECT_THROW(validateSocketPath(wide), MCPConnectError);
 }
 
 TEST(MCPConnectLogic, AppIsTheExecutableBesideTheBridge)
@@ -50,11 +51,11 @@ TEST(MCPConnectLogic, WaitingAndErrorTexts)
     EXPECT_FALSE(shouldKeepWaiting(std::nan(""), launchTimeout));
     EXPECT_EQ(pollInterval, 0.5);
 
-    EXPECT_EQ(ConnectError(TimedOutWaitingForApp { 120.7 }).errorDescription(),
+    EXPECT_EQ(MCPConnectError::timedOutWaitingForApp(120.7).description(),
         "Mivato did not become ready within 120 seconds after launch. Please open Mivato yourself and try again.");
-    EXPECT_EQ(ConnectError(LaunchServicesUnavailable {}).errorDescription(),
+    EXPECT_EQ(MCPConnectError::launchServicesUnavailable().description(),
         "Mivato could not be launched automatically. Please open Mivato yourself and try again.");
-    EXPECT_NE(ConnectError(TimedOutWaitingForApp { 1.0 }), ConnectError(TimedOutWaitingForApp { 2.0 }));
-    EXPECT_EQ(ConnectError(TimedOutWaitingForApp { 1.0 }).kind(), ConnectError::Kind::TimedOutWaitingForApp);
-    EXPECT_EQ(ConnectError(LaunchServicesUnavailable {}).kind(), ConnectError::Kind::LaunchServicesUnavailable);
+    EXPECT_NE(MCPConnectError::timedOutWaitingForApp(1.0), MCPConnectError::timedOutWaitingForApp(2.0));
+    EXPECT_EQ(MCPConnectError::timedOutWaitingForApp(1.0).kind(), MCPConnectError::Kind::TimedOutWaitingForApp);
+    EXPECT_EQ(MCPConnectError::launchServicesUnavailable().kind(), MCPConnectError::Kind::LaunchServicesUnavailable);
 }

@@ -118,8 +118,7 @@ TEST(WireMessages, ResponseMustCarryExactlyOneOutcome)
             decode<MCPWireResponse>(bad);
             ADD_FAILURE() << bad;
         } catch (const MCPDecodingError& error) {
-            EXPECT_EQ(
-                error.description(), "Ответ провода обязан нести либо result, либо error, но не оба и не ни одного");
+            EXPECT_EQ(error.detail(), "Ответ провода обязан нести либо result, либо error, но не оба и не ни одного");
             EXPECT_EQ(error.path(), "result");
         }
     }
@@ -127,10 +126,10 @@ TEST(WireMessages, ResponseMustCarryExactlyOneOutcome)
 
 TEST(WireMessages, WireErrorTexts)
 {
-    EXPECT_EQ(MCPWireError::versionMismatch(3, 4).errorDescription(),
+    EXPECT_EQ(MCPWireError::versionMismatch(3, 4).description(),
         "Mivato MCP wire protocol mismatch (helper v3, app v4). Restart the Mivato MCP server \u2014 quit and "
         "relaunch your AI client so it spawns mivato-mcp again.");
-    EXPECT_EQ(MCPWireError::versionMismatch(-1, 4).errorDescription().substr(0, 46),
+    EXPECT_EQ(MCPWireError::versionMismatch(-1, 4).description().substr(0, 46),
         "Mivato MCP wire protocol mismatch (helper v-1,");
     EXPECT_STREQ(MCPWireError::frameTooLarge(4294967295, 67108864).what(),
         "Mivato MCP frame of 4294967295 bytes exceeds the 67108864-byte limit and was rejected.");

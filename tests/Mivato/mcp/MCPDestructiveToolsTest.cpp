@@ -81,7 +81,7 @@ struct Fixture {
 std::string failureOf(const MCPToolOutcome& outcome)
 {
     const auto* error = std::get_if<MCPToolError>(&outcome.value);
-    return error ? error->message() : "(not a failure)";
+    return error ? error->description() : "(not a failure)";
 }
 } // namespace
 

@@ -63,7 +63,7 @@ struct Fixture {
     static std::string failure(const MCPToolOutcome& outcome)
     {
         const auto* error = std::get_if<MCPToolError>(&outcome.value);
-        return error ? error->message() : std::string("(not a failure)");
+        return error ? error->description() : std::string("(not a failure)");
     }
     std::string failure(const std::string& tool, MCPValue arguments = MCPValue::object({}))
     {

@@ -82,7 +82,7 @@ std::string textOf(const MCPToolOutcome& outcome)
     if (const auto* text = std::get_if<MCPToolOutcome::Text>(&outcome.value))
         return text->text;
     if (const auto* error = std::get_if<MCPToolError>(&outcome.value))
-        return "failed: " + error->message();
+        return "failed: " + error->description();
     return "(other outcome)";
 }
 

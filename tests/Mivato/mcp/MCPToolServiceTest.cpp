@@ -39,7 +39,7 @@ struct Fixture {
 std::string failureMessage(const MCPToolOutcome& outcome)
 {
     const auto* error = std::get_if<MCPToolError>(&outcome.value);
-    return error ? error->message() : std::string("(not a failure)");
+    return error ? error->description() : std::string("(not a failure)");
 }
 } // namespace
 

@@ -96,7 +96,7 @@ struct Fixture {
 std::string failure(const MCPToolOutcome& outcome)
 {
     const auto* error = std::get_if<MCPToolError>(&outcome.value);
-    return error ? error->message() : std::string("(not a failure)");
+    return error ? error->description() : std::string("(not a failure)");
 }
 
 const MCPToolOutcome::Text& answer(const MCPToolOutcome& outcome)
