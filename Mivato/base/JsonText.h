@@ -11,12 +11,16 @@
 //
 //     const std::optional<nlohmann::json> json = JsonText::parse(line);
 //     if (!json) ... // not JSON, nested too deep, or holding a NUL byte
+//     const std::optional<Entry> entry = JsonText::decode(line, entryFromJson);
 //
 // Thread rule: free functions without state; any thread.
+#include "base/DecodingError.h"
+
 #include <QByteArray>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace mivato::JsonText {
@@ -31,6 +35,25 @@ bool withinDepth(std::string_view text);
 // would otherwise take the NUL for the end and ignore what follows).
 std::optional<nlohmann::json> parse(std::string_view text);
 std::optional<nlohmann::json> parse(const QByteArray& text);
+
+// The value `text` holds as `fromJson` reads it; nothing when `parse` finds no
+// document or `fromJson` rejects it (a DecodingError, or a JSON type error).
+// For stored text, where a damaged value is skipped rather than reported.
+template <typename Text, typename FromJson>
+auto decode(const Text& text, FromJson&& fromJson)
+    -> std::optional<std::decay_t<std::invoke_result_t<FromJson&, const nlohmann::json&>>>
+{
+    const std::optional<nlohmann::json> json = parse(text);
+    if (!json)
+        return std::nullopt;
+    try {
+        return fromJson(*json);
+    } catch (const DecodingError&) {
+        return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
 
 // Whether `text` is exactly one JSON value (any depth), checked without
 // building it.

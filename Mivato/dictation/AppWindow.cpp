@@ -1,5 +1,7 @@
 #include "dictation/AppWindow.h"
 
+#include "base/RawValueLookup.h"
+
 namespace mivato {
 QString rawValue(AppWindow window)
 {
@@ -14,9 +16,6 @@ QString rawValue(AppWindow window)
 
 std::optional<AppWindow> appWindowFromRawValue(const QString& raw)
 {
-    for (AppWindow window : allAppWindows)
-        if (rawValue(window) == raw)
-            return window;
-    return std::nullopt;
+    return caseWithRawValue(allAppWindows, raw);
 }
 } // namespace mivato

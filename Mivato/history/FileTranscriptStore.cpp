@@ -27,7 +27,7 @@ void requireText(const std::vector<QByteArray>& lines)
 
 std::optional<FileTranscriptRecord> decode(const QByteArray& line)
 {
-    return JsonLinesFile::decode(line, fileTranscriptRecordFromJson);
+    return JsonText::decode(line, fileTranscriptRecordFromJson);
 }
 } // namespace
 

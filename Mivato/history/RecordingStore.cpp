@@ -36,16 +36,7 @@ std::optional<CallRecording> readRecord(const QString& folder)
         folder + QLatin1Char('/') + QLatin1String(RecordingStore::recordFileName), RecordingStore::maxRecordBytes);
     if (!std::holds_alternative<QByteArray>(bytes))
         return std::nullopt;
-    const std::optional<nlohmann::json> json = JsonText::parse(std::get<QByteArray>(bytes));
-    if (!json)
-        return std::nullopt;
-    try {
-        return callRecordingFromJson(*json);
-    } catch (const DecodingError&) {
-        return std::nullopt;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+    return JsonText::decode(std::get<QByteArray>(bytes), callRecordingFromJson);
 }
 
 void removeFolder(const QString& folder)

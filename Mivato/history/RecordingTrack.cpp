@@ -1,5 +1,7 @@
 #include "history/RecordingTrack.h"
 
+#include "base/RawValueLookup.h"
+
 namespace mivato {
 QString rawValue(RecordingTrack track)
 {
@@ -8,10 +10,6 @@ QString rawValue(RecordingTrack track)
 
 std::optional<RecordingTrack> recordingTrackFromRawValue(const QString& raw)
 {
-    for (RecordingTrack track : allRecordingTracks) {
-        if (rawValue(track) == raw)
-            return track;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allRecordingTracks, raw);
 }
 } // namespace mivato

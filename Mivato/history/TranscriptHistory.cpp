@@ -58,7 +58,7 @@ QByteArray withMembers(const QByteArray& line, const std::vector<std::pair<std::
 
 std::optional<TranscriptRecord> decode(const QByteArray& line)
 {
-    return JsonLinesFile::decode(line, transcriptRecordFromJson);
+    return JsonText::decode(line, transcriptRecordFromJson);
 }
 } // namespace
 

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
+#include <variant>
 
 namespace mivato {
 namespace {
@@ -228,10 +231,83 @@ std::variant<QUuid, MCPToolOutcome> identifier(const std::string& raw)
     return failed("\"id\" is not a valid identifier: \"" + MCPEchoedText::shortened(raw) + "\".");
 }
 
-template <typename Store> auto loadAll(std::shared_ptr<Store> store)
+// The records `read` returns, read off the main thread, or the failure to
+// answer with; `what` names them in the message.
+template <typename Record>
+QCoro::Task<std::variant<std::vector<Record>, MCPToolOutcome>> readRecords(
+    std::function<std::vector<Record>()> read, const char* what)
 {
-    return runOffThread([store] { return store->load(); });
+    try {
+        auto reading = runOffThread(std::move(read));
+        co_return co_await reading;
+    } catch (const std::exception& error) {
+        co_return failed(readFailure(what, error).toStdString());
+    }
 }
+
+// How a list tool reads its records and shows them.
+template <typename Record> struct RecordList {
+    std::function<std::vector<Record>()> read; // blocking: runs off the main thread
+    const char* what; // what failed to read, for the message
+    const char* key; // of the entries in the structured result
+    const char* noun; // one record in the count header
+    const char* emptyText; // when no record is in the window
+    std::function<MCPValue(const Record&)> entry;
+    std::function<QString(const Record&)> line;
+    // Answers in place of the page when it returns an outcome (a lookup by id).
+    std::function<std::optional<MCPToolOutcome>(const MCPValue& arguments, const std::vector<Record>& records)>
+        answerFirst;
+};
+
+// The records of the selection's window, newest first, up to its limit.
+template <typename Record>
+QCoro::Task<MCPToolOutcome> listed(MCPValue arguments, QTimeZone timeZone, RecordList<Record> list)
+{
+    const auto parsed = MCPHistoryTools::Selection::parse(arguments, timeZone);
+    if (auto* error = std::get_if<MCPHistoryLogic::ArgumentError>(&parsed))
+        co_return failed(error->message);
+    const MCPHistoryTools::Selection& selection = std::get<MCPHistoryTools::Selection>(parsed);
+    auto reading = readRecords(list.read, list.what);
+    auto read = co_await reading;
+    if (auto* failure = std::get_if<MCPToolOutcome>(&read))
+        co_return std::move(*failure);
+    const std::vector<Record>& records = std::get<std::vector<Record>>(read);
+    if (list.answerFirst) {
+        if (std::optional<MCPToolOutcome> outcome = list.answerFirst(arguments, records))
+            co_return std::move(*outcome);
+    }
+    const auto page = MCPHistoryLogic::page(records, selection.window, selection.limit);
+    MCPValue::Array entries;
+    QStringList lines;
+    for (const Record& record : page.records) {
+        entries.push_back(list.entry(record));
+        lines.append(list.line(record));
+    }
+    co_return answer(listText(lines, page.totalCount, list.noun, list.emptyText),
+        listResult(list.key, std::move(entries), page.totalCount));
+}
+
+// The one transcript the "id" argument names, when it names one.
+std::optional<MCPToolOutcome> transcriptByID(
+    const MCPValue& arguments, const std::vector<FileTranscriptRecord>& records)
+{
+    const std::string* rawID = stringMember(arguments, "id");
+    if (!rawID)
+        return std::nullopt;
+    auto id = identifier(*rawID);
+    if (auto* failure = std::get_if<MCPToolOutcome>(&id))
+        return *failure;
+    const auto found = std::find_if(records.begin(), records.end(),
+        [&](const FileTranscriptRecord& record) { return record.id == std::get<QUuid>(id); });
+    if (found == records.end())
+        return failed("No transcript with id " + MCPEchoedText::shortened(*rawID)
+            + ". Call transcripts_list without id to see what is stored.");
+    const QString rendered = MCPHistoryLogic::instantText(found->date) + QStringLiteral(" [")
+        + sourceText(found->source) + QStringLiteral("]\n\n") + found->text;
+    return answer(MCPHistoryLogic::truncate(rendered, transcriptNote),
+        listResult("entries", MCPValue::Array { transcriptFull(*found) }, 1));
+}
+
 } // namespace
 
 std::variant<MCPHistoryTools::Selection, MCPHistoryLogic::ArgumentError> MCPHistoryTools::Selection::parse(
@@ -298,94 +374,32 @@ QCoro::Task<MCPToolOutcome> MCPHistoryTools::historyList(MCPValue arguments)
 {
     if (!history_)
         co_return failed("Mivato could not open its dictation history on this computer.");
-    const auto parsed = Selection::parse(arguments, timeZone_());
-    if (auto* error = std::get_if<MCPHistoryLogic::ArgumentError>(&parsed))
-        co_return failed(error->message);
-    const Selection& selection = std::get<Selection>(parsed);
-    std::vector<TranscriptRecord> records;
-    try {
-        auto loading = loadAll(history_);
-        records = co_await loading;
-    } catch (const std::exception& error) {
-        co_return failed(readFailure("the dictation history", error).toStdString());
-    }
-    const auto page = MCPHistoryLogic::page(records, selection.window, selection.limit);
-    MCPValue::Array entries;
-    QStringList lines;
-    for (const TranscriptRecord& record : page.records) {
-        entries.push_back(dictationEntry(record));
-        lines.append(dictationLine(record));
-    }
-    co_return answer(listText(lines, page.totalCount, "dictation", "No dictations match this window."),
-        listResult("entries", std::move(entries), page.totalCount));
+    auto listing = listed<TranscriptRecord>(std::move(arguments), timeZone_(),
+        { [store = history_] { return store->load(); }, "the dictation history", "entries", "dictation",
+            "No dictations match this window.", dictationEntry, dictationLine, {} });
+    co_return co_await listing;
 }
 
 QCoro::Task<MCPToolOutcome> MCPHistoryTools::transcriptsList(MCPValue arguments)
 {
     if (!transcripts_)
         co_return failed("Mivato could not open its file and link transcripts on this computer.");
-    const auto parsed = Selection::parse(arguments, timeZone_());
-    if (auto* error = std::get_if<MCPHistoryLogic::ArgumentError>(&parsed))
-        co_return failed(error->message);
-    const Selection& selection = std::get<Selection>(parsed);
-    std::vector<FileTranscriptRecord> records;
-    try {
-        auto loading = loadAll(transcripts_);
-        records = co_await loading;
-    } catch (const std::exception& error) {
-        co_return failed(readFailure("the file and link transcripts", error).toStdString());
-    }
-
-    if (const std::string* rawID = stringMember(arguments, "id")) {
-        auto id = identifier(*rawID);
-        if (auto* failure = std::get_if<MCPToolOutcome>(&id))
-            co_return *failure;
-        const auto found = std::find_if(records.begin(), records.end(),
-            [&](const FileTranscriptRecord& record) { return record.id == std::get<QUuid>(id); });
-        if (found == records.end())
-            co_return failed("No transcript with id " + MCPEchoedText::shortened(*rawID)
-                + ". Call transcripts_list without id to see what is stored.");
-        const QString rendered = MCPHistoryLogic::instantText(found->date) + QStringLiteral(" [")
-            + sourceText(found->source) + QStringLiteral("]\n\n") + found->text;
-        co_return answer(MCPHistoryLogic::truncate(rendered, transcriptNote),
-            listResult("entries", MCPValue::Array { transcriptFull(*found) }, 1));
-    }
-
-    const auto page = MCPHistoryLogic::page(records, selection.window, selection.limit);
-    MCPValue::Array entries;
-    QStringList lines;
-    for (const FileTranscriptRecord& record : page.records) {
-        entries.push_back(MCPValue(transcriptSummary(record)));
-        lines.append(transcriptLine(record));
-    }
-    co_return answer(listText(lines, page.totalCount, "transcript", "No file or link transcripts match this window."),
-        listResult("entries", std::move(entries), page.totalCount));
+    auto listing = listed<FileTranscriptRecord>(std::move(arguments), timeZone_(),
+        { [store = transcripts_] { return store->load(); }, "the file and link transcripts", "entries", "transcript",
+            "No file or link transcripts match this window.",
+            [](const FileTranscriptRecord& record) { return MCPValue(transcriptSummary(record)); }, transcriptLine,
+            transcriptByID });
+    co_return co_await listing;
 }
 
 QCoro::Task<MCPToolOutcome> MCPHistoryTools::recordingsList(MCPValue arguments)
 {
     if (!recordings_)
         co_return failed(recordingsUnavailable);
-    const auto parsed = Selection::parse(arguments, timeZone_());
-    if (auto* error = std::get_if<MCPHistoryLogic::ArgumentError>(&parsed))
-        co_return failed(error->message);
-    const Selection& selection = std::get<Selection>(parsed);
-    std::vector<CallRecording> recordings;
-    try {
-        auto listing = runOffThread([store = recordings_] { return store->list(); });
-        recordings = co_await listing;
-    } catch (const std::exception& error) {
-        co_return failed(readFailure("the call recordings", error).toStdString());
-    }
-    const auto page = MCPHistoryLogic::page(recordings, selection.window, selection.limit);
-    MCPValue::Array entries;
-    QStringList lines;
-    for (const CallRecording& recording : page.records) {
-        entries.push_back(recordingSummary(recording));
-        lines.append(recordingLine(recording));
-    }
-    co_return answer(listText(lines, page.totalCount, "recording", "No call recordings match this window."),
-        listResult("recordings", std::move(entries), page.totalCount));
+    auto listing = listed<CallRecording>(std::move(arguments), timeZone_(),
+        { [store = recordings_] { return store->list(); }, "the call recordings", "recordings", "recording",
+            "No call recordings match this window.", recordingSummary, recordingLine, {} });
+    co_return co_await listing;
 }
 
 QCoro::Task<MCPToolOutcome> MCPHistoryTools::recordingGet(MCPValue arguments)
@@ -398,13 +412,11 @@ QCoro::Task<MCPToolOutcome> MCPHistoryTools::recordingGet(MCPValue arguments)
     auto id = identifier(*rawID);
     if (auto* failure = std::get_if<MCPToolOutcome>(&id))
         co_return *failure;
-    std::vector<CallRecording> recordings;
-    try {
-        auto listing = runOffThread([store = recordings_] { return store->list(); });
-        recordings = co_await listing;
-    } catch (const std::exception& error) {
-        co_return failed(readFailure("the call recordings", error).toStdString());
-    }
+    auto reading = readRecords<CallRecording>([store = recordings_] { return store->list(); }, "the call recordings");
+    auto read = co_await reading;
+    if (auto* failure = std::get_if<MCPToolOutcome>(&read))
+        co_return std::move(*failure);
+    const std::vector<CallRecording>& recordings = std::get<std::vector<CallRecording>>(read);
     const auto found = std::find_if(recordings.begin(), recordings.end(),
         [&](const CallRecording& recording) { return recording.id == std::get<QUuid>(id); });
     if (found == recordings.end())

@@ -1,5 +1,7 @@
 #include "settings/AppearanceSetting.h"
 
+#include "base/RawValueLookup.h"
+
 namespace mivato {
 QString rawValue(AppearanceSetting value)
 {
@@ -16,10 +18,6 @@ QString rawValue(AppearanceSetting value)
 
 std::optional<AppearanceSetting> appearanceSettingFromRawValue(const QString& raw)
 {
-    for (AppearanceSetting value : allAppearanceSettings) {
-        if (rawValue(value) == raw)
-            return value;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allAppearanceSettings, raw);
 }
 } // namespace mivato

@@ -1,6 +1,7 @@
 #include "settings/HistoryRetention.h"
 
 #include "base/Localized.h"
+#include "base/RawValueLookup.h"
 
 namespace mivato {
 QString rawValue(HistoryRetention retention)
@@ -26,11 +27,7 @@ QString rawValue(HistoryRetention retention)
 
 std::optional<HistoryRetention> historyRetentionFromRawValue(const QString& raw)
 {
-    for (HistoryRetention retention : allHistoryRetentions) {
-        if (rawValue(retention) == raw)
-            return retention;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allHistoryRetentions, raw);
 }
 
 QString title(HistoryRetention retention)

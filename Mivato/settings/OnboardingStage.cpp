@@ -1,5 +1,7 @@
 #include "settings/OnboardingStage.h"
 
+#include "base/RawValueLookup.h"
+
 namespace mivato {
 QString rawValue(OnboardingStage value)
 {
@@ -20,10 +22,6 @@ QString rawValue(OnboardingStage value)
 
 std::optional<OnboardingStage> onboardingStageFromRawValue(const QString& raw)
 {
-    for (OnboardingStage value : allOnboardingStages) {
-        if (rawValue(value) == raw)
-            return value;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allOnboardingStages, raw);
 }
 } // namespace mivato

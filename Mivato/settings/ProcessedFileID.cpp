@@ -32,18 +32,14 @@ QByteArray encodeProcessedFiles(const std::vector<ProcessedFileID>& files)
 
 std::optional<std::vector<ProcessedFileID>> decodeProcessedFiles(const QByteArray& data)
 {
-    const std::optional<nlohmann::json> json = JsonText::parse(data);
-    if (!json || !json->is_array())
-        return std::nullopt;
-    std::vector<ProcessedFileID> files;
-    try {
-        for (const nlohmann::json& element : *json)
+    return JsonText::decode(data, [](const nlohmann::json& json) {
+        if (!json.is_array())
+            throw DecodingError(
+                DecodingError::Kind::typeMismatch, QStringLiteral("the processed files are not a list"));
+        std::vector<ProcessedFileID> files;
+        for (const nlohmann::json& element : json)
             files.push_back(processedFileIDFromJson(element));
-    } catch (const DecodingError&) {
-        return std::nullopt;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
-    return files;
+        return files;
+    });
 }
 } // namespace mivato::FolderWatchLogic

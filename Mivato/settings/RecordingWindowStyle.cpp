@@ -1,5 +1,7 @@
 #include "settings/RecordingWindowStyle.h"
 
+#include "base/RawValueLookup.h"
+
 namespace mivato {
 QString rawValue(RecordingWindowStyle value)
 {
@@ -18,10 +20,6 @@ QString rawValue(RecordingWindowStyle value)
 
 std::optional<RecordingWindowStyle> recordingWindowStyleFromRawValue(const QString& raw)
 {
-    for (RecordingWindowStyle value : allRecordingWindowStyles) {
-        if (rawValue(value) == raw)
-            return value;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allRecordingWindowStyles, raw);
 }
 } // namespace mivato

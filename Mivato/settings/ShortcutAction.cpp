@@ -1,5 +1,7 @@
 #include "settings/ShortcutAction.h"
 
+#include "base/RawValueLookup.h"
+
 namespace mivato {
 QString rawValue(ShortcutAction action)
 {
@@ -22,11 +24,7 @@ QString rawValue(ShortcutAction action)
 
 std::optional<ShortcutAction> shortcutActionFromRawValue(const QString& raw)
 {
-    for (ShortcutAction action : allShortcutActions) {
-        if (rawValue(action) == raw)
-            return action;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allShortcutActions, raw);
 }
 
 bool isHoldAction(ShortcutAction action)

@@ -84,15 +84,6 @@ QByteArray encodeShortcutBindings(const ShortcutBindings& bindings)
 
 std::optional<ShortcutBindings> decodeShortcutBindings(const QByteArray& data)
 {
-    const std::optional<nlohmann::json> json = JsonText::parse(data);
-    if (!json)
-        return std::nullopt;
-    try {
-        return shortcutBindingsFromJson(*json);
-    } catch (const DecodingError&) {
-        return std::nullopt;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+    return JsonText::decode(data, shortcutBindingsFromJson);
 }
 } // namespace mivato

@@ -1,8 +1,8 @@
 #pragma once
 // A private PulseAudio server for the ThreadSanitizer programs, laid out as
-// the test desktop's (48 kHz stereo "spk" as the default sink, 16 kHz mono
-// "micfeed", the microphone "vmic" over its monitor), with its helper tools
-// started by posix_spawn.
+// PulseServerLayout says (48 kHz stereo "spk" as the default sink, 16 kHz mono
+// "micfeed", the microphone "vmic" over its monitor), with the server and its
+// helper tools started by posix_spawn.
 //
 // Not QProcess: on Linux it starts children with clone(CLONE_VM | CLONE_VFORK),
 // so the child runs the sanitizer's interceptors on the parent's memory and
@@ -17,13 +17,10 @@
 //     server.play("spk", file);
 //
 // Thread rule: one thread. Hidden state: the server's process and folder.
+#include "support/PulseServerLayout.h"
+
 #include <QByteArray>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <QThread>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -41,37 +38,11 @@ class SpawnedPulseServer {
 public:
     SpawnedPulseServer()
     {
-        QDir(dir_.path()).mkpath(QStringLiteral("xdg"));
-        QFile script(dir_.filePath(QStringLiteral("pa.pa")));
-        script.open(QIODevice::WriteOnly);
-        script.write(QStringLiteral("load-module module-native-protocol-unix auth-anonymous=1 socket=%1\n"
-                                    "load-module module-null-sink sink_name=spk rate=48000 channels=2\n"
-                                    "load-module module-null-sink sink_name=micfeed rate=16000 channels=1\n"
-                                    "load-module module-virtual-source source_name=vmic master=micfeed.monitor "
-                                    "source_properties=device.class=sound\n"
-                                    "set-default-sink spk\n"
-                                    "set-default-source vmic\n")
-                         .arg(socketPath())
-                         .toUtf8());
-        script.close();
-        // The desktop's own server holds the one D-Bus name a server takes,
-        // and a daemon finds the bus through X11 too: this one is kept off it.
-        server_ = spawn(QStringLiteral("pulseaudio"),
-            { QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--system=false"),
-                QStringLiteral("-n"), QStringLiteral("-F"), dir_.filePath(QStringLiteral("pa.pa")),
-                QStringLiteral("--disable-shm=yes"), QStringLiteral("--use-pid-file=no"),
-                QStringLiteral("--log-target=file:") + dir_.filePath(QStringLiteral("pa.log")) },
-            { { "HOME", dir_.path().toStdString() },
-                { "XDG_RUNTIME_DIR", dir_.filePath(QStringLiteral("xdg")).toStdString() },
-                { "DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus" }, { "DISPLAY", {} } });
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 10000) {
-            if (pactlSucceeds({ QStringLiteral("info") }))
-                return;
-            QThread::msleep(50);
-        }
-        ADD_FAILURE() << "the private PulseAudio server did not come up";
+        std::map<std::string, std::string> changes;
+        for (const auto& [name, value] : layout_.environmentChanges())
+            changes[name.toStdString()] = value.toStdString();
+        server_ = spawn(QString::fromLatin1(PulseServerLayout::serverProgram), layout_.serverArguments(), changes);
+        PulseServerLayout::waitUntilAnswering([this] { return pactlSucceeds({ QStringLiteral("info") }); });
     }
     ~SpawnedPulseServer()
     {
@@ -84,21 +55,17 @@ public:
     SpawnedPulseServer(const SpawnedPulseServer&) = delete;
     SpawnedPulseServer& operator=(const SpawnedPulseServer&) = delete;
 
-    QString socketPath() const { return dir_.filePath(QStringLiteral("pulse.sock")); }
-    QByteArray address() const { return "unix:" + socketPath().toUtf8(); }
+    QString socketPath() const { return layout_.socketPath(); }
+    QByteArray address() const { return layout_.address(); }
 
     bool pactlSucceeds(const QStringList& arguments) const
     {
-        return run(QStringLiteral("pactl"),
-                   QStringList { QStringLiteral("-s"), QString::fromUtf8(address()) } + arguments)
-            == 0;
+        return run(QStringLiteral("pactl"), layout_.pactlArguments(arguments)) == 0;
     }
     // Plays a file into a sink and waits until it has been played.
     bool play(const QString& sink, const QString& file) const
     {
-        return run(QStringLiteral("paplay"),
-                   { QStringLiteral("-s"), QString::fromUtf8(address()), QStringLiteral("-d"), sink, file })
-            == 0;
+        return run(QStringLiteral("paplay"), layout_.paplayArguments(sink, file)) == 0;
     }
 
     // Runs a tool to its end with standard output discarded; its exit status
@@ -155,7 +122,7 @@ private:
         return child;
     }
 
-    QTemporaryDir dir_;
+    PulseServerLayout layout_;
     pid_t server_ = -1;
 };
 } // namespace mivato::test

@@ -32,6 +32,8 @@ struct PulseSourceInfo {
 std::optional<PulseSinkInfo> defaultSinkNow(PulseClient& client);
 // `name` empty: the default source.
 std::optional<PulseSourceInfo> sourceNow(PulseClient& client, const QByteArray& name);
+// The same for a caller that already holds the lock, on its ready `context`.
+std::optional<PulseSourceInfo> sourceInfo(PulseClient& client, pa_context* context, const QByteArray& name);
 // The channels of the source to record the user from: `name`, else the
 // default source; 0 when it does not exist or is a monitor (recording a
 // monitor as the microphone would record the other side twice).

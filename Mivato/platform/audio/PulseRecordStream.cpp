@@ -1,5 +1,7 @@
 #include "platform/audio/PulseRecordStream.h"
 
+#include "platform/audio/PulseDeviceQueries.h"
+
 #include <pulse/pulseaudio.h>
 
 namespace mivato {
@@ -44,40 +46,6 @@ struct PulseRecordStream::Private {
     }
 };
 
-namespace {
-struct SourceFormat {
-    uint8_t channels = 0; // 0 when the source cannot be read
-    uint32_t rate = 0;
-};
-
-SourceFormat sourceFormat(PulseClient& client, pa_context* context, const QByteArray& source)
-{
-    struct Query {
-        PulseClient* client;
-        SourceFormat format;
-        bool finished = false;
-    } query { &client, {}, false };
-    pa_operation* operation = pa_context_get_source_info_by_name(
-        context, source.isEmpty() ? "@DEFAULT_SOURCE@" : source.constData(),
-        [](pa_context*, const pa_source_info* info, int eol, void* userdata) {
-            auto* query = static_cast<Query*>(userdata);
-            if (eol == 0 && info)
-                query->format = { info->sample_spec.channels, info->sample_spec.rate };
-            else
-                query->finished = true;
-            query->client->wake();
-        },
-        &query);
-    if (!operation)
-        return {};
-    client.waitFor([&] { return query.finished; });
-    // Once the wait is over the operation must not call into `query` again.
-    pa_operation_cancel(operation);
-    pa_operation_unref(operation);
-    return query.format;
-}
-} // namespace
-
 PulseRecordStream::PulseRecordStream(PulseClient& client, Callbacks callbacks)
     : d_(std::make_unique<Private>())
 {
@@ -100,13 +68,13 @@ std::unique_ptr<PulseRecordStream> PulseRecordStream::open(
         *error = QStringLiteral("not connected to the audio server");
         return nullptr;
     }
-    const SourceFormat format = sourceFormat(client, context, source);
-    const uint8_t channels = format.channels;
+    const std::optional<PulseSourceInfo> format = sourceInfo(client, context, source);
+    const uint8_t channels = format ? format->channels : 0;
     if (channels == 0) {
         *error = QStringLiteral("no such source: %1").arg(QString::fromUtf8(source));
         return nullptr;
     }
-    const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, rate ? rate : format.rate, channels };
+    const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, rate ? rate : format->rate, channels };
     pa_channel_map map;
     pa_channel_map_init_extend(&map, channels, PA_CHANNEL_MAP_DEFAULT);
 

@@ -185,11 +185,6 @@ QByteArray JsonLinesFile::encode(const nlohmann::json& record)
     return line;
 }
 
-std::optional<nlohmann::json> JsonLinesFile::parse(const QByteArray& line)
-{
-    return JsonText::parse(line);
-}
-
 std::vector<QByteArray> JsonLinesFile::readLinesLocked() const
 {
     std::variant<QByteArray, RegularFile::Failure> read = RegularFile::read(path_, maxFileBytes);

@@ -62,26 +62,6 @@ public:
     // One record as a line: compact JSON with "/" escaped as "\/". Throws
     // EncodingError for a number that is not finite.
     static QByteArray encode(const nlohmann::json& record);
-    // Parses one line; nothing when it is not JSON (invalid UTF-8, a NUL byte
-    // and nesting beyond JsonText::maxDepth included).
-    static std::optional<nlohmann::json> parse(const QByteArray& line);
-
-    // One line as a record through `fromJson`; nothing when it does not decode
-    // for any reason.
-    template <typename FromJson>
-    static auto decode(const QByteArray& line, FromJson fromJson) -> std::optional<decltype(fromJson(nlohmann::json()))>
-    {
-        const std::optional<nlohmann::json> json = parse(line);
-        if (!json)
-            return std::nullopt;
-        try {
-            return fromJson(*json);
-        } catch (const DecodingError&) {
-            return std::nullopt;
-        } catch (const nlohmann::json::exception&) {
-            return std::nullopt;
-        }
-    }
 
 private:
     class ProcessLock;

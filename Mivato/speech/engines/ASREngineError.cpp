@@ -6,20 +6,9 @@
 
 namespace mivato {
 ASREngineError::ASREngineError(Kind kind, QString detail)
-    : KindedError(kind)
-    , detail(std::move(detail))
+    : SpeechModelError(kind, std::move(detail))
 {
     describe();
-}
-
-ASREngineError ASREngineError::prepareFailed(QString detail)
-{
-    return ASREngineError(Kind::prepareFailed, std::move(detail));
-}
-
-ASREngineError ASREngineError::transcriptionFailed(QString detail)
-{
-    return ASREngineError(Kind::transcriptionFailed, std::move(detail));
 }
 
 ASREngineError ASREngineError::notPrepared()

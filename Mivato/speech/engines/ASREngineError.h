@@ -1,7 +1,7 @@
 #pragma once
 // Failures of an ASREngine. The description is the translatable leading text
 // followed by the underlying failure's own description, unchanged.
-#include "base/Error.h"
+#include "speech/engines/SpeechModelError.h"
 
 #include <QString>
 #include <exception>
@@ -9,10 +9,9 @@
 namespace mivato {
 enum class ASREngineErrorKind { prepareFailed, transcriptionFailed, notPrepared };
 
-class ASREngineError : public KindedError<ASREngineErrorKind> {
+class ASREngineError : public SpeechModelError<ASREngineError, ASREngineErrorKind> {
 public:
-    static ASREngineError prepareFailed(QString detail);
-    static ASREngineError transcriptionFailed(QString detail);
+    // Asked to transcribe before prepare(); `detail` stays empty.
     static ASREngineError notPrepared();
 
     // What went wrong without the leading text: the detail of an engine
@@ -20,17 +19,10 @@ public:
     // leading text.
     static QString detailOf(const std::exception& error);
 
-    // The underlying failure's description; empty for notPrepared.
-    QString detail;
-
     QString localizedDescription() const override;
 
-    friend bool operator==(const ASREngineError& a, const ASREngineError& b)
-    {
-        return a.kind() == b.kind() && a.detail == b.detail;
-    }
-
 private:
+    friend SpeechModelError;
     ASREngineError(Kind kind, QString detail);
 };
 } // namespace mivato

@@ -6,20 +6,9 @@
 
 namespace mivato {
 FileTranscribingError::FileTranscribingError(Kind kind, QString detail)
-    : KindedError(kind)
-    , detail(std::move(detail))
+    : SpeechModelError(kind, std::move(detail))
 {
     describe();
-}
-
-FileTranscribingError FileTranscribingError::prepareFailed(QString detail)
-{
-    return FileTranscribingError(Kind::prepareFailed, std::move(detail));
-}
-
-FileTranscribingError FileTranscribingError::transcriptionFailed(QString detail)
-{
-    return FileTranscribingError(Kind::transcriptionFailed, std::move(detail));
 }
 
 QString FileTranscribingError::localizedDescription() const

@@ -2,6 +2,7 @@
 
 #include "base/DecodingError.h"
 #include "base/JsonFields.h"
+#include "base/JsonText.h"
 #include "text/translation/OpenRouterCoding.h"
 
 #include <cmath>
@@ -38,21 +39,13 @@ QByteArray encode(const Snapshot& snapshot)
 
 std::optional<Snapshot> decode(const QByteArray& bytes)
 {
-    try {
-        const nlohmann::json json = OpenRouterCoding::parse(bytes);
-        const std::optional<double> savedAt = JsonFields::optionalNumber(json, "savedAt");
-        const nlohmann::json* models = JsonFields::optional(json, "models");
-        if (!savedAt || !models)
-            return std::nullopt;
-        const double seconds = *savedAt;
+    return JsonText::decode(bytes, [](const nlohmann::json& json) {
+        const double seconds = JsonFields::number(json, "savedAt");
+        const nlohmann::json& models = JsonFields::required(json, "models");
         // Beyond the range of the clock the value cannot be a real save time.
         if (!(std::abs(seconds) < 1e11))
-            return std::nullopt;
-        return Snapshot { fromSecondsSinceReference(seconds), OpenRouterModel::listFromJson(*models) };
-    } catch (const OpenRouterCodingError&) {
-        return std::nullopt;
-    } catch (const DecodingError&) {
-        return std::nullopt;
-    }
+            throw DecodingError(DecodingError::Kind::dataCorrupted, QStringLiteral("savedAt is out of range"));
+        return Snapshot { fromSecondsSinceReference(seconds), OpenRouterModel::listFromJson(models) };
+    });
 }
 } // namespace mivato::ModelCatalogCacheLogic

@@ -64,16 +64,7 @@ std::optional<VocabularyEntry> decodedIfWhole(std::string_view element)
 {
     // An element nested beyond what is ever built is damage like any other:
     // skipped when loading, carried through a save byte for byte.
-    const std::optional<nlohmann::json> json = JsonText::parse(element);
-    if (!json)
-        return std::nullopt;
-    try {
-        return decoded(*json);
-    } catch (const DecodingError&) {
-        return std::nullopt;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+    return JsonText::decode(element, decoded);
 }
 
 // The file's bytes and the raw text of each element of its array; none when

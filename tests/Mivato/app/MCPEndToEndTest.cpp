@@ -23,12 +23,11 @@
 #include "support/FakeNotificationServer.h"
 #include "support/LogCapture.h"
 #include "support/PrivateXvfb.h"
+#include "support/SpeechTestModels.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/vocabulary/VocabularyPostProcessor.h"
 #include "text/vocabulary/VocabularyStore.h"
-// The speech tests' audio and model generators, compiled into this test only.
-#include "../speech/SpeechTestModels.cpp"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,9 +2,9 @@
 // private PulseAudio whose microphone is fed by paplay, a temporary home, and
 // a Qt text field holding the focus. Runs only inside scripts/test-env.sh,
 // which provides the session bus and keyring.
-#include "Mivato/platform/audio/PulseTestServer.h"
 #include "support/HistoryRecords.h"
 #include "support/PrivateXvfb.h"
+#include "support/PulseTestServer.h"
 #include "support/SpinUntil.h"
 
 #include <QDir>

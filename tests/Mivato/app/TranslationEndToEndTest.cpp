@@ -4,7 +4,6 @@
 // language-model service on 127.0.0.1 and the result pasted into a text field.
 #include "app/AppEnvironment.h"
 
-#include "../platform/audio/PulseTestServer.h"
 #include "dictation/AppState.h"
 #include "dictation/DictationCoordinator.h"
 #include "history/TranscriptHistory.h"
@@ -18,6 +17,7 @@
 #include "support/LanguageGuard.h"
 #include "support/LocalHTTPServer.h"
 #include "support/PrivateXvfb.h"
+#include "support/PulseTestServer.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/translation/KeychainAPIKeyStore.h"

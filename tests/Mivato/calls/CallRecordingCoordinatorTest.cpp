@@ -9,19 +9,18 @@
 #include "history/TemporaryMediaStorage.h"
 #include "platform/audio/SystemAudioCaptureError.h"
 #include "queue/MemoryTranscriptionQueueStore.h"
-#include "queue/RecordingStateSource.h"
 #include "queue/TranscriptionQueue.h"
 #include "settings/AppPreferences.h"
 #include "settings/JsonFilePreferenceStore.h"
 #include "settings/PreferenceKey.h"
 #include "speech/decoding/MediaProbeOutcome.h"
-#include "speech/engines/FileTranscribing.h"
+#include "support/FakeRecordingState.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedTranscriber.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -29,7 +28,7 @@
 #include <stdexcept>
 
 using namespace mivato;
-using mivato::test::spinUntil;
+using namespace mivato::test;
 using namespace std::chrono_literals;
 
 namespace {
@@ -39,77 +38,11 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-class PendingCall : public QObject {
-    Q_OBJECT
-public:
-    QString path;
-    bool settled = false;
-    std::optional<Transcript> result;
-    std::exception_ptr error;
-    void succeed(Transcript transcript)
-    {
-        result = std::move(transcript);
-        settled = true;
-        emit finished();
-    }
-    void fail(std::exception_ptr failure)
-    {
-        error = std::move(failure);
-        settled = true;
-        emit finished();
-    }
-signals:
-    void finished();
-};
-
-// Transcribes when the test says so; a stop ends the call as cancelled.
-class ScriptedTranscriber : public FileTranscribing {
-public:
-    QList<std::shared_ptr<PendingCall>> calls;
-
-    QCoro::Task<Transcript> transcribe(
-        QString filePath, std::optional<ASRLanguage>, ProgressHandler, std::stop_token cancel) override
-    {
-        auto call = std::make_shared<PendingCall>();
-        call->path = filePath;
-        calls.append(call);
-        std::stop_callback onStop(cancel, [weak = std::weak_ptr(call)] {
-            if (auto pending = weak.lock())
-                QMetaObject::invokeMethod(
-                    pending.get(),
-                    [pending] {
-                        if (!pending->settled)
-                            pending->fail(std::make_exception_ptr(CancellationError()));
-                    },
-                    Qt::QueuedConnection);
-        });
-        if (!call->settled) {
-            auto waiting = qCoro(call.get(), &PendingCall::finished);
-            co_await waiting;
-        }
-        if (call->error)
-            std::rethrow_exception(call->error);
-        co_return *call->result;
-    }
-};
-
 class NoTranscriptStore : public FileTranscriptStoring {
 public:
     QString fileURL() const override { return QStringLiteral("/dev/null"); }
     void append(const FileTranscriptRecord&) override { }
     std::vector<FileTranscriptRecord> load() override { return {}; }
-};
-
-class FakeRecordingState : public RecordingStateSource {
-    Q_OBJECT
-public:
-    bool idle = true;
-    bool isRecordingIdle() const override { return idle; }
-    void set(bool isIdle)
-    {
-        idle = isIdle;
-        emit recordingStateChanged(isIdle);
-    }
 };
 
 QCoro::Task<MediaProbeOutcome> accepted()
@@ -267,7 +200,7 @@ protected:
         return {};
     }
 
-    std::shared_ptr<PendingCall> transcription(qsizetype number)
+    std::shared_ptr<PendingTranscription> transcription(qsizetype number)
     {
         EXPECT_TRUE(spinUntil([&] { return transcriber.calls.size() >= number; }, 3s));
         return transcriber.calls.size() >= number ? transcriber.calls.at(number - 1) : nullptr;
@@ -685,5 +618,3 @@ TEST_F(CallRecordingCoordinatorTest, RecoveryFailsInterruptedCallsAndClearsTheir
     EXPECT_EQ(record(transcribing).state, CallRecordingState::ready());
     EXPECT_EQ(record(transcribing).lines.size(), 2u);
 }
-
-#include "CallRecordingCoordinatorTest.moc"

@@ -4,8 +4,8 @@
 #include "platform/audio/PulseClient.h"
 #include "platform/media/FFmpegAudioReader.h"
 
-#include "Mivato/platform/audio/PulseTestServer.h"
 #include "support/LogCapture.h"
+#include "support/PulseTestServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,6 @@
 // The cue sounds: the choice of sound and volume against a scripted backend,
 // and real playback into a private PulseAudio server's speaker, recorded
 // back from its monitor.
-#include "Mivato/platform/audio/PulseTestServer.h"
 #include "dictation/CallAwareSoundEffectPlayer.h"
 #include "dictation/SoundEffectStyle.h"
 #include "dictation/SystemSoundEffectPlayer.h"
@@ -9,6 +8,7 @@
 #include "platform/audio/PulseSoundPlayer.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "settings/PreferenceKey.h"
+#include "support/PulseTestServer.h"
 
 #include <QTest>
 #include <cmath>

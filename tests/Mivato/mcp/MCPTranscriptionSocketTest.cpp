@@ -1,7 +1,6 @@
 // transcribe_file end to end on the application's side: a frame on the real
 // socket, the tool service, the real transcription queue with FFmpeg and a
 // tiny generated model that says "hello", and the response frame.
-#include "../speech/SpeechTestModels.h"
 #include "WireClient.h"
 #include "history/FileTranscriptStore.h"
 #include "history/TemporaryMediaStorage.h"
@@ -18,6 +17,7 @@
 #include "speech/models/ModelFolderLocating.h"
 #include "support/CatalogueModel.h"
 #include "support/MediaFixtures.h"
+#include "support/SpeechTestModels.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>

@@ -2,22 +2,22 @@
 // the scripted stand-in for yt-dlp, a range-capable server on 127.0.0.1,
 // FFmpeg's media check and the active-model transcriber with a tiny generated
 // Parakeet CTC model.
-#include "../speech/SpeechTestModels.h"
 #include "base/CanonicalUuid.h"
 #include "history/FileTranscriptStore.h"
 #include "history/TemporaryMediaStorage.h"
 #include "queue/MemoryTranscriptionQueueStore.h"
-#include "queue/RecordingStateSource.h"
 #include "queue/TranscriptionQueue.h"
 #include "queue/YouTubeLinkAudioSource.h"
 #include "speech/engines/ActiveModelFileTranscriber.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelFolderLocating.h"
 #include "support/CatalogueModel.h"
+#include "support/FakeRecordingState.h"
 #include "support/FakeStreamExtractor.h"
 #include "support/LocalHTTPServer.h"
 #include "support/MediaFixtures.h"
 #include "support/RangedContent.h"
+#include "support/SpeechTestModels.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
@@ -35,17 +35,6 @@ using namespace mivato::test;
 using namespace std::chrono_literals;
 
 namespace {
-class DictationState : public RecordingStateSource {
-public:
-    bool idle = true;
-    bool isRecordingIdle() const override { return idle; }
-    void set(bool isIdle)
-    {
-        idle = isIdle;
-        emit recordingStateChanged(isIdle);
-    }
-};
-
 using test::ctcModel;
 
 class LinkJobRealTest : public ::testing::Test {
@@ -88,7 +77,7 @@ protected:
                                        options.extractorProgram = extractor.program();
                                        return options;
                                    }() };
-    DictationState dictation;
+    FakeRecordingState dictation;
     TranscriptionQueue queue { transcriber, transcripts, queueStore, media, &source, nullptr, &dictation };
     const QString link = QStringLiteral("https://youtu.be/abcdefghijk");
     QList<JobState> states;

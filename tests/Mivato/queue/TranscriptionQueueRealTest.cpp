@@ -2,7 +2,6 @@
 // decoding, the active-model transcriber with a tiny generated Parakeet CTC
 // model that says "hello" every 0.32 s, the vocabulary post-processor and the
 // file-transcript history on disk.
-#include "../speech/SpeechTestModels.h"
 #include "history/FileTranscriptStore.h"
 #include "history/TemporaryMediaStorage.h"
 #include "platform/desktop/NotificationCenter.h"
@@ -14,6 +13,7 @@
 #include "speech/models/ModelFolderLocating.h"
 #include "support/CatalogueModel.h"
 #include "support/MediaFixtures.h"
+#include "support/SpeechTestModels.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/vocabulary/VocabularyPostProcessor.h"

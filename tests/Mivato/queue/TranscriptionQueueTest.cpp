@@ -7,17 +7,16 @@
 #include "queue/CompletionNotifier.h"
 #include "queue/LinkAudioSource.h"
 #include "queue/MemoryTranscriptionQueueStore.h"
-#include "queue/RecordingStateSource.h"
 #include "queue/TranscriptSegmentPostProcessing.h"
 #include "speech/decoding/MediaProbeOutcome.h"
-#include "speech/engines/FileTranscribing.h"
 #include "speech/engines/FileTranscribingError.h"
+#include "support/FakeRecordingState.h"
 #include "support/ForeignFile.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedTranscriber.h"
 #include "support/SpinUntil.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +29,7 @@
 #include <memory>
 
 using namespace mivato;
-using mivato::test::spinUntil;
+using namespace mivato::test;
 using namespace std::chrono_literals;
 
 namespace {
@@ -40,76 +39,6 @@ inline void settleEvents()
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
 }
-
-class PendingTranscription : public QObject {
-    Q_OBJECT
-public:
-    QString path;
-    std::optional<ASRLanguage> language;
-    ProgressHandler progress;
-    bool honoursStop = true;
-    bool settled = false;
-    std::optional<Transcript> result;
-    std::exception_ptr error;
-
-    void succeed(Transcript transcript)
-    {
-        result = std::move(transcript);
-        settle();
-    }
-    void fail(std::exception_ptr failure)
-    {
-        error = std::move(failure);
-        settle();
-    }
-    void settle()
-    {
-        settled = true;
-        emit finished();
-    }
-
-signals:
-    void finished();
-};
-
-class ScriptedTranscriber : public FileTranscribing {
-public:
-    QList<std::shared_ptr<PendingTranscription>> calls;
-    // When false, a stop is noticed only when the test settles the call.
-    bool honoursStop = true;
-
-    QCoro::Task<Transcript> transcribe(QString filePath, std::optional<ASRLanguage> language, ProgressHandler progress,
-        std::stop_token cancel) override
-    {
-        auto call = std::make_shared<PendingTranscription>();
-        call->path = filePath;
-        call->language = language;
-        call->progress = std::move(progress);
-        call->honoursStop = honoursStop;
-        calls.append(call);
-        std::stop_callback onStop(cancel, [weak = std::weak_ptr(call)] {
-            auto pending = weak.lock();
-            if (!pending || !pending->honoursStop)
-                return;
-            QMetaObject::invokeMethod(
-                pending.get(),
-                [pending] {
-                    if (!pending->settled)
-                        pending->fail(std::make_exception_ptr(CancellationError()));
-                },
-                Qt::QueuedConnection);
-        });
-        if (!call->settled) {
-            auto waiting = qCoro(call.get(), &PendingTranscription::finished);
-            co_await waiting;
-        }
-        if (call->error)
-            std::rethrow_exception(call->error);
-        co_return *call->result;
-    }
-
-    std::shared_ptr<PendingTranscription> last() const { return calls.isEmpty() ? nullptr : calls.last(); }
-};
 
 class RecordingTranscriptStore : public FileTranscriptStoring {
 public:
@@ -132,18 +61,6 @@ public:
     QList<long long> posted;
     void requestAuthorization() override { ++authorizationRequests; }
     void postCompletionNotification(long long count) override { posted.append(count); }
-};
-
-class FakeRecordingState : public RecordingStateSource {
-    Q_OBJECT
-public:
-    bool idle = true;
-    bool isRecordingIdle() const override { return idle; }
-    void set(bool isIdle)
-    {
-        idle = isIdle;
-        emit recordingStateChanged(isIdle);
-    }
 };
 
 inline QCoro::Task<MediaProbeOutcome> answered(MediaProbeOutcome outcome)
@@ -716,8 +633,6 @@ TEST(TranscriptSegmentPostProcessingTest, RewritesWholeWordsAndLeavesOthersAlone
         (QList<Segment> { { QStringLiteral(" the"), 0.0, 0.3 }, { QStringLiteral(" cat"), 0.3, 0.6 },
             { QStringLiteral(" new"), 0.6, 0.8 }, { QStringLiteral(" york"), 0.8, 1.0 } }));
 }
-
-#include "TranscriptionQueueTest.moc"
 
 // FFmpeg opens media by name and would wait on a pipe for good, taking the
 // queue and quitting with it; so nothing but a regular file of bounded size

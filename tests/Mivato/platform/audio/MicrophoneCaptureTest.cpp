@@ -2,9 +2,9 @@
 // servers: the shared test desktop for its device list (read only), and a
 // private server per test for everything that feeds, loads or restarts.
 #include "platform/audio/MicrophoneCapture.h"
-#include "PulseTestServer.h"
 #include "platform/audio/PulseClient.h"
 #include "support/AwaitTask.h"
+#include "support/PulseTestServer.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -4,8 +4,8 @@
 #include "platform/audio/TrackWriter.h"
 #include "platform/media/FFmpegAudioReader.h"
 
-#include "PulseTestServer.h"
 #include "support/LogCapture.h"
+#include "support/PulseTestServer.h"
 #include "support/SpinUntil.h"
 
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The active-model file transcriber with scripted family transcribers and
 // real files measured by the real decoder.
 #include "speech/engines/ActiveModelFileTranscriber.h"
-#include "SpeechTestModels.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "support/LogCapture.h"
+#include "support/SpeechTestModels.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>

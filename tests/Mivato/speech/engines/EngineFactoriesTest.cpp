@@ -1,5 +1,4 @@
 #include "speech/engines/EngineFactories.h"
-#include "SpeechTestModels.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/ParakeetASREngine.h"
 #include "speech/engines/ParakeetFileTranscriber.h"
@@ -7,6 +6,7 @@
 #include "speech/engines/SenseVoiceFileTranscriber.h"
 #include "speech/engines/WhisperASREngine.h"
 #include "speech/engines/WhisperFileTranscriber.h"
+#include "support/SpeechTestModels.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>

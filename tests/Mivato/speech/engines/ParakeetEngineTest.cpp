@@ -1,12 +1,12 @@
 // The Parakeet adapters against the real sherpa-onnx library, with tiny
 // models generated at test time. The "emit" models alternate the tokens
 // "▁he" and "llo" at a fixed rate, so timing and mapping are exact.
-#include "SpeechTestModels.h"
 #include "base/Cancellation.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/ParakeetASREngine.h"
 #include "speech/engines/ParakeetFileTranscriber.h"
+#include "support/SpeechTestModels.h"
 
 #include <QCoroTask>
 #include <QDir>

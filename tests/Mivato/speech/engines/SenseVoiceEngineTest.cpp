@@ -1,12 +1,12 @@
 // The SenseVoice adapters against the real sherpa-onnx library with a tiny
 // generated model that says "hello world" at a fixed rate after its four
 // prompt tags: one word per 0.12 s of audio.
-#include "SpeechTestModels.h"
 #include "base/Cancellation.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/FileTranscribingError.h"
 #include "speech/engines/SenseVoiceASREngine.h"
 #include "speech/engines/SenseVoiceFileTranscriber.h"
+#include "support/SpeechTestModels.h"
 
 #include <QCoroTask>
 #include <QDir>

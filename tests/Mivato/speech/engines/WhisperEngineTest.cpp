@@ -3,7 +3,6 @@
 // one writes noise through every temperature fallback, far too slowly for a
 // test), so the tests check loading, windows, progress, cancellation, timing
 // bounds and errors, not words.
-#include "SpeechTestModels.h"
 #include "base/Cancellation.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/FileTranscribingError.h"
@@ -12,6 +11,7 @@
 #include "speech/engines/WhisperFileTranscriber.h"
 #include "speech/models/ModelFolderLocating.h"
 #include "speech/models/SpeechModelFiles.h"
+#include "support/SpeechTestModels.h"
 #include "support/TempHome.h"
 
 #include <QDir>

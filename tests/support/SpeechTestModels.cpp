@@ -1,4 +1,4 @@
-#include "SpeechTestModels.h"
+#include "support/SpeechTestModels.h"
 
 #include "base/SpeechSampleRate.h"
 
