@@ -31,6 +31,7 @@
 #include "base/SpeechSampleRate.h"
 #include "speech/decoding/MediaWindowReader.h"
 #include "speech/engines/FileTranscribingError.h"
+#include "speech/engines/InferenceThreads.h"
 #include "speech/engines/ParakeetFileTranscriber.h"
 #include "speech/engines/SenseVoiceFileTranscriber.h"
 #include "speech/engines/SherpaOnnxRecognizer.h"
@@ -364,9 +365,8 @@ int main(int argc, char** argv)
         std::printf("%s on %.1f s of audio, median of %d runs (each: load, read the WAV file, transcribe)\n", argv[1],
             seconds, runs);
         if (kind != "whisper")
-            std::printf("  recogniser threads: direct %d, adapter %d\n",
-                threads > 0 ? threads : SherpaOnnxRecognizer::defaultThreadCount(),
-                SherpaOnnxRecognizer::defaultThreadCount());
+            std::printf("  recogniser threads: direct %d, adapter %d\n", threads > 0 ? threads : inferenceThreadCount(),
+                inferenceThreadCount());
         std::printf("  direct  text: %.60s\n", directText.toUtf8().constData());
         std::printf("  adapter text: %.60s\n", adapterText.toUtf8().constData());
         if (directText.trimmed() != adapterText.trimmed())

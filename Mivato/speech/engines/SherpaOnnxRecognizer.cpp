@@ -3,6 +3,7 @@
 #include "SherpaOnnxCApi.h"
 #include "base/SpeechSampleRate.h"
 #include "speech/engines/ASREngineError.h"
+#include "speech/engines/InferenceThreads.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,15 +80,6 @@ void SherpaOnnxRecognizer::checkLibraryVersion()
             "speech library sherpa-onnx " + found + " found, " MIVATO_SHERPA_ONNX_VERSION " expected");
 }
 
-int SherpaOnnxRecognizer::defaultThreadCount()
-{
-    // Measured on the Parakeet-0.6B shape on an 8-core machine busy with other
-    // work: 2 threads transcribed 29 s in 2.8 s, 4 threads in 6.8 s, all 8 in
-    // 10.7 s. The inference threads spin while they wait, so every thread
-    // beyond the cores actually free costs more than it brings.
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
-}
-
 std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnnxModelFiles& files, int threads)
 {
     checkLibraryVersion();
@@ -104,7 +96,7 @@ std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnn
     config.feat_config.sample_rate = speechSampleRate;
     config.feat_config.feature_dim = files.featureDim;
     config.model_config.tokens = tokens.constData();
-    config.model_config.num_threads = threads > 0 ? threads : defaultThreadCount();
+    config.model_config.num_threads = threads > 0 ? threads : inferenceThreadCount();
     config.model_config.provider = "cpu";
     // Any other method ends the process for CTC and SenseVoice models.
     config.decoding_method = "greedy_search";

@@ -47,10 +47,8 @@ class SherpaOnnxRecognizer {
 public:
     // Throws ASREngineError (prepareFailed) when the library has another
     // version, a file is missing, or the library refuses the model. `threads`
-    // is the number of inference threads; 0 takes defaultThreadCount().
+    // is the number of inference threads; 0 takes inferenceThreadCount().
     static std::unique_ptr<SherpaOnnxRecognizer> load(const SherpaOnnxModelFiles& files, int threads = 0);
-    // Two inference threads, or one on a single-core machine.
-    static int defaultThreadCount();
     ~SherpaOnnxRecognizer();
     SherpaOnnxRecognizer(const SherpaOnnxRecognizer&) = delete;
     SherpaOnnxRecognizer& operator=(const SherpaOnnxRecognizer&) = delete;

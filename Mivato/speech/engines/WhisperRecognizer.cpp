@@ -3,6 +3,7 @@
 #include "base/Cancellation.h"
 #include "base/Log.h"
 #include "speech/engines/ASREngineError.h"
+#include "speech/engines/InferenceThreads.h"
 
 #include <whisper.h>
 
@@ -45,7 +46,7 @@ whisper_full_params fullParams(
     const WhisperDecodingOptions& options, const QByteArray& language, std::stop_token& cancel)
 {
     whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
-    params.n_threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    params.n_threads = inferenceThreadCount();
     params.translate = false;
     params.no_timestamps = options.withoutTimestamps;
     params.print_progress = false;
