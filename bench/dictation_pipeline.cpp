@@ -227,10 +227,9 @@ int main(int argc, char** argv)
     QuietPanel panel;
     NoSounds sounds;
     QString lastNotice;
-    DictationCoordinator coordinator(
-        hotkey, capture, timed, delivery, postProcessor, history, panel, state, sounds, [] { return std::nullopt; },
-        [&](const QString& text) { lastNotice = text; }, nullptr, [] { return TranslationReadiness::notConfigured(); },
-        [](const QString&) {});
+    DictationCoordinator coordinator(DictationServices { hotkey, capture, delivery, postProcessor, history, panel,
+                                         state, sounds, [&](const QString& text) { lastNotice = text; } },
+        timed);
 
     Target target;
     KeyPoster keys;

@@ -1,7 +1,10 @@
 #pragma once
 // The composition root: builds every long-lived service once, in a fixed
 // order, owns them for the life of the process and hands them to one another.
-// Window roots and the application reach the services only through it.
+// Most come in assemblies of their layer (history, dictation, the speech
+// engine, the transcription queue, MCP, call recording); what joins them, the
+// panel, vocabulary and translation, is made here. Window roots and the
+// application reach the services only through it.
 //
 //     JsonFilePreferenceStore store;
 //     AppState state;
@@ -16,11 +19,14 @@
 // out runs there.
 #include "app/AppEnvironmentOptions.h"
 #include "app/InstanceHandOver.h"
-#include "app/ModelSwitchOutcome.h"
 #include "app/TranslationSections.h"
+#include "dictation/ActiveSpeechEngine.h"
+#include "dictation/DictationAssembly.h"
+#include "dictation/ModelSwitchOutcome.h"
 #include "dictation/ShortcutTrialResult.h"
+#include "history/HistoryAssembly.h"
 #include "mcp/MCPViewActions.h"
-#include "platform/desktop/DesktopInputBackends.h"
+#include "queue/TranscriptionQueueAssembly.h"
 #include "settings/AppPreferences.h"
 #include "speech/engines/ASREngine.h"
 #include "speech/engines/FileTranscribing.h"
@@ -47,46 +53,33 @@ class AppStateQueueBridge;
 class AudioCapture;
 class CallAwareSoundEffectPlayer;
 class CallRecordingCoordinator;
-class CompletionNotifier;
 class ClipboardPasteDelivery;
-class CompositeTextPostProcessor;
 class DictationCoordinator;
 class EventTapHotkeyMonitor;
 class FileTranscriptStore;
 class HistoryPruning;
-class LinkAudioSource;
 class LoginItemService;
 class MCPAssembly;
 class MCPCallJournal;
 class ModelStore;
-class NotificationCenter;
-class PasteClipboard;
-class PulseClient;
-class PulseSoundPlayer;
 class RecordingNoticeNotifier;
 class RecordingPanel;
 class RecordingPanelModel;
 class RecordingStore;
 class SecureInputMonitor;
-class SystemSoundEffectPlayer;
 class TemporaryMediaStorage;
 class TranscriptHistory;
 class TranscriptionQueue;
-class TranscriptionQueueing;
-class TranscriptionQueueStoring;
 class TranslationKeyState;
 class VocabularyPostProcessor;
 class VocabularyStoring;
 class WatchedFolderConsumer;
-struct DeviceChangeOutcome;
-struct DictationStartInFlight;
-struct SecureInputState;
 
 class AppEnvironment : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<QUrl> pendingFileURLs READ pendingFileURLs NOTIFY pendingFileURLsChanged)
 public:
-    using EngineFactory = std::function<std::shared_ptr<ASREngine>(const ModelDescriptor&, const ModelStorage&)>;
+    using EngineFactory = ActiveSpeechEngine::EngineFactory;
     using Options = AppEnvironmentOptions;
 
     // The five optional services replace what the environment would make:
@@ -110,31 +103,31 @@ public:
     // under a test host.
     AppState& appState() const { return *appState_; }
     const AppPreferences& preferences() const { return preferences_; }
-    const std::shared_ptr<ModelStore>& modelStore() const { return modelStore_; }
-    const std::shared_ptr<TranscriptHistory>& history() const { return history_; }
+    const std::shared_ptr<ModelStore>& modelStore() const { return speech_->modelStore(); }
+    const std::shared_ptr<TranscriptHistory>& history() const { return history_->history(); }
     LoginItemService& loginItem() const { return *loginItem_; }
-    CallAwareSoundEffectPlayer& sounds() const { return *sounds_; }
-    const std::vector<std::shared_ptr<HistoryPruning>>& historyPruners() const { return historyPruners_; }
-    const std::shared_ptr<FileTranscriptStore>& fileTranscriptStore() const { return fileTranscriptStore_; }
-    const std::shared_ptr<RecordingStore>& recordingStore() const { return recordingStore_; }
-    const std::shared_ptr<TemporaryMediaStorage>& temporaryMedia() const { return temporaryMedia_; }
+    CallAwareSoundEffectPlayer& sounds() const { return dictation_->sounds(); }
+    const std::vector<std::shared_ptr<HistoryPruning>>& historyPruners() const { return history_->pruners(); }
+    const std::shared_ptr<FileTranscriptStore>& fileTranscriptStore() const { return history_->fileTranscriptStore(); }
+    const std::shared_ptr<RecordingStore>& recordingStore() const { return history_->recordingStore(); }
+    const std::shared_ptr<TemporaryMediaStorage>& temporaryMedia() const { return history_->temporaryMedia(); }
     const std::shared_ptr<VocabularyStoring>& vocabularyStore() const { return vocabularyStore_; }
     MCPCallJournal& mcpCallJournal() const { return *mcpCallJournal_; }
     const std::optional<QString>& mcpSocketDirectory() const { return mcpSocketDirectory_; }
     const std::shared_ptr<VocabularyPostProcessor>& vocabularyPostProcessor() const { return vocabularyPostProcessor_; }
     const TranslationServices& translation() const { return translation_; }
-    AudioCapture& capture() const { return *capture_; }
-    ClipboardPasteDelivery& delivery() const { return *delivery_; }
+    AudioCapture& capture() const { return dictation_->capture(); }
+    ClipboardPasteDelivery& delivery() const { return dictation_->delivery(); }
     RecordingPanel& panel() const { return *panel_; }
-    RecordingNoticeNotifier* recordingNotices() const { return recordingNotices_.get(); }
-    EventTapHotkeyMonitor& hotkey() const { return *hotkey_; }
-    SecureInputMonitor& secureInput() const { return *secureInput_; }
-    DictationCoordinator* coordinator() const { return coordinator_.get(); }
-    const std::shared_ptr<ASREngine>& engine() const { return engine_; }
-    const std::optional<ModelStorage>& storage() const { return storage_; }
-    const EngineFactory& engineFactory() const { return engineFactory_; }
+    RecordingNoticeNotifier* recordingNotices() const { return dictation_->recordingNotices(); }
+    EventTapHotkeyMonitor& hotkey() const { return dictation_->hotkey(); }
+    SecureInputMonitor& secureInput() const { return dictation_->secureInput(); }
+    DictationCoordinator* coordinator() const { return dictation_->coordinator(); }
+    const std::shared_ptr<ASREngine>& engine() const { return speech_->engine(); }
+    const std::optional<ModelStorage>& storage() const { return speech_->storage(); }
+    const EngineFactory& engineFactory() const { return speech_->engineFactory(); }
     // Null without the file-transcript store, the queue store or the model storage.
-    TranscriptionQueue* transcriptionQueue() const { return transcriptionQueue_.get(); }
+    TranscriptionQueue* transcriptionQueue() const { return queue_->queue(); }
     // The MCP tool service, its confirmation queue and the socket switch.
     MCPAssembly& mcp() const { return *mcp_; }
     // The MCP screen's actions; each holds what it reaches weakly.
@@ -142,7 +135,7 @@ public:
     // Null without the transcription queue or the recording store.
     CallRecordingCoordinator* callRecording() const { return callRecording_.get(); }
     // The watcher's owner; it watches nothing until configured.
-    WatchedFolderConsumer& folderWatcher() const { return *folderWatcher_; }
+    WatchedFolderConsumer& folderWatcher() const { return queue_->folderWatcher(); }
 
     // Prepares the active model's engine and builds, wires and starts the
     // dictation coordinator. Does nothing once a coordinator runs; a call made
@@ -200,73 +193,44 @@ signals:
     void dictationStartSettled();
 
 private:
+    // The steps of the constructor, in its order.
     void buildTranslationServices(const Options& options);
-    void checkSpeechLibrary();
-    void configureQueuePostProcessing();
-    QCoro::Task<void> runDictationStart();
-    QCoro::Task<void> unloadEngine();
-    // Builds, wires and starts a coordinator; null when it cannot run.
-    std::shared_ptr<DictationCoordinator> makeCoordinator(std::shared_ptr<ASREngine> engine);
-    // Selects the stored microphone; a failure is logged and shown, never thrown.
-    void selectStoredInputDevice();
-    void showError(const QString& text);
-    void announce(const QString& text);
-    void handleDeviceChange(const DeviceChangeOutcome& outcome);
-    void handleSecureInputChange(const SecureInputState& state);
+    void buildDictation(std::shared_ptr<AudioCapture> capture, const Options& options, bool testHost);
+    void buildPanel();
+    void buildSpeechEngine(std::shared_ptr<ASREngine> engine, EngineFactory engineFactory, const Options& options);
+    void buildTranscriptionQueue(bool testHost);
+    void buildVocabulary(
+        std::shared_ptr<VocabularyStoring> vocabularyStore, std::optional<QString> mcpSocketDirectory, bool testHost);
+    void buildMCP(const Options& options);
+    void buildCallRecording();
+    // Outside a test host: the watched folder, a retention pass, the MCP socket.
+    void launch();
 
     AppState* appState_;
     AppPreferences preferences_;
     std::unique_ptr<LoginItemService> loginItem_;
-    std::shared_ptr<PulseClient> pulse_;
-    std::unique_ptr<PulseSoundPlayer> soundBackend_;
-    std::unique_ptr<SystemSoundEffectPlayer> systemSounds_;
-    std::unique_ptr<CallAwareSoundEffectPlayer> sounds_;
-    std::vector<std::shared_ptr<HistoryPruning>> historyPruners_;
     std::unique_ptr<MCPCallJournal> mcpCallJournal_;
     std::shared_ptr<VocabularyPostProcessor> vocabularyPostProcessor_;
     QList<QUrl> pendingFileURLs_;
-    DesktopInputBackend inputBackend_ = DesktopInputBackend::x11;
-    std::unique_ptr<PasteClipboard> clipboard_;
-    std::unique_ptr<SecureInputMonitor> secureInput_;
-    std::shared_ptr<AudioCapture> capture_;
-    std::shared_ptr<ASREngine> engine_;
-    EngineFactory engineFactory_;
-    std::optional<ModelStorage> storage_;
-    std::shared_ptr<ModelStore> modelStore_;
-    std::shared_ptr<TranscriptHistory> history_;
-    std::unique_ptr<RecordingPanelModel> panelModel_;
-    std::unique_ptr<RecordingPanel> panel_;
-    std::unique_ptr<NotificationCenter> notificationCenter_;
-    std::unique_ptr<RecordingNoticeNotifier> recordingNotices_;
-    std::unique_ptr<EventTapHotkeyMonitor> hotkey_;
-    std::unique_ptr<ClipboardPasteDelivery> delivery_;
-    std::shared_ptr<TemporaryMediaStorage> temporaryMedia_;
-    std::shared_ptr<FileTranscriptStore> fileTranscriptStore_;
-    std::shared_ptr<RecordingStore> recordingStore_;
     std::shared_ptr<VocabularyStoring> vocabularyStore_;
     std::optional<QString> mcpSocketDirectory_;
     TranslationServices::Settings translationSettings_;
     TranslationServices translation_;
     std::unique_ptr<TranslationKeyState> keyState_;
-    std::shared_ptr<CompositeTextPostProcessor> dictationPostProcessor_;
-    std::shared_ptr<DictationCoordinator> coordinator_;
-    // The explanation the secure-input handler last put into lastError.
-    std::optional<QString> secureInputExplanation_;
-    // The start on its way, which later callers wait for.
-    std::shared_ptr<DictationStartInFlight> startInFlight_;
+    std::unique_ptr<HistoryAssembly> history_;
+    // Declared before the dictation parts it reads and the coordinator that
+    // reports to it, so it goes after them.
+    std::unique_ptr<RecordingPanelModel> panelModel_;
+    std::unique_ptr<RecordingPanel> panel_;
+    std::unique_ptr<DictationAssembly> dictation_;
+    std::unique_ptr<ActiveSpeechEngine> speech_;
     // Present only while the shortcut recorder listens.
     QPointer<QTimer> shortcutRecordingSafetyTimer_;
     std::chrono::milliseconds shortcutRecordingSafetyInterval_ { std::chrono::seconds(120) };
     // Declared after the stores they use, so they go first.
     std::unique_ptr<AppStateQueueBridge> queueStateBridge_;
-    std::shared_ptr<TranscriptionQueueStoring> queueStore_;
-    std::shared_ptr<FileTranscribing> queueTranscriber_;
-    std::unique_ptr<LinkAudioSource> linkSource_;
-    std::unique_ptr<CompletionNotifier> completionNotifier_;
-    std::unique_ptr<TranscriptionQueue> transcriptionQueue_;
-    std::unique_ptr<TranscriptionQueueing> transcriptionQueueing_; // the queue as the MCP tools see it
+    std::unique_ptr<TranscriptionQueueAssembly> queue_;
     std::unique_ptr<MCPAssembly> mcp_;
     std::unique_ptr<CallRecordingCoordinator> callRecording_;
-    std::unique_ptr<WatchedFolderConsumer> folderWatcher_;
 };
 } // namespace mivato

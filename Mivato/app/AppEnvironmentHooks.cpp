@@ -7,7 +7,6 @@
 
 #include "base/Log.h"
 #include "dictation/EventTapHotkeyMonitor.h"
-#include "history/HistoryPruningPass.h"
 #include "platform/audio/AudioCapture.h"
 #include "queue/WatchedFolderConsumer.h"
 
@@ -16,27 +15,25 @@
 namespace mivato {
 QCoro::Task<void> AppEnvironment::pruneHistory()
 {
-    // The pass works on its own copy of the list; the stores' file locks keep
-    // it apart from appends and from a pass started just before.
-    return HistoryPruningPass::start(preferences_.historyRetention(), historyPruners_);
+    return history_->prune(preferences_.historyRetention());
 }
 
 void AppEnvironment::configureFolderWatcher()
 {
-    folderWatcher_->configureFolderWatcher();
+    folderWatcher().configureFolderWatcher();
 }
 
 void AppEnvironment::selectInputDevice(const std::optional<QString>& uid)
 {
     preferences_.setInputDeviceUID(uid);
-    capture_->selectDevice(uid);
+    capture().selectDevice(uid);
 }
 
 void AppEnvironment::hotkeysChanged()
 {
-    hotkey_->updateBindings(preferences_.shortcutBindings());
+    hotkey().updateBindings(preferences_.shortcutBindings());
     try {
-        capture_->selectDevice(preferences_.inputDeviceUID());
+        capture().selectDevice(preferences_.inputDeviceUID());
     } catch (const std::exception&) {
         // The settings screen reports a failed choice when it is made; here
         // the shortcuts are what changed.
@@ -56,7 +53,7 @@ void AppEnvironment::setShortcutRecording(bool recording)
         previous->deleteLater();
     }
     shortcutRecordingSafetyTimer_ = nullptr;
-    hotkey_->updateBindings(recording ? ShortcutBindings {} : preferences_.shortcutBindings());
+    hotkey().updateBindings(recording ? ShortcutBindings {} : preferences_.shortcutBindings());
     if (!recording)
         return;
     // A recorder that never reports its end must not leave the shortcuts off.

@@ -6,6 +6,7 @@
 #include "text/translation/OpenRouterAPI.h"
 #include "text/translation/OpenRouterModel.h"
 #include "text/translation/StoredAPIKey.h"
+#include "text/translation/TranslationServices.h"
 
 #include <functional>
 #include <memory>
@@ -43,5 +44,12 @@ struct TranslationSections {
     ScreenBuilder translation;
     // Built without a service client (test or preview host).
     bool isPlaceholder = false;
+
+    // The sections over `services`, made with `settings`. Without a service
+    // client they are placeholders and the two hooks are not used:
+    // `storedKeyChanged` runs after the stored key was saved or deleted,
+    // `keyVerified` once the service accepted a key.
+    static TranslationSections make(const TranslationServices& services, const TranslationServices::Settings& settings,
+        std::function<void()> storedKeyChanged, std::function<void()> keyVerified);
 };
 } // namespace mivato

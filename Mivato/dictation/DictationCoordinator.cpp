@@ -44,7 +44,7 @@ struct DictationCoordinator::Steps {
 
     static QCoro::Task<void> startCapture(Self self, std::int64_t token)
     {
-        auto starting = self->capture_.start();
+        auto starting = self->services_.capture.start();
         std::optional<AudioSession> session;
         QString failure;
         try {
@@ -63,7 +63,7 @@ struct DictationCoordinator::Steps {
             std::optional<QString> deviceName;
             if (session->appliedDevice)
                 deviceName = session->appliedDevice->name;
-            self->panel_.showNotice(deviceSubstitutedNotice(deviceName));
+            self->services_.panel.showNotice(deviceSubstitutedNotice(deviceName));
         }
     }
 
@@ -73,9 +73,9 @@ struct DictationCoordinator::Steps {
             co_return;
         const std::int64_t token = *self->activeSession_;
         self->finishingSession_ = token;
-        self->appState_.setRecordingState(RecordingState::processing);
-        self->sounds_.play(SoundCue::stop);
-        self->panel_.setPhase(RecordingPanelPhase::processing);
+        self->services_.appState.setRecordingState(RecordingState::processing);
+        self->services_.sounds.play(SoundCue::stop);
+        self->services_.panel.setPhase(RecordingPanelPhase::processing);
 
         auto collecting = capturedSamples(self, token);
         std::optional<std::vector<float>> samples = co_await collecting;
@@ -101,7 +101,7 @@ struct DictationCoordinator::Steps {
     // nothing when the session failed or is no longer the current one.
     static QCoro::Task<std::optional<std::vector<float>>> capturedSamples(Self self, std::int64_t token)
     {
-        auto finishing = self->capture_.finish();
+        auto finishing = self->services_.capture.finish();
         std::optional<std::vector<float>> captured;
         QString captureFailure;
         try {
@@ -133,7 +133,8 @@ struct DictationCoordinator::Steps {
     static QCoro::Task<std::optional<QString>> recognizedText(Self self, std::int64_t token, std::vector<float> samples)
     {
         const std::shared_ptr<ASREngine> engine = self->engine_;
-        const std::optional<ASRLanguage> language = self->languageHint_ ? self->languageHint_() : std::nullopt;
+        const std::optional<ASRLanguage> language
+            = self->services_.languageHint ? self->services_.languageHint() : std::nullopt;
         auto transcribing = engine->transcribe(std::move(samples), language);
         std::optional<Transcript> transcript;
         try {
@@ -149,7 +150,7 @@ struct DictationCoordinator::Steps {
         }
         if (!self)
             co_return std::nullopt;
-        const QString text = self->postProcessor_.process(transcript->text);
+        const QString text = self->services_.postProcessor.process(transcript->text);
         if (!self->isCurrent(token))
             co_return std::nullopt;
         if (text.isEmpty()) {
@@ -170,8 +171,8 @@ struct DictationCoordinator::Steps {
         std::optional<QString> originalText;
         std::optional<TranslationTrace> trace;
         if (plan) {
-            if (plan->notice && self->announce_)
-                self->announce_(*plan->notice);
+            if (plan->notice && self->services_.announce)
+                self->services_.announce(*plan->notice);
             pasted = plan->text;
             originalText = plan->originalText;
             trace = plan->trace;
@@ -185,13 +186,13 @@ struct DictationCoordinator::Steps {
     {
         if (self->sessionAction_ != ShortcutAction::translateDictation)
             co_return std::nullopt;
-        if (!self->translator_ || !self->sessionTranslationSettings_) {
+        if (!self->services_.translator || !self->sessionTranslationSettings_) {
             qCCritical(log::dictation).noquote()
                 << QStringLiteral("translation skipped: no translator or settings snapshot for an admitted session");
             co_return TranslationResponseLogic::plan(
                 text, TranslationFailure(TranslationFailure::Kind::notConfigured), QString());
         }
-        const std::shared_ptr<TextTranslating> translator = self->translator_;
+        const std::shared_ptr<TextTranslating> translator = self->services_.translator;
         const TranslationSettings settings = *self->sessionTranslationSettings_;
         auto translating = translator->translate(TranslationRequest {
             text, settings.sourceLanguage, settings.targetLanguage, settings.model, settings.prompt });
@@ -222,14 +223,14 @@ struct DictationCoordinator::Steps {
         record.originalText = originalText;
         record.translation = trace;
         try {
-            self->history_.append(record);
+            self->services_.history.append(record);
         } catch (const std::exception& error) {
             // The text still goes where the user wanted it.
             qCCritical(log::dictation).noquote()
                 << QStringLiteral("failed to write history: %1").arg(describeError(error));
         }
 
-        auto delivering = self->delivery_.deliver(text, self->targetApplication_);
+        auto delivering = self->services_.delivery.deliver(text, self->targetApplication_);
         const TextDeliveryResult result = co_await delivering;
         if (!self || !self->isCurrent(token))
             co_return;
@@ -238,37 +239,22 @@ struct DictationCoordinator::Steps {
         const TranscriptDeliveryOutcome outcome
             = notice ? TranscriptDeliveryOutcome::notDelivered(*notice) : TranscriptDeliveryOutcome::delivered();
         try {
-            self->history_.updateOutcome(record.id, outcome, nameOf(self->targetApplication_));
+            self->services_.history.updateOutcome(record.id, outcome, nameOf(self->targetApplication_));
         } catch (const std::exception& error) {
             qCCritical(log::dictation).noquote()
                 << QStringLiteral("failed to update history outcome: %1").arg(describeError(error));
         }
-        if (notice && self->notify_)
-            self->notify_(*notice);
+        if (notice && self->services_.notify)
+            self->services_.notify(*notice);
         self->resetSession();
     }
 };
 
-DictationCoordinator::DictationCoordinator(HotkeyMonitor& hotkey, AudioCapture& capture,
-    std::shared_ptr<ASREngine> engine, TextDelivery& delivery, const TextPostProcessing& postProcessor,
-    TranscriptStoring& history, RecordingPanelPresenting& panel, AppState& appState, SoundEffectPlaying& sounds,
-    LanguageHint languageHint, MessageSink notify, std::shared_ptr<TextTranslating> translator,
-    ReadinessCheck translationReadiness, MessageSink announce, QObject* parent)
+DictationCoordinator::DictationCoordinator(
+    DictationServices services, std::shared_ptr<ASREngine> engine, QObject* parent)
     : QObject(parent)
-    , hotkey_(hotkey)
-    , capture_(capture)
+    , services_(std::move(services))
     , engine_(std::move(engine))
-    , delivery_(delivery)
-    , postProcessor_(postProcessor)
-    , history_(history)
-    , panel_(panel)
-    , appState_(appState)
-    , sounds_(sounds)
-    , languageHint_(std::move(languageHint))
-    , notify_(std::move(notify))
-    , translator_(std::move(translator))
-    , translationReadiness_(std::move(translationReadiness))
-    , announce_(std::move(announce))
     , frontApplication_([] { return std::optional<TargetApplication>(); })
 {
 }
@@ -278,16 +264,17 @@ DictationCoordinator::~DictationCoordinator() = default;
 void DictationCoordinator::start()
 {
     const QPointer<DictationCoordinator> self(this);
-    hotkey_.onPressStart = [self](ShortcutAction action) { return self ? self->handlePressStart(action) : false; };
-    hotkey_.onPressEnd = [self] {
+    services_.hotkey.onPressStart
+        = [self](ShortcutAction action) { return self ? self->handlePressStart(action) : false; };
+    services_.hotkey.onPressEnd = [self] {
         if (self)
             self->handlePressEnd();
     };
-    hotkey_.onCancel = [self] {
+    services_.hotkey.onCancel = [self] {
         if (self)
             self->handleCancel();
     };
-    hotkey_.start();
+    services_.hotkey.start();
 }
 
 bool DictationCoordinator::handlePressStart(ShortcutAction action)
@@ -340,7 +327,7 @@ void DictationCoordinator::cancelSession()
 {
     if (!activeSession_)
         return;
-    capture_.stop();
+    services_.capture.stop();
     resetSession();
 }
 
@@ -430,17 +417,17 @@ bool DictationCoordinator::admitPress(ShortcutAction action)
     }
     if (isSwappingEngine_) {
         qCDebug(log::dictation).noquote() << QStringLiteral("shortcut ignored: a model switch is in progress");
-        if (notify_)
-            notify_(Localized::string("Mivato is switching models — try again in a moment."));
+        if (services_.notify)
+            services_.notify(Localized::string("Mivato is switching models — try again in a moment."));
         return false;
     }
     if (!engine_ || !engine_->isReady()) {
         qCDebug(log::dictation).noquote() << QStringLiteral("shortcut ignored: the speech model is not ready");
-        if (notify_)
-            notify_(Localized::string("No speech model is ready. Pick one in Models library."));
+        if (services_.notify)
+            services_.notify(Localized::string("No speech model is ready. Pick one in Models library."));
         return false;
     }
-    if (capture_.isReservedByProbe) {
+    if (services_.capture.isReservedByProbe) {
         qCDebug(log::dictation).noquote()
             << QStringLiteral("shortcut ignored: the microphone check screen owns the capture");
         return false;
@@ -449,16 +436,16 @@ bool DictationCoordinator::admitPress(ShortcutAction action)
         return true;
 
     const TranslationReadiness readiness
-        = translationReadiness_ ? translationReadiness_() : TranslationReadiness::notConfigured();
-    if (translator_ && readiness.which == TranslationReadiness::Case::ready) {
+        = services_.translationReadiness ? services_.translationReadiness() : TranslationReadiness::notConfigured();
+    if (services_.translator && readiness.which == TranslationReadiness::Case::ready) {
         // A readiness without settings is carried through; the translation
         // step then records it as not set up instead of translating blind.
         sessionTranslationSettings_ = readiness.settings;
         return true;
     }
     qCDebug(log::dictation).noquote() << QStringLiteral("shortcut ignored: translation is not configured");
-    if (auto notice = translationSetupNotice(readiness); notice && announce_)
-        announce_(*notice);
+    if (auto notice = translationSetupNotice(readiness); notice && services_.announce)
+        services_.announce(*notice);
     return false;
 }
 
@@ -468,13 +455,13 @@ std::int64_t DictationCoordinator::beginSession(ShortcutAction action)
     activeSession_ = token;
     sessionAction_ = action;
     targetApplication_ = frontApplication_ ? frontApplication_() : std::nullopt;
-    appState_.setRecordingState(RecordingState::recording);
-    sounds_.play(SoundCue::start);
-    panel_.show(RecordingPanelPhase::connecting, RecordingPanelSource::dictation);
+    services_.appState.setRecordingState(RecordingState::recording);
+    services_.sounds.play(SoundCue::start);
+    services_.panel.show(RecordingPanelPhase::connecting, RecordingPanelSource::dictation);
     const QPointer<DictationCoordinator> self(this);
-    capture_.onAudioFlowing = [self, token] {
+    services_.capture.onAudioFlowing = [self, token] {
         if (self && self->isCurrent(token))
-            self->panel_.show(RecordingPanelPhase::recording, RecordingPanelSource::dictation);
+            self->services_.panel.show(RecordingPanelPhase::recording, RecordingPanelSource::dictation);
     };
     return token;
 }
@@ -486,8 +473,8 @@ void DictationCoordinator::resetSession()
     sessionTranslationSettings_.reset();
     finishingSession_.reset();
     targetApplication_.reset();
-    panel_.hide();
-    appState_.setRecordingState(RecordingState::idle);
+    services_.panel.hide();
+    services_.appState.setRecordingState(RecordingState::idle);
 }
 
 void DictationCoordinator::fail(ShortcutTrialFailure failure, const char* message)
@@ -495,7 +482,7 @@ void DictationCoordinator::fail(ShortcutTrialFailure failure, const char* messag
     resetSession();
     if (trialSink_)
         trialSink_(ShortcutTrialResult(failure));
-    else if (notify_)
-        notify_(Localized::string(message));
+    else if (services_.notify)
+        services_.notify(Localized::string(message));
 }
 } // namespace mivato

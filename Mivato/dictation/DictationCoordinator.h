@@ -6,8 +6,7 @@
 // It also feeds the onboarding's shortcut try-out and refuses dictations while
 // the composition root swaps the speech engine.
 //
-//     DictationCoordinator coordinator(hotkey, capture, engine, delivery, postProcessor, history, panel,
-//         appState, sounds, languageHint, notify, translator, translationReadiness, announce);
+//     DictationCoordinator coordinator(services, engine);
 //     coordinator.start();                  // installs the hotkey handlers; HotkeyMonitorError
 //     ...
 //     auto stopping = coordinator.finishSession();   // the menu's Stop Recording
@@ -21,6 +20,7 @@
 //
 // Thread rule: GUI thread only. The collaborators given by reference must
 // outlive the coordinator (the composition root owns them for the process).
+#include "dictation/DictationServices.h"
 #include "dictation/ShortcutTrialResult.h"
 #include "dictation/TextDelivery.h"
 #include "platform/input/TargetApplication.h"
@@ -28,7 +28,6 @@
 #include "text/translation/TranslationReadiness.h"
 #include "text/translation/TranslationSettings.h"
 
-#include "base/ASRLanguage.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,33 +38,19 @@
 #include <qcoro/qcorotask.h>
 
 namespace mivato {
-class AppState;
 class ASREngine;
-class AudioCapture;
-class HotkeyMonitor;
-class RecordingPanelPresenting;
-class SoundEffectPlaying;
-class TextPostProcessing;
-class TextTranslating;
-class TranscriptStoring;
 
 class DictationCoordinator : public QObject {
     Q_OBJECT
 public:
-    using LanguageHint = std::function<std::optional<ASRLanguage>()>;
-    using MessageSink = std::function<void(const QString&)>;
-    using ReadinessCheck = std::function<TranslationReadiness()>;
+    using LanguageHint = DictationServices::LanguageHint;
+    using MessageSink = DictationServices::MessageSink;
+    using ReadinessCheck = DictationServices::ReadinessCheck;
     using TrialSink = std::function<void(const ShortcutTrialResult&)>;
     using FrontApplicationLookup = std::function<std::optional<TargetApplication>()>;
 
-    // `notify` shows a failure to the user; `announce` posts a user
-    // notification; `translator` may be null (no translating dictation);
-    // `translationReadiness` answers at once, inside the key event.
-    DictationCoordinator(HotkeyMonitor& hotkey, AudioCapture& capture, std::shared_ptr<ASREngine> engine,
-        TextDelivery& delivery, const TextPostProcessing& postProcessor, TranscriptStoring& history,
-        RecordingPanelPresenting& panel, AppState& appState, SoundEffectPlaying& sounds, LanguageHint languageHint,
-        MessageSink notify, std::shared_ptr<TextTranslating> translator, ReadinessCheck translationReadiness,
-        MessageSink announce, QObject* parent = nullptr);
+    // `engine` may be null until a model is ready; a press then says so.
+    DictationCoordinator(DictationServices services, std::shared_ptr<ASREngine> engine, QObject* parent = nullptr);
     ~DictationCoordinator() override;
 
     // Installs the press, release and cancel handlers on the hotkey monitor
@@ -123,20 +108,8 @@ private:
     void resetSession();
     void fail(ShortcutTrialFailure failure, const char* message);
 
-    HotkeyMonitor& hotkey_;
-    AudioCapture& capture_;
+    DictationServices services_;
     std::shared_ptr<ASREngine> engine_;
-    TextDelivery& delivery_;
-    const TextPostProcessing& postProcessor_;
-    TranscriptStoring& history_;
-    RecordingPanelPresenting& panel_;
-    AppState& appState_;
-    SoundEffectPlaying& sounds_;
-    LanguageHint languageHint_;
-    MessageSink notify_;
-    std::shared_ptr<TextTranslating> translator_;
-    ReadinessCheck translationReadiness_;
-    MessageSink announce_;
     FrontApplicationLookup frontApplication_;
 
     std::optional<TranslationSettings> sessionTranslationSettings_;

@@ -48,11 +48,26 @@ class Rig {
 public:
     Rig()
     {
-        coordinator = std::make_unique<DictationCoordinator>(
-            hotkey, capture, engine, delivery, postProcessor, history, panel, state, sounds,
-            [this] { return language; }, [this](const QString& text) { notices.append(text); }, translator,
-            [this] { return readiness; }, [this](const QString& text) { announcements.append(text); });
+        coordinator = std::make_unique<DictationCoordinator>(services(), engine);
         coordinator->setFrontApplicationLookup([this] { return front; });
+    }
+
+    // Every collaborator above, with sinks that collect what is shown.
+    DictationServices services()
+    {
+        return DictationServices { .hotkey = hotkey,
+            .capture = capture,
+            .delivery = delivery,
+            .postProcessor = postProcessor,
+            .history = history,
+            .panel = panel,
+            .appState = state,
+            .sounds = sounds,
+            .notify = [this](const QString& text) { notices.append(text); },
+            .languageHint = [this] { return language; },
+            .translator = translator,
+            .translationReadiness = [this] { return readiness; },
+            .announce = [this](const QString& text) { announcements.append(text); } };
     }
 
     // A press that is admitted and whose capture has started.
@@ -172,10 +187,10 @@ TEST_F(DictationCoordinatorTest, AdmissionChecksRunInOrderWithTheirNoticesAndLog
 
 TEST_F(DictationCoordinatorTest, ATranslatingPressWithoutATranslatorIsRefusedWithoutANotice)
 {
-    DictationCoordinator bare(
-        hotkey, capture, engine, delivery, postProcessor, history, panel, state, sounds, {},
-        [this](const QString& text) { notices.append(text); }, nullptr, [this] { return readiness; },
-        [this](const QString& text) { announcements.append(text); });
+    DictationServices withoutTranslator = services();
+    withoutTranslator.languageHint = {};
+    withoutTranslator.translator = nullptr;
+    DictationCoordinator bare(withoutTranslator, engine);
     LogCapture log;
     EXPECT_FALSE(bare.handlePressStart(ShortcutAction::translateDictation));
     EXPECT_EQ(log.messages("dictation"), QStringList { "shortcut ignored: translation is not configured" });

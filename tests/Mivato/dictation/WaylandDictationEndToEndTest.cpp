@@ -91,9 +91,9 @@ protected:
         hotkey = std::make_unique<EventTapHotkeyMonitor>(controlAltD(action), std::move(source));
         delivery = std::make_unique<ClipboardPasteDelivery>(clipboard, *hotkey);
         coordinator = std::make_unique<DictationCoordinator>(
-            *hotkey, capture, engine, *delivery, postProcessor, history, panel, state, sounds,
-            [] { return std::nullopt; }, [this](const QString& text) { state.setLastError(text); }, nullptr,
-            [] { return TranslationReadiness::notConfigured(); }, [](const QString&) {});
+            DictationServices { *hotkey, capture, *delivery, postProcessor, history, panel, state, sounds,
+                [this](const QString& text) { state.setLastError(text); } },
+            engine);
         coordinator->start();
         ASSERT_TRUE(spinUntil([&] { return keys->isReady(); }, 10s, desktopTurning))
             << "the portal sessions did not start";

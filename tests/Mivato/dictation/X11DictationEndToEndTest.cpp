@@ -136,9 +136,9 @@ protected:
     TranscriptHistory history { home.dataFolder() + "/history.jsonl" };
     FakePanel panel;
     FakeSounds sounds;
-    DictationCoordinator coordinator { hotkey, capture, engine, delivery, postProcessor, history, panel, state, sounds,
-        [] { return std::nullopt; }, [this](const QString& text) { state.setLastError(text); }, nullptr,
-        [] { return TranslationReadiness::notConfigured(); }, [](const QString&) {} };
+    DictationCoordinator coordinator { DictationServices { hotkey, capture, delivery, postProcessor, history, panel,
+                                           state, sounds, [this](const QString& text) { state.setLastError(text); } },
+        engine };
 };
 QTemporaryDir* X11DictationEndToEndTest::folder = nullptr;
 } // namespace
