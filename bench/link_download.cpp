@@ -1,10 +1,11 @@
 // Fetches a 100 MB stream from a range-capable server on 127.0.0.1 with the
 // link source's ranged download (5 MiB requests, written as they arrive) and
 // with curl of the same location in one request, alternating which goes
-// first, and prints the median throughput of each and their ratio. The
-// stream extractor is the tests' scripted stand-in; its start-up and the
-// media check are outside the measured transfer (the source's own
-// "youtube.bytes" line times the same span).
+// first, and prints the median throughput of each and their ratio. Both
+// sides time the transfer alone: the source by its own "youtube.bytes" line
+// (the scripted stand-in for the stream extractor and the media check lie
+// outside it), curl by its own total time, so starting the curl program is
+// not charged to curl.
 //
 //     build/bench/bench_link_download [rounds]      (default 5)
 #include "base/TestHost.h"
@@ -15,7 +16,6 @@
 #include "support/RangedContent.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -71,18 +71,18 @@ double ours(YouTubeLinkAudioSource& source)
     return failed ? -1 : lastThroughput;
 }
 
-// MB/s of curl; the server answers on this thread, so the wait runs the event loop.
+// MB/s of curl, from curl's own time from the start of the request to the
+// last byte. The server answers on this thread, so the wait runs the event loop.
 double curl(const QUrl& url, const QString& folder)
 {
     QProcess process;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QElapsedTimer timer;
-    timer.start();
-    process.start("curl", { "-s", "-f", "-o", folder + "/curl.bin", url.toString() });
+    process.start("curl", { "-s", "-f", "-o", folder + "/curl.bin", "-w", "%{time_total}", url.toString() });
     loop.exec();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    return process.exitCode() == 0 ? double(fileSize) / 1e6 / seconds : -1;
+    bool read = false;
+    const double seconds = process.readAllStandardOutput().trimmed().toDouble(&read);
+    return process.exitCode() == 0 && read && seconds > 0 ? double(fileSize) / 1e6 / seconds : -1;
 }
 } // namespace
 
