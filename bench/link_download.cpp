@@ -1,10 +1,12 @@
 // Fetches a 100 MB stream from a range-capable server on 127.0.0.1 with the
 // link source's ranged download (5 MiB requests, written as they arrive) and
 // with curl of the same location in one request, alternating which goes
-// first, and prints the median throughput of each and their ratio. The
-// stream extractor is the tests' scripted stand-in; its start-up and the
-// media check are outside the measured transfer (the source's own
-// "youtube.bytes" line times the same span).
+// first, and prints the median throughput of each and their ratio (and, per
+// round, the connections the ranged download took). Both sides time the
+// transfer alone: the source by its own "youtube.bytes" line (the scripted
+// stand-in for the stream extractor and the media check lie outside it),
+// curl by its own total time, so starting the curl program is not charged
+// to curl.
 //
 //     build/bench/bench_link_download [rounds]      (default 5)
 #include "base/TestHost.h"
@@ -15,7 +17,6 @@
 #include "support/RangedContent.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -71,18 +72,18 @@ double ours(YouTubeLinkAudioSource& source)
     return failed ? -1 : lastThroughput;
 }
 
-// MB/s of curl; the server answers on this thread, so the wait runs the event loop.
+// MB/s of curl, from curl's own time from the start of the request to the
+// last byte. The server answers on this thread, so the wait runs the event loop.
 double curl(const QUrl& url, const QString& folder)
 {
     QProcess process;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QElapsedTimer timer;
-    timer.start();
-    process.start("curl", { "-s", "-f", "-o", folder + "/curl.bin", url.toString() });
+    process.start("curl", { "-s", "-f", "-o", folder + "/curl.bin", "-w", "%{time_total}", url.toString() });
     loop.exec();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    return process.exitCode() == 0 ? double(fileSize) / 1e6 / seconds : -1;
+    bool read = false;
+    const double seconds = process.readAllStandardOutput().trimmed().toDouble(&read);
+    return process.exitCode() == 0 && read && seconds > 0 ? double(fileSize) / 1e6 / seconds : -1;
 }
 } // namespace
 
@@ -117,6 +118,8 @@ int main(int argc, char** argv)
         const bool oursFirst = round % 2 == 0;
         double a = 0;
         double b = 0;
+        // The connections the server accepted, less curl's one.
+        const int connectionsBefore = server.connectionCount();
         if (oursFirst) {
             a = ours(source);
             b = curl(url, target.path());
@@ -124,13 +127,14 @@ int main(int argc, char** argv)
             b = curl(url, target.path());
             a = ours(source);
         }
+        const int oursConnections = server.connectionCount() - connectionsBefore - 1;
         media.remove(media.baseDirectory());
         if (a < 0 || b < 0)
             return 1;
         oursRates.push_back(a);
         curlRates.push_back(b);
-        std::printf("round %d (%s first): ranged download %.1f MB/s, curl %.1f MB/s\n", round + 1,
-            oursFirst ? "ours" : "curl", a, b);
+        std::printf("round %d (%s first): ranged download %.1f MB/s over %d connection(s), curl %.1f MB/s\n", round + 1,
+            oursFirst ? "ours" : "curl", a, oursConnections, b);
     }
     const double oursMedian = median(oursRates);
     const double curlMedian = median(curlRates);

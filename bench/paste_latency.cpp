@@ -4,8 +4,9 @@
 // each text change with CLOCK_MONOTONIC), each round delivers a short text and
 // measures the time from the call until the text appears in the target, and
 // until `deliver` returns (the 200 ms grace and the restore included). Beside
-// it, a bare Control+V through XTEST of text that xclip already holds on the
-// clipboard, in the same run.
+// it, in the same run, the same work done bare: a plain xcb client takes the
+// clipboard with the text, sends Control+V through XTEST and answers the
+// target's reads, timed from taking the clipboard to the text in the target.
 //
 //     build/bench/bench_paste_latency [rounds]      (default 20)
 #include "dictation/ClipboardPasteDelivery.h"
@@ -18,14 +19,18 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
+#include <QSocketNotifier>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace mivato;
@@ -58,6 +63,90 @@ xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
     free(mapping);
     return result;
 }
+
+// The least an X client does to be pasted from: a window that owns CLIPBOARD
+// and hands the text to every reader in the plain-string targets. It shares
+// the connection that sends the keys, so the server sees the clipboard taken
+// before the keys arrive. Reads are answered as soon as they come, also
+// while the delivery under test snapshots and restores this clipboard.
+class BareClipboard {
+public:
+    explicit BareClipboard(xcb_connection_t* connection)
+        : connection_(connection)
+        , window_(xcb_generate_id(connection))
+        , clipboard_(atom("CLIPBOARD"))
+        , targets_(atom("TARGETS"))
+        , texts_ { atom("UTF8_STRING"), XCB_ATOM_STRING, atom("TEXT"), atom("text/plain"),
+            atom("text/plain;charset=utf-8") }
+        , readable_(xcb_get_file_descriptor(connection), QSocketNotifier::Read)
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_flush(connection);
+        QObject::connect(&readable_, &QSocketNotifier::activated, [this] { serve(); });
+    }
+
+    void own(const QByteArray& text)
+    {
+        text_ = text;
+        xcb_set_selection_owner(connection_, window_, clipboard_, XCB_CURRENT_TIME);
+    }
+
+    // Answers the reads that have come in.
+    void serve()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST)
+                answer(*reinterpret_cast<xcb_selection_request_event_t*>(event));
+            std::free(event);
+        }
+        xcb_flush(connection_);
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        auto* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+        std::free(reply);
+        return result;
+    }
+
+    void answer(const xcb_selection_request_event_t& request)
+    {
+        xcb_atom_t property = request.property != XCB_ATOM_NONE ? request.property : request.target;
+        if (request.target == targets_) {
+            std::vector<xcb_atom_t> offered { targets_ };
+            offered.insert(offered.end(), texts_.begin(), texts_.end());
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
+                std::uint32_t(offered.size()), offered.data());
+        } else if (std::find(texts_.begin(), texts_.end(), request.target) != texts_.end()) {
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property, request.target, 8,
+                std::uint32_t(text_.size()), text_.constData());
+        } else {
+            property = XCB_ATOM_NONE;
+        }
+        xcb_selection_notify_event_t notify {};
+        notify.response_type = XCB_SELECTION_NOTIFY;
+        notify.time = request.time;
+        notify.requestor = request.requestor;
+        notify.selection = request.selection;
+        notify.target = request.target;
+        notify.property = property;
+        xcb_send_event(
+            connection_, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+    xcb_atom_t clipboard_;
+    xcb_atom_t targets_;
+    std::vector<xcb_atom_t> texts_;
+    QByteArray text_;
+    QSocketNotifier readable_;
+};
 
 // The target's stamp (ns of CLOCK_MONOTONIC) of the first text ending in `token`.
 class Target {
@@ -132,13 +221,20 @@ int main(int argc, char** argv)
     const xcb_keycode_t control = keycodeOf(keys, XK_Control_L);
     const xcb_keycode_t v = keycodeOf(keys, XK_v);
 
+    auto bareClipboard = std::make_unique<BareClipboard>(keys);
+
     std::vector<double> pasted, returned, bare;
     for (int i = 0; i < rounds; ++i) {
         const QString token = QStringLiteral("p%1q").arg(i);
         std::optional<TextDeliveryResult> result;
         const long long start = nowNs();
         auto task = run(delivery, token, result);
-        spinUntil([&] { return result.has_value(); }, 15s, closely);
+        spinUntil(
+            [&] {
+                bareClipboard->serve();
+                return result.has_value();
+            },
+            15s, closely);
         const long long end = nowNs();
         if (const auto stamp = target.stampOf(token); stamp && result == TextDeliveryResult::delivered) {
             pasted.push_back(double(*stamp - start) / 1e6);
@@ -146,24 +242,24 @@ int main(int argc, char** argv)
         }
 
         const QString bareToken = QStringLiteral("b%1q").arg(i);
-        QProcess xclip;
-        xclip.setProcessEnvironment(env);
-        xclip.start(QStringLiteral("xclip"), { "-selection", "clipboard", "-i" });
-        xclip.write(bareToken.toUtf8());
-        xclip.closeWriteChannel();
-        spinUntil([&] { return xclip.state() == QProcess::NotRunning; }, 5s, closely);
-        QThread::msleep(50);
         const long long bareStart = nowNs();
+        bareClipboard->own(bareToken.toUtf8());
         xcb_test_fake_input(keys, XCB_KEY_PRESS, control, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(keys, XCB_KEY_PRESS, v, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(keys, XCB_KEY_RELEASE, v, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(keys, XCB_KEY_RELEASE, control, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(keys);
         std::optional<long long> bareStamp;
-        spinUntil([&] { return (bareStamp = target.stampOf(bareToken)).has_value(); }, 5s, closely);
+        spinUntil(
+            [&] {
+                bareClipboard->serve();
+                return (bareStamp = target.stampOf(bareToken)).has_value();
+            },
+            5s, closely);
         if (bareStamp)
             bare.push_back(double(*bareStamp - bareStart) / 1e6);
     }
+    bareClipboard.reset(); // its notifier watches the connection
     xcb_disconnect(keys);
     monitor.stop();
     targetProcess.kill();
@@ -174,7 +270,7 @@ int main(int argc, char** argv)
     const double pasteMedian = median(pasted), bareMedian = median(bare);
     std::printf("rounds %d (delivered %zu, bare %zu)\n", rounds, pasted.size(), bare.size());
     std::printf("deliver -> text in target: median %.2f ms\n", pasteMedian);
-    std::printf("bare XTest Ctrl+V -> text in target: median %.2f ms\n", bareMedian);
+    std::printf("bare xcb clipboard + XTest Ctrl+V -> text in target: median %.2f ms\n", bareMedian);
     std::printf("ratio %.2f\n", bareMedian > 0 ? pasteMedian / bareMedian : 0.0);
     std::printf("deliver returns after: median %.2f ms\n", median(returned));
     return 0;

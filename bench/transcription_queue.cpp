@@ -2,9 +2,11 @@
 // ceiling over long media.
 //
 //   bench_transcription_queue overhead <model identifier> <model folder> <runs> <media...>
-//     transcribes the files through the queue and directly through the
-//     active-model transcriber, alternating which goes first; prints both
-//     times, their ratio and the queue's cost per job in milliseconds.
+//     transcribes the files directly through the active-model transcriber and
+//     through the queue twice, once saving its job list in memory and once in
+//     "transcription-queue.json" as the application does, rotating which goes
+//     first; prints each time, each queue's ratio to the direct time and its
+//     cost per job in milliseconds.
 //   bench_transcription_queue memory <model identifier> <model folder> <media>
 //     one file through the queue; prints the process's peak resident memory.
 //
@@ -13,6 +15,7 @@
 #include "history/TemporaryMediaStorage.h"
 #include "queue/MemoryTranscriptionQueueStore.h"
 #include "queue/TranscriptionQueue.h"
+#include "queue/TranscriptionQueueStore.h"
 #include "speech/engines/ActiveModelFileTranscriber.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelFolderLocating.h"
@@ -24,6 +27,8 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 using namespace mivato;
 
@@ -56,12 +61,25 @@ void spinUntil(const std::function<bool()>& done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
-double throughQueue(Setup& setup, const QStringList& files)
+// Where the queue saves its job list after every change.
+enum class QueueStore { memory, file };
+
+std::unique_ptr<TranscriptionQueueStoring> makeQueueStore(Setup& setup, QueueStore kind)
+{
+    if (kind == QueueStore::memory)
+        return std::make_unique<MemoryTranscriptionQueueStore>();
+    // Each run starts from an empty list, as the memory store does.
+    const QString path = setup.scratch.filePath(QString::fromLatin1(TranscriptionQueueStore::fileName));
+    QFile::remove(path);
+    return std::make_unique<TranscriptionQueueStore>(path);
+}
+
+double throughQueue(Setup& setup, const QStringList& files, QueueStore kind)
 {
     FileTranscriptStore transcripts(setup.scratch.filePath(QStringLiteral("file-transcripts.jsonl")));
-    MemoryTranscriptionQueueStore queueStore;
+    const std::unique_ptr<TranscriptionQueueStoring> queueStore = makeQueueStore(setup, kind);
     TemporaryMediaStorage media(setup.scratch.filePath(QStringLiteral("tmp-media")));
-    TranscriptionQueue queue(*setup.transcriber, transcripts, queueStore, media);
+    TranscriptionQueue queue(*setup.transcriber, transcripts, *queueStore, media);
     QElapsedTimer timer;
     timer.start();
     int ended = 0;
@@ -116,28 +134,31 @@ int main(int argc, char** argv)
     try {
         Setup setup(args[2], args[3]);
         if (args[1] == "memory") {
-            const double seconds = throughQueue(setup, { args[4] });
+            const double seconds = throughQueue(setup, { args[4] }, QueueStore::memory);
             std::printf("%s: %.1f s through the queue, peak resident %.1f MB\n",
                 qPrintable(QFileInfo(args[4]).fileName()), seconds, peakResidentKilobytes() / 1024.0);
             return 0;
         }
         const int runs = std::max(1, args[4].toInt());
         const QStringList files = args.mid(5);
-        double queued = 0, plain = 0;
-        // One unmeasured pass loads the model for both sides.
+        double inMemory = 0, inFile = 0, plain = 0;
+        const std::function<void()> sides[] = {
+            [&] { plain += direct(setup, files); },
+            [&] { inMemory += throughQueue(setup, files, QueueStore::memory); },
+            [&] { inFile += throughQueue(setup, files, QueueStore::file); },
+        };
+        // One unmeasured pass loads the model for every side.
         direct(setup, files.mid(0, 1));
         for (int run = 0; run < runs; ++run) {
-            if (run % 2 == 0) {
-                queued += throughQueue(setup, files);
-                plain += direct(setup, files);
-            } else {
-                plain += direct(setup, files);
-                queued += throughQueue(setup, files);
-            }
+            for (int side = 0; side < 3; ++side)
+                sides[(run + side) % 3]();
         }
-        std::printf("%d files x %d runs: queue %.3f s, direct %.3f s, ratio %.4f, per-job overhead %.1f ms\n",
-            int(files.size()), runs, queued, plain, queued / plain,
-            (queued - plain) * 1000.0 / (double(files.size()) * runs));
+        const double jobs = double(files.size()) * runs;
+        std::printf("%d files x %d runs: direct %.3f s\n", int(files.size()), runs, plain);
+        std::printf("  queue, memory store: %.3f s, ratio %.4f, per-job overhead %.1f ms\n", inMemory, inMemory / plain,
+            (inMemory - plain) * 1000.0 / jobs);
+        std::printf("  queue, file store:   %.3f s, ratio %.4f, per-job overhead %.1f ms\n", inFile, inFile / plain,
+            (inFile - plain) * 1000.0 / jobs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "failed: %s\n", error.what());
         return 1;

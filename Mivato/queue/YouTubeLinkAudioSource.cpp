@@ -6,6 +6,7 @@
 #include "base/OffThread.h"
 #include "base/TestHost.h"
 #include "common/MCPYouTubeAvailability.h"
+#include "platform/net/HttpFileDownload.h"
 #include "queue/ByteRangeLogic.h"
 #include "queue/PhaseTimer.h"
 #include "queue/TimingLog.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QUrl>
+#include <memory>
 
 namespace mivato {
 namespace {
@@ -41,12 +43,17 @@ struct AttemptOutcome {
     QString failure; // the transfer's own description when it failed
 };
 
-// One request on the calling (worker) thread. The body is written at
-// `offset` as it arrives; a failed earlier attempt's bytes are cut off first.
-AttemptOutcome attemptRange(const VideoStream& stream, qint64 offset, QFile& file, const std::stop_token& cancel)
+// One request on the calling (worker) thread, on the file's connection. The
+// body is written at `offset` as it arrives; a failed earlier attempt's bytes
+// are cut off first.
+AttemptOutcome attemptRange(
+    const VideoStream& stream, qint64 offset, QFile& file, HttpFileDownload& connection, const std::stop_token& cancel)
 {
     AttemptOutcome outcome;
-    if (!file.resize(offset) || !file.seek(offset)) {
+    // A file that is `offset` long already is not cut: on ext4, cutting a
+    // file to nothing makes its close wait until every block written since is
+    // allocated and flushed, a tenth of a second or more for a large file.
+    if ((file.size() != offset && !file.resize(offset)) || !file.seek(offset)) {
         outcome.writeError = file.errorString();
         return outcome;
     }
@@ -90,8 +97,7 @@ AttemptOutcome attemptRange(const VideoStream& stream, qint64 offset, QFile& fil
         bodyLength += qint64(size);
         return true;
     };
-    const HttpFileDownload::Result result
-        = HttpFileDownload::get(stream.location.toStdString(), options, receive, cancel);
+    const HttpFileDownload::Result result = connection.get(stream.location.toStdString(), options, receive, cancel);
     if (outcome.writeError || outcome.rangeMismatch)
         return outcome;
     const long status = result.response.status ? result.response.status : result.status;
@@ -117,13 +123,16 @@ AttemptOutcome attemptRange(const VideoStream& stream, qint64 offset, QFile& fil
     return outcome;
 }
 
-// One range with up to three retries after growing waits.
-QCoro::Task<RangeAnswer> fetchWithRetry(
-    VideoStream stream, qint64 offset, QFile* file, std::stop_token cancel, std::chrono::milliseconds firstDelay)
+// One range with up to three retries after growing waits. Attempts follow
+// one another, so they may share the file's connection whichever pool thread
+// each runs on.
+QCoro::Task<RangeAnswer> fetchWithRetry(VideoStream stream, qint64 offset, QFile* file,
+    std::shared_ptr<HttpFileDownload> connection, std::stop_token cancel, std::chrono::milliseconds firstDelay)
 {
     for (int attempt = 1;; ++attempt) {
-        auto sending
-            = runOffThread([stream, offset, file, cancel] { return attemptRange(stream, offset, *file, cancel); });
+        auto sending = runOffThread([stream, offset, file, connection, cancel] {
+            return attemptRange(stream, offset, *file, *connection, cancel);
+        });
         const AttemptOutcome outcome = co_await sending;
         if (outcome.writeError)
             throw FileSystemError(FileSystemError::Kind::writeFailed, file->fileName(), *outcome.writeError);
@@ -313,15 +322,20 @@ QCoro::Task<YouTubeLinkAudioSource::AudioStream> YouTubeLinkAudioSource::extract
 QCoro::Task<qint64> YouTubeLinkAudioSource::downloadInRanges(
     VideoStream stream, QString destination, ProgressHandler progress, std::stop_token cancel)
 {
+    // The transfer of a stopped run is removed rather than cut, for the
+    // close's sake (see attemptRange).
+    QFile::remove(destination);
     QFile file(destination);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw FileSystemError(FileSystemError::Kind::createFailed, destination, file.errorString());
+    // Every range of the file goes out on one connection while the server keeps it open.
+    const auto connection = std::make_shared<HttpFileDownload>();
     qint64 offset = 0;
     std::optional<qint64> total;
     bool noTotalYet = true;
     for (;;) {
         throwIfCancelled(cancel);
-        auto requesting = fetchWithRetry(stream, offset, &file, cancel, options_.firstRetryDelay);
+        auto requesting = fetchWithRetry(stream, offset, &file, connection, cancel, options_.firstRetryDelay);
         const RangeAnswer answer = co_await requesting;
         if (answer.status < 200 || answer.status > 299)
             throw YouTubeAudioSourceError::network(QStringLiteral("HTTP %1").arg(answer.status));

@@ -1,13 +1,14 @@
 #pragma once
 // The queue's link source for the video site: it checks the link, asks the
 // stream extractor (yt-dlp) for the video's audio stream (format 139, else
-// 140) and fetches it in 5 MiB ranges into "audio.m4a" in the job's
-// temporary-media folder, retrying a failed range up to three times after
-// 0.5, 1 and 2 s. The bytes land in "audio.m4a.part" and take the final name
-// only once the transfer has ended and the media inspection has accepted
-// them, so a stopped run never leaves a cut file that a later run would take
-// for finished audio. A finished "audio.m4a" of an earlier run (a dictation
-// stopped the job during transcription) is reused without any request.
+// 140) and fetches it in 5 MiB ranges, one connection for all of them, into
+// "audio.m4a" in the job's temporary-media folder, retrying a failed range up
+// to three times after 0.5, 1 and 2 s. The bytes land in "audio.m4a.part"
+// and take the final name only once the transfer has ended and the media
+// inspection has accepted them, so a stopped run never leaves a cut file that
+// a later run would take for finished audio. A finished "audio.m4a" of an
+// earlier run (a dictation stopped the job during transcription) is reused
+// without any request.
 //
 // Stream locations come from outside: only https ones are fetched (plain
 // http to a loopback address under a test host). Neither the extractor's

@@ -33,12 +33,18 @@ QByteArray reasonPhrase(int status)
     }
 }
 
-// Returns true once `buffer` holds one whole request, which it fills in.
-bool parseRequest(const QByteArray& buffer, LocalHTTPServer::Request& request)
+// What a whole request at the start of a buffer came to.
+struct Parsed {
+    qsizetype size = 0; // its bytes in the buffer; 0 while the request is not whole
+    bool persistent = false; // HTTP/1.1 without "Connection: close"
+};
+
+// Fills in `request` once `buffer` begins with one whole request.
+Parsed parseRequest(const QByteArray& buffer, LocalHTTPServer::Request& request)
 {
     const qsizetype end = buffer.indexOf("\r\n\r\n");
     if (end < 0)
-        return false;
+        return {};
     const QList<QByteArray> lines = buffer.left(end).split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     request = {};
@@ -57,12 +63,22 @@ bool parseRequest(const QByteArray& buffer, LocalHTTPServer::Request& request)
             length = value.toLongLong();
     }
     if (buffer.size() < end + 4 + length)
-        return false;
+        return {};
     request.body = buffer.mid(end + 4, length);
-    return true;
+    bool closeAsked = false;
+    for (const QByteArray& token : request.header("Connection").split(','))
+        closeAsked = closeAsked || token.trimmed().compare("close", Qt::CaseInsensitive) == 0;
+    return { end + 4 + length, first.value(2) == "HTTP/1.1" && !closeAsked };
 }
 
-QByteArray head(const LocalHTTPServer::Reply& reply)
+// Whether the client can tell where `reply` ends without the connection closing.
+bool endsOnItsOwn(const LocalHTTPServer::Reply& reply)
+{
+    return reply.mode == LocalHTTPServer::Reply::Mode::respond && reply.length == LocalHTTPServer::Reply::Length::actual
+        && reply.cutAfter.value_or(reply.body.size()) >= reply.body.size();
+}
+
+QByteArray head(const LocalHTTPServer::Reply& reply, bool keepAlive)
 {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers)
@@ -71,35 +87,44 @@ QByteArray head(const LocalHTTPServer::Reply& reply)
         out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     else if (reply.length == LocalHTTPServer::Reply::Length::stated)
         out += "Content-Length: " + QByteArray::number(reply.statedLength) + "\r\n";
-    out += "Connection: close\r\n\r\n";
+    out += keepAlive ? "\r\n" : "Connection: close\r\n\r\n";
     return out;
 }
 
 // Writes the first `end` bytes of `body` a block at a time, each block when
-// the previous one has left, then closes. A shared buffer is never copied whole.
+// the previous one has left, and calls `done` once the last block is queued
+// (the socket still sends what is queued, in order, before anything written
+// later and before it closes). A shared buffer is never copied whole.
 constexpr qsizetype writeBlock = 1 << 20;
 
-void writeDraining(QTcpSocket* socket, const QByteArray& body, qsizetype end)
+void writeDraining(QTcpSocket* socket, const QByteArray& body, qsizetype end, std::function<void()> done)
 {
     auto sent = std::make_shared<qsizetype>(0);
-    auto next = [socket, body, end, sent] {
-        if (socket->bytesToWrite() > writeBlock)
+    auto drained = std::make_shared<QMetaObject::Connection>();
+    auto next = [socket, body, end, sent, drained, done = std::move(done)] {
+        if (*sent > end || socket->bytesToWrite() > writeBlock)
             return;
-        if (*sent > end)
-            return;
-        if (*sent == end) {
-            ++*sent; // closing once is enough; it still flushes what is queued
-            socket->disconnectFromHost();
-            return;
+        if (*sent < end) {
+            const qsizetype size = std::min(writeBlock, end - *sent);
+            socket->write(body.constData() + *sent, size);
+            *sent += size;
         }
-        const qsizetype size = std::min(writeBlock, end - *sent);
-        socket->write(body.constData() + *sent, size);
-        *sent += size;
+        if (*sent == end) {
+            ++*sent; // done once
+            QObject::disconnect(*drained);
+            done();
+        }
     };
-    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, next);
+    *drained = QObject::connect(socket, &QTcpSocket::bytesWritten, socket, next);
     next();
 }
 } // namespace
+
+struct LocalHTTPServer::Peer {
+    QTcpSocket* socket = nullptr;
+    QByteArray buffer; // what has come in and is not answered yet
+    bool answering = false; // an answer is still being written, or the connection is done with
+};
 
 QByteArray LocalHTTPServer::Request::header(const QByteArray& name) const
 {
@@ -154,50 +179,72 @@ void LocalHTTPServer::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         // Sockets are children of the server and go with it.
+        ++connectionCount_;
         // The head and the body leave as separate writes; without this the
         // body waits on the client's delayed acknowledgement of the head.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto buffer = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-            *buffer += socket->readAll();
-            Request request;
-            if (buffer->isEmpty() || !parseRequest(*buffer, request))
-                return;
-            buffer->clear();
-            requests_.append(request);
-            const Reply reply = handler_(request);
-            switch (reply.mode) {
-            case Reply::Mode::respond:
-                socket->write(head(reply));
-                writeDraining(
-                    socket, reply.body, std::min(reply.body.size(), reply.cutAfter.value_or(reply.body.size())));
-                break;
-            case Reply::Mode::stall:
-                break;
-            case Reply::Mode::cutShort:
-                socket->write(head(reply) + reply.body.left(reply.body.size() / 2));
-                socket->disconnectFromHost();
-                break;
-            case Reply::Mode::notHTTP:
-                socket->write("SSH-2.0-OpenSSH_9.2\r\nthis is not an HTTP answer\r\n\r\n");
-                break;
-            case Reply::Mode::trickle: {
-                socket->write(head(reply));
-                auto* timer = new QTimer(socket);
-                auto sent = std::make_shared<qsizetype>(0);
-                QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = reply.body] {
-                    if (*sent >= body.size()) {
-                        timer->stop();
-                        socket->disconnectFromHost();
-                        return;
-                    }
-                    socket->write(body.mid((*sent)++, 1));
-                });
-                timer->start(reply.interval);
-                break;
-            }
-            }
+        auto peer = std::make_shared<Peer>();
+        peer->socket = socket;
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, peer] {
+            peer->buffer += peer->socket->readAll();
+            answerNext(peer);
         });
+    }
+}
+
+void LocalHTTPServer::answerNext(const std::shared_ptr<Peer>& peer)
+{
+    if (peer->answering)
+        return;
+    Request request;
+    const Parsed parsed = parseRequest(peer->buffer, request);
+    if (parsed.size == 0)
+        return;
+    peer->buffer.remove(0, parsed.size);
+    requests_.append(request);
+    const Reply reply = handler_(request);
+    QTcpSocket* socket = peer->socket;
+    peer->answering = true;
+    switch (reply.mode) {
+    case Reply::Mode::respond: {
+        const bool keepAlive = parsed.persistent && endsOnItsOwn(reply);
+        socket->write(head(reply, keepAlive));
+        const qsizetype end
+            = request.method == "HEAD" ? 0 : std::min(reply.body.size(), reply.cutAfter.value_or(reply.body.size()));
+        writeDraining(socket, reply.body, end, [this, peer, keepAlive] {
+            if (!keepAlive) {
+                peer->socket->disconnectFromHost();
+                return;
+            }
+            peer->answering = false;
+            answerNext(peer);
+        });
+        break;
+    }
+    case Reply::Mode::stall:
+        break;
+    case Reply::Mode::cutShort:
+        socket->write(head(reply, false) + reply.body.left(reply.body.size() / 2));
+        socket->disconnectFromHost();
+        break;
+    case Reply::Mode::notHTTP:
+        socket->write("SSH-2.0-OpenSSH_9.2\r\nthis is not an HTTP answer\r\n\r\n");
+        break;
+    case Reply::Mode::trickle: {
+        socket->write(head(reply, false));
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = reply.body] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(reply.interval);
+        break;
+    }
     }
 }
 } // namespace mivato::test

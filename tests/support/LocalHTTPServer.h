@@ -1,11 +1,14 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks of network
-// clients. It records every request and answers each one through a handler;
-// one request per connection. Besides normal answers it can stall, trickle a
-// body slowly, answer with bytes that are not HTTP, announce a body length
-// that is not the body's own (or none at all), and close the connection after
-// part of the body. Large bodies are written as the socket drains, so a
-// benchmark can serve hundreds of megabytes from one shared buffer.
+// clients. It records every request and answers each one through a handler.
+// Like a real server it keeps a connection open for the client's next request
+// after a complete answer, unless the client asks to close it or speaks
+// HTTP/1.0; an answer that ends with the connection (see Reply) closes it.
+// Besides normal answers it can stall, trickle a body slowly, answer with
+// bytes that are not HTTP, announce a body length that is not the body's own
+// (or none at all), and close the connection after part of the body. Large
+// bodies are written as the socket drains, so a benchmark can serve hundreds
+// of megabytes from one shared buffer.
 //
 //     LocalHTTPServer server;
 //     server.setHandler([](const LocalHTTPServer::Request& r) { return LocalHTTPServer::Reply::json(200, "{}"); });
@@ -37,6 +40,9 @@ public:
         QByteArray header(const QByteArray& name) const;
         bool hasHeader(const QByteArray& name) const;
     };
+    // Only a whole `respond` answer with the body's own length leaves the
+    // connection open for another request. The other answers close it, or,
+    // for `stall` and `notHTTP`, leave that to the client.
     struct Reply {
         // `cutShort` promises the whole body and closes the connection halfway.
         enum class Mode { respond, stall, trickle, notHTTP, cutShort };
@@ -67,11 +73,18 @@ public:
     QUrl url(const QString& path = QStringLiteral("/api/v1")) const;
     quint16 port() const;
     const QList<Request>& requests() const { return requests_; }
+    // The connections accepted so far.
+    int connectionCount() const { return connectionCount_; }
 
 private:
+    struct Peer;
     void accept();
+    // Answers the next whole request that `peer` has sent, unless an answer is still being written.
+    void answerNext(const std::shared_ptr<Peer>& peer);
+
     QTcpServer server_;
     Handler handler_;
     QList<Request> requests_;
+    int connectionCount_ = 0;
 };
 } // namespace mivato::test

@@ -6,8 +6,14 @@
 #include <mutex>
 #include <string_view>
 
-namespace mivato::HttpFileDownload {
+namespace mivato {
 namespace {
+using Headers = HttpFileDownload::Headers;
+using Receiver = HttpFileDownload::Receiver;
+using Response = HttpFileDownload::Response;
+using Result = HttpFileDownload::Result;
+using Options = HttpFileDownload::Options;
+
 struct Transfer {
     CURL* curl = nullptr;
     const Receiver* receive = nullptr;
@@ -96,7 +102,25 @@ void initialiseOnce()
 }
 } // namespace
 
-std::optional<std::string> Response::header(const std::string& name) const
+// The transfer library's handle outlives each request: its connection cache
+// is what lets the next request go out on the same connection.
+struct HttpFileDownload::Handle {
+    CURL* curl = nullptr;
+    ~Handle()
+    {
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
+};
+
+HttpFileDownload::HttpFileDownload()
+    : handle_(std::make_unique<Handle>())
+{
+}
+
+HttpFileDownload::~HttpFileDownload() = default;
+
+std::optional<std::string> HttpFileDownload::Response::header(const std::string& name) const
 {
     for (const auto& [key, value] : headers) {
         if (sameText(key, name))
@@ -105,20 +129,25 @@ std::optional<std::string> Response::header(const std::string& name) const
     return std::nullopt;
 }
 
-Result get(const std::string& url, const Options& options, const Receiver& receive, const std::stop_token& cancel)
+Result HttpFileDownload::get(
+    const std::string& url, const Options& options, const Receiver& receive, const std::stop_token& cancel)
 {
     initialiseOnce();
     Result result;
-    Transfer transfer;
-    transfer.curl = curl_easy_init();
-    transfer.receive = &receive;
-    transfer.cancel = &cancel;
-    if (!transfer.curl) {
+    if (!handle_->curl)
+        handle_->curl = curl_easy_init();
+    if (!handle_->curl) {
         result.failure = Result::Failure::transfer;
         result.error = "cannot start a transfer";
         return result;
     }
-    CURL* curl = transfer.curl;
+    CURL* curl = handle_->curl;
+    // Every option is set anew; only the open connections and caches stay.
+    curl_easy_reset(curl);
+    Transfer transfer;
+    transfer.curl = curl;
+    transfer.receive = &receive;
+    transfer.cancel = &cancel;
     const bool secure = url.rfind("https:", 0) == 0;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
@@ -172,11 +201,12 @@ Result get(const std::string& url, const Options& options, const Receiver& recei
             result.failure = Result::Failure::transfer;
     }
     curl_slist_free_all(headerList);
-    curl_easy_cleanup(curl);
+    // The handle must not point at this call's list and callbacks once they are gone.
+    curl_easy_reset(curl);
     return result;
 }
 
-Result get(const std::string& url, std::optional<std::int64_t> rangeStart, const Receiver& receive,
+Result HttpFileDownload::get(const std::string& url, std::optional<std::int64_t> rangeStart, const Receiver& receive,
     const std::stop_token& cancel, int stallSeconds)
 {
     Options options;
@@ -184,4 +214,4 @@ Result get(const std::string& url, std::optional<std::int64_t> rangeStart, const
     options.stallSeconds = stallSeconds;
     return get(url, options, receive, cancel);
 }
-} // namespace mivato::HttpFileDownload
+} // namespace mivato

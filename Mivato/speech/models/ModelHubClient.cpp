@@ -423,7 +423,8 @@ QCoro::Task<void> ModelHubClient::download(QString repository, QString revision,
         auto receive = [&](const HttpFileDownload::Response& response, const char* data, std::size_t size) {
             return transfer->receive(response, data, size);
         };
-        HttpFileDownload::Result r = HttpFileDownload::get(address, range, receive, cancel, stallSeconds);
+        HttpFileDownload download;
+        HttpFileDownload::Result r = download.get(address, range, receive, cancel, stallSeconds);
         transfer->file.close(); // what arrived stays as the .partial file, to resume from
         // Here, not on the caller's thread: the hash may still be catching up with the last chunks.
         transfer->digest = transfer->hash.hexResult();

@@ -156,6 +156,40 @@ TEST_F(YouTubeLinkAudioSourceTest, FetchesTheStreamInFiveMebibyteRangesWithProgr
     EXPECT_EQ(server.requests().size(), 3);
 }
 
+TEST_F(YouTubeLinkAudioSourceTest, TheRangesOfAFileShareOneConnectionAndADroppedOneIsReplaced)
+{
+    content = randomBytes(12'345'678);
+    YouTubeLinkAudioSource source = makeSource();
+    run(source.download(watchLink, jobID, {}, {}));
+    EXPECT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_TRUE(readFile(audioPath()) == content);
+
+    // The connection drops in the middle of the second range: the range is
+    // asked for again on a new connection, which then carries the rest.
+    bool dropped = false;
+    server.setHandler([&](const LocalHTTPServer::Request& request) {
+        LocalHTTPServer::Reply reply = rangedReply(content, request);
+        if (!dropped && request.header("Range").startsWith("bytes=5242880")) {
+            dropped = true;
+            reply.cutAfter = 1'000'000;
+        }
+        return reply;
+    });
+    jobID = QUuid::createUuid();
+    const qsizetype requests = server.requests().size();
+    const int connections = server.connectionCount();
+    LogCapture log;
+    run(source.download(watchLink, jobID, {}, {}));
+    EXPECT_TRUE(readFile(audioPath()) == content);
+    EXPECT_EQ(requestedRanges().mid(requests),
+        QStringList(
+            { "bytes=0-5242879", "bytes=5242880-10485759", "bytes=5242880-10485759", "bytes=10485760-15728639" }));
+    EXPECT_EQ(server.connectionCount() - connections, 2);
+    EXPECT_TRUE(
+        log.messages(QStringLiteral("timing")).contains(QStringLiteral("youtube.retry: offset 5242880, attempt 1")));
+}
+
 TEST_F(YouTubeLinkAudioSourceTest, AWholeFileAnswerEndsTheTransferAndUnknownTotalsReadOnUntilAnEmptyBody)
 {
     content = randomBytes(300'000);
