@@ -7,7 +7,7 @@ ParakeetASREngine::ParakeetASREngine(
     QString modelsDirectory, ParakeetModelVersion version, ParakeetEncoderPrecision encoderPrecision)
     : RecognizerEngine(
         [modelsDirectory = std::move(modelsDirectory), version, encoderPrecision] {
-            auto recognizer = SherpaOnnxRecognizer::load(
+            auto recognizer = SherpaOnnxRecognizer::loadShared(
                 SherpaOnnxModelFiles::parakeet(modelsDirectory, version, encoderPrecision));
             recognizer->recognize(warmUpSilence());
             return recognizer;

@@ -49,7 +49,7 @@ SherpaOnnxRecognizer& ParakeetFileTranscriber::ensureRecognizer()
         throw FileTranscribingError::prepareFailed("speech model is not installed at "
             + QDir::toNativeSeparators(modelsDirectory_) + " — install it in Models library");
     return WindowedFileTranscription::loadOnce(manager_, [this] {
-        return SherpaOnnxRecognizer::load(
+        return SherpaOnnxRecognizer::loadShared(
             SherpaOnnxModelFiles::parakeet(modelsDirectory_, version_, encoderPrecision_));
     });
 }

@@ -2,7 +2,8 @@
 // Transcribes media files with a Parakeet model: the file is decoded and
 // recognised in windows of up to 30 s cut at quiet moments, so memory stays
 // bounded and a cancellation stops within one window. One timed segment per
-// recognised token. The model is loaded on the first call and kept.
+// recognised token. The model is loaded on the first call, or shared with
+// dictation's engine on the same files (LoadedModels), and kept.
 #include "base/SerialWorker.h"
 #include "speech/engines/FileTranscribing.h"
 #include "speech/models/ModelFamily.h"
@@ -28,7 +29,7 @@ private:
     const QString modelsDirectory_;
     const ParakeetModelVersion version_;
     const ParakeetEncoderPrecision encoderPrecision_;
-    std::unique_ptr<SherpaOnnxRecognizer> manager_; // touched on worker_ only
+    std::shared_ptr<SherpaOnnxRecognizer> manager_; // shared with other users of the model; set on worker_ only
     SerialWorker worker_;
 };
 } // namespace mivato

@@ -1,8 +1,10 @@
 #pragma once
 // What every dictation engine over one recogniser does: prepare() loads and
 // warms the recogniser up once and keeps it, transcribe() hands it the
-// samples, unload() drops it. The work runs on the engine's own worker, so the
-// recogniser is only ever touched there; isReady answers from any thread. A
+// samples, unload() drops it. The work runs on the engine's own worker;
+// isReady answers from any thread. The recogniser may be shared with other
+// users of the same model files (LoadedModels), so unload() lets go of this
+// engine's hold and the model is freed once no one else holds it. A
 // failure to load becomes ASREngineError::prepareFailed, a failure to
 // recognise ::transcriptionFailed, each with the underlying failure's text.
 //
@@ -99,7 +101,7 @@ private:
     const Load load_;
     const Recognize recognize_;
     LockedFlag readyFlag_;
-    std::shared_ptr<Recognizer> recognizer_; // touched on worker_ only
+    std::shared_ptr<Recognizer> recognizer_; // set on worker_ only
     SerialWorker worker_; // last: joins before the state above goes
 };
 } // namespace mivato

@@ -15,7 +15,7 @@ SenseVoiceASREngine::SenseVoiceASREngine(QString modelsDirectory, SenseVoiceEnco
     : RecognizerEngine(
         [modelsDirectory = std::move(modelsDirectory), encoderPrecision] {
             auto recognizer
-                = SherpaOnnxRecognizer::load(SherpaOnnxModelFiles::senseVoice(modelsDirectory, encoderPrecision));
+                = SherpaOnnxRecognizer::loadShared(SherpaOnnxModelFiles::senseVoice(modelsDirectory, encoderPrecision));
             recognizer->recognize(warmUpSilence());
             return recognizer;
         },

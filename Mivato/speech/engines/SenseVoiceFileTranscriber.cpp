@@ -31,7 +31,7 @@ SenseVoiceFileTranscriber::~SenseVoiceFileTranscriber() = default;
 SherpaOnnxRecognizer& SenseVoiceFileTranscriber::ensureRecognizer()
 {
     return WindowedFileTranscription::loadOnce(manager_, [this] {
-        return SherpaOnnxRecognizer::load(SherpaOnnxModelFiles::senseVoice(modelsDirectory_, encoderPrecision_));
+        return SherpaOnnxRecognizer::loadShared(SherpaOnnxModelFiles::senseVoice(modelsDirectory_, encoderPrecision_));
     });
 }
 

@@ -3,7 +3,8 @@
 // file is decoded and recognised in overlapping 30 s windows as it is read,
 // the window texts are merged and each window's words are spread evenly over
 // its span. The model is loaded on the first call that gets past reading the
-// file, and kept.
+// file, or shared with dictation's engine on the same files (LoadedModels),
+// and kept.
 #include "base/SerialWorker.h"
 #include "speech/engines/FileTranscribing.h"
 #include "speech/models/SpeechModelFiles.h"
@@ -29,7 +30,7 @@ private:
 
     const QString modelsDirectory_;
     const SenseVoiceEncoderPrecision encoderPrecision_;
-    std::unique_ptr<SherpaOnnxRecognizer> manager_; // touched on worker_ only
+    std::shared_ptr<SherpaOnnxRecognizer> manager_; // shared with other users of the model; set on worker_ only
     SerialWorker worker_;
 };
 } // namespace mivato

@@ -4,6 +4,7 @@
 #include "base/SpeechSampleRate.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/InferenceThreads.h"
+#include "speech/engines/LoadedModels.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +64,13 @@ SherpaOnnxModelFiles SherpaOnnxModelFiles::senseVoice(const QString& folder, Sen
     files.model = dir.filePath(names[0]);
     files.tokens = dir.filePath(names[1]);
     return files;
+}
+
+QString SherpaOnnxModelFiles::key() const
+{
+    return QStringList { QString::number(static_cast<int>(kind)), encoder, decoder, joiner, model, tokens,
+        QString::number(featureDim) }
+        .join(QLatin1Char('\n'));
 }
 
 QString SherpaOnnxRecognizer::libraryVersion()
@@ -129,6 +137,11 @@ std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnn
         throw ASREngineError::prepareFailed(
             "the speech model could not be loaded: the recognition library refused its files");
     return std::unique_ptr<SherpaOnnxRecognizer>(new SherpaOnnxRecognizer(recognizer));
+}
+
+std::shared_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::loadShared(const SherpaOnnxModelFiles& files)
+{
+    return LoadedModels<SherpaOnnxRecognizer>::shared().obtain(files.key(), [&files] { return load(files); });
 }
 
 SherpaOnnxRecognizer::SherpaOnnxRecognizer(const SherpaOnnxOfflineRecognizer* recognizer)

@@ -1,6 +1,10 @@
 #pragma once
 // One loaded sherpa-onnx offline recogniser (NeMo transducer, NeMo CTC or
-// SenseVoice) behind a small C++ face. Blocking: use it from one worker thread.
+// SenseVoice) behind a small C++ face. Blocking. Several threads may
+// recognise with one recogniser at once: each recognition has a stream of its
+// own, and the library runs the model's sessions for concurrent streams (its
+// own servers decode from a pool of threads on one recogniser), so nothing is
+// serialised here.
 //
 // sherpa-onnx ends the whole process on some bad inputs (an unknown decoding
 // method, a missing metadata key), so the configuration is fixed here and only
@@ -26,6 +30,9 @@ struct SherpaOnnxModelFiles {
     QString tokens;
     int featureDim = 80; // mel bins the graph takes; a transducer's encoder metadata overrides it
 
+    // Names these files and settings: equal keys load the same model.
+    QString key() const;
+
     // The files of an installed model folder, named as SpeechModelFiles lists them.
     static SherpaOnnxModelFiles parakeet(
         const QString& folder, ParakeetModelVersion version, ParakeetEncoderPrecision precision);
@@ -49,6 +56,9 @@ public:
     // version, a file is missing, or the library refuses the model. `threads`
     // is the number of inference threads; 0 takes inferenceThreadCount().
     static std::unique_ptr<SherpaOnnxRecognizer> load(const SherpaOnnxModelFiles& files, int threads = 0);
+    // The recogniser of these files that the process already holds, else a
+    // newly loaded one that later callers share (LoadedModels). Throws as load().
+    static std::shared_ptr<SherpaOnnxRecognizer> loadShared(const SherpaOnnxModelFiles& files);
     ~SherpaOnnxRecognizer();
     SherpaOnnxRecognizer(const SherpaOnnxRecognizer&) = delete;
     SherpaOnnxRecognizer& operator=(const SherpaOnnxRecognizer&) = delete;

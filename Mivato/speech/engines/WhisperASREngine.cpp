@@ -16,10 +16,10 @@ void WhisperInstallation::verify(const ModelDescriptor& model, const QString& mo
             + " — install it in Models library");
 }
 
-std::unique_ptr<WhisperRecognizer> WhisperInstallation::load(const ModelDescriptor& model, const QString& modelFolder)
+std::shared_ptr<WhisperRecognizer> WhisperInstallation::load(const ModelDescriptor& model, const QString& modelFolder)
 {
     verify(model, modelFolder);
-    return WhisperRecognizer::load(QDir(modelFolder).filePath(SpeechModelFiles::whisperModel(model)));
+    return WhisperRecognizer::loadShared(QDir(modelFolder).filePath(SpeechModelFiles::whisperModel(model)));
 }
 
 WhisperASREngine::WhisperASREngine(ModelDescriptor model, QString modelFolder)

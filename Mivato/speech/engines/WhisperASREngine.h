@@ -22,7 +22,7 @@ namespace WhisperInstallation {
 // Throws ASREngineError (prepareFailed) saying what is missing: a descriptor of
 // another family, or a folder without the variant's model file.
 void verify(const ModelDescriptor& model, const QString& modelFolder);
-// Verifies, then loads the variant's model.
-std::unique_ptr<WhisperRecognizer> load(const ModelDescriptor& model, const QString& modelFolder);
+// Verifies, then loads the variant's model or shares the copy the process holds.
+std::shared_ptr<WhisperRecognizer> load(const ModelDescriptor& model, const QString& modelFolder);
 } // namespace WhisperInstallation
 } // namespace mivato

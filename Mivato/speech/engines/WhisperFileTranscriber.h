@@ -2,7 +2,8 @@
 // Transcribes media files with a Whisper model into word-timed segments. The
 // file is decoded and recognised in windows of up to 30 s (Whisper's own
 // window) cut at quiet moments, so memory stays bounded; a cancellation
-// aborts the window in progress. The model is loaded on the first call, kept.
+// aborts the window in progress. The model is loaded on the first call, or
+// shared with dictation's engine on the same file (LoadedModels), and kept.
 #include "base/SerialWorker.h"
 #include "speech/engines/FileTranscribing.h"
 #include "speech/models/ModelDescriptor.h"
@@ -23,7 +24,7 @@ public:
 private:
     const ModelDescriptor model_;
     const QString modelFolder_;
-    std::unique_ptr<WhisperRecognizer> pipeline_; // touched on worker_ only
+    std::shared_ptr<WhisperRecognizer> pipeline_; // shared with other users of the model; set on worker_ only
     SerialWorker worker_;
 };
 } // namespace mivato

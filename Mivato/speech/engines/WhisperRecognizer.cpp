@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/InferenceThreads.h"
+#include "speech/engines/LoadedModels.h"
 
 #include <whisper.h>
 
@@ -74,7 +75,11 @@ whisper_full_params fullParams(
 // The words of segment `s` with their times. Words are built from the
 // tokens' bytes, so a character split across tokens is whole again before it
 // becomes text.
-std::vector<WhisperWordTiming> segmentWords(whisper_context* context, int s)
+struct StateDeleter {
+    void operator()(whisper_state* state) const { whisper_free_state(state); }
+};
+
+std::vector<WhisperWordTiming> segmentWords(whisper_context* context, whisper_state* state, int s)
 {
     const whisper_token firstSpecial = whisper_token_eot(context);
     std::vector<WhisperWordTiming> words;
@@ -85,12 +90,12 @@ std::vector<WhisperWordTiming> segmentWords(whisper_context* context, int s)
             words.push_back({ QString::fromUtf8(word), start, end });
         word.clear();
     };
-    const int tokens = whisper_full_n_tokens(context, s);
+    const int tokens = whisper_full_n_tokens_from_state(state, s);
     for (int t = 0; t < tokens; ++t) {
-        const whisper_token_data data = whisper_full_get_token_data(context, s, t);
+        const whisper_token_data data = whisper_full_get_token_data_from_state(state, s, t);
         if (data.id >= firstSpecial)
             continue;
-        const QByteArray piece(whisper_full_get_token_text(context, s, t));
+        const QByteArray piece(whisper_full_get_token_text_from_state(context, state, s, t));
         if (piece.startsWith(' ') && !word.isEmpty())
             flush();
         if (word.isEmpty())
@@ -102,18 +107,18 @@ std::vector<WhisperWordTiming> segmentWords(whisper_context* context, int s)
     return words;
 }
 
-std::vector<WhisperSegment> recognizedSegments(whisper_context* context, bool withWords)
+std::vector<WhisperSegment> recognizedSegments(whisper_context* context, whisper_state* state, bool withWords)
 {
     std::vector<WhisperSegment> segments;
-    const int count = whisper_full_n_segments(context);
+    const int count = whisper_full_n_segments_from_state(state);
     segments.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int s = 0; s < count; ++s) {
         WhisperSegment segment;
-        segment.text = QByteArray(whisper_full_get_segment_text(context, s));
-        segment.start = seconds(whisper_full_get_segment_t0(context, s));
-        segment.end = seconds(whisper_full_get_segment_t1(context, s));
+        segment.text = QByteArray(whisper_full_get_segment_text_from_state(state, s));
+        segment.start = seconds(whisper_full_get_segment_t0_from_state(state, s));
+        segment.end = seconds(whisper_full_get_segment_t1_from_state(state, s));
         if (withWords)
-            segment.words = segmentWords(context, s);
+            segment.words = segmentWords(context, state, s);
         segments.push_back(std::move(segment));
     }
     return segments;
@@ -130,7 +135,8 @@ std::unique_ptr<WhisperRecognizer> WhisperRecognizer::load(const QString& modelF
     params.use_gpu = false;
     whisper_context* context = nullptr;
     try {
-        context = whisper_init_from_file_with_params(modelFile.toUtf8().constData(), params);
+        // Without a state: each recognition makes its own.
+        context = whisper_init_from_file_with_params_no_state(modelFile.toUtf8().constData(), params);
     } catch (const std::exception& error) {
         throw ASREngineError::prepareFailed(
             "the Whisper model could not be loaded: " + QString::fromUtf8(error.what()));
@@ -139,6 +145,12 @@ std::unique_ptr<WhisperRecognizer> WhisperRecognizer::load(const QString& modelF
         throw ASREngineError::prepareFailed(
             "the Whisper model could not be loaded: " + modelFile + " is damaged or not a Whisper model");
     return std::unique_ptr<WhisperRecognizer>(new WhisperRecognizer(context));
+}
+
+std::shared_ptr<WhisperRecognizer> WhisperRecognizer::loadShared(const QString& modelFile)
+{
+    return LoadedModels<WhisperRecognizer>::shared().obtain(
+        QFileInfo(modelFile).absoluteFilePath(), [&modelFile] { return load(modelFile); });
 }
 
 WhisperRecognizer::WhisperRecognizer(whisper_context* context)
@@ -162,15 +174,22 @@ std::vector<WhisperSegment> WhisperRecognizer::recognize(
     // detection before transcribing is the language "auto".
     const QByteArray language = options.language ? options.language->toUtf8() : QByteArray("auto");
     const whisper_full_params params = fullParams(options, language, cancel);
+    std::unique_ptr<whisper_state, StateDeleter> state;
     int status = 0;
     try {
-        status = whisper_full(context_, params, samples.data(), static_cast<int>(samples.size()));
+        state.reset(whisper_init_state(context_));
+        if (!state)
+            throw ASREngineError::transcriptionFailed("Whisper recognition failed: no memory for its decoding state");
+        status
+            = whisper_full_with_state(context_, state.get(), params, samples.data(), static_cast<int>(samples.size()));
+    } catch (const ASREngineError&) {
+        throw;
     } catch (const std::exception& error) {
         throw ASREngineError::transcriptionFailed("Whisper recognition failed: " + QString::fromUtf8(error.what()));
     }
     throwIfCancelled(cancel);
     if (status != 0)
         throw ASREngineError::transcriptionFailed(QStringLiteral("Whisper recognition failed (status %1)").arg(status));
-    return recognizedSegments(context_, options.wordTimestamps);
+    return recognizedSegments(context_, state.get(), options.wordTimestamps);
 }
 } // namespace mivato

@@ -1,6 +1,9 @@
 #pragma once
-// One loaded whisper.cpp model behind a small C++ face. Blocking: use it from
-// one worker thread at a time.
+// One loaded whisper.cpp model behind a small C++ face. Blocking. The model's
+// weights are loaded once and only read afterwards; each recognition works in
+// a decoding state of its own, made for it and freed after it, so several
+// threads may recognise with one model at once and an idle model holds no
+// state.
 #include "speech/engines/WhisperDecodingLogic.h"
 
 #include <QString>
@@ -29,6 +32,9 @@ class WhisperRecognizer {
 public:
     // Throws ASREngineError (prepareFailed) when the file is missing or not a Whisper model.
     static std::unique_ptr<WhisperRecognizer> load(const QString& modelFile);
+    // The model of this file that the process already holds, else a newly
+    // loaded one that later callers share (LoadedModels). Throws as load().
+    static std::shared_ptr<WhisperRecognizer> loadShared(const QString& modelFile);
     ~WhisperRecognizer();
     WhisperRecognizer(const WhisperRecognizer&) = delete;
     WhisperRecognizer& operator=(const WhisperRecognizer&) = delete;

@@ -38,7 +38,7 @@ FileTranscribingError transcriptionFailed(const std::exception& error);
 // The model in `slot`, loaded by `load` on the first call and kept. A
 // FileTranscribingError from `load` passes unchanged, any other failure
 // becomes prepareFailed with its own text.
-template <typename Model, typename Load> Model& loadOnce(std::unique_ptr<Model>& slot, Load&& load)
+template <typename Model, typename Load> Model& loadOnce(std::shared_ptr<Model>& slot, Load&& load)
 {
     if (!slot) {
         try {
