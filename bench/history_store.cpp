@@ -70,6 +70,7 @@ struct ListFigures {
     double afterAppend = 0;
     double afterUpdate = 0;
     double residentBefore = 0;
+    double residentAfterFirst = 0;
     double residentAfter = 0;
 };
 
@@ -96,6 +97,7 @@ ListFigures historyListFigures(
     ListFigures figures;
     figures.residentBefore = residentMB();
     figures.first = timedCall();
+    figures.residentAfterFirst = residentMB();
     std::vector<double> times;
     for (int i = 0; i < calls; ++i)
         times.push_back(timedCall());
@@ -120,8 +122,9 @@ void printListFigures(const char* reader, const ListFigures& figures, int calls)
         figures.median, figures.fastest, figures.slowest, calls);
     std::printf("    after another writer's append %.2f ms; after an outcome update %.1f ms\n", figures.afterAppend,
         figures.afterUpdate);
-    std::printf("    resident size %.1f MB before the calls, %.1f MB after (%+.1f MB)\n", figures.residentBefore,
-        figures.residentAfter, figures.residentAfter - figures.residentBefore);
+    std::printf("    resident size %.1f MB before the calls, %.1f MB after the first, %.1f MB after all (%+.1f MB)\n",
+        figures.residentBefore, figures.residentAfterFirst, figures.residentAfter,
+        figures.residentAfter - figures.residentBefore);
 }
 } // namespace
 
