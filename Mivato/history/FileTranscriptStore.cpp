@@ -25,7 +25,7 @@ void requireText(const std::vector<QByteArray>& lines)
         throw FileTranscriptStoreError(FileTranscriptStoreError::Kind::corruptedFile);
 }
 
-std::optional<FileTranscriptRecord> decode(const QByteArray& line)
+template <typename Line> std::optional<FileTranscriptRecord> decode(const Line& line)
 {
     return JsonText::decode(line, fileTranscriptRecordFromJson);
 }
@@ -38,6 +38,7 @@ FileTranscriptStore::FileTranscriptStore()
 
 FileTranscriptStore::FileTranscriptStore(const QString& fileURL)
     : file_(fileURL)
+    , dates_(decode<std::string_view>, [](const FileTranscriptRecord& record) { return record.date; })
 {
 }
 
@@ -57,6 +58,13 @@ std::vector<FileTranscriptRecord> FileTranscriptStore::load()
             records.push_back(std::move(*record));
     }
     return records;
+}
+
+RecordPage<FileTranscriptRecord> FileTranscriptStore::page(const DateWindow& window, int limit)
+{
+    if (std::optional<RecordPage<FileTranscriptRecord>> page = dates_.page(file_, window, limit))
+        return std::move(*page);
+    return FileTranscriptStoring::page(window, limit);
 }
 
 qsizetype FileTranscriptStore::prune(const QDateTime& cutOff)

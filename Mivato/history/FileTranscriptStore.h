@@ -5,6 +5,7 @@
 // corrupted and never rewritten.
 #include "history/FileTranscriptStoring.h"
 #include "history/HistoryPruning.h"
+#include "history/RecordDateIndex.h"
 #include "platform/files/JsonLinesFile.h"
 
 namespace mivato {
@@ -22,9 +23,13 @@ public:
     // Throws FileTranscriptStoreError(corruptedFile) when the file has lines
     // and none of them is UTF-8 text.
     std::vector<FileTranscriptRecord> load() override;
+    // Decodes only the page's lines, from an index of the file kept while it
+    // is unchanged; a file without a readable record is judged by `load`.
+    RecordPage<FileTranscriptRecord> page(const DateWindow& window, int limit) override;
     qsizetype prune(const QDateTime& cutOff) override;
 
 private:
     JsonLinesFile file_;
+    RecordDateIndex<FileTranscriptRecord> dates_;
 };
 } // namespace mivato

@@ -56,7 +56,7 @@ QByteArray withMembers(const QByteArray& line, const std::vector<std::pair<std::
     return edited;
 }
 
-std::optional<TranscriptRecord> decode(const QByteArray& line)
+template <typename Line> std::optional<TranscriptRecord> decode(const Line& line)
 {
     return JsonText::decode(line, transcriptRecordFromJson);
 }
@@ -69,6 +69,7 @@ TranscriptHistory::TranscriptHistory()
 
 TranscriptHistory::TranscriptHistory(const QString& fileURL)
     : file_(fileURL)
+    , dates_(decode<std::string_view>, [](const TranscriptRecord& record) { return record.date; })
 {
 }
 
@@ -107,6 +108,13 @@ std::vector<TranscriptRecord> TranscriptHistory::load()
             records.push_back(std::move(*record));
     }
     return records;
+}
+
+RecordPage<TranscriptRecord> TranscriptHistory::page(const DateWindow& window, int limit)
+{
+    if (std::optional<RecordPage<TranscriptRecord>> page = dates_.page(file_, window, limit))
+        return std::move(*page);
+    return TranscriptHistoryReading::page(window, limit);
 }
 
 void TranscriptHistory::remove(const QUuid& id)

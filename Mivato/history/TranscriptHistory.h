@@ -1,8 +1,11 @@
 #pragma once
 // Every dictation that produced text, in "history.jsonl" in the data folder.
-// No cache: each call reads or writes the file on the caller's thread. Lines
-// that do not decode are skipped by `load` and kept by every rewrite.
+// Each call reads or writes the file on the caller's thread; only `page`
+// keeps something between calls, an index of the records' dates that holds
+// while the file is unchanged. Lines that do not decode are skipped by `load`
+// and `page` and kept by every rewrite.
 #include "history/HistoryPruning.h"
+#include "history/RecordDateIndex.h"
 #include "history/TranscriptHistoryReading.h"
 #include "history/TranscriptStoring.h"
 #include "platform/files/JsonLinesFile.h"
@@ -31,11 +34,14 @@ public:
         const std::optional<QString>& targetApplication = std::nullopt) override;
     // Records in file order; a missing or empty file gives none.
     std::vector<TranscriptRecord> load() override;
+    // Decodes only the page's lines, from an index of the file kept up to date.
+    RecordPage<TranscriptRecord> page(const DateWindow& window, int limit) override;
     // Removes every record with `id`; writes nothing when there is none.
     void remove(const QUuid& id);
     qsizetype prune(const QDateTime& cutOff) override;
 
 private:
     JsonLinesFile file_;
+    RecordDateIndex<TranscriptRecord> dates_;
 };
 } // namespace mivato

@@ -108,15 +108,6 @@ std::variant<std::optional<QDateTime>, ArgumentError> bound(
 }
 } // namespace
 
-bool Window::contains(const QDateTime& point) const
-{
-    if (since && point < *since)
-        return false;
-    if (until && point > *until)
-        return false;
-    return true;
-}
-
 std::optional<QDateTime> parseDate(const QString& raw, const QTimeZone& timeZone)
 {
     qsizetype begin = 0;

@@ -9,7 +9,10 @@
 //
 // Character counts are user-perceived characters (extended grapheme clusters).
 #include "history/CallRecording.h"
+#include "history/DateWindow.h"
 #include "history/FileTranscriptRecord.h"
+#include "history/NewestFirstSelection.h"
+#include "history/RecordPage.h"
 #include "history/TranscriptRecord.h"
 
 #include "MCPValue.h"
@@ -17,7 +20,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,13 +29,8 @@ namespace mivato::MCPHistoryLogic {
 inline constexpr qsizetype textCap = 500'000;
 inline constexpr qsizetype previewLength = 280;
 
-struct Window {
-    std::optional<QDateTime> since; // inclusive
-    std::optional<QDateTime> until; // inclusive
-
-    bool contains(const QDateTime& point) const;
-    friend bool operator==(const Window&, const Window&) = default;
-};
+// Both ends inclusive; the stores pick their records by it.
+using Window = DateWindow;
 
 struct ArgumentError {
     std::string message; // the sentence the AI client receives
@@ -63,24 +60,13 @@ inline QDateTime recordDate(const CallRecording& recording)
     return recording.startedAt;
 }
 
-template <typename Record> struct Page {
-    std::vector<Record> records; // newest first
-    qsizetype totalCount = 0; // records in the window, before the limit
-};
+template <typename Record> using Page = RecordPage<Record>;
 
+// The records of the window, newest first (those of one date in stored order), up to `limit`.
 template <typename Record> Page<Record> page(const std::vector<Record>& records, const Window& window, int limit)
 {
-    Page<Record> result;
-    for (const Record& record : records) {
-        if (window.contains(recordDate(record)))
-            result.records.push_back(record);
-    }
-    result.totalCount = qsizetype(result.records.size());
-    std::stable_sort(result.records.begin(), result.records.end(),
-        [](const Record& a, const Record& b) { return recordDate(a) > recordDate(b); });
-    if (result.records.size() > size_t(std::max(limit, 0)))
-        result.records.resize(size_t(std::max(limit, 0)));
-    return result;
+    return NewestFirstSelection<Record>::choose(
+        records, window, limit, [](const Record& record) { return recordDate(record); });
 }
 
 // The text itself up to textCap characters; else its first textCap

@@ -231,11 +231,10 @@ std::variant<QUuid, MCPToolOutcome> identifier(const std::string& raw)
     return failed("\"id\" is not a valid identifier: \"" + MCPEchoedText::shortened(raw) + "\".");
 }
 
-// The records `read` returns, read off the main thread, or the failure to
-// answer with; `what` names them in the message.
-template <typename Record>
-QCoro::Task<std::variant<std::vector<Record>, MCPToolOutcome>> readRecords(
-    std::function<std::vector<Record>()> read, const char* what)
+// What `read` returns, read off the main thread, or the failure to answer
+// with; `what` names the records in the message.
+template <typename Result>
+QCoro::Task<std::variant<Result, MCPToolOutcome>> readOffThread(std::function<Result()> read, const char* what)
 {
     try {
         auto reading = runOffThread(std::move(read));
@@ -245,18 +244,25 @@ QCoro::Task<std::variant<std::vector<Record>, MCPToolOutcome>> readRecords(
     }
 }
 
+// A question about all records that some arguments ask in place of a page.
+template <typename Record> struct RecordLookup {
+    std::function<bool(const MCPValue& arguments)> applies;
+    std::function<std::vector<Record>()> readAll; // blocking: runs off the main thread
+    std::function<MCPToolOutcome(const MCPValue& arguments, const std::vector<Record>& records)> answer;
+};
+
 // How a list tool reads its records and shows them.
 template <typename Record> struct RecordList {
-    std::function<std::vector<Record>()> read; // blocking: runs off the main thread
+    // The window's newest records up to the limit, and how many the window
+    // holds; blocking: runs off the main thread.
+    std::function<RecordPage<Record>(const MCPHistoryLogic::Window& window, int limit)> readPage;
     const char* what; // what failed to read, for the message
     const char* key; // of the entries in the structured result
     const char* noun; // one record in the count header
     const char* emptyText; // when no record is in the window
     std::function<MCPValue(const Record&)> entry;
     std::function<QString(const Record&)> line;
-    // Answers in place of the page when it returns an outcome (a lookup by id).
-    std::function<std::optional<MCPToolOutcome>(const MCPValue& arguments, const std::vector<Record>& records)>
-        answerFirst;
+    std::optional<RecordLookup<Record>> lookup;
 };
 
 // The records of the selection's window, newest first, up to its limit.
@@ -267,16 +273,20 @@ QCoro::Task<MCPToolOutcome> listed(MCPValue arguments, QTimeZone timeZone, Recor
     if (auto* error = std::get_if<MCPHistoryLogic::ArgumentError>(&parsed))
         co_return failed(error->message);
     const MCPHistoryTools::Selection& selection = std::get<MCPHistoryTools::Selection>(parsed);
-    auto reading = readRecords(list.read, list.what);
+    if (list.lookup && list.lookup->applies(arguments)) {
+        auto reading = readOffThread(list.lookup->readAll, list.what);
+        auto read = co_await reading;
+        if (auto* failure = std::get_if<MCPToolOutcome>(&read))
+            co_return std::move(*failure);
+        co_return list.lookup->answer(arguments, std::get<std::vector<Record>>(read));
+    }
+    auto reading = readOffThread<RecordPage<Record>>(
+        [read = list.readPage, window = selection.window, limit = selection.limit] { return read(window, limit); },
+        list.what);
     auto read = co_await reading;
     if (auto* failure = std::get_if<MCPToolOutcome>(&read))
         co_return std::move(*failure);
-    const std::vector<Record>& records = std::get<std::vector<Record>>(read);
-    if (list.answerFirst) {
-        if (std::optional<MCPToolOutcome> outcome = list.answerFirst(arguments, records))
-            co_return std::move(*outcome);
-    }
-    const auto page = MCPHistoryLogic::page(records, selection.window, selection.limit);
+    const RecordPage<Record>& page = std::get<RecordPage<Record>>(read);
     MCPValue::Array entries;
     QStringList lines;
     for (const Record& record : page.records) {
@@ -287,20 +297,17 @@ QCoro::Task<MCPToolOutcome> listed(MCPValue arguments, QTimeZone timeZone, Recor
         listResult(list.key, std::move(entries), page.totalCount));
 }
 
-// The one transcript the "id" argument names, when it names one.
-std::optional<MCPToolOutcome> transcriptByID(
-    const MCPValue& arguments, const std::vector<FileTranscriptRecord>& records)
+// The one transcript the "id" argument names.
+MCPToolOutcome transcriptByID(const MCPValue& arguments, const std::vector<FileTranscriptRecord>& records)
 {
-    const std::string* rawID = stringMember(arguments, "id");
-    if (!rawID)
-        return std::nullopt;
-    auto id = identifier(*rawID);
+    const std::string& rawID = *stringMember(arguments, "id");
+    auto id = identifier(rawID);
     if (auto* failure = std::get_if<MCPToolOutcome>(&id))
         return *failure;
     const auto found = std::find_if(records.begin(), records.end(),
         [&](const FileTranscriptRecord& record) { return record.id == std::get<QUuid>(id); });
     if (found == records.end())
-        return failed("No transcript with id " + MCPEchoedText::shortened(*rawID)
+        return failed("No transcript with id " + MCPEchoedText::shortened(rawID)
             + ". Call transcripts_list without id to see what is stored.");
     const QString rendered = MCPHistoryLogic::instantText(found->date) + QStringLiteral(" [")
         + sourceText(found->source) + QStringLiteral("]\n\n") + found->text;
@@ -375,8 +382,9 @@ QCoro::Task<MCPToolOutcome> MCPHistoryTools::historyList(MCPValue arguments)
     if (!history_)
         co_return failed("Mivato could not open its dictation history on this computer.");
     auto listing = listed<TranscriptRecord>(std::move(arguments), timeZone_(),
-        { [store = history_] { return store->load(); }, "the dictation history", "entries", "dictation",
-            "No dictations match this window.", dictationEntry, dictationLine, {} });
+        { [store = history_](const MCPHistoryLogic::Window& window, int limit) { return store->page(window, limit); },
+            "the dictation history", "entries", "dictation", "No dictations match this window.", dictationEntry,
+            dictationLine, std::nullopt });
     co_return co_await listing;
 }
 
@@ -384,11 +392,17 @@ QCoro::Task<MCPToolOutcome> MCPHistoryTools::transcriptsList(MCPValue arguments)
 {
     if (!transcripts_)
         co_return failed("Mivato could not open its file and link transcripts on this computer.");
+    // An "id" that is a string asks for that transcript, whatever the window and the limit.
+    RecordLookup<FileTranscriptRecord> byID { [](const MCPValue& arguments) {
+                                                 return stringMember(arguments, "id") != nullptr;
+                                             },
+        [store = transcripts_] { return store->load(); }, transcriptByID };
     auto listing = listed<FileTranscriptRecord>(std::move(arguments), timeZone_(),
-        { [store = transcripts_] { return store->load(); }, "the file and link transcripts", "entries", "transcript",
-            "No file or link transcripts match this window.",
+        { [store = transcripts_](
+              const MCPHistoryLogic::Window& window, int limit) { return store->page(window, limit); },
+            "the file and link transcripts", "entries", "transcript", "No file or link transcripts match this window.",
             [](const FileTranscriptRecord& record) { return MCPValue(transcriptSummary(record)); }, transcriptLine,
-            transcriptByID });
+            std::move(byID) });
     co_return co_await listing;
 }
 
@@ -397,8 +411,11 @@ QCoro::Task<MCPToolOutcome> MCPHistoryTools::recordingsList(MCPValue arguments)
     if (!recordings_)
         co_return failed(recordingsUnavailable);
     auto listing = listed<CallRecording>(std::move(arguments), timeZone_(),
-        { [store = recordings_] { return store->list(); }, "the call recordings", "recordings", "recording",
-            "No call recordings match this window.", recordingSummary, recordingLine, {} });
+        { [store = recordings_](const MCPHistoryLogic::Window& window, int limit) {
+             return MCPHistoryLogic::page(store->list(), window, limit);
+         },
+            "the call recordings", "recordings", "recording", "No call recordings match this window.", recordingSummary,
+            recordingLine, std::nullopt });
     co_return co_await listing;
 }
 
@@ -412,7 +429,8 @@ QCoro::Task<MCPToolOutcome> MCPHistoryTools::recordingGet(MCPValue arguments)
     auto id = identifier(*rawID);
     if (auto* failure = std::get_if<MCPToolOutcome>(&id))
         co_return *failure;
-    auto reading = readRecords<CallRecording>([store = recordings_] { return store->list(); }, "the call recordings");
+    auto reading = readOffThread<std::vector<CallRecording>>(
+        [store = recordings_] { return store->list(); }, "the call recordings");
     auto read = co_await reading;
     if (auto* failure = std::get_if<MCPToolOutcome>(&read))
         co_return std::move(*failure);

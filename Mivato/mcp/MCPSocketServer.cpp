@@ -4,7 +4,7 @@
 #include "base/LogThrottle.h"
 #include "mcp/MCPActiveCallRegistry.h"
 #include "mcp/MCPFrameReader.h"
-#include "platform/net/HeapTrim.h"
+#include "platform/files/HeapTrim.h"
 
 #include "MCPDecodingError.h"
 #include "MCPJSONDecoder.h"

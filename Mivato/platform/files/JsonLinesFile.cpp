@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <sys/file.h>
@@ -22,6 +23,25 @@
 #include <variant>
 
 namespace mivato {
+namespace {
+[[noreturn]] void throwReadFailure(const QString& path, const RegularFile::Failure& failure)
+{
+    switch (failure.kind) {
+    case RegularFile::Failure::Kind::notRegular:
+        throw FileSystemError(
+            FileSystemError::Kind::notRegularFile, path, QStringLiteral("%1 is not a regular file").arg(path));
+    case RegularFile::Failure::Kind::tooLarge:
+        throw FileSystemError(FileSystemError::Kind::tooLarge, path,
+            QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(JsonLinesFile::maxFileBytes));
+    case RegularFile::Failure::Kind::missing:
+    case RegularFile::Failure::Kind::unreadable:
+        break;
+    }
+    throw FileSystemError(
+        FileSystemError::Kind::readFailed, path, QStringLiteral("cannot read %1: %2").arg(path, failure.detail));
+}
+} // namespace
+
 // Held across every change of the file, by all processes: the in-process
 // FileLock alone cannot keep a second copy of the application from
 // appending between a rewrite's read and its rename.
@@ -117,6 +137,31 @@ std::vector<QByteArray> JsonLinesFile::lines()
     const ProcessLock processLock(lockPath_, ProcessLock::Mode::shared, true);
     return readLinesLocked();
 }
+
+std::vector<QByteArray> JsonLinesFile::indexedLines(JsonLinesIndex& index, const Choice& choose)
+{
+    static_assert(maxFileBytes <= std::numeric_limits<quint32>::max(), "the index keeps offsets in 32 bits");
+    std::lock_guard guard(lock_);
+    const auto missing = [&] {
+        index.clear();
+        choose(index.entries());
+        return std::vector<QByteArray>();
+    };
+    if (!QFileInfo(QFileInfo(path_).absolutePath()).isDir())
+        return missing();
+    const ProcessLock processLock(lockPath_, ProcessLock::Mode::shared, true);
+    std::optional<FileDescriptor> file;
+    if (const std::optional<RegularFile::Failure> failure = RegularFile::open(path_, maxFileBytes, file)) {
+        if (failure->kind == RegularFile::Failure::Kind::missing)
+            return missing();
+        throwReadFailure(path_, *failure);
+    }
+    index.update(file->get(), path_);
+    std::vector<QByteArray> lines;
+    for (const std::size_t chosen : choose(index.entries()))
+        lines.push_back(index.line(file->get(), index.entries().at(chosen), path_));
+    return lines;
+}
 qsizetype JsonLinesFile::removeLines(const std::function<bool(const QByteArray&)>& remove,
     const std::function<void(const std::vector<QByteArray>&)>& check)
 {
@@ -189,20 +234,9 @@ std::vector<QByteArray> JsonLinesFile::readLinesLocked() const
 {
     std::variant<QByteArray, RegularFile::Failure> read = RegularFile::read(path_, maxFileBytes);
     if (const auto* failure = std::get_if<RegularFile::Failure>(&read)) {
-        switch (failure->kind) {
-        case RegularFile::Failure::Kind::missing:
+        if (failure->kind == RegularFile::Failure::Kind::missing)
             return {};
-        case RegularFile::Failure::Kind::notRegular:
-            throw FileSystemError(
-                FileSystemError::Kind::notRegularFile, path_, QStringLiteral("%1 is not a regular file").arg(path_));
-        case RegularFile::Failure::Kind::tooLarge:
-            throw FileSystemError(FileSystemError::Kind::tooLarge, path_,
-                QStringLiteral("%1 is larger than %2 bytes").arg(path_).arg(maxFileBytes));
-        case RegularFile::Failure::Kind::unreadable:
-            break;
-        }
-        throw FileSystemError(
-            FileSystemError::Kind::readFailed, path_, QStringLiteral("cannot read %1: %2").arg(path_, failure->detail));
+        throwReadFailure(path_, *failure);
     }
     const QByteArray& content = std::get<QByteArray>(read);
     std::vector<QByteArray> lines;

@@ -13,6 +13,7 @@
 // unchanged.
 #include "base/DecodingError.h"
 #include "platform/files/FileLock.h"
+#include "platform/files/JsonLinesIndex.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,14 @@ public:
     // existing file cannot be read, is not a regular file (a pipe or device
     // is never opened for reading) or is longer than `maxFileBytes`.
     std::vector<QByteArray> lines();
+
+    // The lines `choose` picks by their position among the entries of
+    // `index`, in the order it gives them. The index is first brought in line
+    // with the file, and the lines are read from the same open file under the
+    // same locks, so they are the lines the entries describe. A missing file
+    // has no entries. Throws FileSystemError as `lines` does.
+    using Choice = std::function<std::vector<std::size_t>(const std::vector<JsonLinesIndex::Entry>& entries)>;
+    std::vector<QByteArray> indexedLines(JsonLinesIndex& index, const Choice& choose);
 
     // Hands the current lines to `change`; when it returns new lines, they
     // replace the file atomically and are synced. Returns whether the file was

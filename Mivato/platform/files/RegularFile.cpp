@@ -79,6 +79,12 @@ std::variant<QByteArray, Failure> read(const QString& path, qint64 limitBytes)
     return bytes;
 }
 
+std::optional<Failure> open(const QString& path, qint64 limitBytes, std::optional<FileDescriptor>& file)
+{
+    struct stat status { };
+    return openRegular(path, limitBytes, file, status);
+}
+
 std::optional<Failure> check(const QString& path, qint64 limitBytes)
 {
     std::optional<FileDescriptor> file;

@@ -12,6 +12,10 @@
 #include <optional>
 #include <variant>
 
+namespace mivato {
+class FileDescriptor;
+}
+
 namespace mivato::RegularFile {
 struct Failure {
     enum class Kind {
@@ -25,6 +29,10 @@ struct Failure {
 };
 
 std::variant<QByteArray, Failure> read(const QString& path, qint64 limitBytes);
+
+// Opens `path` into `file`, found and checked as `read` finds it, for a
+// reader that reads only parts of the file; nothing is read.
+std::optional<Failure> open(const QString& path, qint64 limitBytes, std::optional<FileDescriptor>& file);
 
 // Whether `path` is a regular file of at most `limitBytes` that can be opened
 // for reading, found the way `read` finds it (a device is never opened, the

@@ -11,6 +11,7 @@
 #include "MCPJSONEncoder.h"
 
 #include <QDir>
+#include <QFile>
 #include <gmock/gmock.h>
 
 using namespace mivato;
@@ -345,4 +346,138 @@ TEST(MCPHistoryTools, WholeSecondsRoundHalvesAwayFromZero)
     EXPECT_EQ(MCPHistoryLogic::wholeSeconds(12.4), "12");
     EXPECT_EQ(MCPHistoryLogic::wholeSeconds(0.5), "1");
     EXPECT_EQ(MCPHistoryLogic::wholeSeconds(-2.5), "-3");
+}
+
+namespace {
+// The two list stores as every call once read them: all records, then the page.
+class WholeLoadHistory : public TranscriptHistoryReading {
+public:
+    explicit WholeLoadHistory(const QString& path)
+        : store_(path)
+    {
+    }
+    std::vector<TranscriptRecord> load() override { return store_.load(); }
+    RecordPage<TranscriptRecord> page(const DateWindow& window, int limit) override
+    {
+        return MCPHistoryLogic::page(load(), window, limit);
+    }
+
+private:
+    TranscriptHistory store_;
+};
+
+class WholeLoadTranscripts : public FileTranscriptStoring {
+public:
+    explicit WholeLoadTranscripts(const QString& path)
+        : store_(path)
+    {
+    }
+    QString fileURL() const override { return store_.fileURL(); }
+    void append(const FileTranscriptRecord& record) override { store_.append(record); }
+    std::vector<FileTranscriptRecord> load() override { return store_.load(); }
+    RecordPage<FileTranscriptRecord> page(const DateWindow& window, int limit) override
+    {
+        return MCPHistoryLogic::page(load(), window, limit);
+    }
+
+private:
+    FileTranscriptStore store_;
+};
+
+// Many records share a date, in no order, a few a millisecond later.
+QDateTime tiedDate(int i)
+{
+    return utc("2026-08-30T10:00:00Z").addSecs(60 * ((i * 7) % 5)).addMSecs(i % 4 == 3 ? 1 : 0);
+}
+} // namespace
+
+// The list tools keep what they learnt of the files between calls; whatever
+// another writer or program does to the files in between, each answer is the
+// one that reading all records and choosing the page from them gives.
+TEST(MCPHistoryTools, ListsAnswerAsAWholeLoadDoesWhileOthersChangeTheFiles)
+{
+    Fixture f;
+    const QString historyPath = f.history->fileURL();
+    const QString transcriptsPath = f.transcripts->fileURL();
+    MCPHistoryTools wholeLoad { std::make_shared<WholeLoadHistory>(historyPath),
+        std::make_shared<WholeLoadTranscripts>(transcriptsPath), nullptr, [] { return true; }, [] { return plusTwo; } };
+    TranscriptHistory otherHistory(historyPath);
+    FileTranscriptStore otherTranscripts(transcriptsPath);
+    int made = 0;
+    const auto nextDictation = [&] {
+        TranscriptRecord record = dictation(QUuid::createUuid(), "2026-08-30T10:00:00Z", QString::number(++made));
+        record.date = tiedDate(made);
+        return record;
+    };
+    const auto nextTranscript = [&] {
+        FileTranscriptRecord record = transcript(QUuid::createUuid(), "2026-08-30T10:00:00Z", QString::number(++made));
+        record.date = tiedDate(made);
+        return record;
+    };
+    const auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            otherHistory.append(nextDictation());
+            otherTranscripts.append(nextTranscript());
+        }
+    };
+    const std::vector<MCPValue> selections {
+        MCPValue::object({}),
+        MCPValue::object({ { "limit", 1 } }),
+        MCPValue::object({ { "limit", 4 } }),
+        MCPValue::object({ { "limit", 500 } }),
+        MCPValue::object({ { "since", "2026-08-30T10:01:00Z" }, { "limit", 3 } }),
+        MCPValue::object({ { "until", "2026-08-30T10:02:00Z" }, { "limit", 7 } }),
+        MCPValue::object({ { "since", "2026-08-30T10:03:00Z" }, { "until", "2026-08-30T10:03:00Z" } }),
+        MCPValue::object({ { "since", "2026-08-30T10:00:00.001Z" }, { "until", "2026-08-30T10:02:00Z" } }),
+        MCPValue::object({ { "since", "2027-01-01" } }),
+    };
+    const auto answerText = [](const MCPToolOutcome& outcome) {
+        const auto* answer = std::get_if<MCPToolOutcome::Text>(&outcome.value);
+        if (!answer)
+            return "not answered: " + Fixture::failure(outcome);
+        return answer->text + "\n" + json(answer->structured.value_or(MCPValue()));
+    };
+    const auto expectSameAnswers = [&](const char* stage) {
+        for (const char* tool : { "history_list", "transcripts_list" }) {
+            for (const MCPValue& arguments : selections) {
+                SCOPED_TRACE(std::string(stage) + ": " + tool + " " + json(arguments));
+                const std::string expected
+                    = answerText(run(wholeLoad.call({ 4, { "Claude", std::nullopt }, tool, arguments, "r" }, {}, {})));
+                EXPECT_THAT(expected, ::testing::Not(StartsWith("not answered")));
+                EXPECT_EQ(answerText(f.call(tool, arguments)), expected);
+            }
+        }
+    };
+
+    // A damaged line among the records, and a last record without its line feed.
+    add(12);
+    for (const QString& path : { historyPath, transcriptsPath }) {
+        QByteArray content = readFile(path);
+        content.insert(content.indexOf('\n') + 1, "{\"id\":\"damaged\n");
+        content.chop(1);
+        writeFile(path, content);
+    }
+    expectSameAnswers("written");
+    add(9);
+    expectSameAnswers("appended by another writer");
+    otherHistory.updateOutcome(otherHistory.load()[3].id, TranscriptDeliveryOutcome::delivered());
+    expectSameAnswers("rewritten by an outcome update");
+    EXPECT_GT(otherHistory.prune(tiedDate(1)), 0);
+    EXPECT_GT(otherTranscripts.prune(tiedDate(1)), 0);
+    expectSameAnswers("pruned");
+    // Another program writes a file in place (the same inode) and longer, with a new first line.
+    const auto rewriteInPlace = [](const QString& path, const QByteArray& first, const QByteArray& last) {
+        const QByteArray content = readFile(path);
+        writeFile(path, first + '\n' + content.mid(content.indexOf('\n') + 1) + last + '\n');
+    };
+    rewriteInPlace(
+        historyPath, JsonLinesFile::encode(toJson(nextDictation())), JsonLinesFile::encode(toJson(nextDictation())));
+    rewriteInPlace(transcriptsPath, JsonLinesFile::encode(toJson(nextTranscript())),
+        JsonLinesFile::encode(toJson(nextTranscript())));
+    expectSameAnswers("rewritten in place");
+    ASSERT_TRUE(QFile::remove(historyPath));
+    ASSERT_TRUE(QFile::remove(transcriptsPath));
+    expectSameAnswers("removed");
+    add(1);
+    expectSameAnswers("made anew");
 }

@@ -1,4 +1,4 @@
-#include "platform/net/HeapTrim.h"
+#include "platform/files/HeapTrim.h"
 
 #include <malloc.h>
 
