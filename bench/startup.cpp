@@ -10,10 +10,12 @@
 //     mapped (distinct .so files in /proc/<pid>/maps).
 // Medians of all rounds, and Mivato's figures over the bare program's.
 //
-//     scripts/test-env.sh build/bench/bench_startup [rounds] [idle seconds]   (default 11, 3)
+//     scripts/test-env.sh build/bench/bench_startup [rounds] [idle seconds] [other Mivato builds…]
+//     (default 11 rounds, 3 s)
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -196,7 +198,7 @@ double median(std::vector<double> values)
 
 Sample medianOf(const std::vector<Sample>& samples)
 {
-    auto of = [&](double Sample::* field) {
+    auto of = [&](double Sample::*field) {
         std::vector<double> values;
         for (const Sample& sample : samples)
             values.push_back(sample.*field);
@@ -225,33 +227,58 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no tray panel on this display\n");
         return 1;
     }
-    const QString bare = QStringLiteral(MIVATO_BINARY_DIR "/bench/bench_minimal_tray");
-    const QString mivato = QStringLiteral(MIVATO_BINARY_DIR "/bin/Mivato");
+    struct Program {
+        QString label;
+        QString path;
+        std::string windowClass;
+        QByteArray preferences;
+        std::vector<Sample> samples;
+    };
     const QByteArray launched = R"({"onboardingCompleted": true, "soundEffects": false})";
+    std::vector<Program> programs {
+        { QStringLiteral("bare tray"), QStringLiteral(MIVATO_BINARY_DIR "/bench/bench_minimal_tray"), "MinimalTray", {},
+            {} },
+        { QStringLiteral("Mivato"), QStringLiteral(MIVATO_BINARY_DIR "/bin/Mivato"), "Mivato", launched, {} },
+    };
+    // Further builds of the program (an earlier one, say) take their turn in
+    // the same rounds, so a comparison shares the machine's load.
+    for (int i = 3; i < argc; ++i)
+        programs.push_back({ QFileInfo(QString::fromLocal8Bit(argv[i])).fileName(), QString::fromLocal8Bit(argv[i]),
+            "Mivato", launched, {} });
 
-    std::vector<Sample> bareSamples;
-    std::vector<Sample> mivatoSamples;
-    for (int round = 0; round < rounds; ++round) {
-        if (auto sample = measure(display, *panel, bare, "MinimalTray", {}, idleSeconds))
-            bareSamples.push_back(*sample);
-        else
-            std::fprintf(stderr, "round %d: the bare program's icon never reached the tray\n", round);
-        if (auto sample = measure(display, *panel, mivato, "Mivato", launched, idleSeconds))
-            mivatoSamples.push_back(*sample);
-        else
-            std::fprintf(stderr, "round %d: Mivato's icon never reached the tray\n", round);
-    }
-    if (bareSamples.empty() || mivatoSamples.empty())
-        return 1;
-    const Sample b = medianOf(bareSamples);
-    const Sample m = medianOf(mivatoSamples);
-    std::printf("medians of %zu / %zu rounds, idle figures after %d s\n", bareSamples.size(), mivatoSamples.size(),
-        idleSeconds);
-    std::printf("%-22s %12s %12s %8s\n", "", "bare tray", "Mivato", "ratio");
-    std::printf("%-22s %12.1f %12.1f %8.2f\n", "time to tray (ms)", b.timeToTrayMs, m.timeToTrayMs,
-        m.timeToTrayMs / b.timeToTrayMs);
-    std::printf("%-22s %12.1f %12.1f %8.2f\n", "idle RSS (MiB)", b.rssMiB, m.rssMiB, m.rssMiB / b.rssMiB);
-    std::printf("%-22s %12.0f %12.0f %8.2f\n", "threads", b.threads, m.threads, m.threads / b.threads);
-    std::printf("%-22s %12.0f %12.0f %8.2f\n", "shared libraries", b.libraries, m.libraries, m.libraries / b.libraries);
+    for (int round = 0; round < rounds; ++round)
+        for (Program& program : programs) {
+            if (auto sample
+                = measure(display, *panel, program.path, program.windowClass, program.preferences, idleSeconds))
+                program.samples.push_back(*sample);
+            else
+                std::fprintf(
+                    stderr, "round %d: the icon of %s never reached the tray\n", round, qPrintable(program.label));
+        }
+    for (const Program& program : programs)
+        if (program.samples.empty())
+            return 1;
+
+    std::printf(
+        "medians of %d rounds, idle figures %d s after the start; (×) over the bare tray\n", rounds, idleSeconds);
+    std::printf("%-18s", "");
+    for (const Program& program : programs)
+        std::printf(" %22s", qPrintable(program.label));
+    std::printf("\n");
+    const Sample bare = medianOf(programs.front().samples);
+    auto row = [&](const char* name, double Sample::*field, const char* format) {
+        std::printf("%-18s", name);
+        for (const Program& program : programs) {
+            const double value = medianOf(program.samples).*field;
+            char cell[64];
+            std::snprintf(cell, sizeof cell, format, value, value / (bare.*field));
+            std::printf(" %22s", cell);
+        }
+        std::printf("\n");
+    };
+    row("time to tray (ms)", &Sample::timeToTrayMs, "%.1f (%.2f×)");
+    row("idle RSS (MiB)", &Sample::rssMiB, "%.1f (%.2f×)");
+    row("threads", &Sample::threads, "%.0f (%.2f×)");
+    row("shared libraries", &Sample::libraries, "%.0f (%.2f×)");
     return 0;
 }
