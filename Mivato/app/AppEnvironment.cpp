@@ -55,10 +55,8 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
     buildVocabulary(std::move(vocabularyStore), std::move(mcpSocketDirectory), testHost);
     buildMCP(options);
     buildCallRecording();
-    // The tray icon comes first: what launch starts reads files and folders
-    // the icon does not need, and no dictation waits for it.
     if (!testHost)
-        QTimer::singleShot(0, this, &AppEnvironment::launch);
+        launch();
 }
 
 AppEnvironment::~AppEnvironment() = default;

@@ -203,8 +203,7 @@ private:
         std::shared_ptr<VocabularyStoring> vocabularyStore, std::optional<QString> mcpSocketDirectory, bool testHost);
     void buildMCP(const Options& options);
     void buildCallRecording();
-    // Outside a test host, once the event loop runs: the watched folder, a
-    // retention pass, the MCP socket.
+    // Outside a test host: the watched folder, a retention pass, the MCP socket.
     void launch();
 
     AppState* appState_;
