@@ -1,10 +1,7 @@
 #include "base/SerialWorker.h"
 
 namespace mivato {
-SerialWorker::SerialWorker()
-    : thread_([this] { run(); })
-{
-}
+SerialWorker::SerialWorker() = default;
 
 SerialWorker::~SerialWorker()
 {
@@ -13,7 +10,18 @@ SerialWorker::~SerialWorker()
         stopping_ = true;
     }
     changed_.notify_one();
-    thread_.join();
+    // No job can start the thread any more: `stopping_` turns them away.
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void SerialWorker::startIfIdle()
+{
+    // Most workers wait for a feature that is never used in a session (a
+    // call recording, a file to transcribe): their thread starts with the
+    // first job, not with the owner.
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { run(); });
 }
 
 void SerialWorker::post(std::function<void()> job)
@@ -22,6 +30,7 @@ void SerialWorker::post(std::function<void()> job)
         std::lock_guard lock(lock_);
         if (stopping_)
             return;
+        startIfIdle();
         jobs_.push_back(std::move(job));
     }
     changed_.notify_one();
@@ -40,6 +49,7 @@ void SerialWorker::runAndWait(const std::function<void()>& job)
         std::lock_guard lock(lock_);
         if (stopping_)
             return;
+        startIfIdle();
         jobs_.push_back([&] {
             job();
             std::lock_guard lock(doneLock);
@@ -54,6 +64,7 @@ void SerialWorker::runAndWait(const std::function<void()>& job)
 
 void SerialWorker::run()
 {
+    threadId_ = std::this_thread::get_id();
     for (;;) {
         std::function<void()> job;
         {

@@ -17,10 +17,12 @@
 // Thread rule: `call` from a thread with an event loop; `post`, `runAndWait`
 // and `isCurrent` from any thread. The destructor runs what is queued, then
 // ends the thread; jobs handed over after it began are dropped (an awaited
-// `call` then fails). Hidden state: the thread and its queue.
+// `call` then fails). Hidden state: the thread and its queue; the thread
+// starts with the first job, so an idle worker costs none.
 #include "base/OffThread.h"
 
 #include <QPromise>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -48,7 +50,7 @@ public:
     }
     void post(std::function<void()> job);
     void runAndWait(const std::function<void()>& job);
-    bool isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
+    bool isCurrent() const { return std::this_thread::get_id() == threadId_.load(); }
 
 private:
     // A job and the promise its caller awaits; a job that never ran still
@@ -79,11 +81,16 @@ private:
     };
 
     void run();
+    // Under `lock_`.
+    void startIfIdle();
 
     std::mutex lock_;
     std::condition_variable changed_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
     std::thread thread_;
+    // Read without the lock by `isCurrent`; set by the thread itself before
+    // its first job, so only the worker ever finds its own id there.
+    std::atomic<std::thread::id> threadId_;
 };
 } // namespace mivato

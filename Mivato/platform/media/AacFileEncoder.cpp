@@ -1,5 +1,7 @@
 #include "platform/media/AacFileEncoder.h"
 
+#include "platform/media/FFmpegLibrary.h"
+
 #include <QFile>
 #include <cmath>
 #include <mutex>
@@ -19,7 +21,7 @@ constexpr int avioBufferSize = 64 * 1024;
 QString errorText(int code)
 {
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
+    ffmpeg().av_strerror(code, buffer, sizeof buffer);
     return QString::fromUtf8(buffer);
 }
 
@@ -36,8 +38,8 @@ void quietLibraryLog()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (av_log_get_level() > AV_LOG_ERROR)
-            av_log_set_level(AV_LOG_ERROR);
+        if (ffmpeg().av_log_get_level() > AV_LOG_ERROR)
+            ffmpeg().av_log_set_level(AV_LOG_ERROR);
     });
 }
 } // namespace
@@ -58,16 +60,16 @@ struct AacFileEncoder::State {
 
     ~State()
     {
-        av_packet_free(&packet);
-        av_frame_free(&frame);
+        ffmpeg().av_packet_free(&packet);
+        ffmpeg().av_frame_free(&frame);
         if (fifo)
-            av_audio_fifo_free(fifo);
-        avcodec_free_context(&codec);
+            ffmpeg().av_audio_fifo_free(fifo);
+        ffmpeg().avcodec_free_context(&codec);
         if (format)
-            avformat_free_context(format);
+            ffmpeg().avformat_free_context(format);
         if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            ffmpeg().av_freep(&io->buffer);
+            ffmpeg().avio_context_free(&io);
         }
     }
 
@@ -86,14 +88,14 @@ struct AacFileEncoder::State {
     bool drainPackets()
     {
         for (;;) {
-            const int status = avcodec_receive_packet(codec, packet);
+            const int status = ffmpeg().avcodec_receive_packet(codec, packet);
             if (status == AVERROR(EAGAIN) || status == AVERROR_EOF)
                 return true;
             if (status < 0)
                 return false;
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            ffmpeg().av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            const int written = av_interleaved_write_frame(format, packet);
+            const int written = ffmpeg().av_interleaved_write_frame(format, packet);
             if (written < 0 || writeFailed)
                 return false;
         }
@@ -101,16 +103,17 @@ struct AacFileEncoder::State {
 
     bool encodeFrames(bool includingShortTail)
     {
-        while (av_audio_fifo_size(fifo) >= codec->frame_size || (includingShortTail && av_audio_fifo_size(fifo) > 0)) {
-            const int count = std::min(av_audio_fifo_size(fifo), codec->frame_size);
-            if (av_frame_make_writable(frame) < 0)
+        while (ffmpeg().av_audio_fifo_size(fifo) >= codec->frame_size
+            || (includingShortTail && ffmpeg().av_audio_fifo_size(fifo) > 0)) {
+            const int count = std::min(ffmpeg().av_audio_fifo_size(fifo), codec->frame_size);
+            if (ffmpeg().av_frame_make_writable(frame) < 0)
                 return false;
             frame->nb_samples = count;
-            if (av_audio_fifo_read(fifo, reinterpret_cast<void**>(frame->data), count) != count)
+            if (ffmpeg().av_audio_fifo_read(fifo, reinterpret_cast<void**>(frame->data), count) != count)
                 return false;
             frame->pts = nextPts;
             nextPts += count;
-            if (avcodec_send_frame(codec, frame) < 0 || !drainPackets())
+            if (ffmpeg().avcodec_send_frame(codec, frame) < 0 || !drainPackets())
                 return false;
         }
         return true;
@@ -129,9 +132,13 @@ AacFileEncoder::~AacFileEncoder()
 
 std::unique_ptr<AacFileEncoder> AacFileEncoder::create(const QString& path, double sampleRate, QString* error)
 {
+    if (const std::optional<QString> problem = FFmpegLibrary::load()) {
+        *error = *problem;
+        return nullptr;
+    }
     quietLibraryLog();
     auto state = std::make_unique<State>();
-    const AVCodec* aac = avcodec_find_encoder_by_name("aac");
+    const AVCodec* aac = ffmpeg().avcodec_find_encoder_by_name("aac");
     const int rate = static_cast<int>(std::lround(sampleRate));
     bool rateTaken = false;
     if (aac && aac->supported_samplerates && rate == sampleRate) {
@@ -143,26 +150,26 @@ std::unique_ptr<AacFileEncoder> AacFileEncoder::create(const QString& path, doub
         return nullptr;
     }
 
-    state->codec = avcodec_alloc_context3(aac);
+    state->codec = ffmpeg().avcodec_alloc_context3(aac);
     state->codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
     state->codec->sample_rate = rate;
     state->codec->bit_rate = bitRate;
     state->codec->time_base = AVRational { 1, rate };
-    av_channel_layout_default(&state->codec->ch_layout, 1);
+    ffmpeg().av_channel_layout_default(&state->codec->ch_layout, 1);
 
-    if (avformat_alloc_output_context2(&state->format, nullptr, "ipod", nullptr) < 0 || !state->format) {
+    if (ffmpeg().avformat_alloc_output_context2(&state->format, nullptr, "ipod", nullptr) < 0 || !state->format) {
         *error = QStringLiteral("the MPEG-4 audio container is not available");
         return nullptr;
     }
     if (state->format->oformat->flags & AVFMT_GLOBALHEADER)
         state->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    int status = avcodec_open2(state->codec, aac, nullptr);
+    int status = ffmpeg().avcodec_open2(state->codec, aac, nullptr);
     if (status < 0) {
         *error = QStringLiteral("unsupported sample rate ") + rateText(sampleRate);
         return nullptr;
     }
-    state->stream = avformat_new_stream(state->format, nullptr);
-    if (!state->stream || avcodec_parameters_from_context(state->stream->codecpar, state->codec) < 0) {
+    state->stream = ffmpeg().avformat_new_stream(state->format, nullptr);
+    if (!state->stream || ffmpeg().avcodec_parameters_from_context(state->stream->codecpar, state->codec) < 0) {
         *error = QStringLiteral("could not add the audio track");
         return nullptr;
     }
@@ -175,10 +182,11 @@ std::unique_ptr<AacFileEncoder> AacFileEncoder::create(const QString& path, doub
         *error = state->file.errorString();
         return nullptr;
     }
-    auto* buffer = static_cast<unsigned char*>(av_malloc(avioBufferSize));
-    state->io = avio_alloc_context(buffer, avioBufferSize, 1, state.get(), nullptr, &State::writePacket, nullptr);
+    auto* buffer = static_cast<unsigned char*>(ffmpeg().av_malloc(avioBufferSize));
+    state->io
+        = ffmpeg().avio_alloc_context(buffer, avioBufferSize, 1, state.get(), nullptr, &State::writePacket, nullptr);
     if (!state->io) {
-        av_free(buffer);
+        ffmpeg().av_free(buffer);
         *error = QStringLiteral("out of memory");
         return nullptr;
     }
@@ -187,24 +195,24 @@ std::unique_ptr<AacFileEncoder> AacFileEncoder::create(const QString& path, doub
     state->format->flags |= AVFMT_FLAG_CUSTOM_IO;
 
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+default_base_moof", 0);
+    ffmpeg().av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+default_base_moof", 0);
     // Audio packets are all key frames; the duration is what cuts the fragments.
-    av_dict_set_int(&options, "frag_duration", fragmentMicroseconds, 0);
-    status = avformat_write_header(state->format, &options);
-    av_dict_free(&options);
+    ffmpeg().av_dict_set_int(&options, "frag_duration", fragmentMicroseconds, 0);
+    status = ffmpeg().avformat_write_header(state->format, &options);
+    ffmpeg().av_dict_free(&options);
     if (status < 0) {
         *error = errorText(status);
         return nullptr;
     }
-    avio_flush(state->io);
+    ffmpeg().avio_flush(state->io);
     if (state->writeFailed) {
         *error = QStringLiteral("the file refused the first bytes");
         return nullptr;
     }
 
-    state->fifo = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, 1, state->codec->frame_size * 4);
-    state->frame = av_frame_alloc();
-    state->packet = av_packet_alloc();
+    state->fifo = ffmpeg().av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, 1, state->codec->frame_size * 4);
+    state->frame = ffmpeg().av_frame_alloc();
+    state->packet = ffmpeg().av_packet_alloc();
     if (!state->fifo || !state->frame || !state->packet) {
         *error = QStringLiteral("out of memory");
         return nullptr;
@@ -212,8 +220,8 @@ std::unique_ptr<AacFileEncoder> AacFileEncoder::create(const QString& path, doub
     state->frame->format = AV_SAMPLE_FMT_FLTP;
     state->frame->sample_rate = rate;
     state->frame->nb_samples = state->codec->frame_size;
-    av_channel_layout_default(&state->frame->ch_layout, 1);
-    if (av_frame_get_buffer(state->frame, 0) < 0) {
+    ffmpeg().av_channel_layout_default(&state->frame->ch_layout, 1);
+    if (ffmpeg().av_frame_get_buffer(state->frame, 0) < 0) {
         *error = QStringLiteral("out of memory");
         return nullptr;
     }
@@ -228,14 +236,14 @@ bool AacFileEncoder::write(const float* samples, std::size_t count)
     if (count == 0)
         return true;
     void* planes[1] = { const_cast<float*>(samples) };
-    if (av_audio_fifo_write(s.fifo, planes, static_cast<int>(count)) != static_cast<int>(count))
+    if (ffmpeg().av_audio_fifo_write(s.fifo, planes, static_cast<int>(count)) != static_cast<int>(count))
         return false;
     if (!s.encodeFrames(false) || s.writeFailed) {
         s.writeFailed = true;
         return false;
     }
     // Each finished fragment reaches the file now, not when the buffer fills.
-    avio_flush(s.io);
+    ffmpeg().avio_flush(s.io);
     return !s.writeFailed;
 }
 
@@ -247,11 +255,11 @@ bool AacFileEncoder::finish()
     s.finished = true;
     if (!s.writeFailed) {
         bool ok = s.encodeFrames(true);
-        if (ok && avcodec_send_frame(s.codec, nullptr) >= 0)
+        if (ok && ffmpeg().avcodec_send_frame(s.codec, nullptr) >= 0)
             ok = s.drainPackets();
-        if (!ok || av_write_trailer(s.format) < 0)
+        if (!ok || ffmpeg().av_write_trailer(s.format) < 0)
             s.writeFailed = true;
-        avio_flush(s.io);
+        ffmpeg().avio_flush(s.io);
     }
     s.file.close();
     return !s.writeFailed;

@@ -1,6 +1,7 @@
 #include "platform/media/FFmpegAudioReader.h"
 
 #include "base/SpeechSampleRate.h"
+#include "platform/media/FFmpegLibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,19 +31,19 @@ constexpr double cutShortTolerance = 0.25;
 constexpr int64_t wavProbeBytes = 4096;
 
 struct FormatCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+    void operator()(AVFormatContext* context) const { ffmpeg().avformat_close_input(&context); }
 };
 struct CodecCloser {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+    void operator()(AVCodecContext* context) const { ffmpeg().avcodec_free_context(&context); }
 };
 struct ResamplerCloser {
-    void operator()(SwrContext* context) const { swr_free(&context); }
+    void operator()(SwrContext* context) const { ffmpeg().swr_free(&context); }
 };
 struct PacketCloser {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket* packet) const { ffmpeg().av_packet_free(&packet); }
 };
 struct FrameCloser {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame* frame) const { ffmpeg().av_frame_free(&frame); }
 };
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 using CodecPtr = std::unique_ptr<AVCodecContext, CodecCloser>;
@@ -53,7 +54,7 @@ using FramePtr = std::unique_ptr<AVFrame, FrameCloser>;
 QString errorText(int code)
 {
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
+    ffmpeg().av_strerror(code, buffer, sizeof buffer);
     return QString::fromUtf8(buffer);
 }
 
@@ -68,8 +69,8 @@ void quietLibraryLog()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (av_log_get_level() > AV_LOG_ERROR)
-            av_log_set_level(AV_LOG_ERROR);
+        if (ffmpeg().av_log_get_level() > AV_LOG_ERROR)
+            ffmpeg().av_log_set_level(AV_LOG_ERROR);
     });
 }
 
@@ -81,7 +82,7 @@ struct OpenedContainer {
 AVDictionary* localFilesOnly()
 {
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    ffmpeg().av_dict_set(&options, "protocol_whitelist", "file", 0);
     return options;
 }
 
@@ -91,18 +92,20 @@ bool contentLooksLikeMedia(const QByteArray& url)
 {
     AVDictionary* options = localFilesOnly();
     AVIOContext* io = nullptr;
-    const int opened = avio_open2(&io, url.constData(), AVIO_FLAG_READ, nullptr, &options);
-    av_dict_free(&options);
+    const int opened = ffmpeg().avio_open2(&io, url.constData(), AVIO_FLAG_READ, nullptr, &options);
+    ffmpeg().av_dict_free(&options);
     if (opened < 0)
         return false;
     const AVInputFormat* format = nullptr;
-    const int score = av_probe_input_buffer2(io, &format, "", nullptr, 0, 0);
-    avio_closep(&io);
+    const int score = ffmpeg().av_probe_input_buffer2(io, &format, "", nullptr, 0, 0);
+    ffmpeg().avio_closep(&io);
     return score > 0 && format;
 }
 
 OpenedContainer openContainer(const QString& path)
 {
+    if (const std::optional<QString> problem = FFmpegLibrary::load())
+        return { {}, unreadable(*problem) };
     quietLibraryLog();
     // The "file:" prefix and the whitelist keep a name such as "concat:..." or
     // "http:..." from choosing a protocol, and keep container formats that refer
@@ -110,8 +113,8 @@ OpenedContainer openContainer(const QString& path)
     const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
     AVDictionary* options = localFilesOnly();
     AVFormatContext* raw = nullptr;
-    int result = avformat_open_input(&raw, url.constData(), nullptr, &options);
-    av_dict_free(&options);
+    int result = ffmpeg().avformat_open_input(&raw, url.constData(), nullptr, &options);
+    ffmpeg().av_dict_free(&options);
     if (result < 0) {
         // A demuxer chosen by the file name alone refuses unknown bytes with
         // "invalid argument"; one chosen by the content, with "invalid data".
@@ -129,7 +132,7 @@ OpenedContainer openContainer(const QString& path)
     // save most of the time it takes to open a WAV file.
     if (std::strcmp(format->iformat->name, "wav") == 0)
         format->probesize = wavProbeBytes;
-    result = avformat_find_stream_info(format.get(), nullptr);
+    result = ffmpeg().avformat_find_stream_info(format.get(), nullptr);
     if (result < 0)
         return { nullptr, unreadable(errorText(result)) };
     bool holdsMedia = false;
@@ -153,12 +156,12 @@ bool streamIsProtected(const AVStream* stream)
         != std::end(protectedTags))
         return true;
     size_t size = 0;
-    return av_stream_get_side_data(stream, AV_PKT_DATA_ENCRYPTION_INIT_INFO, &size) != nullptr;
+    return ffmpeg().av_stream_get_side_data(stream, AV_PKT_DATA_ENCRYPTION_INIT_INFO, &size) != nullptr;
 }
 
 bool packetIsEncrypted(const AVPacket* packet)
 {
-    return av_packet_get_side_data(packet, AV_PKT_DATA_ENCRYPTION_INFO, nullptr) != nullptr;
+    return ffmpeg().av_packet_get_side_data(packet, AV_PKT_DATA_ENCRYPTION_INFO, nullptr) != nullptr;
 }
 
 // The length the container's header states for the track, when it states one
@@ -191,21 +194,21 @@ struct OpenedDecoder {
 
 OpenedDecoder openDecoder(const AVStream* stream)
 {
-    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVCodec* decoder = ffmpeg().avcodec_find_decoder(stream->codecpar->codec_id);
     if (!decoder)
         return { nullptr,
             unreadable(QStringLiteral("no decoder for the audio codec \"%1\"")
-                           .arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id)))) };
-    CodecPtr codec(avcodec_alloc_context3(decoder));
+                           .arg(QString::fromUtf8(ffmpeg().avcodec_get_name(stream->codecpar->codec_id)))) };
+    CodecPtr codec(ffmpeg().avcodec_alloc_context3(decoder));
     if (!codec)
         return { nullptr, unreadable(errorText(AVERROR(ENOMEM))) };
-    int result = avcodec_parameters_to_context(codec.get(), stream->codecpar);
+    int result = ffmpeg().avcodec_parameters_to_context(codec.get(), stream->codecpar);
     if (result < 0)
         return { nullptr, unreadable(errorText(result)) };
     // Without the packet time base the decoders cannot trim encoder priming
     // and padding (MP3, Opus, AAC).
     codec->pkt_timebase = stream->time_base;
-    result = avcodec_open2(codec.get(), decoder, nullptr);
+    result = ffmpeg().avcodec_open2(codec.get(), decoder, nullptr);
     if (result < 0)
         return { nullptr, unreadable(errorText(result)) };
     return { std::move(codec), std::nullopt };
@@ -214,9 +217,9 @@ OpenedDecoder openDecoder(const AVStream* stream)
 void channelLayoutOf(const AVFrame* frame, AVChannelLayout* layout)
 {
     if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(layout, frame->ch_layout.nb_channels);
+        ffmpeg().av_channel_layout_default(layout, frame->ch_layout.nb_channels);
     else
-        av_channel_layout_copy(layout, &frame->ch_layout);
+        ffmpeg().av_channel_layout_copy(layout, &frame->ch_layout);
 }
 } // namespace
 
@@ -233,15 +236,15 @@ MediaInspection FFmpegAudioReader::inspect(const QString& path)
         inspection.isProtected = inspection.isProtected || streamIsProtected(format->streams[i]);
     if (!inspection.isProtected) {
         // Common encryption often announces itself only on the samples.
-        PacketPtr packet(av_packet_alloc());
-        for (int i = 0; packet && i < protectionScanPackets && av_read_frame(format, packet.get()) >= 0; ++i) {
+        PacketPtr packet(ffmpeg().av_packet_alloc());
+        for (int i = 0; packet && i < protectionScanPackets && ffmpeg().av_read_frame(format, packet.get()) >= 0; ++i) {
             inspection.isProtected = packetIsEncrypted(packet.get());
-            av_packet_unref(packet.get());
+            ffmpeg().av_packet_unref(packet.get());
             if (inspection.isProtected)
                 break;
         }
     }
-    const int audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    const int audioIndex = ffmpeg().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (audioIndex < 0)
         return inspection;
     const AVStream* stream = format->streams[audioIndex];
@@ -280,7 +283,12 @@ struct FFmpegAudioReader::State {
     long long packetsRejected = 0;
     QString lastRejection;
 
-    ~State() { av_channel_layout_uninit(&resamplerLayout); }
+    ~State()
+    {
+        // A reader whose FFmpeg never loaded holds nothing to release.
+        if (FFmpegLibrary::loaded())
+            ffmpeg().av_channel_layout_uninit(&resamplerLayout);
+    }
 
     ReadStatus fail(MediaReadError failure)
     {
@@ -294,23 +302,23 @@ struct FFmpegAudioReader::State {
             return false;
         AVChannelLayout layout {};
         channelLayoutOf(frame.get(), &layout);
-        const bool same = av_channel_layout_compare(&layout, &resamplerLayout) == 0;
-        av_channel_layout_uninit(&layout);
+        const bool same = ffmpeg().av_channel_layout_compare(&layout, &resamplerLayout) == 0;
+        ffmpeg().av_channel_layout_uninit(&layout);
         return same;
     }
 
     std::optional<MediaReadError> setUpResamplerForFrame()
     {
         resampler.reset();
-        av_channel_layout_uninit(&resamplerLayout);
+        ffmpeg().av_channel_layout_uninit(&resamplerLayout);
         channelLayoutOf(frame.get(), &resamplerLayout);
         AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
         SwrContext* raw = nullptr;
-        int result = swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, speechSampleRate, &resamplerLayout,
+        int result = ffmpeg().swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, speechSampleRate, &resamplerLayout,
             static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
         ResamplerPtr created(raw);
         if (result >= 0)
-            result = swr_init(created.get());
+            result = ffmpeg().swr_init(created.get());
         if (result < 0)
             return unreadable(errorText(result));
         resampler = std::move(created);
@@ -323,13 +331,13 @@ struct FFmpegAudioReader::State {
     // and appends what comes out.
     std::optional<MediaReadError> convert(std::vector<float>& out, const uint8_t** input, int inputCount)
     {
-        const int capacity = swr_get_out_samples(resampler.get(), inputCount);
+        const int capacity = ffmpeg().swr_get_out_samples(resampler.get(), inputCount);
         if (capacity < 0)
             return unreadable(errorText(capacity));
         const size_t before = out.size();
         out.resize(before + static_cast<size_t>(capacity));
         auto* destination = reinterpret_cast<uint8_t*>(out.data() + before);
-        const int converted = swr_convert(resampler.get(), &destination, capacity, input, inputCount);
+        const int converted = ffmpeg().swr_convert(resampler.get(), &destination, capacity, input, inputCount);
         if (converted < 0) {
             out.resize(before);
             return unreadable(errorText(converted));
@@ -340,35 +348,35 @@ struct FFmpegAudioReader::State {
 
     int outputSizeOfHeldFrame() const
     {
-        return resampler ? swr_get_out_samples(resampler.get(), frame->nb_samples) : 0;
+        return resampler ? ffmpeg().swr_get_out_samples(resampler.get(), frame->nb_samples) : 0;
     }
 
     // Gives the decoder its next packet of our track, or the end of input.
     std::optional<MediaReadError> feedDecoder()
     {
         for (;;) {
-            int result = av_read_frame(format.get(), packet.get());
+            int result = ffmpeg().av_read_frame(format.get(), packet.get());
             if (result == AVERROR_EOF) {
                 // Some demuxers report a failed read of the file as its end.
                 if (format->pb && format->pb->error < 0)
                     return unreadable(errorText(format->pb->error));
                 if (auto cut = cutShort())
                     return cut;
-                avcodec_send_packet(codec.get(), nullptr);
+                ffmpeg().avcodec_send_packet(codec.get(), nullptr);
                 return std::nullopt;
             }
             if (result < 0)
                 return unreadable(errorText(result));
             if (packet->stream_index != streamIndex) {
-                av_packet_unref(packet.get());
+                ffmpeg().av_packet_unref(packet.get());
                 continue;
             }
             if (packet->pts != AV_NOPTS_VALUE)
                 reachedEnd = packet->pts + std::max<int64_t>(packet->duration, 0);
             const bool encrypted = packetIsEncrypted(packet.get());
             if (!encrypted)
-                result = avcodec_send_packet(codec.get(), packet.get());
-            av_packet_unref(packet.get());
+                result = ffmpeg().avcodec_send_packet(codec.get(), packet.get());
+            ffmpeg().av_packet_unref(packet.get());
             if (encrypted)
                 return unreadable("the audio is encrypted");
             if (result == 0)
@@ -409,7 +417,7 @@ FFmpegAudioReader::FFmpegAudioReader(const QString& path)
         return;
     }
     s.format = std::move(opened.format);
-    s.streamIndex = av_find_best_stream(s.format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    s.streamIndex = ffmpeg().av_find_best_stream(s.format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (s.streamIndex < 0) {
         s.error = unreadable("the file has no audio track");
         return;
@@ -433,8 +441,8 @@ FFmpegAudioReader::FFmpegAudioReader(const QString& path)
         return;
     }
     s.codec = std::move(decoder.codec);
-    s.packet.reset(av_packet_alloc());
-    s.frame.reset(av_frame_alloc());
+    s.packet.reset(ffmpeg().av_packet_alloc());
+    s.frame.reset(ffmpeg().av_frame_alloc());
     if (!s.packet || !s.frame)
         s.error = unreadable(errorText(AVERROR(ENOMEM)));
 }
@@ -473,7 +481,7 @@ FFmpegAudioReader::ReadStatus FFmpegAudioReader::read(std::vector<float>& out, s
         if (s.frameHeld) {
             if (!s.resamplerMatchesFrame()) {
                 if (s.resampler) {
-                    if (wouldOverflow(swr_get_out_samples(s.resampler.get(), 0)))
+                    if (wouldOverflow(ffmpeg().swr_get_out_samples(s.resampler.get(), 0)))
                         return ReadStatus::more;
                     if (auto failure = s.convert(out, nullptr, 0))
                         return s.fail(*failure);
@@ -484,7 +492,7 @@ FFmpegAudioReader::ReadStatus FFmpegAudioReader::read(std::vector<float>& out, s
             if (wouldOverflow(s.outputSizeOfHeldFrame()))
                 return ReadStatus::more;
             auto failure = s.convert(out, const_cast<const uint8_t**>(s.frame->extended_data), s.frame->nb_samples);
-            av_frame_unref(s.frame.get());
+            ffmpeg().av_frame_unref(s.frame.get());
             s.frameHeld = false;
             if (failure)
                 return s.fail(*failure);
@@ -494,7 +502,7 @@ FFmpegAudioReader::ReadStatus FFmpegAudioReader::read(std::vector<float>& out, s
             if (s.framesDecoded == 0 && s.packetsRejected > 0)
                 return s.fail(unreadable("no audio could be decoded: " + s.lastRejection));
             if (s.resampler) {
-                if (wouldOverflow(swr_get_out_samples(s.resampler.get(), 0)))
+                if (wouldOverflow(ffmpeg().swr_get_out_samples(s.resampler.get(), 0)))
                     return ReadStatus::more;
                 if (auto failure = s.convert(out, nullptr, 0))
                     return s.fail(*failure);
@@ -502,7 +510,7 @@ FFmpegAudioReader::ReadStatus FFmpegAudioReader::read(std::vector<float>& out, s
             s.finished = true;
             return ReadStatus::end;
         }
-        const int result = avcodec_receive_frame(s.codec.get(), s.frame.get());
+        const int result = ffmpeg().avcodec_receive_frame(s.codec.get(), s.frame.get());
         if (result == 0) {
             ++s.framesDecoded;
             s.frameHeld = true;
