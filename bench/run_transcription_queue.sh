@@ -3,7 +3,7 @@
 # bench_transcription_queue: the queue against the bare transcriber (tiny CTC
 # model for the per-job cost; with "real-shapes" also the random-weight
 # Parakeet-TDT-0.6B-shape model over three-minute files), and the peak memory
-# of a 10-minute and a 2-hour file through the queue.
+# of a 10-minute and a 2-hour file through the queue with their ratio.
 #   bench/run_transcription_queue.sh <build folder> [runs] [real-shapes]
 set -euo pipefail
 build=${1:?usage: $0 <build folder> [runs] [real-shapes]}
@@ -29,9 +29,13 @@ echo "tiny CTC model, short files (per-job cost):"
 "$bench" overhead parakeet-tdt-ctc-110m "$work/ctc" "$runs" "$work"/short-*.wav
 echo "tiny CTC model, three-minute files:"
 "$bench" overhead parakeet-tdt-ctc-110m "$work/ctc" "$runs" "$work"/three-minutes-*.flac
-echo "peak memory through the queue (tiny CTC model):"
-"$bench" memory parakeet-tdt-ctc-110m "$work/ctc" "$work/ten-minutes.flac"
-"$bench" memory parakeet-tdt-ctc-110m "$work/ctc" "$work/two-hours.flac"
+echo "peak memory through the queue (tiny CTC model), each file in a process of its own:"
+ten=$("$bench" memory parakeet-tdt-ctc-110m "$work/ctc" "$work/ten-minutes.flac")
+two=$("$bench" memory parakeet-tdt-ctc-110m "$work/ctc" "$work/two-hours.flac")
+printf '%s\n%s\n' "$ten" "$two"
+peak() { sed -n 's/.*peak resident \([0-9.]*\) MB.*/\1/p' <<<"$1"; }
+awk -v ten="$(peak "$ten")" -v two="$(peak "$two")" \
+    'BEGIN { printf "peak memory, two hours / ten minutes: %.2f (target at most 1.10)\n", two / ten }'
 
 if [ "$shapes" = real-shapes ]; then
     /usr/bin/python3 "$models/make_nemo_transducer.py" "$work/tdt-0.6b" --shape 0.6b

@@ -5,6 +5,7 @@
 #include "history/FileTranscriptSegment.h"
 #include "history/FileTranscriptSource.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QUuid>
@@ -26,5 +27,9 @@ struct FileTranscriptRecord {
 };
 
 nlohmann::json toJson(const FileTranscriptRecord& record);
+// The record as the store's line, JsonLinesFile::encode(toJson(record)) byte
+// for byte, written one segment at a time: a transcript of hours would
+// otherwise stand in memory as a document many times the size of its line.
+QByteArray toJsonLine(const FileTranscriptRecord& record);
 FileTranscriptRecord fileTranscriptRecordFromJson(const nlohmann::json& json); // throws DecodingError
 } // namespace mivato

@@ -44,7 +44,7 @@ FileTranscriptStore::FileTranscriptStore(const QString& fileURL)
 
 void FileTranscriptStore::append(const FileTranscriptRecord& record)
 {
-    file_.append(JsonLinesFile::encode(toJson(record)));
+    file_.append(toJsonLine(record));
 }
 
 std::vector<FileTranscriptRecord> FileTranscriptStore::load()

@@ -13,25 +13,33 @@ QString leadingWhiteSpace(const QString& text)
 }
 } // namespace
 
-QList<Segment> postProcessSegments(const QList<Segment>& segments, const TextPostProcessing& step)
+QList<Segment> postProcessSegments(QList<Segment> segments, const TextPostProcessing& step)
 {
-    QList<Segment> result;
+    // Worked in place: a word's pieces give way to as many or to one, so a
+    // piece that stays only ever moves towards the front, onto one already read.
+    qsizetype kept = 0;
+    const auto keep = [&](qsizetype index) {
+        if (kept != index)
+            segments[kept] = std::move(segments[index]);
+        ++kept;
+    };
     qsizetype next = 0;
     for (const WordTimingLogic::WordSpan& span : WordTimingLogic::spans(segments)) {
         for (; next < span.tokenRange.lowerBound; ++next)
-            result.append(segments[next]);
+            keep(next);
         const QString processed = step.process(span.text);
         if (processed == span.text) {
             for (; next < span.tokenRange.upperBound; ++next)
-                result.append(segments[next]);
+                keep(next);
         } else {
-            result.append({ leadingWhiteSpace(segments[span.tokenRange.lowerBound].text) + processed, span.startTime,
-                span.endTime });
+            QString text = leadingWhiteSpace(segments[span.tokenRange.lowerBound].text) + processed;
+            segments[kept++] = { std::move(text), span.startTime, span.endTime };
         }
         next = span.tokenRange.upperBound;
     }
     for (; next < segments.size(); ++next)
-        result.append(segments[next]);
-    return result;
+        keep(next);
+    segments.resize(kept);
+    return segments;
 }
 } // namespace mivato

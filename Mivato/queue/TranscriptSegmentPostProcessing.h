@@ -11,5 +11,7 @@
 #include <QList>
 
 namespace mivato {
-QList<Segment> postProcessSegments(const QList<Segment>& segments, const TextPostProcessing& step);
+// Takes the segments by value and reuses their list: hand them over with
+// std::move, and a long transcript is not copied.
+QList<Segment> postProcessSegments(QList<Segment> segments, const TextPostProcessing& step);
 } // namespace mivato

@@ -364,11 +364,12 @@ QCoro::Task<void> TranscriptionQueue::runJob(QPointer<TranscriptionQueue> queue,
 
         if (queue->postProcessor_) {
             transcript.text = queue->postProcessor_->process(transcript.text);
-            transcript.segments = postProcessSegments(transcript.segments, *queue->postProcessor_);
+            transcript.segments = postProcessSegments(std::move(transcript.segments), *queue->postProcessor_);
         }
-        queue->saveTranscript(job, transcript.text, transcript.segments, media.duration);
+        queue->saveTranscript(job, transcript, media.duration);
         queue->setJobState(job.id, JobState::done());
-        queue->finish(job.id, TranscriptionCompletion::finished(transcript.text, transcript.segments));
+        queue->finish(
+            job.id, TranscriptionCompletion::finished(std::move(transcript.text), std::move(transcript.segments)));
         done = true;
     } catch (const CancellationError&) {
         stopped = true;
@@ -432,15 +433,18 @@ QCoro::Task<double> TranscriptionQueue::inspectMedia(QString path)
     throw TranscriptionQueueRunError::mediaRejected(rejectionMessage(*outcome.rejection()));
 }
 
-void TranscriptionQueue::saveTranscript(
-    const TranscriptionJob& job, const QString& text, const QList<Segment>& segments, double duration)
+void TranscriptionQueue::saveTranscript(const TranscriptionJob& job, const Transcript& transcript, double duration)
 {
+    // The record shares the texts with the transcript, which the completion
+    // keeps: only its list of segments is its own, and it goes once the line
+    // is written.
     FileTranscriptRecord record;
     record.source = job.source.transcriptSource();
     record.duration = duration;
     record.language = job.language;
-    record.text = text;
-    for (const Segment& segment : segments)
+    record.text = transcript.text;
+    record.segments.reserve(std::size_t(transcript.segments.size()));
+    for (const Segment& segment : transcript.segments)
         record.segments.push_back({ segment.text, segment.startTime, segment.endTime });
     try {
         transcriptStore_.append(record);

@@ -131,8 +131,7 @@ private:
     static QCoro::Task<void> runJob(QPointer<TranscriptionQueue> queue, std::shared_ptr<Run> run);
     QCoro::Task<PreparedMedia> prepareMedia(std::shared_ptr<Run> run);
     QCoro::Task<double> inspectMedia(QString path);
-    void saveTranscript(
-        const TranscriptionJob& job, const QString& text, const QList<Segment>& segments, double duration);
+    void saveTranscript(const TranscriptionJob& job, const Transcript& transcript, double duration);
     bool handleStoppedRun(QUuid jobID);
     void endRun(const Run& run, bool keepMedia, bool finishedDone);
     ProgressHandler progressReporter(const Run& run, ProgressPhase phase);

@@ -1,11 +1,11 @@
 #include "platform/files/JsonLinesFile.h"
 
 #include "base/FileSystemError.h"
-#include "base/JsonFields.h"
 #include "base/JsonText.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileDescriptor.h"
+#include "platform/files/JsonLineWriter.h"
 #include "platform/files/RegularFile.h"
 
 #include "common/WriteAll.h"
@@ -79,7 +79,7 @@ JsonLinesFile::JsonLinesFile(const QString& path)
 {
 }
 
-void JsonLinesFile::append(const QByteArray& line)
+void JsonLinesFile::append(QByteArray line)
 {
     std::lock_guard guard(lock_);
     ensureFolder();
@@ -112,18 +112,17 @@ void JsonLinesFile::append(const QByteArray& line)
     if (status.st_size + line.size() + 2 > maxFileBytes)
         throw FileSystemError(FileSystemError::Kind::tooLarge, path_,
             QStringLiteral("%1 would grow past %2 bytes").arg(path_).arg(maxFileBytes));
-    QByteArray bytes;
-    bytes.reserve(line.size() + 2);
+    // The line feeds go into the line itself: one write keeps the record whole
+    // against writers that ignore the lock, and a long line is not copied.
     if (status.st_size > 0) {
         char last = '\n';
         if (::pread(fd.get(), &last, 1, status.st_size - 1) != 1)
             throw failure("cannot read %1");
         if (last != '\n')
-            bytes.append('\n');
+            line.prepend('\n');
     }
-    bytes.append(line);
-    bytes.append('\n');
-    if (!writeAll(fd.get(), bytes.constData(), std::size_t(bytes.size())))
+    line.append('\n');
+    if (!writeAll(fd.get(), line.constData(), std::size_t(line.size())))
         throw failure("cannot write %1");
     if (::fsync(fd.get()) != 0)
         throw failure("cannot sync %1");
@@ -216,18 +215,9 @@ bool JsonLinesFile::rewrite(const Change& change)
 
 QByteArray JsonLinesFile::encode(const nlohmann::json& record)
 {
-    JsonFields::requireFinite(record);
-    const std::string text = record.dump();
-    QByteArray line;
-    line.reserve(qsizetype(text.size()) + 8);
-    // A "/" can only stand inside a string in JSON text, so this escapes exactly
-    // the slashes of the strings, as the files have always been written.
-    for (char c : text) {
-        if (c == '/')
-            line.append('\\');
-        line.append(c);
-    }
-    return line;
+    JsonLineWriter line;
+    line.value(record);
+    return line.take();
 }
 
 std::vector<QByteArray> JsonLinesFile::readLinesLocked() const

@@ -35,8 +35,9 @@ public:
     // that line is ended first so the new record stands on a line of its own.
     // Synced to disk before it returns. Throws FileSystemError, with nothing
     // written, when the path is or links to no regular file (`notRegularFile`)
-    // or the file would grow past `maxFileBytes` (`tooLarge`).
-    void append(const QByteArray& line);
+    // or the file would grow past `maxFileBytes` (`tooLarge`). Taken by value:
+    // a line handed over with std::move is written without a copy.
+    void append(QByteArray line);
 
     // Longer files are refused rather than read into memory.
     static constexpr qint64 maxFileBytes = 256 * 1024 * 1024;
@@ -69,7 +70,8 @@ public:
         const std::function<void(const std::vector<QByteArray>& lines)>& check = {});
 
     // One record as a line: compact JSON with "/" escaped as "\/". Throws
-    // EncodingError for a number that is not finite.
+    // EncodingError for a number that is not finite. JsonLineWriter writes the
+    // same line without the whole document.
     static QByteArray encode(const nlohmann::json& record);
 
 private:

@@ -72,15 +72,14 @@ QCoro::Task<Transcript> ActiveModelFileTranscriber::transcribe(
             << QStringLiteral("Расшифровка пуста при живом звуке — попытка %1").arg(attempt + 1);
     }
 
-    result = SpecialTokenFilter::clean(result);
+    result = SpecialTokenFilter::clean(std::move(result));
     if (envelope && !envelope->peaks.empty() && !result.segments.isEmpty()) {
-        const QList<Segment> kept = SilenceLogic::droppingSilentSegments(result.segments, *envelope);
-        if (kept.size() < result.segments.size()) {
-            qCDebug(log::fileTranscription).noquote() << QStringLiteral("Отсеяно реплик без звука: %1 из %2")
-                                                             .arg(result.segments.size() - kept.size())
-                                                             .arg(result.segments.size());
-            result.text = SilenceLogic::joinedText(kept);
-            result.segments = kept;
+        const qsizetype heard = result.segments.size();
+        result.segments = SilenceLogic::droppingSilentSegments(std::move(result.segments), *envelope);
+        if (result.segments.size() < heard) {
+            qCDebug(log::fileTranscription).noquote()
+                << QStringLiteral("Отсеяно реплик без звука: %1 из %2").arg(heard - result.segments.size()).arg(heard);
+            result.text = SilenceLogic::joinedText(result.segments);
         }
     }
     co_return result;

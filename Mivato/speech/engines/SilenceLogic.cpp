@@ -35,18 +35,14 @@ double loudDuration(const PeakEnvelope& envelope, float threshold)
     return static_cast<double>(loud) * envelope.windowDuration;
 }
 
-QList<Segment> droppingSilentSegments(const QList<Segment>& segments, const PeakEnvelope& envelope)
+QList<Segment> droppingSilentSegments(QList<Segment> segments, const PeakEnvelope& envelope)
 {
     // A window of no length measures nothing; such an envelope cannot come
     // from the envelope operations.
     if (envelope.peaks.empty() || !(envelope.windowDuration > 0))
         return segments;
-    QList<Segment> kept;
-    kept.reserve(segments.size());
-    for (const Segment& segment : segments)
-        if (isAudible(segment, envelope))
-            kept.append(segment);
-    return kept;
+    segments.removeIf([&](const Segment& segment) { return !isAudible(segment, envelope); });
+    return segments;
 }
 
 QString joinedText(const QList<Segment>& segments)

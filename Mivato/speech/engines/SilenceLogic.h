@@ -17,8 +17,9 @@ double loudDuration(const PeakEnvelope& envelope, float threshold);
 
 // The segments, in their order, that do not lie in silence. With no peaks the
 // segments come back unchanged; a segment starting at or after the covered
-// duration, or not ending after it starts, is dropped.
-QList<Segment> droppingSilentSegments(const QList<Segment>& segments, const PeakEnvelope& envelope);
+// duration, or not ending after it starts, is dropped. The list handed over
+// with std::move is reused, not copied.
+QList<Segment> droppingSilentSegments(QList<Segment> segments, const PeakEnvelope& envelope);
 
 // The segment texts concatenated with no separator, trimmed of white space and line breaks.
 QString joinedText(const QList<Segment>& segments);

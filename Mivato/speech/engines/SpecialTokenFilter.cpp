@@ -51,27 +51,28 @@ QString strip(const QString& text)
     return out;
 }
 
-Transcript clean(const Transcript& transcript)
+Transcript clean(Transcript transcript)
 {
-    QList<Segment> segments;
-    segments.reserve(transcript.segments.size());
-    // Any changed segment counts, not only a dropped one: otherwise tags
-    // stripped from segment texts would still reach timed segments and
-    // subtitles whenever the whole text happened to need no change.
-    bool segmentsChanged = false;
-    for (const Segment& segment : transcript.segments) {
+    // Worked in place, and a segment is written only when it changes or
+    // moves up past a dropped one: the segments of a long file that need no
+    // change are never copied. Every segment is looked at, whatever the whole
+    // text needs: engines may put tags only into their timed pieces.
+    QList<Segment>& segments = transcript.segments;
+    qsizetype kept = 0;
+    for (qsizetype index = 0; index < segments.size(); ++index) {
+        const Segment& segment = std::as_const(segments)[index];
         QString stripped = strip(segment.text);
-        if (stripped.trimmed().isEmpty()) {
-            segmentsChanged = true;
+        if (stripped.trimmed().isEmpty())
             continue;
+        if (kept != index || stripped != segment.text) {
+            Segment cleaned { std::move(stripped), segment.startTime, segment.endTime };
+            segments[kept] = std::move(cleaned);
         }
-        if (stripped != segment.text)
-            segmentsChanged = true;
-        segments.append({ std::move(stripped), segment.startTime, segment.endTime });
+        ++kept;
     }
-    const QString text = strip(transcript.text).trimmed();
-    if (text == transcript.text && !segmentsChanged)
-        return transcript;
-    return { text, std::move(segments) };
+    if (kept < segments.size())
+        segments.resize(kept);
+    transcript.text = strip(transcript.text).trimmed();
+    return transcript;
 }
 } // namespace mivato::SpecialTokenFilter

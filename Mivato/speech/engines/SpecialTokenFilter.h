@@ -13,6 +13,7 @@ QString strip(const QString& text);
 
 // Tags removed from the text and every segment; segments left with nothing
 // but white space are dropped and the text is trimmed. A transcript that
-// needs none of this comes back as it is.
-Transcript clean(const Transcript& transcript);
+// needs none of this comes back as it is, its segments not copied when it
+// was handed over with std::move.
+Transcript clean(Transcript transcript);
 } // namespace mivato::SpecialTokenFilter

@@ -2,8 +2,10 @@
 
 #include "base/Cancellation.h"
 #include "base/FileSystemError.h"
+#include "history/FileTranscriptStore.h"
 #include "history/FileTranscriptStoring.h"
 #include "history/TemporaryMediaStorage.h"
+#include "platform/files/JsonLinesFile.h"
 #include "queue/CompletionNotifier.h"
 #include "queue/LinkAudioSource.h"
 #include "queue/MemoryTranscriptionQueueStore.h"
@@ -15,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "support/ScriptedTranscriber.h"
 #include "support/SpinUntil.h"
+#include "support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,10 +94,10 @@ protected:
 
     void SetUp() override { makeQueue(); }
 
-    void makeQueue(LinkAudioSource* link = nullptr)
+    void makeQueue(LinkAudioSource* link = nullptr, FileTranscriptStoring* store = nullptr)
     {
         queue = std::make_unique<TranscriptionQueue>(
-            transcriber, transcripts, queueStore, media, link, &notifier, &recording);
+            transcriber, store ? *store : transcripts, queueStore, media, link, &notifier, &recording);
         queue->setMediaInspector([this](QString path) {
             inspected << path;
             return answered(probes.value(path, MediaProbeOutcome::accepted(60, 1)));
@@ -632,6 +635,85 @@ TEST(TranscriptSegmentPostProcessingTest, RewritesWholeWordsAndLeavesOthersAlone
     EXPECT_EQ(postProcessSegments(pieces, step),
         (QList<Segment> { { QStringLiteral(" the"), 0.0, 0.3 }, { QStringLiteral(" cat"), 0.3, 0.6 },
             { QStringLiteral(" new"), 0.6, 0.8 }, { QStringLiteral(" york"), 0.8, 1.0 } }));
+}
+
+// The segments are rewritten in place: pieces that stay move up behind merged
+// words, and pieces outside any word stay where the words leave them.
+TEST(TranscriptSegmentPostProcessingTest, KeepsOrderAndTimesAroundMergedWords)
+{
+    struct Replace : TextPostProcessing {
+        QString process(const QString& text) const override
+        {
+            QString result = text;
+            return result.replace(QStringLiteral("teh"), QStringLiteral("the"));
+        }
+    } step;
+    const struct {
+        const char* name;
+        QList<Segment> pieces;
+        QList<Segment> expected;
+    } cases[] = {
+        { "nothing to change", { { QStringLiteral(" a"), 0, 1 }, { QStringLiteral("b"), 1, 2 } },
+            { { QStringLiteral(" a"), 0, 1 }, { QStringLiteral("b"), 1, 2 } } },
+        { "merged words around a blank piece",
+            { { QStringLiteral("te"), 0, 1 }, { QStringLiteral("h"), 1, 2 }, { QStringLiteral(" "), 2, 3 },
+                { QStringLiteral("\tt"), 3, 4 }, { QStringLiteral("e"), 4, 5 }, { QStringLiteral("h"), 5, 6 },
+                { QStringLiteral(" end"), 6, 7 }, { QStringLiteral("\n"), 7, 8 } },
+            { { QStringLiteral("the"), 0, 2 }, { QStringLiteral(" "), 2, 3 }, { QStringLiteral("\tthe"), 3, 6 },
+                { QStringLiteral(" end"), 6, 7 }, { QStringLiteral("\n"), 7, 8 } } },
+        { "no pieces", {}, {} },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(postProcessSegments(c.pieces, step), c.expected) << c.name;
+}
+
+// A long transcript passes post-processing and the history on disk without a
+// copy of its own; the receiver still hears it whole, the history reads it
+// back the same, and its line is the record's usual encoding.
+TEST_F(TranscriptionQueueTest, ALongTranscriptReachesTheReceiverAndTheHistoryUnchanged)
+{
+    const QString path = dir.filePath(QStringLiteral("file-transcripts.jsonl"));
+    FileTranscriptStore history(path);
+    makeQueue(nullptr, &history);
+    struct Replace : TextPostProcessing {
+        QString process(const QString& text) const override
+        {
+            QString result = text;
+            return result.replace(QStringLiteral("teh"), QStringLiteral("the"));
+        }
+    };
+    const auto step = std::make_shared<Replace>();
+    queue->setPostProcessor(step);
+
+    const QString pieces[]
+        = { QStringLiteral(" te"), QStringLiteral("h"), QStringLiteral(" Grüße"), QStringLiteral(" 😀"),
+              QStringLiteral(" a/b"), QStringLiteral(" \"quoted\""), QStringLiteral(" \n"), QStringLiteral(" привет") };
+    Transcript spoken;
+    for (int i = 0; i < 20000; ++i) {
+        const QString& piece = pieces[i % std::size(pieces)];
+        spoken.segments.append({ piece, i * 0.08, i * 0.08 + 0.08 });
+        spoken.text += piece;
+    }
+    const Transcript expected { step->process(spoken.text), postProcessSegments(spoken.segments, *step) };
+    ASSERT_LT(expected.segments.size(), spoken.segments.size());
+
+    Completions heard;
+    add(QStringLiteral("/media/two hours.flac"), &heard);
+    transcription(1)->succeed(spoken);
+    waitUntilIdle();
+
+    EXPECT_EQ(heard, Completions { TranscriptionCompletion::finished(expected.text, expected.segments) });
+    const std::vector<FileTranscriptRecord> stored = history.load();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].text, expected.text);
+    ASSERT_EQ(stored[0].segments.size(), std::size_t(expected.segments.size()));
+    for (qsizetype i = 0; i < expected.segments.size(); ++i) {
+        const Segment& segment = expected.segments[i];
+        EXPECT_EQ(stored[0].segments[std::size_t(i)],
+            (FileTranscriptSegment { segment.text, segment.startTime, segment.endTime }))
+            << i;
+    }
+    EXPECT_EQ(test::readFile(path), JsonLinesFile::encode(toJson(stored[0])) + '\n');
 }
 
 // FFmpeg opens media by name and would wait on a pipe for good, taking the
