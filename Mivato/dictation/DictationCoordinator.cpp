@@ -105,6 +105,8 @@ struct DictationCoordinator::Steps {
         self->services_.appState.setRecordingState(RecordingState::processing);
         self->services_.sounds.play(SoundCue::stop);
         self->services_.panel.setPhase(RecordingPanelPhase::processing);
+        if (!self->trialSink_)
+            self->services_.delivery.prepare();
 
         std::size_t sampleCount = 0;
         QCoro::Task<Recognition> recognizing;
@@ -389,6 +391,8 @@ void DictationCoordinator::handleReleasePending()
     early->sampleCount = samples->size();
     early->recognizing = Steps::recognize(engine_, std::move(*samples), language());
     earlyRecognition_ = std::move(early);
+    if (!trialSink_)
+        services_.delivery.prepare();
 }
 
 void DictationCoordinator::handleReleaseWithdrawn()
