@@ -2,9 +2,9 @@
 // The source of global shortcuts as the dictation coordinator and the
 // composition root see it: handlers for a session's start (answering whether
 // the coordinator accepts it), end and cancellation, the push-to-talk release
-// that waits for its check, and for the call-recording
-// shortcut; start, stop and new bindings; and the posting window through which
-// the paste delivery sends its keys without the shortcuts seeing them.
+// that waits for its check, and for the call-recording shortcut; start, stop
+// and new bindings; and the posting window through which the paste delivery
+// sends its keys without the shortcuts seeing them.
 #include "platform/input/HotkeyEventSource.h"
 #include "settings/ShortcutAction.h"
 #include "settings/ShortcutBindings.h"
