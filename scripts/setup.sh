@@ -12,7 +12,7 @@ APT_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-multimedia-dev qt6-charts-dev qt6-svg-dev
   qtkeychain-qt6-dev qcoro-qt6-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libpulse-dev libuchardet-dev libicu-dev
-  nlohmann-json3-dev libtomlplusplus-dev libcurl4-openssl-dev libssl-dev libxcb1-dev libxcb-record0-dev libxcb-xtest0-dev libxcb-xinput-dev libxcb-res0-dev
+  nlohmann-json3-dev libtomlplusplus-dev libcurl4-openssl-dev libssl-dev libxcb1-dev libxcb-record0-dev libxcb-xtest0-dev libxcb-xinput-dev libxcb-res0-dev libxcb-xfixes0-dev
   libx11-dev libxtst-dev libspeexdsp-dev libwebrtc-audio-processing-dev
   pulseaudio pulseaudio-utils xvfb xdotool xclip xsel trayer x11-utils x11-xkb-utils yt-dlp ffmpeg espeak-ng sox
   xterm lxterminal

@@ -32,7 +32,7 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(QString text, st
     auto released = awaitHeldKeysReleased();
     co_await released;
 
-    auto saving = clipboard_.snapshot();
+    auto saving = savedClipboard();
     const std::optional<PasteClipboard::Snapshot> snapshot = co_await saving;
     if (!snapshot)
         qCCritical(log::delivery).noquote()
@@ -83,6 +83,29 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(QString text, st
         auto pause = QCoro::sleepFor(pollInterval);
         co_await pause;
     }
+}
+
+void ClipboardPasteDelivery::prepare()
+{
+    // One snapshot at a time: the clipboard reads one owner's answer at once.
+    if (prepared_ || !clipboard_.isConnected())
+        return;
+    const std::optional<std::uint64_t> changes = clipboard_.ownerChanges();
+    if (!changes)
+        return;
+    prepared_ = std::make_unique<PreparedSnapshot>(PreparedSnapshot { *changes, clipboard_.snapshot() });
+}
+
+QCoro::Task<std::optional<PasteClipboard::Snapshot>> ClipboardPasteDelivery::savedClipboard()
+{
+    if (const std::unique_ptr<PreparedSnapshot> prepared = std::move(prepared_)) {
+        std::optional<PasteClipboard::Snapshot> snapshot = co_await prepared->saving;
+        // A program that took the clipboard since holds what the user has now.
+        if (snapshot && clipboard_.ownerChanges() == prepared->ownerChanges)
+            co_return snapshot;
+    }
+    auto saving = clipboard_.snapshot();
+    co_return co_await saving;
 }
 
 QCoro::Task<> ClipboardPasteDelivery::awaitHeldKeysReleased()

@@ -43,9 +43,19 @@ public:
         PasteClipboard& clipboard, HotkeyMonitor& keys, std::unique_ptr<FocusedRoleProbe> roleProbe = {});
 
     QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<TargetApplication> target) override;
+    // Takes the snapshot of the user's clipboard ahead, where the clipboard
+    // tells whether it changes hands meanwhile; the delivery takes it again
+    // when it did.
+    void prepare() override;
 
 private:
+    struct PreparedSnapshot {
+        std::uint64_t ownerChanges = 0;
+        QCoro::Task<std::optional<PasteClipboard::Snapshot>> saving;
+    };
+
     QCoro::Task<> awaitHeldKeysReleased();
+    QCoro::Task<std::optional<PasteClipboard::Snapshot>> savedClipboard();
     std::optional<QByteArray> provide(std::uint32_t requestor);
     QCoro::Task<> restore(std::optional<PasteClipboard::Snapshot> snapshot);
 
@@ -56,5 +66,6 @@ private:
     std::optional<QString> promisedText_;
     std::optional<TargetApplication> target_;
     bool keysPosted_ = false;
+    std::unique_ptr<PreparedSnapshot> prepared_;
 };
 } // namespace mivato

@@ -34,7 +34,21 @@ std::optional<QString> nameOf(const std::optional<TargetApplication>& target)
         return std::nullopt;
     return target->name;
 }
+
+// What the engine made of some samples, or why it made nothing.
+struct Recognition {
+    std::optional<Transcript> transcript;
+    QString failure;
+};
 } // namespace
+
+// A recognition of the samples up to a push-to-talk release, begun while the
+// release check still runs.
+struct DictationCoordinator::EarlyRecognition {
+    std::int64_t token = 0;
+    std::size_t sampleCount = 0;
+    QCoro::Task<Recognition> recognizing;
+};
 
 // The awaiting steps. Each holds the coordinator only through a QPointer and
 // looks at it again after every wait, so a coordinator destroyed meanwhile is
@@ -67,6 +81,21 @@ struct DictationCoordinator::Steps {
         }
     }
 
+    // Touches no coordinator, so a recognition whose session is dropped runs
+    // out on its own.
+    static QCoro::Task<Recognition> recognize(
+        std::shared_ptr<ASREngine> engine, std::vector<float> samples, std::optional<ASRLanguage> language)
+    {
+        auto transcribing = engine->transcribe(std::move(samples), language);
+        Recognition recognition;
+        try {
+            recognition.transcript = co_await transcribing;
+        } catch (const std::exception& error) {
+            recognition.failure = describeError(error);
+        }
+        co_return recognition;
+    }
+
     static QCoro::Task<void> finishSession(Self self)
     {
         if (!self || !self->activeSession_ || self->finishingSession_ == self->activeSession_)
@@ -76,14 +105,30 @@ struct DictationCoordinator::Steps {
         self->services_.appState.setRecordingState(RecordingState::processing);
         self->services_.sounds.play(SoundCue::stop);
         self->services_.panel.setPhase(RecordingPanelPhase::processing);
+        if (!self->trialSink_)
+            self->services_.delivery.prepare();
 
-        auto collecting = capturedSamples(self, token);
-        std::optional<std::vector<float>> samples = co_await collecting;
-        if (!samples || !self)
-            co_return;
-        const std::size_t sampleCount = samples->size();
-        auto recognizing = recognizedText(self, token, std::move(*samples));
-        const std::optional<QString> text = co_await recognizing;
+        std::size_t sampleCount = 0;
+        QCoro::Task<Recognition> recognizing;
+        if (std::unique_ptr<EarlyRecognition> early = self->takeEarlyRecognition(token)) {
+            // The release was confirmed: its samples are already being
+            // recognised, and the capture only has to close.
+            auto closing = closedCapture(self);
+            co_await closing;
+            if (!self || !self->isCurrent(token))
+                co_return;
+            sampleCount = early->sampleCount;
+            recognizing = std::move(early->recognizing);
+        } else {
+            auto collecting = capturedSamples(self, token);
+            std::optional<std::vector<float>> samples = co_await collecting;
+            if (!samples || !self)
+                co_return;
+            sampleCount = samples->size();
+            recognizing = recognize(self->engine_, std::move(*samples), self->language());
+        }
+        auto cleaning = recognizedText(self, token, std::move(recognizing));
+        const std::optional<QString> text = co_await cleaning;
         if (!text || !self)
             co_return;
         if (self->trialSink_) {
@@ -95,6 +140,19 @@ struct DictationCoordinator::Steps {
         }
         auto delivering = translateAndDeliver(self, token, *text, sampleCount);
         co_await delivering;
+    }
+
+    // Closes the stream of a capture whose samples were taken before; what
+    // came after them belongs to the release check, not to the dictation.
+    static QCoro::Task<void> closedCapture(Self self)
+    {
+        auto finishing = self->services_.capture.finish();
+        try {
+            co_await finishing;
+        } catch (const std::exception& error) {
+            qCCritical(log::dictation).noquote()
+                << QStringLiteral("failed to finish capture: %1").arg(describeError(error));
+        }
     }
 
     // The session's samples, once there are enough of them to transcribe;
@@ -128,29 +186,21 @@ struct DictationCoordinator::Steps {
         co_return captured;
     }
 
-    // The post-processed text of the samples; nothing when the session failed
-    // or is no longer the current one.
-    static QCoro::Task<std::optional<QString>> recognizedText(Self self, std::int64_t token, std::vector<float> samples)
+    // The post-processed text of the recognition; nothing when the session
+    // failed or is no longer the current one.
+    static QCoro::Task<std::optional<QString>> recognizedText(
+        Self self, std::int64_t token, QCoro::Task<Recognition> recognizing)
     {
-        const std::shared_ptr<ASREngine> engine = self->engine_;
-        const std::optional<ASRLanguage> language
-            = self->services_.languageHint ? self->services_.languageHint() : std::nullopt;
-        auto transcribing = engine->transcribe(std::move(samples), language);
-        std::optional<Transcript> transcript;
-        try {
-            transcript = co_await transcribing;
-        } catch (const std::exception& error) {
-            qCCritical(log::dictation).noquote()
-                << QStringLiteral("transcription failed: %1").arg(describeError(error));
-        }
-        if (!transcript) {
+        const Recognition recognition = co_await recognizing;
+        if (!recognition.transcript) {
+            qCCritical(log::dictation).noquote() << QStringLiteral("transcription failed: %1").arg(recognition.failure);
             if (self && self->isCurrent(token))
                 self->fail(ShortcutTrialFailure::engineNotReady, "Mivato could not transcribe that recording.");
             co_return std::nullopt;
         }
         if (!self)
             co_return std::nullopt;
-        const QString text = self->services_.postProcessor.process(transcript->text);
+        const QString text = self->services_.postProcessor.process(recognition.transcript->text);
         if (!self->isCurrent(token))
             co_return std::nullopt;
         if (text.isEmpty()) {
@@ -274,6 +324,14 @@ void DictationCoordinator::start()
         if (self)
             self->handleCancel();
     };
+    services_.hotkey.onReleasePending = [self] {
+        if (self)
+            self->handleReleasePending();
+    };
+    services_.hotkey.onReleaseWithdrawn = [self] {
+        if (self)
+            self->handleReleaseWithdrawn();
+    };
     services_.hotkey.start();
 }
 
@@ -316,6 +374,31 @@ void DictationCoordinator::handleCancel()
                 self->cancelSession();
         },
         Qt::QueuedConnection);
+}
+
+void DictationCoordinator::handleReleasePending()
+{
+    earlyRecognition_.reset();
+    if (!activeSession_ || isFinishing() || sessionAction_ != ShortcutAction::pushToTalk || !engine_)
+        return;
+    std::optional<std::vector<float>> samples = services_.capture.samplesSoFar();
+    // A recording too short to transcribe is left to the finish, which sees
+    // the samples of the check as well and decides as it always has.
+    if (!samples || samples->size() < minimumSamples)
+        return;
+    auto early = std::make_unique<EarlyRecognition>();
+    early->token = *activeSession_;
+    early->sampleCount = samples->size();
+    early->recognizing = Steps::recognize(engine_, std::move(*samples), language());
+    earlyRecognition_ = std::move(early);
+    if (!trialSink_)
+        services_.delivery.prepare();
+}
+
+void DictationCoordinator::handleReleaseWithdrawn()
+{
+    // Its result is never looked at; the engine finishes it on its own.
+    earlyRecognition_.reset();
 }
 
 QCoro::Task<void> DictationCoordinator::finishSession()
@@ -466,8 +549,22 @@ std::int64_t DictationCoordinator::beginSession(ShortcutAction action)
     return token;
 }
 
+std::unique_ptr<DictationCoordinator::EarlyRecognition> DictationCoordinator::takeEarlyRecognition(std::int64_t token)
+{
+    std::unique_ptr<EarlyRecognition> early = std::move(earlyRecognition_);
+    if (early && early->token != token)
+        early.reset();
+    return early;
+}
+
+std::optional<ASRLanguage> DictationCoordinator::language() const
+{
+    return services_.languageHint ? services_.languageHint() : std::nullopt;
+}
+
 void DictationCoordinator::resetSession()
 {
+    earlyRecognition_.reset();
     activeSession_.reset();
     sessionAction_.reset();
     sessionTranslationSettings_.reset();

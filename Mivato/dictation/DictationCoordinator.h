@@ -20,6 +20,7 @@
 //
 // Thread rule: GUI thread only. The collaborators given by reference must
 // outlive the coordinator (the composition root owns them for the process).
+#include "base/ASRLanguage.h"
 #include "dictation/DictationServices.h"
 #include "dictation/ShortcutTrialResult.h"
 #include "dictation/TextDelivery.h"
@@ -64,6 +65,13 @@ public:
     void handlePressEnd();
     // The monitor's onCancel: schedules cancelSession().
     void handleCancel();
+    // The monitor's onReleasePending: a push-to-talk release waits for its
+    // check. The samples so far are recognised at once, the capture running
+    // on, so that a confirmed release finds its text under way.
+    void handleReleasePending();
+    // The monitor's onReleaseWithdrawn: the key came back within the check;
+    // that recognition is dropped unseen and the recording goes on.
+    void handleReleaseWithdrawn();
 
     // Ends the active session and carries it to its end; a second call while
     // one runs does nothing. Awaited by the menu's Stop Recording.
@@ -101,11 +109,14 @@ public:
 private:
     struct Steps;
     friend struct Steps;
+    struct EarlyRecognition;
 
     bool admitPress(ShortcutAction action);
     std::int64_t beginSession(ShortcutAction action);
     bool isCurrent(std::int64_t token) const { return activeSession_ && *activeSession_ == token; }
     void resetSession();
+    std::unique_ptr<EarlyRecognition> takeEarlyRecognition(std::int64_t token);
+    std::optional<ASRLanguage> language() const;
     void fail(ShortcutTrialFailure failure, const char* message);
 
     DictationServices services_;
@@ -120,5 +131,7 @@ private:
     bool isSwappingEngine_ = false;
     std::optional<TargetApplication> targetApplication_;
     TrialSink trialSink_;
+    // The recognition begun at a push-to-talk release, until its check ends.
+    std::unique_ptr<EarlyRecognition> earlyRecognition_;
 };
 } // namespace mivato

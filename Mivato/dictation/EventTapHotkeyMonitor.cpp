@@ -268,10 +268,14 @@ void EventTapHotkeyMonitor::carryOut(const std::vector<ShortcutEffect>& effects,
         case ShortcutEffect::Kind::scheduleReleaseCheck:
             clock_->stopTimer(releaseTimer_);
             releaseTimer_ = clock_->startTimer(effect.after, false, [this] { releaseCheckFired(); });
+            if (onReleasePending)
+                onReleasePending();
             break;
         case ShortcutEffect::Kind::cancelReleaseCheck:
             clock_->stopTimer(releaseTimer_);
             releaseTimer_ = 0;
+            if (onReleaseWithdrawn)
+                onReleaseWithdrawn();
             break;
         }
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The source of global shortcuts as the dictation coordinator and the
 // composition root see it: handlers for a session's start (answering whether
-// the coordinator accepts it), end and cancellation and for the call-recording
-// shortcut; start, stop and new bindings; and the posting window through which
-// the paste delivery sends its keys without the shortcuts seeing them.
+// the coordinator accepts it), end and cancellation, the push-to-talk release
+// that waits for its check, and for the call-recording shortcut; start, stop
+// and new bindings; and the posting window through which the paste delivery
+// sends its keys without the shortcuts seeing them.
 #include "platform/input/HotkeyEventSource.h"
 #include "settings/ShortcutAction.h"
 #include "settings/ShortcutBindings.h"
@@ -17,6 +18,11 @@ public:
     std::function<bool(ShortcutAction)> onPressStart;
     std::function<void()> onPressEnd;
     std::function<void()> onCancel;
+    // A push-to-talk release was seen and waits for its release check: the
+    // session ends unless the key comes back first. Withdrawn: it came back,
+    // and the session goes on.
+    std::function<void()> onReleasePending;
+    std::function<void()> onReleaseWithdrawn;
     std::function<void()> onCallRecordingToggle;
 
     virtual ~HotkeyMonitor() = default;

@@ -20,5 +20,9 @@ public:
     virtual ~TextDelivery() = default;
     // GUI thread; suspends while the target reads.
     virtual QCoro::Task<TextDeliveryResult> deliver(QString text, std::optional<TargetApplication> target) = 0;
+    // A delivery will probably follow (its text is still being made): what
+    // does not need the text may be got ready now. Without a delivery after
+    // it, nothing comes of it.
+    virtual void prepare() { }
 };
 } // namespace mivato

@@ -37,6 +37,10 @@ public:
     virtual QCoro::Task<AudioSession> start() = 0;
     // Every sample since the start, once the stream is closed.
     virtual QCoro::Task<std::vector<float>> finish() = 0;
+    // A copy of the samples received so far, the capture running on; none
+    // while nothing is captured, or where the samples cannot be read without
+    // closing the stream.
+    virtual std::optional<std::vector<float>> samplesSoFar() const { return std::nullopt; }
     // Ends the capture and discards its samples; does not wait.
     virtual void stop() = 0;
     // stop(), only for the capture with this id.

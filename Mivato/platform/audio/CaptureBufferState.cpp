@@ -65,6 +65,12 @@ float CaptureBufferState::peak() const
     return peak_;
 }
 
+std::vector<float> CaptureBufferState::samples() const
+{
+    std::lock_guard guard(lock_);
+    return samples_;
+}
+
 std::size_t CaptureBufferState::sampleCount() const
 {
     std::lock_guard guard(lock_);

@@ -24,6 +24,8 @@ public:
     void reset();
     // The same, handing out the samples it removed.
     std::vector<float> drain();
+    // A copy of the samples, which stay.
+    std::vector<float> samples() const;
     // Nothing happens unless buffers are being accepted.
     Appended append(std::vector<float> mono);
     // True once per reset while buffers are accepted: the caller reports it.

@@ -241,6 +241,13 @@ QCoro::Task<std::vector<float>> MicrophoneCapture::finish()
     co_return state_->drain();
 }
 
+std::optional<std::vector<float>> MicrophoneCapture::samplesSoFar() const
+{
+    if (!isCapturing_)
+        return std::nullopt;
+    return state_->samples();
+}
+
 void MicrophoneCapture::stop()
 {
     isCapturing_ = false;

@@ -40,6 +40,7 @@ public:
 
     QCoro::Task<AudioSession> start() override;
     QCoro::Task<std::vector<float>> finish() override;
+    std::optional<std::vector<float>> samplesSoFar() const override;
     void stop() override;
     void stopSession(const QUuid& id) override;
     void selectDevice(const std::optional<QString>& uid) override;

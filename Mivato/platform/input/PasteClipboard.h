@@ -50,6 +50,10 @@ public:
     virtual QCoro::Task<std::optional<Snapshot>> snapshot(
         std::chrono::milliseconds perRead = std::chrono::milliseconds(1000))
         = 0;
+    // How often the clipboard has changed hands, our own takings included,
+    // up to this call; none where that cannot be watched. While the count
+    // stays, a snapshot taken earlier still holds what the clipboard holds.
+    virtual std::optional<std::uint64_t> ownerChanges() { return std::nullopt; }
     // The selections a promise is offered on: the clipboard, and for targets
     // that paste the primary selection (xterm's Shift+Insert) that one too.
     enum class Selections { clipboard, clipboardAndPrimary };

@@ -12,6 +12,7 @@
 #include <utility>
 #include <xcb/res.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 #include <xcb/xtest.h>
 
 namespace mivato {
@@ -32,6 +33,9 @@ struct X11Clipboard::State {
     xcb_window_t window = XCB_WINDOW_NONE;
     bool xtest = false;
     bool res = false;
+    // XFixes' first event code, once CLIPBOARD's owner changes are watched.
+    std::optional<std::uint8_t> fixesEvent;
+    std::uint64_t ownerChanges = 0;
     xcb_atom_t clipboard = XCB_ATOM_NONE, primary = XCB_ATOM_PRIMARY, targets = XCB_ATOM_NONE, incr = XCB_ATOM_NONE,
                utf8 = XCB_ATOM_NONE, transfer = XCB_ATOM_NONE;
     std::vector<xcb_atom_t> plainAtoms;
@@ -96,6 +100,10 @@ struct X11Clipboard::State {
 
     void handle(const xcb_generic_event_t* event)
     {
+        if (fixesEvent && (event->response_type & 0x7f) == *fixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
+            ++ownerChanges;
+            return;
+        }
         switch (event->response_type & 0x7f) {
         case XCB_SELECTION_REQUEST:
             answer(*reinterpret_cast<const xcb_selection_request_event_t*>(event));
@@ -325,6 +333,20 @@ X11Clipboard::X11Clipboard(QString displayName)
         s.plainAtoms.push_back(s.atom(target));
     for (const char* target : metaTargets)
         s.metaAtoms.push_back(s.atom(target));
+    const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(s.c, &xcb_xfixes_id);
+    if (fixes && fixes->present) {
+        // The version must be asked before XFixes takes any other request.
+        xcb_xfixes_query_version_reply_t* version
+            = xcb_xfixes_query_version_reply(s.c, xcb_xfixes_query_version(s.c, 1, 0), nullptr);
+        if (version) {
+            s.fixesEvent = fixes->first_event;
+            xcb_xfixes_select_selection_input(s.c, s.window, s.clipboard,
+                XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
+                    | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+                    | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+        }
+        std::free(version);
+    }
     s.notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(s.c), QSocketNotifier::Read);
     QObject::connect(s.notifier.get(), &QSocketNotifier::activated, s.notifier.get(), [&s] { s.drain(); });
     xcb_flush(s.c);
@@ -387,6 +409,17 @@ QCoro::Task<std::optional<X11Clipboard::Snapshot>> X11Clipboard::snapshot(std::c
     if (!unchanged)
         co_return std::nullopt;
     co_return snapshot;
+}
+
+std::optional<std::uint64_t> X11Clipboard::ownerChanges()
+{
+    State& s = *state_;
+    if (!isConnected() || !s.fixesEvent)
+        return std::nullopt;
+    // The reply comes after every notice the server sent before it.
+    std::free(xcb_get_input_focus_reply(s.c, xcb_get_input_focus(s.c), nullptr));
+    s.drain();
+    return s.ownerChanges;
 }
 
 QCoro::Task<bool> X11Clipboard::promise(Provider provider, Selections selections)

@@ -50,6 +50,8 @@ public:
     // or the owner changed meanwhile). Empty: the clipboard has no owner.
     QCoro::Task<std::optional<Snapshot>> snapshot(
         std::chrono::milliseconds perRead = std::chrono::milliseconds(1000)) override;
+    // Counted from XFixes' owner notices; none without XFixes.
+    std::optional<std::uint64_t> ownerChanges() override;
     // Owns CLIPBOARD (and PRIMARY when asked) offering only the plain-string
     // targets.
     QCoro::Task<bool> promise(Provider provider, Selections selections) override;

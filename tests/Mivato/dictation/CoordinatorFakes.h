@@ -89,9 +89,12 @@ public:
     Replies<AudioSession> starts;
     Replies<std::vector<float>> finishes;
     int stops = 0;
+    // What a look at the running capture finds; none: it cannot be looked at.
+    std::optional<std::vector<float>> soFar;
 
     QCoro::Task<AudioSession> start() override { return nextReply(starts); }
     QCoro::Task<std::vector<float>> finish() override { return nextReply(finishes); }
+    std::optional<std::vector<float>> samplesSoFar() const override { return soFar; }
     void stop() override { ++stops; }
     void stopSession(const QUuid&) override { ++stops; }
     void selectDevice(const std::optional<QString>&) override { }

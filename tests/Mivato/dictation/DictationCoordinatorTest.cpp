@@ -3,7 +3,9 @@
 // results can be placed exactly between the steps.
 #include "dictation/DictationCoordinator.h"
 #include "CoordinatorFakes.h"
+#include "HotkeyFakes.h"
 #include "dictation/AppState.h"
+#include "dictation/EventTapHotkeyMonitor.h"
 #include "speech/engines/ASREngineError.h"
 #include "support/LogCapture.h"
 #include "text/translation/TranslationFailure.h"
@@ -53,9 +55,10 @@ public:
     }
 
     // Every collaborator above, with sinks that collect what is shown.
-    DictationServices services()
+    DictationServices services() { return services(hotkey); }
+    DictationServices services(HotkeyMonitor& keys)
     {
-        return DictationServices { .hotkey = hotkey,
+        return DictationServices { .hotkey = keys,
             .capture = capture,
             .delivery = delivery,
             .postProcessor = postProcessor,
@@ -121,6 +124,74 @@ public:
 };
 
 class DictationCoordinatorTest : public ::testing::Test, public Rig { };
+
+// The coordinator behind the real shortcut monitor, on a scripted key source
+// and a clock that moves only when told, so the release check runs as in use.
+class DictationCoordinatorShortcutTest : public ::testing::Test, public Rig {
+protected:
+    static constexpr std::int64_t talkKey = 61, toggleKey = 54;
+
+    DictationCoordinatorShortcutTest()
+    {
+        auto owned = std::make_unique<FakeHotkeySource>(keys);
+        source = owned.get();
+        monitor = std::make_unique<EventTapHotkeyMonitor>(
+            ShortcutBindings { { { ShortcutAction::pushToTalk, ShortcutTrigger::modifier(talkKey) },
+                { ShortcutAction::toggleRecording, ShortcutTrigger::modifier(toggleKey) } } },
+            std::move(owned), clock);
+        coordinator = std::make_unique<DictationCoordinator>(services(*monitor), engine);
+        coordinator->setFrontApplicationLookup([this] { return front; });
+        coordinator->start();
+    }
+    ~DictationCoordinatorShortcutTest() override { coordinator.reset(); }
+
+    void press(std::int64_t key)
+    {
+        keys->keysDown.insert(key);
+        source->deliver(keyPress(key));
+        settle();
+    }
+    void release(std::int64_t key)
+    {
+        keys->keysDown.erase(key);
+        source->deliver(keyRelease(key));
+        settle();
+    }
+    void advance(double seconds)
+    {
+        clock->advance(seconds);
+        settle();
+    }
+    void captureStarted()
+    {
+        ASSERT_FALSE(capture.starts.empty());
+        capture.starts.back()->succeed(session());
+        settle();
+    }
+    void answer(const QString& transcript)
+    {
+        ASSERT_FALSE(engine->transcriptions.empty());
+        engine->transcriptions.back()->succeed(Transcript { transcript, {} });
+        settle();
+    }
+    // Nothing of the ending shows yet: no stop cue, panel, record or paste.
+    void expectStillRecording()
+    {
+        EXPECT_TRUE(coordinator->hasSession());
+        EXPECT_FALSE(coordinator->isFinishing());
+        EXPECT_EQ(state.recordingState(), RecordingState::recording);
+        EXPECT_EQ(sounds.cues, std::vector<SoundCue> { SoundCue::start });
+        EXPECT_EQ(panel.calls, QStringList { "show connecting" });
+        EXPECT_TRUE(history.records.empty());
+        EXPECT_TRUE(delivery.texts.isEmpty());
+        EXPECT_EQ(capture.stops, 0);
+    }
+
+    std::shared_ptr<FakeHotkeySource::Shared> keys = std::make_shared<FakeHotkeySource::Shared>();
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    FakeHotkeySource* source = nullptr;
+    std::unique_ptr<EventTapHotkeyMonitor> monitor;
+};
 } // namespace
 
 TEST_F(DictationCoordinatorTest, AdmissionChecksRunInOrderWithTheirNoticesAndLogLines)
@@ -651,4 +722,116 @@ TEST_F(DictationCoordinatorTest, ACaptureThatCannotHandOverItsSamplesEndsTheSess
     settle();
     EXPECT_TRUE(notices.isEmpty());
     expectIdleAndHidden();
+}
+
+TEST_F(DictationCoordinatorShortcutTest, AConfirmedReleaseUsesTheRecognitionBegunAtTheRelease)
+{
+    press(talkKey);
+    captureStarted();
+    capture.soFar = samples(8000);
+    release(talkKey);
+    // Recognised at the release, while the capture runs on through the check.
+    EXPECT_EQ(engine->sampleCounts, std::vector<std::size_t> { 8000 });
+    EXPECT_TRUE(capture.finishes.empty());
+    answer(QStringLiteral("hello"));
+    expectStillRecording();
+
+    advance(ShortcutStateMachine::pushToTalkReleaseCheck);
+    EXPECT_EQ(sounds.cues, (std::vector<SoundCue> { SoundCue::start, SoundCue::stop }));
+    ASSERT_EQ(capture.finishes.size(), 1u);
+    capture.finishes.back()->succeed(samples(8800));
+    settle();
+    ASSERT_EQ(delivery.deliveries.size(), 1u);
+    delivery.deliveries.back()->succeed(TextDeliveryResult::delivered);
+    settle();
+
+    EXPECT_EQ(engine->sampleCounts, std::vector<std::size_t> { 8000 });
+    EXPECT_EQ(delivery.texts, QStringList { "HELLO" });
+    ASSERT_EQ(history.records.size(), 1u);
+    EXPECT_EQ(history.records[0].text, QStringLiteral("HELLO"));
+    EXPECT_EQ(history.records[0].duration, 0.5);
+    EXPECT_EQ(history.records[0].outcome, TranscriptDeliveryOutcome::delivered());
+    expectIdleAndHidden();
+}
+
+TEST_F(DictationCoordinatorShortcutTest, APressWithinTheCheckDropsTheEarlyRecognitionAndRecordingGoesOn)
+{
+    press(talkKey);
+    captureStarted();
+    capture.soFar = samples(8000);
+    release(talkKey);
+    advance(0.02);
+    press(talkKey);
+    // The dropped recognition answers late, then once more after the next
+    // release has begun its own: neither shows.
+    answer(QStringLiteral("half"));
+    advance(1.0);
+    expectStillRecording();
+    EXPECT_TRUE(capture.finishes.empty());
+
+    capture.soFar = samples(24000);
+    release(talkKey);
+    EXPECT_EQ(engine->sampleCounts, (std::vector<std::size_t> { 8000, 24000 }));
+    advance(ShortcutStateMachine::pushToTalkReleaseCheck);
+    ASSERT_EQ(capture.finishes.size(), 1u);
+    capture.finishes.back()->succeed(samples(24800));
+    settle();
+    answer(QStringLiteral("the whole recording"));
+    ASSERT_EQ(delivery.deliveries.size(), 1u);
+    delivery.deliveries.back()->succeed(TextDeliveryResult::delivered);
+    settle();
+
+    EXPECT_EQ(delivery.texts, QStringList { "THE WHOLE RECORDING" });
+    ASSERT_EQ(history.records.size(), 1u);
+    EXPECT_EQ(history.records[0].duration, 1.5);
+    EXPECT_EQ(sounds.cues, (std::vector<SoundCue> { SoundCue::start, SoundCue::stop }));
+    EXPECT_TRUE(notices.isEmpty());
+    expectIdleAndHidden();
+}
+
+TEST_F(DictationCoordinatorShortcutTest, WithoutAnEarlyRecognitionTheFinishRecognisesWhatTheCaptureHandsOver)
+{
+    struct Case {
+        const char* name;
+        std::int64_t key;
+        std::optional<std::size_t> soFar;
+    };
+    const Case cases[] = {
+        { "a toggle", toggleKey, 8000 },
+        { "a capture that cannot be looked at", talkKey, std::nullopt },
+        // Too short at the release; the check's samples may still carry it.
+        { "too short at the release", talkKey, 4700 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t recognitions = engine->sampleCounts.size();
+        const std::size_t pastes = delivery.deliveries.size();
+        press(c.key);
+        captureStarted();
+        capture.soFar.reset();
+        if (c.soFar)
+            capture.soFar = samples(*c.soFar);
+        if (c.key == toggleKey) {
+            release(c.key);
+            advance(0.1);
+            press(c.key);
+            release(c.key);
+        } else {
+            release(c.key);
+            EXPECT_EQ(engine->sampleCounts.size(), recognitions);
+            advance(ShortcutStateMachine::pushToTalkReleaseCheck);
+        }
+        EXPECT_EQ(engine->sampleCounts.size(), recognitions);
+        ASSERT_FALSE(capture.finishes.empty());
+        capture.finishes.back()->succeed(samples(4800));
+        settle();
+        ASSERT_EQ(engine->sampleCounts.size(), recognitions + 1);
+        EXPECT_EQ(engine->sampleCounts.back(), 4800u);
+        answer(QStringLiteral("text"));
+        ASSERT_EQ(delivery.deliveries.size(), pastes + 1);
+        delivery.deliveries.back()->succeed(TextDeliveryResult::delivered);
+        settle();
+        EXPECT_FALSE(coordinator->hasSession());
+        advance(0.3);
+    }
 }

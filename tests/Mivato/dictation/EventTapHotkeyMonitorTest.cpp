@@ -339,3 +339,23 @@ TEST_F(MonitorTest, FirstEventIsLoggedOncePerStart)
     send(keyPress(keyV));
     EXPECT_EQ(logs.messages(QStringLiteral("hotkey")), firstEvent);
 }
+
+TEST_F(MonitorTest, APushToTalkReleaseIsAnnouncedBeforeItsCheckAndWithdrawnByAPressWithinIt)
+{
+    startWith(bind({ { A::pushToTalk, T::modifier(rightOption) } }));
+    monitor->onReleasePending = [this] { calls.push_back("release pending"); };
+    monitor->onReleaseWithdrawn = [this] { calls.push_back("release withdrawn"); };
+    shared->keysDown = { rightOption };
+    send(keyPress(rightOption));
+    shared->keysDown.clear();
+    send(keyRelease(rightOption));
+    clock->advance(0.02);
+    shared->keysDown = { rightOption };
+    send(keyPress(rightOption));
+    clock->advance(0.1);
+    shared->keysDown.clear();
+    send(keyRelease(rightOption));
+    EXPECT_EQ(calls, (Calls { "start pushToTalk", "release pending", "release withdrawn", "release pending" }));
+    clock->advance(ShortcutStateMachine::pushToTalkReleaseCheck);
+    EXPECT_EQ(calls, (Calls { "start pushToTalk", "release pending", "release withdrawn", "release pending", "end" }));
+}

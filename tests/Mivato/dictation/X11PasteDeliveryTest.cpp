@@ -324,6 +324,31 @@ TEST(X11PasteDeliveryTest, AUserCopyDuringTheWaitStays)
     EXPECT_EQ(desktop.paste(), "copied meanwhile");
 }
 
+TEST(X11PasteDeliveryTest, AClipboardSavedAheadIsGivenBackUnlessItChangedHandsMeanwhile)
+{
+    const struct {
+        const char* name;
+        QByteArray copiedAfterPrepare;
+        QByteArray afterwards;
+    } cases[] = { { "unchanged", {}, "before" },
+        { "copied meanwhile", "copied after the prepare", "copied after the prepare" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XvfbDesktop desktop;
+        ASSERT_TRUE(desktop.ready());
+        Paste paste(desktop);
+        ASSERT_TRUE(desktop.copy("before"));
+        paste.delivery.prepare();
+        spinUntil([] { return false; }, 200ms, desktopTurning);
+        if (!c.copiedAfterPrepare.isNull())
+            ASSERT_TRUE(desktop.copy(c.copiedAfterPrepare));
+
+        EXPECT_EQ(paste.deliver(QStringLiteral("dictated")), R::delivered);
+        EXPECT_TRUE(spinUntil([&] { return desktop.text() == QStringLiteral("dictated"); }, 5s, desktopTurning));
+        EXPECT_EQ(desktop.paste(), c.afterwards);
+    }
+}
+
 TEST(X11PasteDeliveryTest, WithoutXTestNothingIsTouched)
 {
     XvfbDesktop desktop({ "-extension", "XTEST" });
