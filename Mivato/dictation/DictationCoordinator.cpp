@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QMetaObject>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -114,11 +115,19 @@ struct DictationCoordinator::Steps {
             // The release was confirmed: its samples are already being
             // recognised, and the capture only has to close.
             auto closing = closedCapture(self);
-            co_await closing;
+            std::optional<std::vector<float>> finished = co_await closing;
             if (!self || !self->isCurrent(token))
                 co_return;
-            sampleCount = early->sampleCount;
-            recognizing = std::move(early->recognizing);
+            if (finished && soundAfter(*finished, early->sampleCount)) {
+                // The voice went on past the samples taken at the release (a
+                // last syllable, or audio the sound server still held): the
+                // whole recording is recognised, as without the early start.
+                sampleCount = finished->size();
+                recognizing = recognize(self->engine_, std::move(*finished), self->language());
+            } else {
+                sampleCount = finished ? finished->size() : early->sampleCount;
+                recognizing = std::move(early->recognizing);
+            }
         } else {
             auto collecting = capturedSamples(self, token);
             std::optional<std::vector<float>> samples = co_await collecting;
@@ -142,17 +151,37 @@ struct DictationCoordinator::Steps {
         co_await delivering;
     }
 
-    // Closes the stream of a capture whose samples were taken before; what
-    // came after them belongs to the release check, not to the dictation.
-    static QCoro::Task<void> closedCapture(Self self)
+    // Closes the stream of a capture whose samples were taken before and
+    // hands over all it heard; nothing when it fails, and the samples taken
+    // before stand.
+    static QCoro::Task<std::optional<std::vector<float>>> closedCapture(Self self)
     {
         auto finishing = self->services_.capture.finish();
         try {
-            co_await finishing;
+            co_return co_await finishing;
         } catch (const std::exception& error) {
             qCCritical(log::dictation).noquote()
                 << QStringLiteral("failed to finish capture: %1").arg(describeError(error));
         }
+        co_return std::nullopt;
+    }
+
+    // Whether any 10 ms of `samples` from `from` on is louder than a quiet
+    // room (RMS above −40 dBFS): the tail of a release check is silence or
+    // the end of a word.
+    static bool soundAfter(const std::vector<float>& samples, std::size_t from)
+    {
+        constexpr std::size_t window = speechSampleRate / 100;
+        constexpr float loudEnergy = 0.01f * 0.01f;
+        for (std::size_t start = from; start < samples.size(); start += window) {
+            const std::size_t end = std::min(samples.size(), start + window);
+            float energy = 0;
+            for (std::size_t i = start; i < end; ++i)
+                energy += samples[i] * samples[i];
+            if (energy / float(end - start) > loudEnergy)
+                return true;
+        }
+        return false;
     }
 
     // The session's samples, once there are enough of them to transcribe;

@@ -35,6 +35,14 @@ std::vector<float> samples(std::size_t count)
     return std::vector<float>(count, 0.1f);
 }
 
+// A voice, then the silence of a release check.
+std::vector<float> spokenThenQuiet(std::size_t spoken, std::size_t quiet)
+{
+    std::vector<float> all = samples(spoken);
+    all.resize(spoken + quiet, 0.001f);
+    return all;
+}
+
 AudioSession session(bool substituted = false, std::optional<QString> device = std::nullopt)
 {
     AudioSession s;
@@ -739,7 +747,7 @@ TEST_F(DictationCoordinatorShortcutTest, AConfirmedReleaseUsesTheRecognitionBegu
     advance(ShortcutStateMachine::pushToTalkReleaseCheck);
     EXPECT_EQ(sounds.cues, (std::vector<SoundCue> { SoundCue::start, SoundCue::stop }));
     ASSERT_EQ(capture.finishes.size(), 1u);
-    capture.finishes.back()->succeed(samples(8800));
+    capture.finishes.back()->succeed(spokenThenQuiet(8000, 800));
     settle();
     ASSERT_EQ(delivery.deliveries.size(), 1u);
     delivery.deliveries.back()->succeed(TextDeliveryResult::delivered);
@@ -749,8 +757,34 @@ TEST_F(DictationCoordinatorShortcutTest, AConfirmedReleaseUsesTheRecognitionBegu
     EXPECT_EQ(delivery.texts, QStringList { "HELLO" });
     ASSERT_EQ(history.records.size(), 1u);
     EXPECT_EQ(history.records[0].text, QStringLiteral("HELLO"));
-    EXPECT_EQ(history.records[0].duration, 0.5);
+    EXPECT_EQ(history.records[0].duration, 0.55);
     EXPECT_EQ(history.records[0].outcome, TranscriptDeliveryOutcome::delivered());
+    expectIdleAndHidden();
+}
+
+// A voice that goes on past the samples taken at the release (the end of a
+// word, or audio the sound server still held) is not cut off: the whole
+// recording is recognised, as without the early start.
+TEST_F(DictationCoordinatorShortcutTest, AVoiceGoingOnPastTheReleaseIsRecognisedWhole)
+{
+    press(talkKey);
+    captureStarted();
+    capture.soFar = samples(8000);
+    release(talkKey);
+    answer(QStringLiteral("hel"));
+    advance(ShortcutStateMachine::pushToTalkReleaseCheck);
+    ASSERT_EQ(capture.finishes.size(), 1u);
+    capture.finishes.back()->succeed(samples(8800));
+    settle();
+    EXPECT_EQ(engine->sampleCounts, (std::vector<std::size_t> { 8000, 8800 }));
+    answer(QStringLiteral("hello"));
+    ASSERT_EQ(delivery.deliveries.size(), 1u);
+    delivery.deliveries.back()->succeed(TextDeliveryResult::delivered);
+    settle();
+
+    EXPECT_EQ(delivery.texts, QStringList { "HELLO" });
+    ASSERT_EQ(history.records.size(), 1u);
+    EXPECT_EQ(history.records[0].duration, 0.55);
     expectIdleAndHidden();
 }
 
@@ -774,7 +808,7 @@ TEST_F(DictationCoordinatorShortcutTest, APressWithinTheCheckDropsTheEarlyRecogn
     EXPECT_EQ(engine->sampleCounts, (std::vector<std::size_t> { 8000, 24000 }));
     advance(ShortcutStateMachine::pushToTalkReleaseCheck);
     ASSERT_EQ(capture.finishes.size(), 1u);
-    capture.finishes.back()->succeed(samples(24800));
+    capture.finishes.back()->succeed(spokenThenQuiet(24000, 800));
     settle();
     answer(QStringLiteral("the whole recording"));
     ASSERT_EQ(delivery.deliveries.size(), 1u);
@@ -783,7 +817,7 @@ TEST_F(DictationCoordinatorShortcutTest, APressWithinTheCheckDropsTheEarlyRecogn
 
     EXPECT_EQ(delivery.texts, QStringList { "THE WHOLE RECORDING" });
     ASSERT_EQ(history.records.size(), 1u);
-    EXPECT_EQ(history.records[0].duration, 1.5);
+    EXPECT_EQ(history.records[0].duration, 1.55);
     EXPECT_EQ(sounds.cues, (std::vector<SoundCue> { SoundCue::start, SoundCue::stop }));
     EXPECT_TRUE(notices.isEmpty());
     expectIdleAndHidden();
