@@ -7,12 +7,28 @@
 // suppressor on the same input, the real-time factor (processing time over
 // audio time) and the echo return loss enhancement over the stretches where
 // only the far side talks (10·log10 of microphone power over output power).
-// With "memory" it instead cleans a two-hour call and prints the peak
-// resident memory of the process.
+//
+// With "memory" it measures the application's path instead, for a 10-minute
+// and a 2-hour call (7182 s): the two tracks are written as the capture writes them
+// (48 kHz mono AAC), then each figure comes from a fresh process of its own,
+// so no figure carries another's peak or the generator's:
+//   inputs alone  what the two tracks take decoded whole (16 kHz floats), as
+//                 the resident size they add to a process that reads them;
+//   app path      the peak resident size of a process that cleans the call
+//                 with AcousticEchoCanceller from the two files to the clean
+//                 file, and how long it took.
+// The last line is the ratio of the two peaks (2 h over 10 min).
 //
 //   build/bench/bench_echo_removal [minutes]     (default 10)
 //   build/bench/bench_echo_removal memory
+#include "ProcessStatus.h"
+#include "calls/AcousticEchoCanceller.h"
 #include "calls/EchoSuppressionLogic.h"
+#include "platform/audio/TrackWriter.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -20,10 +36,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <speex/speex_echo.h>
 #include <speex/speex_preprocess.h>
-#include <sys/resource.h>
 #include <vector>
 
 using namespace mivato;
@@ -116,23 +132,113 @@ template <typename Work> double timed(Work&& work)
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The capture's file rate; the generator's 16 kHz samples are converted on the way in, as after a device change.
+constexpr double trackRate = 48000;
+
+// Child: the call of `minutes` as the two track files in `folder`.
+int writeCall(double minutes, const QString& folder)
+{
+    const Call call = makeCall(minutes * 60);
+    const std::pair<const char*, const std::vector<float>*> tracks[]
+        = { { "microphone.m4a", &call.microphone }, { "system.m4a", &call.far } };
+    for (const auto& [name, samples] : tracks) {
+        QString error;
+        const auto writer = TrackWriter::create(folder + "/" + name, trackRate, &error);
+        if (!writer) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        constexpr std::size_t handOff = rate / 10;
+        for (std::size_t at = 0; at < samples->size(); at += handOff)
+            writer->append(std::vector<float>(samples->begin() + long(at),
+                               samples->begin() + long(std::min(samples->size(), at + handOff))),
+                rate);
+        writer->close();
+        if (writer->failed())
+            return 1;
+    }
+    return 0;
+}
+
+// Child: the resident size the two tracks add when decoded whole, in KiB.
+int decodeInputs(const QString& folder)
+{
+    const long before = processStatusField("VmRSS:");
+    const auto microphone = AcousticEchoCanceller::readMonoSamples(folder + "/microphone.m4a");
+    const auto system = AcousticEchoCanceller::readMonoSamples(folder + "/system.m4a");
+    const long after = processStatusField("VmRSS:");
+    std::printf("%ld\n", after - before);
+    return microphone && system ? 0 : 1;
+}
+
+// Child: the application's clean-up of the call; resident size before, peak (KiB), seconds, whether it cleaned.
+int cleanCall(const QString& folder)
+{
+    const long before = processStatusField("VmRSS:");
+    std::optional<QString> clean;
+    const double seconds = timed([&] {
+        clean = AcousticEchoCanceller().cleanMicrophoneTrack(
+            folder + "/microphone.m4a", folder + "/system.m4a", folder + "/" + AcousticEchoCanceller::cleanFileName);
+    });
+    std::printf("%ld %ld %.1f %d\n", before, processStatusField("VmHWM:"), seconds, clean ? 1 : 0);
+    return 0;
+}
+
+// Runs this program again with `arguments` and returns the numbers of its one line of output.
+std::vector<double> child(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed\n", qPrintable(arguments.join(QLatin1Char(' '))));
+        std::exit(1);
+    }
+    std::vector<double> values;
+    for (const QByteArray& field : process.readAllStandardOutput().simplified().split(' '))
+        if (!field.isEmpty())
+            values.push_back(field.toDouble());
+    return values;
+}
+
+int measureMemory(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // Just under two hours: a call of exactly 7200 s is, with the encoder's
+    // padding, past the longest the canceller takes; and the fine delay search
+    // reads 3 s in the middle of the call, which at 7182 s falls where the far
+    // side talks.
+    const std::pair<const char*, double> calls[] = { { "10 min", 10 }, { "2 h", 7182.0 / 60 } };
+    double peaks[2] = {};
+    std::printf("%-8s %14s %22s %14s %10s\n", "call", "inputs alone", "app path: before clean", "peak", "clean");
+    for (int i = 0; i < 2; ++i) {
+        QTemporaryDir folder;
+        const QString path = folder.path();
+        child({ QStringLiteral("write-call"), QString::number(calls[i].second), path });
+        const double inputs = child({ QStringLiteral("decode-inputs"), path }).at(0);
+        const auto clean = child({ QStringLiteral("clean-call"), path });
+        peaks[i] = clean.at(1);
+        std::printf("%-8s %10.0f MiB %18.0f MiB %10.0f MiB %8.1f s%s\n", calls[i].first, inputs / 1024,
+            clean.at(0) / 1024, clean.at(1) / 1024, clean.at(2), clean.at(3) > 0 ? "" : " (no clean track)");
+        std::fflush(stdout);
+    }
+    std::printf("peak ratio 2 h / 10 min: %.2f\n", peaks[1] / peaks[0]);
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "memory") == 0) {
-        const Call call = makeCall(7200);
-        rusage before {};
-        getrusage(RUSAGE_SELF, &before);
-        std::optional<std::vector<float>> clean;
-        const double seconds
-            = timed([&] { clean = EchoSuppressionLogic::suppress(call.microphone, call.far, int(echoDelay)); });
-        rusage after {};
-        getrusage(RUSAGE_SELF, &after);
-        std::printf("2-hour call: %.1f s to clean, peak resident memory %.0f MiB (inputs alone %.0f MiB)\n", seconds,
-            double(after.ru_maxrss) / 1024, double(before.ru_maxrss) / 1024);
-        return clean ? 0 : 1;
-    }
+    if (argc > 1 && std::strcmp(argv[1], "memory") == 0)
+        return measureMemory(argc, argv);
+    if (argc > 3 && std::strcmp(argv[1], "write-call") == 0)
+        return writeCall(std::atof(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc > 2 && std::strcmp(argv[1], "decode-inputs") == 0)
+        return decodeInputs(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "clean-call") == 0)
+        return cleanCall(QString::fromLocal8Bit(argv[2]));
     const double minutes = argc > 1 ? std::atof(argv[1]) : 10;
     const Call call = makeCall(minutes * 60);
     const double audio = minutes * 60;

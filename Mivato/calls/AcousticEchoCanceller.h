@@ -1,9 +1,11 @@
 #pragma once
 // Cleans a call's microphone track of the other side's voice picked up from
-// the loudspeakers: both tracks are read as 16 kHz mono, the echo's delay is
-// found, the frequency-domain echo filter runs over the whole call, and only
-// a result that really holds less of the far side (and is not louder) is
-// written, as 16 kHz mono AAC. Anything else leaves the recording as it is.
+// the loudspeakers: both tracks are decoded as 16 kHz mono, the echo's delay
+// is found, the frequency-domain echo filter runs over the whole call, and
+// only a result that really holds less of the far side (and is not louder) is
+// kept, as 16 kHz mono AAC. Anything else leaves the recording as it is. The
+// tracks are decoded block by block, once per pass, and the clean track is
+// encoded as it is made, so a two-hour call takes no more memory than a short one.
 //
 //     AcousticEchoCanceller canceller;
 //     const auto clean = canceller.cleanMicrophoneTrack(mic, system, folder + "/microphone-clean.m4a");
@@ -24,8 +26,7 @@ public:
     std::optional<QString> cleanMicrophoneTrack(
         const QString& microphoneFile, const QString& systemFile, const QString& outputFile) const override;
 
-    // 16 kHz mono; none when unreadable, empty or longer than two hours.
+    // A whole track as 16 kHz mono; none when unreadable, empty or longer than two hours.
     static std::optional<std::vector<float>> readMonoSamples(const QString& file);
-    static bool writeCleanTrack(const std::vector<float>& samples, const QString& file);
 };
 } // namespace mivato

@@ -1,5 +1,12 @@
 #include "calls/EchoSuppressionLogic.h"
 
+#include "calls/BlockEnvelope.h"
+#include "calls/EchoDelaySearch.h"
+#include "calls/EchoGuard.h"
+#include "calls/EchoSuppressionPasses.h"
+#include "calls/EchoSweep.h"
+#include "calls/SampleVectorTrack.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -27,89 +34,6 @@ EchoEstimate echoEstimate(int bin, const FilterState& state)
 } // namespace mivato::EchoSuppressionLogic
 
 namespace mivato::EchoSuppressionLogic {
-namespace {
-// The system track moved later by `delay` and cut to `length` samples: the
-// far end as the microphone hears it, read in place instead of copied.
-struct DelayedSignal {
-    const std::vector<float>& system;
-    std::size_t delay = 0;
-    std::size_t length = 0;
-    std::size_t size() const { return length; }
-    float operator[](std::size_t i) const { return i >= delay && i - delay < system.size() ? system[i - delay] : 0.0f; }
-};
-
-template <typename Signal> double rootMeanSquare(const Signal& samples, std::size_t from, std::size_t count)
-{
-    if (count == 0)
-        return 0;
-    double sum = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        sum += double(samples[from + i]) * double(samples[from + i]);
-    return std::sqrt(sum / double(count));
-}
-
-double rootMeanSquare(const std::vector<float>& samples)
-{
-    return rootMeanSquare(samples, 0, samples.size());
-}
-
-template <typename Signal> std::vector<double> envelopeOf(const Signal& samples, int blockSize)
-{
-    std::vector<double> values;
-    if (blockSize <= 0)
-        return values;
-    const std::size_t blocks = samples.size() / std::size_t(blockSize);
-    values.reserve(blocks);
-    double total = 0;
-    for (std::size_t b = 0; b < blocks; ++b) {
-        values.push_back(rootMeanSquare(samples, b * std::size_t(blockSize), std::size_t(blockSize)));
-        total += values.back();
-    }
-    if (!values.empty()) {
-        const double mean = total / double(values.size());
-        for (double& v : values)
-            v -= mean;
-    }
-    return values;
-}
-
-// |Σ m[o+k+l]·s[o+k]| / √(Σs²·Σm²) over a window of at most 3 s in the
-// middle of the overlap.
-double fineScore(const std::vector<float>& m, const std::vector<float>& s, long lag)
-{
-    const long n = std::min(long(s.size()), long(m.size()) - lag);
-    if (n <= 0)
-        return 0;
-    const long g = std::min(n, long(fineWindowSamples));
-    const long o = (n - g) / 2;
-    double product = 0, systemPower = 0, microphonePower = 0;
-    for (long k = 0; k < g; ++k) {
-        const double mv = m[std::size_t(o + k + lag)];
-        const double sv = s[std::size_t(o + k)];
-        product += mv * sv;
-        systemPower += sv * sv;
-        microphonePower += mv * mv;
-    }
-    const double denominator = std::sqrt(systemPower * microphonePower);
-    return denominator == 0 ? 0 : std::abs(product) / denominator;
-}
-
-long bestFineLag(
-    const std::vector<float>& m, const std::vector<float>& s, long from, long to, long step, double& bestScore)
-{
-    long best = from;
-    bestScore = 0;
-    for (long lag = from; lag <= to; lag += step) {
-        const double score = fineScore(m, s, lag);
-        if (score > bestScore) {
-            bestScore = score;
-            best = lag;
-        }
-    }
-    return best;
-}
-} // namespace
-
 FilterState makeFilterState()
 {
     FilterState state;
@@ -120,66 +44,6 @@ FilterState makeFilterState()
     state.historyReal.assign(count, 0);
     state.historyImaginary.assign(count, 0);
     return state;
-}
-
-std::vector<double> envelope(const std::vector<float>& samples, int blockSize)
-{
-    return envelopeOf(samples, blockSize);
-}
-
-double envelopeCorrelation(const std::vector<double>& a, const std::vector<double>& b)
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    double product = 0, powerA = 0, powerB = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        product += a[k] * b[k];
-        powerA += a[k] * a[k];
-        powerB += b[k] * b[k];
-    }
-    const double denominator = std::sqrt(powerA * powerB);
-    return denominator == 0 ? 0 : product / denominator;
-}
-
-std::optional<int> estimateDelay(
-    const std::vector<float>& microphone, const std::vector<float>& system, double sampleRate)
-{
-    const int frame = int(std::lround(sampleRate * envelopeFrameSeconds));
-    const std::vector<double> em = envelope(microphone, frame);
-    const std::vector<double> es = envelope(system, frame);
-    if (em.size() < std::size_t(minimumEnvelopeFrames) || es.size() < std::size_t(minimumEnvelopeFrames))
-        return std::nullopt;
-
-    double best = 0;
-    int bestLag = 0;
-    for (int lag = 0; lag <= maximumCoarseLag; ++lag) {
-        if (std::size_t(lag) >= em.size())
-            break;
-        const std::size_t n = std::min(em.size() - std::size_t(lag), es.size());
-        double product = 0, powerM = 0, powerS = 0;
-        for (std::size_t k = 0; k < n; ++k) {
-            product += em[std::size_t(lag) + k] * es[k];
-            powerM += em[std::size_t(lag) + k] * em[std::size_t(lag) + k];
-            powerS += es[k] * es[k];
-        }
-        const double denominator = std::sqrt(powerM * powerS);
-        if (denominator == 0)
-            continue;
-        if (const double value = product / denominator; value > best) {
-            best = value;
-            bestLag = lag;
-        }
-    }
-    if (best < coarseThreshold)
-        return std::nullopt;
-
-    const long coarse = std::lround(double(bestLag) * envelopeFrameSeconds * sampleRate);
-    const long w = std::lround(sampleRate * envelopeFrameSeconds);
-    double score = 0;
-    const long first = bestFineLag(microphone, system, std::max(0L, coarse - w), coarse + w, 8, score);
-    const long fine = bestFineLag(microphone, system, std::max(0L, first - 8), first + 8, 1, score);
-    if (score < fineThreshold)
-        return std::nullopt;
-    return int(fine);
 }
 
 void filterFrame(std::vector<float>& microphoneReal, std::vector<float>& microphoneImaginary,
@@ -242,48 +106,17 @@ void filterFrame(std::vector<float>& microphoneReal, std::vector<float>& microph
     }
 }
 
-namespace {
-// One sweep of `pass` over signals read as if `leadingZeros` zeros stood in front.
-template <typename FarEnd>
-std::vector<float> sweep(const Pass& pass, const std::vector<float>& microphone, const FarEnd& farEnd,
-    FilterState& state, bool produceOutput, std::size_t leadingZeros)
-{
-    const auto& [transform, window, threshold, frameCount, length] = pass;
-    std::vector<float> output;
-    if (produceOutput)
-        output.assign(std::size_t(length), 0.0f);
-    const auto sample = [leadingZeros](const auto& signal, std::size_t at) {
-        return at >= leadingZeros && at - leadingZeros < signal.size() ? signal[at - leadingZeros] : 0.0f;
-    };
-    std::vector<float> mr(frameSize), mi(frameSize), yr(frameSize), yi(frameSize);
-    for (int f = 0; f < frameCount; ++f) {
-        const std::size_t start = std::size_t(f) * hopSize;
-        double farPower = 0;
-        for (std::size_t i = 0; i < std::size_t(frameSize); ++i) {
-            const std::size_t at = start + i;
-            mr[i] = sample(microphone, at) * window[i];
-            yr[i] = sample(farEnd, at) * window[i];
-            mi[i] = yi[i] = 0;
-            farPower += double(yr[i]) * double(yr[i]);
-        }
-        const bool active = std::sqrt(farPower / frameSize) > double(threshold);
-        transform.transform(mr, mi, false);
-        transform.transform(yr, yi, false);
-        filterFrame(mr, mi, yr, yi, active, produceOutput, state);
-        if (!produceOutput)
-            continue;
-        transform.transform(mr, mi, true);
-        for (std::size_t i = 0; i < std::size_t(frameSize) && start + i < output.size(); ++i)
-            output[start + i] += mr[i] * window[i];
-    }
-    return output;
-}
-} // namespace
-
 std::vector<float> Pass::run(const std::vector<float>& microphone, const std::vector<float>& farEnd, FilterState& state,
     bool produceOutput, std::size_t leadingZeros) const
 {
-    return sweep(*this, microphone, farEnd, state, produceOutput, leadingZeros);
+    EchoSweep sweep(*this, state, produceOutput, leadingZeros);
+    std::vector<float> output;
+    if (produceOutput)
+        output.reserve(std::size_t(length));
+    sweep.runOver(
+        SampleVectorTrack(microphone), SampleVectorTrack(farEnd), [](int, std::span<const float>) {},
+        [&output](std::span<const float> made) { output.insert(output.end(), made.begin(), made.end()); });
+    return output;
 }
 
 Pass makePass(std::size_t count, double farEndRMS)
@@ -298,41 +131,35 @@ Pass makePass(std::size_t count, double farEndRMS)
     return pass;
 }
 
-namespace {
-bool guardAcceptsEnvelope(
-    const std::vector<float>& microphone, const std::vector<double>& farEndEnvelope, const std::vector<float>& result)
+std::optional<int> estimateDelay(
+    const std::vector<float>& microphone, const std::vector<float>& system, double sampleRate)
 {
-    const double before = envelopeCorrelation(envelope(microphone, hopSize), farEndEnvelope);
-    const double after = envelopeCorrelation(envelope(result, hopSize), farEndEnvelope);
-    return before >= 0.1 && after < 0.9 * before && rootMeanSquare(result) <= rootMeanSquare(microphone);
-}
-} // namespace
-
-bool guardAccepts(
-    const std::vector<float>& microphone, const std::vector<float>& farEnd, const std::vector<float>& result)
-{
-    return guardAcceptsEnvelope(microphone, envelope(farEnd, hopSize), result);
+    return EchoDelaySearch::find(SampleVectorTrack(microphone), SampleVectorTrack(system), sampleRate).delay;
 }
 
 std::optional<std::vector<float>> suppress(
     const std::vector<float>& microphone, const std::vector<float>& system, int delay)
 {
-    const std::size_t n = microphone.size();
-    if (n == 0)
-        return std::nullopt;
-    // The far end is the system track moved later by `delay`, read in place;
-    // both sweeps read the signals behind 512 zeros, and the result is the
-    // output cut in place: a two-hour call holds the two inputs and the
-    // output, and no other whole-track array.
-    const DelayedSignal farEnd { system, std::size_t(std::max(delay, 0)), n };
-    const Pass pass = makePass(n, rootMeanSquare(farEnd, 0, n));
-    FilterState state = makeFilterState();
-    sweep(pass, microphone, farEnd, state, false, hopSize);
-    std::vector<float> result = sweep(pass, microphone, farEnd, state, true, hopSize);
-    result.erase(result.begin(), result.begin() + hopSize);
-    result.resize(n);
-    if (!guardAcceptsEnvelope(microphone, envelopeOf(farEnd, hopSize), result))
+    std::vector<float> result;
+    result.reserve(microphone.size());
+    const auto outcome
+        = EchoSuppressionPasses::run(SampleVectorTrack(microphone), SampleVectorTrack(system), microphone.size(), delay,
+            [&result](std::span<const float> block) { result.insert(result.end(), block.begin(), block.end()); });
+    if (outcome != EchoSuppressionPasses::Outcome::accepted)
         return std::nullopt;
     return result;
+}
+
+bool guardAccepts(
+    const std::vector<float>& microphone, const std::vector<float>& farEnd, const std::vector<float>& result)
+{
+    BlockEnvelope microphoneEnvelope(hopSize), farEndEnvelope(hopSize);
+    microphoneEnvelope.add(microphone);
+    farEndEnvelope.add(farEnd);
+    EchoGuard guard(microphoneEnvelope.mean(), farEndEnvelope.mean());
+    guard.addMicrophone(microphone);
+    guard.addFarEnd(farEnd);
+    guard.addResult(result);
+    return guard.accepts();
 }
 } // namespace mivato::EchoSuppressionLogic

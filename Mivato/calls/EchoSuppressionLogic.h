@@ -57,7 +57,8 @@ struct Pass {
     // Adapts the weights (no output: an empty vector comes back), or
     // suppresses with the weights as they stand and returns the overlap-added
     // result. Both signals are read as if `leadingZeros` zeros stood in front
-    // of them, so a long call is not copied only to be padded.
+    // of them, so a long call is not copied only to be padded. The same sweep
+    // as EchoSweep's over blocks, run over the two vectors.
     std::vector<float> run(const std::vector<float>& microphone, const std::vector<float>& farEnd, FilterState& state,
         bool produceOutput, std::size_t leadingZeros = 0) const;
 };
@@ -72,6 +73,10 @@ Pass makePass(std::size_t count, double farEndRMS);
 void filterFrame(std::vector<float>& microphoneReal, std::vector<float>& microphoneImaginary,
     const std::vector<float>& farEndReal, const std::vector<float>& farEndImaginary, bool farEndActive, bool suppress,
     FilterState& state);
+
+// The functions below take whole signals in memory and run the same passes
+// as the clean-up of a recorded call (EchoDelaySearch, EchoSuppressionPasses),
+// which reads its tracks block by block instead.
 
 // Where the system track's voice turns up again in the microphone track, in
 // samples; none below 3 s of either, or without a clear enough match.
@@ -89,10 +94,4 @@ std::optional<std::vector<float>> suppress(
 // (below 0.9 u), and the result is not louder than the microphone.
 bool guardAccepts(
     const std::vector<float>& microphone, const std::vector<float>& farEnd, const std::vector<float>& result);
-
-// Signed correlation of two mean-free envelopes over their common length; 0
-// when either is flat.
-double envelopeCorrelation(const std::vector<double>& a, const std::vector<double>& b);
-// Root mean square of each whole block of `blockSize`, the mean subtracted.
-std::vector<double> envelope(const std::vector<float>& samples, int blockSize);
 } // namespace mivato::EchoSuppressionLogic

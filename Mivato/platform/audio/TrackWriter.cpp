@@ -4,6 +4,8 @@
 #include "platform/audio/ResampleLinear.h"
 #include "platform/media/AacFileEncoder.h"
 
+#include <condition_variable>
+#include <future>
 #include <mutex>
 
 namespace mivato {
@@ -14,6 +16,11 @@ struct TrackWriter::State {
     mutable std::mutex flagsLock; // one read or store at a time
     bool failed = false;
     double sourceRate = 0;
+
+    std::mutex queueLock;
+    std::condition_variable queueRoom;
+    std::size_t queued = 0; // samples handed over and not yet written
+    std::size_t queueLimit = 0;
 
     // Only on the worker once the writer exists.
     std::unique_ptr<AacFileEncoder> encoder;
@@ -53,6 +60,7 @@ std::shared_ptr<TrackWriter> TrackWriter::create(const QString& path, double fil
     state->path = path;
     state->fileRate = fileRate;
     state->sourceRate = fileRate;
+    state->queueLimit = std::size_t(fileRate * queueLimitSeconds);
     state->encoder = AacFileEncoder::create(path, fileRate, error);
     if (!state->encoder)
         return nullptr;
@@ -96,7 +104,22 @@ void TrackWriter::append(std::vector<float> samples, double sourceRate)
     if (samples.empty() || state_->isFailed())
         return;
     State* s = state_.get();
-    s->worker.post([s, samples = std::move(samples), sourceRate] { s->write(samples, sourceRate); });
+    const std::size_t count = samples.size();
+    {
+        std::unique_lock lock(s->queueLock);
+        // The writer's own thread never waits for itself.
+        if (!s->worker.isCurrent())
+            s->queueRoom.wait(lock, [s, count] { return s->queued == 0 || s->queued + count <= s->queueLimit; });
+        s->queued += count;
+    }
+    s->worker.post([s, samples = std::move(samples), sourceRate] {
+        s->write(samples, sourceRate);
+        {
+            std::lock_guard lock(s->queueLock);
+            s->queued -= samples.size();
+        }
+        s->queueRoom.notify_all();
+    });
 }
 
 void TrackWriter::close()
@@ -110,6 +133,13 @@ void TrackWriter::close()
             s->encoder.reset();
         }
     });
+}
+
+std::function<void()> TrackWriter::stallForTesting()
+{
+    auto release = std::make_shared<std::promise<void>>();
+    state_->worker.post([stalled = release->get_future().share()] { stalled.wait(); });
+    return [release] { release->set_value(); };
 }
 
 void TrackWriter::failWritesForTesting()

@@ -29,6 +29,14 @@ constexpr double cutShortTolerance = 0.25;
 // How much of a WAV file's samples FFmpeg may look at for compressed audio
 // stored as PCM.
 constexpr int64_t wavProbeBytes = 4096;
+// Read as reached, the MP4 demuxer still adds every packet of the fragments it
+// reads to its index (32 bytes a packet, about 1.5 KB per second of audio),
+// which a reader that never seeks does not need. After this many packets it is
+// replaced by a fresh one placed at the next packet; the decoder carries on.
+constexpr int64_t demuxerRenewalPackets = 16384;
+// How many packets a fresh demuxer may read after its seek before it must
+// have reached the next packet (a fragment holds about one second).
+constexpr int demuxerRenewalSkipLimit = 256;
 
 struct FormatCloser {
     void operator()(AVFormatContext* context) const { ffmpeg().avformat_close_input(&context); }
@@ -102,7 +110,10 @@ bool contentLooksLikeMedia(const QByteArray& url)
     return score > 0 && format;
 }
 
-OpenedContainer openContainer(const QString& path)
+// `asReached` leaves the fragments of a fragmented MP4 file unread until the
+// demuxer gets to them, and has it read the file's index of fragments, so a
+// seek goes straight to the fragment that holds the time.
+OpenedContainer openContainer(const QString& path, bool asReached = false)
 {
     if (const std::optional<QString> problem = FFmpegLibrary::load())
         return { {}, unreadable(*problem) };
@@ -112,7 +123,13 @@ OpenedContainer openContainer(const QString& path)
     // to other resources (playlists) on local files.
     const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
     AVDictionary* options = localFilesOnly();
-    AVFormatContext* raw = nullptr;
+    AVFormatContext* raw = ffmpeg().avformat_alloc_context();
+    if (!raw)
+        return { nullptr, unreadable(errorText(AVERROR(ENOMEM))) };
+    if (asReached) {
+        raw->flags |= AVFMT_FLAG_IGNIDX;
+        ffmpeg().av_dict_set(&options, "use_mfra_for", "pts", 0);
+    }
     int result = ffmpeg().avformat_open_input(&raw, url.constData(), nullptr, &options);
     ffmpeg().av_dict_free(&options);
     if (result < 0) {
@@ -257,6 +274,7 @@ MediaInspection FFmpegAudioReader::inspect(const QString& path)
 }
 
 struct FFmpegAudioReader::State {
+    QString path;
     FormatPtr format;
     CodecPtr codec;
     ResamplerPtr resampler;
@@ -275,6 +293,14 @@ struct FFmpegAudioReader::State {
     int resamplerRate = 0;
     int resamplerFormat = -1;
     AVChannelLayout resamplerLayout {};
+
+    // An MP4 file read as reached; whether its demuxer is still renewed as its
+    // index grows, the size of that index when it was opened, and the packet a
+    // fresh demuxer read to be decoded next.
+    bool fragmentsAsReached = false;
+    bool renewable = false;
+    int64_t indexAtOpen = 0;
+    PacketPtr waiting;
 
     bool frameHeld = false; // `frame` holds decoded audio not yet converted
     bool decoderDrained = false; // the decoder gave its last frame
@@ -351,15 +377,63 @@ struct FFmpegAudioReader::State {
         return resampler ? ffmpeg().swr_get_out_samples(resampler.get(), frame->nb_samples) : 0;
     }
 
+    int64_t indexSize() const { return ffmpeg().avformat_index_get_entries_count(format->streams[streamIndex]); }
+
+    // Opens the file again, seeks to the packet that follows the last one read
+    // and, when the fresh demuxer gives that very packet, goes on with it.
+    // Otherwise (a file without an index of fragments, cut short by a crash)
+    // the demuxer in use is kept to the end.
+    void renewDemuxer()
+    {
+        renewable = false;
+        if (!reachedEnd)
+            return;
+        auto opened = openContainer(path, true);
+        if (opened.error || opened.format->nb_streams != format->nb_streams)
+            return;
+        AVFormatContext* fresh = opened.format.get();
+        for (unsigned i = 0; i < fresh->nb_streams; ++i)
+            if (static_cast<int>(i) != streamIndex)
+                fresh->streams[i]->discard = AVDISCARD_ALL;
+        if (ffmpeg().av_seek_frame(fresh, streamIndex, *reachedEnd, AVSEEK_FLAG_BACKWARD) < 0)
+            return;
+        PacketPtr next(ffmpeg().av_packet_alloc());
+        for (int i = 0; next && i < demuxerRenewalSkipLimit && ffmpeg().av_read_frame(fresh, next.get()) >= 0; ++i) {
+            const bool ours = next->stream_index == streamIndex;
+            if (ours && next->pts == *reachedEnd) {
+                format = std::move(opened.format);
+                waiting = std::move(next);
+                indexAtOpen = indexSize();
+                renewable = true;
+                return;
+            }
+            if (ours && (next->pts == AV_NOPTS_VALUE || next->pts > *reachedEnd))
+                return;
+            ffmpeg().av_packet_unref(next.get());
+        }
+    }
+
     // Gives the decoder its next packet of our track, or the end of input.
     std::optional<MediaReadError> feedDecoder()
     {
         for (;;) {
-            int result = ffmpeg().av_read_frame(format.get(), packet.get());
+            if (renewable && indexSize() - indexAtOpen > demuxerRenewalPackets)
+                renewDemuxer();
+            int result = 0;
+            if (waiting) {
+                ffmpeg().av_packet_move_ref(packet.get(), waiting.get());
+                waiting.reset();
+            } else {
+                result = ffmpeg().av_read_frame(format.get(), packet.get());
+            }
             if (result == AVERROR_EOF) {
                 // Some demuxers report a failed read of the file as its end.
                 if (format->pb && format->pb->error < 0)
                     return unreadable(errorText(format->pb->error));
+                // Read as reached, the fragments the header did not list
+                // declare their length only as the demuxer gets to them.
+                if (fragmentsAsReached)
+                    declaredLength = mivato::declaredLength(format.get(), format->streams[streamIndex]);
                 if (auto cut = cutShort())
                     return cut;
                 ffmpeg().avcodec_send_packet(codec.get(), nullptr);
@@ -407,11 +481,12 @@ struct FFmpegAudioReader::State {
     }
 };
 
-FFmpegAudioReader::FFmpegAudioReader(const QString& path)
+FFmpegAudioReader::FFmpegAudioReader(const QString& path, Scan scan)
     : state_(std::make_unique<State>())
 {
     State& s = *state_;
-    auto opened = openContainer(path);
+    s.path = path;
+    auto opened = openContainer(path, scan == Scan::asReached);
     if (opened.error) {
         s.error = std::move(opened.error);
         return;
@@ -441,6 +516,10 @@ FFmpegAudioReader::FFmpegAudioReader(const QString& path)
         return;
     }
     s.codec = std::move(decoder.codec);
+    // Only the MP4 demuxer leaves fragments for later, and its index grows with them.
+    s.fragmentsAsReached = scan == Scan::asReached && std::strncmp(s.format->iformat->name, "mov,", 4) == 0;
+    s.renewable = s.fragmentsAsReached;
+    s.indexAtOpen = s.indexSize();
     s.packet.reset(ffmpeg().av_packet_alloc());
     s.frame.reset(ffmpeg().av_frame_alloc());
     if (!s.packet || !s.frame)

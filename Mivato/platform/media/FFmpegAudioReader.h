@@ -18,6 +18,14 @@
 //     }
 //     // status `end`: the whole track was converted; `failed`: see reader.error().
 //
+// A call's track is a fragmented MP4 file, and FFmpeg's demuxer reads the
+// table of every fragment when it opens one: the duration is known at once,
+// but the index takes memory in proportion to the file (some 10 MB for two
+// hours). `Scan::asReached` reads each fragment only when the decoding gets
+// there and renews the demuxer now and then, so a reader that goes through a
+// long track from start to end (the echo filter, several times over) holds
+// the same memory whatever the track's length, and decodes the same samples.
+//
 // A reader is used by one thread at a time; different readers are independent.
 #include <QString>
 #include <cstddef>
@@ -55,16 +63,24 @@ public:
     // decoder. Blocking file I/O: keep it off the main thread.
     static MediaInspection inspect(const QString& path);
 
+    // How much of the container is read when the file opens.
+    enum class Scan {
+        whole, // all of its tables: the duration is known up front
+        asReached, // only what the decoding reaches: a fragmented file's
+                   // duration is then that of its first fragment
+    };
+
     // Opens the file's main audio track with its decoder and resampler; check
     // error() before reading.
-    explicit FFmpegAudioReader(const QString& path);
+    explicit FFmpegAudioReader(const QString& path, Scan scan = Scan::whole);
     ~FFmpegAudioReader();
     FFmpegAudioReader(const FFmpegAudioReader&) = delete;
     FFmpegAudioReader& operator=(const FFmpegAudioReader&) = delete;
 
     // Set when opening failed, and after read() returned `failed`.
     const std::optional<MediaReadError>& error() const;
-    // Duration of the audio track in seconds as the container declares it (0 when unknown).
+    // Duration of the audio track in seconds as the container declares it when
+    // opened (0 when unknown; see Scan).
     double duration() const;
     int sourceSampleRate() const;
     uint32_t sourceChannelCount() const;

@@ -51,10 +51,12 @@ extern "C" {
     X(av_packet_alloc)                                                                                                 \
     X(av_packet_free)                                                                                                  \
     X(av_packet_get_side_data)                                                                                         \
+    X(av_packet_move_ref)                                                                                              \
     X(av_packet_rescale_ts)                                                                                            \
     X(av_packet_unref)                                                                                                 \
     X(av_probe_input_buffer2)                                                                                          \
     X(av_read_frame)                                                                                                   \
+    X(av_seek_frame)                                                                                                   \
     X(av_stream_get_side_data)                                                                                         \
     X(av_strerror)                                                                                                     \
     X(av_write_trailer)                                                                                                \
@@ -70,9 +72,11 @@ extern "C" {
     X(avcodec_receive_packet)                                                                                          \
     X(avcodec_send_frame)                                                                                              \
     X(avcodec_send_packet)                                                                                             \
+    X(avformat_alloc_context)                                                                                          \
     X(avformat_alloc_output_context2)                                                                                  \
     X(avformat_close_input)                                                                                            \
     X(avformat_find_stream_info)                                                                                       \
+    X(avformat_index_get_entries_count)                                                                                \
     X(avformat_free_context)                                                                                           \
     X(avformat_new_stream)                                                                                             \
     X(avformat_open_input)                                                                                             \

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -180,6 +182,50 @@ TEST(TrackWriter, AFileCutInHalfStillDecodesToAboutHalf)
     std::vector<float> samples;
     while (reader.read(samples, 16384) == FFmpegAudioReader::ReadStatus::more) { }
     EXPECT_NEAR(double(samples.size()) / speechSampleRate, 5.0, 1.2);
+}
+
+// The echo filter makes a clean track much faster than the encoder takes it:
+// the queue holds the producer back instead of growing, and every sample
+// handed over reaches the file, as with a writer that was never held up.
+TEST(TrackWriter, AProducerAheadOfTheEncoderWaitsForRoomAndNothingIsLost)
+{
+    QTemporaryDir dir;
+    const auto tone = sine(15.0, 16000); // more than the queue takes
+    constexpr std::size_t handOff = 1600;
+    const auto handOver = [&](TrackWriter& writer, std::atomic<std::size_t>& handedOver) {
+        for (std::size_t at = 0; at < tone.size(); at += handOff) {
+            writer.append(std::vector<float>(tone.begin() + long(at), tone.begin() + long(at + handOff)), 16000);
+            ++handedOver;
+        }
+    };
+    QString error;
+    const QString path = dir.filePath(QStringLiteral("microphone-clean.m4a"));
+    auto writer = TrackWriter::create(path, 16000, &error);
+    ASSERT_TRUE(writer);
+    const auto resume = writer->stallForTesting();
+    std::atomic<std::size_t> handedOver = 0;
+    std::thread producer([&] { handOver(*writer, handedOver); });
+    const auto fitting = std::size_t(16000 * TrackWriter::queueLimitSeconds) / handOff;
+    for (int i = 0; i < 10000 && handedOver < fitting; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Long enough for a producer that is not held back to hand over the rest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(handedOver.load(), fitting);
+    resume();
+    producer.join();
+    writer->close();
+    EXPECT_FALSE(writer->failed());
+
+    const QString unhindered = dir.filePath(QStringLiteral("unhindered.m4a"));
+    auto reference = TrackWriter::create(unhindered, 16000, &error);
+    ASSERT_TRUE(reference);
+    std::atomic<std::size_t> ignored = 0;
+    handOver(*reference, ignored);
+    reference->close();
+    const Decoded decoded = decode(path);
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_NEAR(decoded.seconds(), 15.0, 0.15); // the encoder's padding aside
+    EXPECT_TRUE(decoded.samples == decode(unhindered).samples);
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #include "platform/media/FFmpegAudioReader.h"
+#include "platform/media/AacFileEncoder.h"
 #include "support/MediaFixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace mivato;
 using Status = FFmpegAudioReader::ReadStatus;
@@ -96,4 +98,55 @@ TEST(FFmpegAudioReader, InspectionTellsTracksProtectionAndFormat)
     const MediaInspection text = FFmpegAudioReader::inspect(media.file("text.m4a", "just some words\n"));
     ASSERT_TRUE(text.openError);
     EXPECT_EQ(text.openError->kind, MediaReadError::Kind::formatNotRecognised);
+}
+
+namespace {
+struct Decoding {
+    std::vector<float> samples;
+    Status status = Status::more;
+};
+
+Decoding decodeAll(const QString& path, FFmpegAudioReader::Scan scan)
+{
+    Decoding decoding;
+    FFmpegAudioReader reader(path, scan);
+    while (decoding.status == Status::more)
+        decoding.status = reader.read(decoding.samples, 16384);
+    return decoding;
+}
+} // namespace
+
+// The echo filter reads a call's tracks, fragmented MP4 files, several times
+// from start to end. Read as reached, the demuxer is replaced along the way;
+// the decoder must not notice, in a finished track (with its index of
+// fragments at the end) or in one cut short by a crash (without it).
+TEST(FFmpegAudioReader, ALongFragmentedTrackReadAsReachedDecodesToTheSameSamples)
+{
+    test::MediaFixtures media;
+    const QString track = media.path("microphone.m4a");
+    {
+        // Eight minutes at 48 kHz: more packets than a demuxer is kept for.
+        // Sound only from the fifth minute on, around where it is renewed
+        // (silence encodes fast).
+        QString error;
+        const auto encoder = AacFileEncoder::create(track, 48000, &error);
+        ASSERT_TRUE(encoder) << error.toStdString();
+        std::mt19937 random(1);
+        std::normal_distribution<float> noise(0, 0.1f);
+        std::vector<float> second(48000);
+        for (int s = 0; s < 8 * 60; ++s) {
+            for (float& sample : second)
+                sample = s < 4 * 60 ? 0.0f : noise(random) * float(s % 3 + 1);
+            ASSERT_TRUE(encoder->write(second.data(), second.size()));
+        }
+        ASSERT_TRUE(encoder->finish());
+    }
+    const QString cut = media.truncated("cut.m4a", track, QFileInfo(track).size() * 9 / 10);
+    for (const QString& file : { track, cut }) {
+        const Decoding whole = decodeAll(file, FFmpegAudioReader::Scan::whole);
+        const Decoding reached = decodeAll(file, FFmpegAudioReader::Scan::asReached);
+        EXPECT_EQ(reached.status, whole.status) << file.toStdString();
+        EXPECT_GT(whole.samples.size(), std::size_t(7 * 60 * 16000)) << file.toStdString();
+        EXPECT_TRUE(reached.samples == whole.samples) << file.toStdString();
+    }
 }
