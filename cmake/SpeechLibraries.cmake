@@ -3,8 +3,8 @@
 #   whisper.cpp (sources, built here as static libraries) runs Whisper models;
 #   sherpa-onnx (prebuilt C library with its ONNX Runtime) runs Parakeet and SenseVoice.
 # The sherpa-onnx libraries are copied beside the executables in bin/, and
-# executables carry an $ORIGIN run path, so a copy of bin/ runs without
-# LD_LIBRARY_PATH.
+# executables carry an $ORIGIN run path, so a copy of bin/ finds them without
+# LD_LIBRARY_PATH when it opens them.
 
 set(MIVATO_NODE_MODULES ${PROJECT_SOURCE_DIR}/node_modules)
 set(MIVATO_WHISPER_CPP_DIR ${MIVATO_NODE_MODULES}/nodejs-whisper/cpp/whisper.cpp)
@@ -35,6 +35,9 @@ foreach(_t whisper ggml ggml-base ggml-cpu)
 endforeach()
 
 # --- sherpa-onnx C library, prebuilt. Declarations are our own (third_party/sherpa-onnx/include).
+# It is opened with the first recogniser (speech/engines/SherpaOnnxLibrary), not
+# linked: with ONNX Runtime it is the largest thing a start would map. The
+# files are still placed beside the executables, where the run path finds them.
 set(MIVATO_RUNTIME_DIR ${PROJECT_BINARY_DIR}/bin)
 set(_sherpa_libs libsherpa-onnx-c-api.so libonnxruntime.so)
 set(_sherpa_copies)
@@ -48,19 +51,16 @@ foreach(_lib IN LISTS _sherpa_libs)
 endforeach()
 add_custom_target(sherpa_onnx_runtime DEPENDS ${_sherpa_copies})
 
-add_library(sherpa_onnx_c_api SHARED IMPORTED GLOBAL)
-set_target_properties(sherpa_onnx_c_api PROPERTIES
-  IMPORTED_LOCATION ${MIVATO_RUNTIME_DIR}/libsherpa-onnx-c-api.so
-  IMPORTED_SONAME libsherpa-onnx-c-api.so
-  INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/third_party/sherpa-onnx/include)
-add_dependencies(sherpa_onnx_c_api sherpa_onnx_runtime)
+add_library(sherpa_onnx_headers INTERFACE)
+target_include_directories(sherpa_onnx_headers INTERFACE ${PROJECT_SOURCE_DIR}/third_party/sherpa-onnx/include)
+target_link_libraries(sherpa_onnx_headers INTERFACE ${CMAKE_DL_LIBS})
+add_dependencies(sherpa_onnx_headers sherpa_onnx_runtime)
 
 add_library(mivato_speech_libraries INTERFACE)
-target_link_libraries(mivato_speech_libraries INTERFACE whisper sherpa_onnx_c_api)
+target_link_libraries(mivato_speech_libraries INTERFACE whisper sherpa_onnx_headers)
 add_dependencies(mivato_speech_libraries sherpa_onnx_runtime)
 
 # Executables defined after this point in the application's folder (the app
 # itself) find the libraries beside themselves; tests and benchmarks get the
-# build tree's bin/ through CMake's own build run path.
+# build tree's bin/ as their build run path (top-level CMakeLists.txt).
 set(CMAKE_BUILD_RPATH "\$ORIGIN")
-set(CMAKE_INSTALL_RPATH "\$ORIGIN")

@@ -11,7 +11,6 @@
 #include "platform/audio/AudioCapture.h"
 #include "platform/audio/DeviceChangeOutcome.h"
 #include "speech/engines/EngineFactories.h"
-#include "speech/engines/SherpaOnnxRecognizer.h"
 #include "speech/engines/SilenceGuardedASREngine.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "speech/models/ModelStore.h"
@@ -37,7 +36,9 @@ ActiveSpeechEngine::ActiveSpeechEngine(ActiveSpeechEngineInputs inputs, QObject*
     // The engines may reach the network only while a download holds the gate
     // open, and none runs yet at start-up unless one was begun already.
     ModelNetworkGate::closeIfIdle();
-    checkSpeechLibrary();
+    // The speech runtime is not checked here: opening it would map ONNX Runtime
+    // into every start. The recognisers check it when a model of theirs is
+    // loaded and report a missing or mismatched library as a prepare error.
 
     try {
         storage_.emplace();
@@ -51,18 +52,6 @@ ActiveSpeechEngine::ActiveSpeechEngine(ActiveSpeechEngineInputs inputs, QObject*
 }
 
 ActiveSpeechEngine::~ActiveSpeechEngine() = default;
-
-void ActiveSpeechEngine::checkSpeechLibrary()
-{
-    try {
-        SherpaOnnxRecognizer::checkLibraryVersion();
-    } catch (const std::exception& error) {
-        // The recognisers refuse to load with the same error, so the models
-        // of that library are reported not ready instead of crashing later.
-        qCCritical(log::environment).noquote()
-            << QStringLiteral("speech library check failed: %1").arg(describeError(error));
-    }
-}
 
 std::shared_ptr<ASREngine> ActiveSpeechEngine::makeDefaultEngine(
     const ModelDescriptor& descriptor, const ModelStorage& storage)

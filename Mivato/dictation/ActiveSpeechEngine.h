@@ -72,7 +72,6 @@ signals:
     void dictationStartSettled();
 
 private:
-    void checkSpeechLibrary();
     QCoro::Task<void> runDictationStart();
     QCoro::Task<void> unloadEngine();
     // Selects the stored microphone; a failure is logged and shown, never thrown.

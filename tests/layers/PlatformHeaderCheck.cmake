@@ -1,12 +1,14 @@
 # Only the platform layer talks to the operating system and its devices, so
 # everything above it can be tested with fakes. A file elsewhere that includes
-# a system, device or media-library header fails this check. The two engine
-# adapters that wrap the speech libraries are the one exception: their C
-# interfaces are what those files exist to hide.
+# a system, device or media-library header fails this check. The engine
+# adapters that wrap the speech libraries, and the loader of the one opened at
+# run time, are the one exception: their C interfaces are what those files
+# exist to hide.
 #   cmake -DSOURCES=<Mivato folder> -P PlatformHeaderCheck.cmake
 cmake_policy(VERSION 3.25)
 set(_forbidden "unistd\\.h|fcntl\\.h|sys/|poll\\.h|dirent\\.h|signal\\.h|pwd\\.h|X11/|xcb/|pulse/|libav|libsw|curl/|openssl/|qt6keychain/|whisper\\.h|ggml|SherpaOnnxCApi\\.h|sherpa-onnx")
-set(_exceptions "speech/engines/WhisperRecognizer.cpp" "speech/engines/SherpaOnnxRecognizer.cpp")
+set(_exceptions "speech/engines/WhisperRecognizer.cpp" "speech/engines/SherpaOnnxRecognizer.cpp"
+  "speech/engines/SherpaOnnxLibrary.h" "speech/engines/SherpaOnnxLibrary.cpp")
 
 set(_failures "")
 file(GLOB_RECURSE _sources RELATIVE "${SOURCES}" "${SOURCES}/*.h" "${SOURCES}/*.cpp")

@@ -1,9 +1,9 @@
 #include "platform/net/HttpFileDownload.h"
 
+#include "platform/net/CurlLibrary.h"
+
 #include <algorithm>
 #include <cctype>
-#include <curl/curl.h>
-#include <mutex>
 #include <string_view>
 
 namespace mivato {
@@ -57,9 +57,10 @@ bool isSafeHeader(const std::string& name, const std::string& value)
 Response currentResponse(Transfer& transfer)
 {
     Response response;
-    curl_easy_getinfo(transfer.curl, CURLINFO_RESPONSE_CODE, &response.status);
+    curlLibrary().curl_easy_getinfo(transfer.curl, CURLINFO_RESPONSE_CODE, &response.status);
     curl_off_t length = -1;
-    if (curl_easy_getinfo(transfer.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+    if (curlLibrary().curl_easy_getinfo(transfer.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK
+        && length >= 0)
         response.contentLength = std::int64_t(length);
     response.headers = transfer.headers;
     return response;
@@ -94,12 +95,6 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     return static_cast<Transfer*>(user)->cancel->stop_requested() ? 1 : 0;
 }
-
-void initialiseOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 } // namespace
 
 // The transfer library's handle outlives each request: its connection cache
@@ -109,7 +104,7 @@ struct HttpFileDownload::Handle {
     ~Handle()
     {
         if (curl)
-            curl_easy_cleanup(curl);
+            curlLibrary().curl_easy_cleanup(curl);
     }
 };
 
@@ -132,10 +127,14 @@ std::optional<std::string> HttpFileDownload::Response::header(const std::string&
 Result HttpFileDownload::get(
     const std::string& url, const Options& options, const Receiver& receive, const std::stop_token& cancel)
 {
-    initialiseOnce();
     Result result;
+    if (const auto problem = CurlLibrary::load()) {
+        result.failure = Result::Failure::transfer;
+        result.error = *problem;
+        return result;
+    }
     if (!handle_->curl)
-        handle_->curl = curl_easy_init();
+        handle_->curl = curlLibrary().curl_easy_init();
     if (!handle_->curl) {
         result.failure = Result::Failure::transfer;
         result.error = "cannot start a transfer";
@@ -143,35 +142,35 @@ Result HttpFileDownload::get(
     }
     CURL* curl = handle_->curl;
     // Every option is set anew; only the open connections and caches stay.
-    curl_easy_reset(curl);
+    curlLibrary().curl_easy_reset(curl);
     Transfer transfer;
     transfer.curl = curl;
     transfer.receive = &receive;
     transfer.cancel = &cancel;
     const bool secure = url.rfind("https:", 0) == 0;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 512L * 1024);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(options.stallSeconds));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options.stallSeconds));
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 512L * 1024);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(options.stallSeconds));
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options.stallSeconds));
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &onHeader);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onData);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    curlLibrary().curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     std::string range;
     if (options.rangeStart) {
         range = std::to_string(*options.rangeStart) + "-";
         if (options.rangeEnd)
             range += std::to_string(*options.rangeEnd);
-        curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
+        curlLibrary().curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
     }
     curl_slist* headerList = nullptr;
     for (const auto& [name, value] : options.headers) {
@@ -179,16 +178,16 @@ Result HttpFileDownload::get(
         if (!isSafeHeader(name, value) || sameText(name, "range"))
             continue;
         const std::string line = name + ": " + value;
-        headerList = curl_slist_append(headerList, line.c_str());
+        headerList = curlLibrary().curl_slist_append(headerList, line.c_str());
     }
     if (headerList)
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+        curlLibrary().curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    const CURLcode code = curlLibrary().curl_easy_perform(curl);
+    curlLibrary().curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     result.response = currentResponse(transfer);
     if (code != CURLE_OK) {
-        result.error = curl_easy_strerror(code);
+        result.error = curlLibrary().curl_easy_strerror(code);
         if (transfer.refused)
             result.failure = Result::Failure::writeRefused;
         else if (code == CURLE_ABORTED_BY_CALLBACK)
@@ -200,9 +199,9 @@ Result HttpFileDownload::get(
         else
             result.failure = Result::Failure::transfer;
     }
-    curl_slist_free_all(headerList);
+    curlLibrary().curl_slist_free_all(headerList);
     // The handle must not point at this call's list and callbacks once they are gone.
-    curl_easy_reset(curl);
+    curlLibrary().curl_easy_reset(curl);
     return result;
 }
 

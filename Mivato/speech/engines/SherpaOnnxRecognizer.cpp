@@ -1,10 +1,10 @@
 #include "speech/engines/SherpaOnnxRecognizer.h"
 
-#include "SherpaOnnxCApi.h"
 #include "base/SpeechSampleRate.h"
 #include "speech/engines/ASREngineError.h"
 #include "speech/engines/InferenceThreads.h"
 #include "speech/engines/LoadedModels.h"
+#include "speech/engines/SherpaOnnxLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +17,12 @@
 
 namespace mivato {
 namespace {
+// Only once a recogniser exists, so the library is known to be there.
+const SherpaOnnxLibrary& sherpa()
+{
+    return SherpaOnnxLibrary::shared();
+}
+
 void requireFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -25,12 +31,12 @@ void requireFile(const QString& path)
 }
 
 struct StreamDeleter {
-    void operator()(const SherpaOnnxOfflineStream* stream) const { SherpaOnnxDestroyOfflineStream(stream); }
+    void operator()(const SherpaOnnxOfflineStream* stream) const { sherpa().SherpaOnnxDestroyOfflineStream(stream); }
 };
 struct ResultDeleter {
     void operator()(const SherpaOnnxOfflineRecognizerResult* result) const
     {
-        SherpaOnnxDestroyOfflineRecognizerResult(result);
+        sherpa().SherpaOnnxDestroyOfflineRecognizerResult(result);
     }
 };
 } // namespace
@@ -75,7 +81,7 @@ QString SherpaOnnxModelFiles::key() const
 
 QString SherpaOnnxRecognizer::libraryVersion()
 {
-    return QString::fromUtf8(SherpaOnnxGetVersionStr());
+    return QString::fromUtf8(SherpaOnnxLibrary::shared().SherpaOnnxGetVersionStr());
 }
 
 void SherpaOnnxRecognizer::checkLibraryVersion()
@@ -129,7 +135,7 @@ std::unique_ptr<SherpaOnnxRecognizer> SherpaOnnxRecognizer::load(const SherpaOnn
 
     const SherpaOnnxOfflineRecognizer* recognizer = nullptr;
     try {
-        recognizer = SherpaOnnxCreateOfflineRecognizer(&config);
+        recognizer = sherpa().SherpaOnnxCreateOfflineRecognizer(&config);
     } catch (const std::exception& error) {
         throw ASREngineError::prepareFailed("the speech model could not be loaded: " + QString::fromUtf8(error.what()));
     }
@@ -151,7 +157,7 @@ SherpaOnnxRecognizer::SherpaOnnxRecognizer(const SherpaOnnxOfflineRecognizer* re
 
 SherpaOnnxRecognizer::~SherpaOnnxRecognizer()
 {
-    SherpaOnnxDestroyOfflineRecognizer(recognizer_);
+    sherpa().SherpaOnnxDestroyOfflineRecognizer(recognizer_);
 }
 
 SherpaOnnxResult SherpaOnnxRecognizer::recognize(std::span<const float> samples) const
@@ -161,14 +167,14 @@ SherpaOnnxResult SherpaOnnxRecognizer::recognize(std::span<const float> samples)
     SherpaOnnxResult out;
     try {
         std::unique_ptr<const SherpaOnnxOfflineStream, StreamDeleter> stream(
-            SherpaOnnxCreateOfflineStream(recognizer_));
+            sherpa().SherpaOnnxCreateOfflineStream(recognizer_));
         if (!stream)
             throw ASREngineError::transcriptionFailed("the recognition library could not start a stream");
-        SherpaOnnxAcceptWaveformOffline(
+        sherpa().SherpaOnnxAcceptWaveformOffline(
             stream.get(), speechSampleRate, samples.data(), static_cast<int32_t>(samples.size()));
-        SherpaOnnxDecodeOfflineStream(recognizer_, stream.get());
+        sherpa().SherpaOnnxDecodeOfflineStream(recognizer_, stream.get());
         std::unique_ptr<const SherpaOnnxOfflineRecognizerResult, ResultDeleter> result(
-            SherpaOnnxGetOfflineStreamResult(stream.get()));
+            sherpa().SherpaOnnxGetOfflineStreamResult(stream.get()));
         if (!result)
             throw ASREngineError::transcriptionFailed("the recognition library returned no result");
         out.text = QString::fromUtf8(result->text ? result->text : "");

@@ -52,8 +52,8 @@ struct SherpaOnnxResult {
 
 class SherpaOnnxRecognizer {
 public:
-    // Throws ASREngineError (prepareFailed) when the library has another
-    // version, a file is missing, or the library refuses the model. `threads`
+    // Throws ASREngineError (prepareFailed) when the library is missing or has
+    // another version, a file is missing, or the library refuses the model. `threads`
     // is the number of inference threads; 0 takes inferenceThreadCount().
     static std::unique_ptr<SherpaOnnxRecognizer> load(const SherpaOnnxModelFiles& files, int threads = 0);
     // The recogniser of these files that the process already holds, else a
@@ -66,9 +66,11 @@ public:
     // 16 kHz mono samples in [-1, 1]. Throws ASREngineError (transcriptionFailed).
     SherpaOnnxResult recognize(std::span<const float> samples) const;
 
-    // Throws ASREngineError (prepareFailed) unless the loaded library is the version our
-    // declarations describe. Checked once per process; later calls repeat the answer.
+    // Throws ASREngineError (prepareFailed) unless the library can be loaded and is the
+    // version our declarations describe. Checked once per process; later calls repeat
+    // the answer. Loads the library (SherpaOnnxLibrary) if no recogniser has yet.
     static void checkLibraryVersion();
+    // Throws as SherpaOnnxLibrary::shared when the library cannot be loaded.
     static QString libraryVersion();
 
 private:
