@@ -3,6 +3,7 @@
 #include "calls/FourierTransform.h"
 #include "platform/media/FFmpegAudioReader.h"
 
+#include "SpeechLikeNoise.h"
 #include "support/LogCapture.h"
 #include "support/MediaFixtures.h"
 
@@ -21,24 +22,7 @@ namespace Logic = mivato::EchoSuppressionLogic;
 namespace {
 constexpr int rate = 16000;
 
-// Noise that comes and goes like syllables: bursts of 150 to 400 ms with
-// pauses between, so its envelope has a shape to find.
-std::vector<float> speechLike(double seconds, unsigned seed, double from = 0, double to = 1e9)
-{
-    std::mt19937 random(seed);
-    std::normal_distribution<float> noise(0, 0.1f);
-    std::uniform_real_distribution<double> length(0.15, 0.4);
-    std::vector<float> samples(std::size_t(seconds * rate), 0.0f);
-    double t = from;
-    while (t < std::min(seconds, to)) {
-        const double burst = length(random);
-        const double gain = 0.5 + length(random);
-        for (std::size_t i = std::size_t(t * rate); i < std::min(samples.size(), std::size_t((t + burst) * rate)); ++i)
-            samples[i] = float(gain) * noise(random);
-        t += burst + length(random);
-    }
-    return samples;
-}
+using test::speechLike;
 
 std::vector<float> delayed(const std::vector<float>& samples, std::size_t by, float gain)
 {

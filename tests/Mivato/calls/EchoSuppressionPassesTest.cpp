@@ -1,4 +1,5 @@
 #include "calls/EchoSuppressionPasses.h"
+#include "SpeechLikeNoise.h"
 #include "calls/EchoDelaySearch.h"
 #include "calls/SampleVectorTrack.h"
 
@@ -12,22 +13,7 @@ namespace {
 constexpr int rate = 16000;
 constexpr std::size_t echoDelay = 3200; // 200 ms
 
-// Noise that comes and goes like syllables, from `from` to `to` seconds.
-std::vector<float> speechLike(double seconds, unsigned seed, double from, double to)
-{
-    std::mt19937 random(seed);
-    std::normal_distribution<float> noise(0, 0.1f);
-    std::uniform_real_distribution<double> length(0.15, 0.4);
-    std::vector<float> samples(std::size_t(seconds * rate), 0.0f);
-    for (double t = from; t < std::min(seconds, to);) {
-        const double burst = length(random);
-        const double gain = 0.5 + length(random);
-        for (std::size_t i = std::size_t(t * rate); i < std::min(samples.size(), std::size_t((t + burst) * rate)); ++i)
-            samples[i] = float(gain) * noise(random);
-        t += burst + length(random);
-    }
-    return samples;
-}
+using test::speechLike;
 
 double rms(const std::vector<float>& samples, std::size_t from, std::size_t to)
 {
