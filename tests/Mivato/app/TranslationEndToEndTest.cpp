@@ -18,6 +18,7 @@
 #include "support/LocalHTTPServer.h"
 #include "support/PrivateXvfb.h"
 #include "support/PulseTestServer.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "text/translation/KeychainAPIKeyStore.h"
@@ -46,29 +47,7 @@ bool inTestEnvironment()
     return qEnvironmentVariableIsSet("MIVATO_TEST_ENV");
 }
 
-// Sets an environment variable for the test's lifetime.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : name_(name)
-        , had_(qEnvironmentVariableIsSet(name))
-        , old_(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
+using ScopedVariable = test::ScopedEnvironmentVariable;
 
 Reply translated(const QString& text)
 {

@@ -1,6 +1,7 @@
 #include "platform/desktop/PermissionsService.h"
 #include "platform/desktop/CapabilityProbe.h"
 #include "support/AwaitTask.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -18,32 +19,7 @@ bool inTestEnvironment()
     return qEnvironmentVariableIsSet("MIVATO_TEST_ENV");
 }
 
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name)
-        , had_(qEnvironmentVariableIsSet(name))
-        , old_(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
+using ScopedEnv = test::ScopedEnvironmentVariable;
 
 // A private PulseAudio server with one output and nothing else, so its only
 // source is that output's monitor.
