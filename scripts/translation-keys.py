@@ -10,8 +10,13 @@ are left out.
   scripts/translation-keys.py --all         # every key, one a line
   scripts/translation-keys.py de --stale    # entries no key in the code uses
   scripts/translation-keys.py de --json     # missing keys as a JSON list
+  scripts/translation-keys.py --check       # fails naming what any table lacks
+  scripts/translation-keys.py --add new.json
+      # adds translations: {"English key": {"de": "…", "es": "…", …}, …};
+      # keys a table has already are left as they stand
 
-A developer tool: run it after adding texts, then translate what it prints.
+Run it after adding texts, then translate what it prints. The test suite runs
+`--check`, so no table falls behind the code.
 """
 
 import argparse
@@ -192,15 +197,69 @@ def table_keys(code):
     return [message.findtext("source") for message in root.iter("message")]
 
 
+def check_tables(keys):
+    """Prints every key a table lacks, table by table; 1 when any does."""
+    incomplete = 0
+    for path in sorted(TABLES.glob("mivato_*.ts")):
+        code = path.stem.removeprefix("mivato_")
+        have = set(table_keys(code))
+        missing = [key for key in keys if key not in have]
+        if missing:
+            incomplete += 1
+            print(f"{path.name} lacks {len(missing)}:")
+            for key in missing:
+                print("  " + key.replace("\n", "\\n"))
+    if incomplete:
+        print(f"{incomplete} tables are incomplete; run scripts/translation-keys.py <code> and translate")
+        return 1
+    print(f"every table has all {len(keys)} keys")
+    return 0
+
+
+def escaped(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def add_translations(entries):
+    """Appends each key's translation to its table, unless the table has the key."""
+    for path in sorted(TABLES.glob("mivato_*.ts")):
+        code = path.stem.removeprefix("mivato_")
+        have = set(table_keys(code))
+        added = []
+        for key, translations in entries.items():
+            if key in have:
+                continue
+            if code not in translations:
+                sys.exit(f"no {code} translation for {key!r}")
+            added.append(
+                "    <message>\n"
+                f"        <source>{escaped(key)}</source>\n"
+                f"        <translation>{escaped(translations[code])}</translation>\n"
+                "    </message>\n"
+            )
+        if added:
+            text = path.read_text(encoding="utf-8")
+            end = text.rindex("</context>")
+            path.write_text(text[:end] + "".join(added) + text[end:], encoding="utf-8")
+        print(f"{path.name}: {len(added)} added")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("language", nargs="?", help="table code, e.g. de or zh-Hans")
     parser.add_argument("--all", action="store_true", help="print every key in the code")
     parser.add_argument("--stale", action="store_true", help="print table entries the code no longer uses")
     parser.add_argument("--json", action="store_true", help="print a JSON list")
+    parser.add_argument("--check", action="store_true", help="fail when any table lacks a key")
+    parser.add_argument("--add", metavar="JSON", help="add the translations in a JSON file to the tables")
     arguments = parser.parse_args()
 
+    if arguments.add:
+        return add_translations(json.loads(Path(arguments.add).read_text(encoding="utf-8")))
     keys = code_keys()
+    if arguments.check:
+        return check_tables(keys)
     if arguments.all:
         result = keys
     elif arguments.language:

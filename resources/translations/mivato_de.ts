@@ -931,5 +931,17 @@
         <source>The disk is almost full — free some space to record a call.</source>
         <translation>Der Speicherplatz ist fast voll — gib etwas Platz frei, um einen Anruf aufzunehmen.</translation>
     </message>
+    <message>
+        <source>Only regular files can be transcribed.</source>
+        <translation>Nur normale Dateien können transkribiert werden.</translation>
+    </message>
+    <message>
+        <source>The file is too large to transcribe.</source>
+        <translation>Die Datei ist zu groß zum Transkribieren.</translation>
+    </message>
+    <message>
+        <source>The word or replacement is longer than %@ characters.</source>
+        <translation>Das Wort oder die Ersetzung ist länger als %@ Zeichen.</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,17 @@
         <source>The disk is almost full — free some space to record a call.</source>
         <translation>El disco está casi lleno: libera algo de espacio para grabar una llamada.</translation>
     </message>
+    <message>
+        <source>Only regular files can be transcribed.</source>
+        <translation>Solo se pueden transcribir archivos normales.</translation>
+    </message>
+    <message>
+        <source>The file is too large to transcribe.</source>
+        <translation>El archivo es demasiado grande para transcribirlo.</translation>
+    </message>
+    <message>
+        <source>The word or replacement is longer than %@ characters.</source>
+        <translation>La palabra o el reemplazo supera los %@ caracteres.</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,17 @@
         <source>The disk is almost full — free some space to record a call.</source>
         <translation>Le disque est presque plein — libérez de l’espace pour enregistrer un appel.</translation>
     </message>
+    <message>
+        <source>Only regular files can be transcribed.</source>
+        <translation>Seuls les fichiers ordinaires peuvent être transcrits.</translation>
+    </message>
+    <message>
+        <source>The file is too large to transcribe.</source>
+        <translation>Le fichier est trop volumineux pour être transcrit.</translation>
+    </message>
+    <message>
+        <source>The word or replacement is longer than %@ characters.</source>
+        <translation>Le mot ou le remplacement dépasse %@ caractères.</translation>
+    </message>
 </context>
 </TS>

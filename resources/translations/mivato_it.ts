@@ -931,5 +931,17 @@
         <source>The disk is almost full — free some space to record a call.</source>
         <translation>Il disco è quasi pieno: libera un po’ di spazio per registrare una chiamata.</translation>
     </message>
+    <message>
+        <source>Only regular files can be transcribed.</source>
+        <translation>Si possono trascrivere solo file normali.</translation>
+    </message>
+    <message>
+        <source>The file is too large to transcribe.</source>
+        <translation>Il file è troppo grande per essere trascritto.</translation>
+    </message>
+    <message>
+        <source>The word or replacement is longer than %@ characters.</source>
+        <translation>La parola o la sostituzione supera i %@ caratteri.</translation>
+    </message>
 </context>
 </TS>

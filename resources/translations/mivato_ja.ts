@@ -931,5 +931,17 @@
         <source>The disk is almost full — free some space to record a call.</source>
         <translation>ディスクの空き容量がほとんどありません。通話を録音するには空き容量を増やしてください。</translation>
     </message>
+    <message>
+        <source>Only regular files can be transcribed.</source>
+        <translation>文字起こしできるのは通常のファイルだけです。</translation>
+    </message>
+    <message>
+        <source>The file is too large to transcribe.</source>
+        <translation>ファイルが大きすぎて文字起こしできません。</translation>
+    </message>
+    <message>
+        <source>The word or replacement is longer than %@ characters.</source>
+        <translation>単語または置き換えが %@ 文字を超えています。</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,17 @@
         <source>The disk is almost full — free some space to record a call.</source>
         <translation>디스크 공간이 거의 없습니다. 통화를 녹음하려면 공간을 확보하세요.</translation>
     </message>
+    <message>
+        <source>Only regular files can be transcribed.</source>
+        <translation>일반 파일만 받아쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file is too large to transcribe.</source>
+        <translation>파일이 너무 커서 받아쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The word or replacement is longer than %@ characters.</source>
+        <translation>단어 또는 대체어가 %@자를 넘습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,17 @@
         <source>The disk is almost full — free some space to record a call.</source>
         <translation>O disco está quase cheio — libere espaço para gravar uma chamada.</translation>
     </message>
+    <message>
+        <source>Only regular files can be transcribed.</source>
+        <translation>Só é possível transcrever arquivos comuns.</translation>
+    </message>
+    <message>
+        <source>The file is too large to transcribe.</source>
+        <translation>O arquivo é grande demais para ser transcrito.</translation>
+    </message>
+    <message>
+        <source>The word or replacement is longer than %@ characters.</source>
+        <translation>A palavra ou a substituição tem mais de %@ caracteres.</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,17 @@
         <source>The disk is almost full — free some space to record a call.</source>
         <translation>Диск почти заполнен — освободите место, чтобы записать звонок.</translation>
     </message>
+    <message>
+        <source>Only regular files can be transcribed.</source>
+        <translation>Расшифровать можно только обычные файлы.</translation>
+    </message>
+    <message>
+        <source>The file is too large to transcribe.</source>
+        <translation>Файл слишком большой для расшифровки.</translation>
+    </message>
+    <message>
+        <source>The word or replacement is longer than %@ characters.</source>
+        <translation>Слово или замена длиннее %@ символов.</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,17 @@
         <source>The disk is almost full — free some space to record a call.</source>
         <translation>磁盘空间即将用尽——请释放一些空间后再录制通话。</translation>
     </message>
+    <message>
+        <source>Only regular files can be transcribed.</source>
+        <translation>只能转写普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is too large to transcribe.</source>
+        <translation>文件太大，无法转写。</translation>
+    </message>
+    <message>
+        <source>The word or replacement is longer than %@ characters.</source>
+        <translation>词语或替换内容超过 %@ 个字符。</translation>
+    </message>
 </context>
 </TS>

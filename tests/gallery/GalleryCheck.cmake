@@ -1,12 +1,19 @@
-# Runs the kit gallery into OUT and checks what it wrote: each sheet of SHEETS
-# ("name:WIDTHxHEIGHT") exists as <name>-light.png and <name>-dark.png at that
-# size, and the two schemes do not render the same picture.
-#   cmake -DGALLERY=<program> -DOUT=<folder> -DSHEETS=<list> -P GalleryCheck.cmake
+# Runs a gallery into OUT and checks what it wrote: each sheet ("name:WIDTHxHEIGHT",
+# from SHEETS or else from the gallery's own OUT/sheets.txt) exists as
+# <name>-<variant>.png for every variant of VARIANTS (light and dark unless
+# given) at that size, and light and dark do not render the same picture.
+#   cmake -DGALLERY=<program> -DOUT=<folder> [-DSHEETS=<list>] [-DVARIANTS=<list>] -P GalleryCheck.cmake
 cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${GALLERY}" "${OUT}" RESULT_VARIABLE _status)
 if(NOT _status EQUAL 0)
   message(FATAL_ERROR "gallery exited with ${_status}")
+endif()
+if(NOT DEFINED VARIANTS)
+  set(VARIANTS light dark)
+endif()
+if(NOT DEFINED SHEETS)
+  file(STRINGS "${OUT}/sheets.txt" SHEETS)
 endif()
 
 function(png_size file out_width out_height)
@@ -25,7 +32,7 @@ foreach(_sheet IN LISTS SHEETS)
   string(REPLACE ":" ";" _parts "${_sheet}")
   list(GET _parts 0 _name)
   list(GET _parts 1 _size)
-  foreach(_scheme light dark)
+  foreach(_scheme IN LISTS VARIANTS)
     set(_file "${OUT}/${_name}-${_scheme}.png")
     if(NOT EXISTS "${_file}")
       list(APPEND _failures "${_name}-${_scheme}.png missing")

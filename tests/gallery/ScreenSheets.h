@@ -1,0 +1,41 @@
+#pragma once
+// The screen gallery's sheets. Every screen adds the states worth looking at
+// in a file of its own under screens/, registered when the gallery starts:
+//
+//     namespace {
+//     const ScreenSheets::Registration sheets { [] {
+//         return std::vector<ScreenSheet> { { "sidebar", { 900, 560 }, [] { return new SidebarView; } } };
+//     } };
+//     }
+//
+// The gallery builds each sheet afresh for every variant (light, dark and
+// German), shows it at its size, lets it settle and writes
+// <name>-<variant>.png. A sheet that needs more than a shown widget (an open
+// popup, a recording row) does it in `afterShow`; one that must be pictured
+// from more than the widget (a popup window) gives `capture`.
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+struct ScreenSheet {
+    QString name;
+    QSize size;
+    std::function<QWidget*()> make;
+    std::function<void(QWidget*)> afterShow = {};
+    std::function<QPixmap(QWidget*)> capture = {};
+};
+
+namespace ScreenSheets {
+std::vector<ScreenSheet>& all();
+
+struct Registration {
+    explicit Registration(const std::function<std::vector<ScreenSheet>()>& sheets)
+    {
+        for (ScreenSheet& sheet : sheets())
+            all().push_back(std::move(sheet));
+    }
+};
+} // namespace ScreenSheets
