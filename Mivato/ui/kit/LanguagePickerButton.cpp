@@ -13,7 +13,7 @@ namespace {
 constexpr int horizontalInset = 8;
 constexpr int verticalInset = 4;
 constexpr int spacing = 4;
-constexpr QSizeF chevronSize { 7, 9 };
+constexpr QSizeF chevronSize { 7, 10 };
 const QString chevronSymbol = QStringLiteral("chevron.up.chevron.down");
 } // namespace
 

@@ -26,6 +26,14 @@ QString noMatchText(const QString& query)
 {
     return Localized::string("No language matches “%@”", { query });
 }
+QString cssColor(const QColor& color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
 } // namespace
 
 LanguagePickerPopover::LanguagePickerPopover(Choose onChoose, QWidget* parent)
@@ -62,12 +70,13 @@ LanguagePickerPopover::LanguagePickerPopover(Choose onChoose, QWidget* parent)
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->viewport()->setAutoFillBackground(false);
     auto* rowsHolder = new QWidget;
-    rowsHolder->setAutoFillBackground(false);
     rowsLayout_ = new QVBoxLayout(rowsHolder);
     rowsLayout_->setContentsMargins(0, 4, 0, 4);
     rowsLayout_->setSpacing(0);
     rowsLayout_->addStretch(1);
     scroll_->setWidget(rowsHolder);
+    // The rows lie on the pop-up's own fill (setWidget turns the holder's on).
+    rowsHolder->setAutoFillBackground(false);
     column->addWidget(scroll_, 1);
 
     noMatch_
@@ -113,8 +122,11 @@ void LanguagePickerPopover::present(const QPoint& topLeft)
     search_->setFocus(Qt::PopupFocusReason);
     layout()->activate();
     scroll_->widget()->layout()->activate();
-    if (highlighted_ >= 0)
-        scroll_->ensureWidgetVisible(rows_[size_t(highlighted_)], 0, 4);
+    // The current choice opens in the middle of the list, with its neighbours around it.
+    if (highlighted_ >= 0) {
+        LanguagePickerRow* row = rows_[size_t(highlighted_)];
+        scroll_->ensureWidgetVisible(row, 0, std::max(4, (scroll_->viewport()->height() - row->height()) / 2));
+    }
 }
 
 void LanguagePickerPopover::rebuild()
@@ -223,6 +235,13 @@ void LanguagePickerPopover::applyScheme()
     palette.setColor(QPalette::PlaceholderText, MivatoTheme::textTertiary().in(this));
     palette.setColor(QPalette::Highlight, MivatoTheme::blue().in(this));
     search_->setPalette(palette);
+    // A slim indicator instead of the platform's scroll bar with arrows.
+    scroll_->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 4px 2px 4px 0; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
+            .arg(cssColor(MivatoTheme::textTertiary().in(this))));
     auto* glass = searchRow_->findChild<QLabel*>(QStringLiteral("searchSymbol"));
     glass->setPixmap(
         SymbolImage::icon(QStringLiteral("magnifyingglass"), MivatoTheme::textSecondary().in(this), searchIconSize)

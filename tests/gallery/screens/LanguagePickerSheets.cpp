@@ -32,6 +32,9 @@ public:
         auto* line = new QHBoxLayout(this);
         line->setContentsMargins(16, 16, 16, 16);
         line->setSpacing(12);
+        // A lone picker sits in the middle, so its pop-up opens centred under it.
+        if (choices.size() == 1)
+            line->addStretch(1);
         for (const auto& choice : choices) {
             auto* picker = new LanguagePickerView(
                 choice, allLanguages(), true, [](auto) {}, this);
