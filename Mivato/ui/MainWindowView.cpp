@@ -55,6 +55,27 @@ protected:
     }
 };
 
+// The hairline between the columns, in the theme's stroke colour.
+class DividerHandle : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), MivatoTheme::stroke().in(colorSchemeOf(this)));
+    }
+};
+
+class SplitView : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    QSplitterHandle* createHandle() override { return new DividerHandle(orientation(), this); }
+};
+
 bool isInside(const QWidget* widget, const QWidget* ancestor)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
@@ -75,7 +96,7 @@ MainWindowView::MainWindowView(MainWindowInputs inputs, MainWindowSections secti
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* split = new QSplitter(Qt::Horizontal, this);
+    auto* split = new SplitView(Qt::Horizontal, this);
     split->setChildrenCollapsible(false);
     split->setHandleWidth(1);
     layout->addWidget(split);
