@@ -62,6 +62,18 @@ MainWindowSections MainWindowSections::standIns()
             return MainWindowView::callRecordingUnavailableNotice();
         return standInPage(title(SidebarSection::recordings));
     };
+    // The translation wiring builds these two screens itself; until it has
+    // one to show, its builder answers none.
+    sections.integrations = [](const MainWindowInputs& inputs, const MainWindowActions&) {
+        const auto& build = inputs.translationSections.integrations;
+        QWidget* screen = build ? build(nullptr) : nullptr;
+        return screen ? screen : standInPage(title(SidebarSection::integrations));
+    };
+    sections.translation = [](const MainWindowInputs& inputs, const MainWindowActions&) {
+        const auto& build = inputs.translationSections.translation;
+        QWidget* screen = build ? build(nullptr) : nullptr;
+        return screen ? screen : standInPage(title(SidebarSection::translation));
+    };
     sections.about
         = [](const MainWindowInputs&, const MainWindowActions&) { return standInPage(Localized::string("About")); };
     return sections;

@@ -2,6 +2,7 @@
 
 #include "base/AppLanguage.h"
 #include "base/Localized.h"
+#include "base/OffThread.h"
 #include "history/TranscriptHistory.h"
 #include "settings/PreferenceKey.h"
 #include "ui/kit/ColorScheme.h"
@@ -242,11 +243,15 @@ void MainWindowView::retranslate()
 
 void MainWindowView::rebuildScreen()
 {
-    // Exactly one screen lives: the old one goes before the next is built, so
-    // it cannot answer a read the next one depends on.
+    // The old screen leaves the pane at once and is deleted once control is
+    // back in the event loop: the switch may come from one of its own
+    // buttons (the transcribe screen's link to the models library), which
+    // must not be destroyed while it is still handling its click.
     if (screen_) {
         detailLayout_->removeWidget(screen_);
-        delete screen_;
+        screen_->hide();
+        screen_->deleteLater();
+        screen_ = nullptr;
     }
     const MainWindowActions actions { .goToModelsLibrary = [this] { goToModelsLibrary(); } };
     const MainWindowSections::Builder& builder = isShowingAbout_ ? sections_.about : sections_.builder(selection_);
@@ -324,6 +329,18 @@ std::vector<TranscriptRecord> MainWindowView::loadHistory()
         // Home and History then start empty; their own load says more.
         return {};
     }
+}
+
+QCoro::Task<std::vector<TranscriptRecord>> MainWindowView::homeRecords()
+{
+    auto reading = runOffThread([] { return loadHistory(); });
+    co_return co_await reading;
+}
+
+QCoro::Task<std::vector<TranscriptRecord>> MainWindowView::historyRecords()
+{
+    auto reading = runOffThread([] { return sortedNewestFirst(loadHistory()); });
+    co_return co_await reading;
 }
 
 std::vector<TranscriptRecord> MainWindowView::sortedNewestFirst(std::vector<TranscriptRecord> records)

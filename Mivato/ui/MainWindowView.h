@@ -20,6 +20,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <qcoro/qcorotask.h>
 #include <vector>
 
 class QLabel;
@@ -62,13 +63,16 @@ public:
     // The recordings section without call recording.
     static QWidget* callRecordingUnavailableNotice(QWidget* parent = nullptr);
     // The dictation history in file order; empty when the data folder or the
-    // file cannot be read, without a message. Reads on the calling thread.
+    // file cannot be read, without a message. Reads on the calling thread:
+    // a fresh reader each call, so any thread may call it.
     static std::vector<TranscriptRecord> loadHistory();
     // Newest first; records of the same date keep their order.
     static std::vector<TranscriptRecord> sortedNewestFirst(std::vector<TranscriptRecord> records);
-    // What the home and history screens start with.
-    static std::vector<TranscriptRecord> homeRecords() { return loadHistory(); }
-    static std::vector<TranscriptRecord> historyRecords() { return sortedNewestFirst(loadHistory()); }
+    // What the home (file order) and history (newest first) screens start
+    // with, read off the GUI thread when the screen is built: the whole file
+    // may be large.
+    static QCoro::Task<std::vector<TranscriptRecord>> homeRecords();
+    static QCoro::Task<std::vector<TranscriptRecord>> historyRecords();
 
 signals:
     void selectionChanged(mivato::SidebarSection section);

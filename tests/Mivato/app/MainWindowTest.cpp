@@ -79,6 +79,7 @@ TEST_F(MainWindowTest, AKeyboardWalkThroughEverySectionKeepsExactlyOneScreenAliv
     for (std::size_t next = 1; next < allSidebarSections.size(); ++next) {
         QPointer<QWidget> previous = frame->shownScreen();
         QTest::keyClick(list, Qt::Key_Down);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(frame->selection(), allSidebarSections[next]);
         EXPECT_TRUE(previous.isNull()) << rawValue(allSidebarSections[next]).toStdString();
         EXPECT_EQ(frame->findChildren<QWidget*>(QStringLiteral("standInScreen")).size()
@@ -116,9 +117,10 @@ TEST_F(MainWindowTest, GermanReTitlesTheSidebarAndMenusAndKeepsTheSectionAndAbou
     frame->setSelection(SidebarSection::configuration);
     QPointer<QWidget> before = frame->shownScreen();
     store.setString(QLatin1String(PreferenceKey::interfaceLanguage), QStringLiteral("de"));
-    ASSERT_TRUE(test::spinUntil([&] { return before.isNull(); }, 5s)) << "the shown screen is built again";
+    ASSERT_TRUE(test::spinUntil([&] { return frame->sidebar()->list()->item(0)->text() == "Start"; }, 5s));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull()) << "the shown screen is built again";
     EXPECT_EQ(frame->selection(), SidebarSection::configuration);
-    EXPECT_EQ(frame->sidebar()->list()->item(0)->text(), QStringLiteral("Start"));
     EXPECT_EQ(frame->sidebar()->list()->item(4)->text(), QStringLiteral("MCP"));
     EXPECT_EQ(frame->sidebar()->aboutButton()->text(), QStringLiteral("Über"));
     EXPECT_EQ(frame->shownScreen()->findChild<QLabel*>(QStringLiteral("screenTitle"))->text(),

@@ -2,12 +2,16 @@
 // the seeds it reads for the history screens, and the recordings notice.
 #include "ui/MainWindowView.h"
 #include "history/TranscriptHistory.h"
+#include "support/AwaitTask.h"
 #include "support/TempHome.h"
 #include "ui/main/SidebarView.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace mivato;
@@ -87,26 +91,33 @@ TEST(MainWindowView, WaitingFilesAtFirstShowSelectTranscribeEvenOverAbout)
     EXPECT_EQ(empty.view->selection(), SidebarSection::home);
 }
 
-TEST(MainWindowView, TheTranscribeScreenCanLeadToTheModelsLibrary)
+TEST(MainWindowView, TheTranscribeScreensOwnButtonLeadsToTheModelsLibrary)
 {
+    // The switch deletes the screen whose button is still handling the click.
     MainWindowSections sections = MainWindowSections::standIns();
-    MainWindowActions handed;
-    sections.transcribe = [&](const MainWindowInputs&, const MainWindowActions& actions) {
-        handed = actions;
-        return MainWindowSections::standInPage(QStringLiteral("transcribe"));
+    sections.transcribe = [](const MainWindowInputs&, const MainWindowActions& actions) {
+        auto* screen = MainWindowSections::standInPage(QStringLiteral("transcribe"));
+        auto* link = new QPushButton(QStringLiteral("Models"), screen);
+        link->setObjectName(QStringLiteral("link"));
+        QObject::connect(link, &QPushButton::clicked, screen, actions.goToModelsLibrary);
+        return screen;
     };
     MainWindowView view({}, sections);
+    view.show();
     view.setSelection(SidebarSection::transcribe);
-    ASSERT_TRUE(handed.goToModelsLibrary);
-    handed.goToModelsLibrary();
+    QPointer<QWidget> transcribe = view.shownScreen();
+    QTest::mouseClick(transcribe->findChild<QPushButton*>(QStringLiteral("link")), Qt::LeftButton);
     EXPECT_EQ(view.selection(), SidebarSection::modelsLibrary);
+    EXPECT_EQ(view.shownScreen()->findChild<QLabel*>(QStringLiteral("screenTitle"))->text(), "Models library");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(transcribe.isNull());
 }
 
 TEST(MainWindowView, SeedsHistoryNewestFirstHomeInFileOrderAndNothingWithoutAFile)
 {
     test::TempHome home;
-    EXPECT_TRUE(MainWindowView::homeRecords().empty()) << "no history file yet";
-    EXPECT_TRUE(MainWindowView::historyRecords().empty());
+    EXPECT_TRUE(test::run(MainWindowView::homeRecords()).empty()) << "no history file yet";
+    EXPECT_TRUE(test::run(MainWindowView::historyRecords()).empty());
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     auto record = [&](const char* text, int minutesAgo) {
@@ -127,16 +138,16 @@ TEST(MainWindowView, SeedsHistoryNewestFirstHomeInFileOrderAndNothingWithoutAFil
             list << r.text;
         return list.join(u',');
     };
-    EXPECT_EQ(texts(MainWindowView::homeRecords()), "middle,oldest,newest,also middle");
-    EXPECT_EQ(texts(MainWindowView::historyRecords()), "newest,middle,also middle,oldest");
+    EXPECT_EQ(texts(test::run(MainWindowView::homeRecords())), "middle,oldest,newest,also middle");
+    EXPECT_EQ(texts(test::run(MainWindowView::historyRecords())), "newest,middle,also middle,oldest");
 }
 
 TEST(MainWindowView, AnUnreadableDataFolderSeedsEmptyLists)
 {
     test::TempHome home;
     test::writeFile(home.dataFolder(), "not a folder");
-    EXPECT_TRUE(MainWindowView::homeRecords().empty());
-    EXPECT_TRUE(MainWindowView::historyRecords().empty());
+    EXPECT_TRUE(test::run(MainWindowView::homeRecords()).empty());
+    EXPECT_TRUE(test::run(MainWindowView::historyRecords()).empty());
 }
 
 TEST(MainWindowView, WithoutCallRecordingTheRecordingsSectionShowsTheTwoPlaceholderLines)
