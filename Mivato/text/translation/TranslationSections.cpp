@@ -1,4 +1,4 @@
-#include "app/TranslationSections.h"
+#include "text/translation/TranslationSections.h"
 
 #include "base/Error.h"
 #include "base/Log.h"
