@@ -20,7 +20,6 @@ QLabel* selectableText(const QString& text, QWidget* parent)
     QLabel* label = makeLabel(text, { .size = 13, .wordWrap = true }, parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::ClickFocus);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return label;
 }
 } // namespace
@@ -32,6 +31,7 @@ HistoryCard::HistoryCard(const TranscriptRecord& record, const HistoryCardState&
     , notPasted_(HistoryViewLogic::isNotPasted(record))
 {
     using Tone = MivatoTheme::SemanticTone;
+    setContentsMargins(0, 0, 0, 0);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);

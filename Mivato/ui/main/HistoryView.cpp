@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -35,7 +36,12 @@ QWidget* makeEmptyState(QWidget* parent)
         { .size = 12, .tone = MivatoTheme::SemanticTone::secondary, .wordWrap = true }, empty);
     explanation->setAlignment(Qt::AlignCenter);
     explanation->setMaximumWidth(360);
-    column->addWidget(explanation, 0, Qt::AlignHCenter);
+    // Between stretches the text takes up to its width and wraps within it.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(explanation, 100);
+    centred->addStretch(1);
+    column->addLayout(centred);
     column->addStretch(1);
     return empty;
 }

@@ -33,8 +33,6 @@ HomeView::HomeView(HistoryLoad load, AppPreferences preferences, StatsCalendar c
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(28, 28, 28, 28);
     column->setSpacing(20);
@@ -54,6 +52,9 @@ HomeView::HomeView(HistoryLoad load, AppPreferences preferences, StatsCalendar c
     column->addWidget(makeChartBlock());
     column->addStretch(1);
     scroll->setWidget(content);
+    // The frame's background shows through; QScrollArea would fill both.
+    content->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
@@ -97,6 +98,7 @@ QWidget* HomeView::makeHeader()
 QWidget* HomeView::makeChartBlock()
 {
     auto* block = new MivatoBlock;
+    block->setContentsMargins(0, 0, 0, 0);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(14);

@@ -11,6 +11,7 @@ namespace mivato {
 UsageTile::UsageTile(const QString& title, const QString& symbol, QWidget* parent)
     : MivatoBlock(parent)
 {
+    setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(6);
