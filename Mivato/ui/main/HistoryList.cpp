@@ -35,10 +35,10 @@ void HistoryList::setRecords(std::vector<TranscriptRecord> records)
     for (auto& [row, card] : cards_)
         delete card;
     cards_.clear();
-    rows_.clear();
-    rows_.reserve(records.size());
-    for (TranscriptRecord& record : records)
-        rows_.push_back(Row { std::move(record), {}, -1 });
+    records_ = std::move(records);
+    states_.clear();
+    measuredWidth_ = cardWidth();
+    estimateAll();
     recomputeTops();
     updateScrollRange();
     arrange();
@@ -49,8 +49,19 @@ void HistoryList::removeRecords(const QUuid& id)
     for (auto& [row, card] : cards_)
         delete card;
     cards_.clear();
-    rows_.erase(
-        std::remove_if(rows_.begin(), rows_.end(), [&](const Row& row) { return row.record.id == id; }), rows_.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (records_[i].id == id)
+            continue;
+        if (kept != i) {
+            records_[kept] = std::move(records_[i]);
+            heights_[kept] = heights_[i];
+        }
+        ++kept;
+    }
+    records_.resize(kept);
+    heights_.resize(kept);
+    states_.erase(id);
     recomputeTops();
     updateScrollRange();
     arrange();
@@ -58,13 +69,13 @@ void HistoryList::removeRecords(const QUuid& id)
 
 void HistoryList::setState(const QUuid& id, const HistoryCardState& state)
 {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].record.id != id)
+    states_[id] = state;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (records_[i].id != id)
             continue;
-        rows_[i].state = state;
         if (const auto found = cards_.find(i); found != cards_.end())
             found->second->setState(state);
-        rows_[i].height = -1;
+        heights_[i] = estimatedHeight(i);
     }
     recomputeTops();
     updateScrollRange();
@@ -73,10 +84,8 @@ void HistoryList::setState(const QUuid& id, const HistoryCardState& state)
 
 HistoryCardState HistoryList::state(const QUuid& id) const
 {
-    for (const Row& row : rows_)
-        if (row.record.id == id)
-            return row.state;
-    return {};
+    const auto found = states_.find(id);
+    return found == states_.end() ? HistoryCardState {} : found->second;
 }
 
 std::vector<HistoryCard*> HistoryList::cards() const
@@ -89,7 +98,7 @@ std::vector<HistoryCard*> HistoryList::cards() const
 
 HistoryCard* HistoryList::revealCard(std::size_t row)
 {
-    if (row >= rows_.size())
+    if (row >= records_.size())
         return nullptr;
     verticalScrollBar()->setValue(tops_[row] - spacing);
     arrange();
@@ -102,46 +111,56 @@ int HistoryList::cardWidth() const
     return std::max(120, viewport()->width() - 2 * padding);
 }
 
-int HistoryList::estimatedHeight(const Row& row) const
+int HistoryList::estimatedHeight(std::size_t index) const
 {
+    const TranscriptRecord& record = records_[index];
+    const HistoryCardState state = states_.empty() ? HistoryCardState {} : this->state(record.id);
     // Close enough to keep the scroll bar steady until the card is measured.
-    const QFontMetrics body(kitFont(13));
-    const QFontMetrics small(kitFont(11));
-    const int inner = std::max(1, cardWidth() - 32);
-    const auto lines = [&](const QString& text, const QFontMetrics& metrics) {
-        const int newlines = int(text.count(u'\n'));
-        const qint64 width = qint64(text.size()) * metrics.averageCharWidth();
-        return std::max<int>(1, int(width / inner) + 1 + newlines) * metrics.lineSpacing();
+    const Estimator& e = estimator_;
+    // Line breaks are left out: looking for them would read every text.
+    const auto lines = [&](const QString& text, int charWidth, int lineHeight) {
+        const qint64 width = qint64(text.size()) * charWidth;
+        return std::max<int>(1, int(width / e.inner) + 1) * lineHeight;
     };
-    int height = 32 + small.height() + 8 + lines(row.record.text, body) + 8 + 28;
-    if (row.record.outcome.kind == TranscriptDeliveryOutcome::Kind::notDelivered)
-        height += lines(row.record.outcome.reason, small) + 8;
-    if (row.record.translation)
-        height += small.lineSpacing() + 8;
-    if (row.record.originalText) {
+    int height = 32 + e.smallHeight + 8 + lines(record.text, e.bodyCharWidth, e.bodyLine) + 8 + 28;
+    if (record.outcome.kind == TranscriptDeliveryOutcome::Kind::notDelivered)
+        height += lines(record.outcome.reason, e.smallCharWidth, e.smallLine) + 8;
+    if (record.translation)
+        height += e.smallLine + 8;
+    if (record.originalText) {
         height += 24 + 8;
-        if (row.state.originalOpen)
-            height += lines(*row.record.originalText, body) + 12;
+        if (state.originalOpen)
+            height += lines(*record.originalText, e.bodyCharWidth, e.bodyLine) + 12;
     }
-    if (row.state.deleteFailed)
-        height += small.lineSpacing() + 8;
+    if (state.deleteFailed)
+        height += e.smallLine + 8;
     return height;
 }
 
-int HistoryList::heightOf(std::size_t row) const
+void HistoryList::estimateAll()
 {
-    return rows_[row].height >= 0 ? rows_[row].height : estimatedHeight(rows_[row]);
+    const QFontMetrics body(kitFont(13));
+    const QFontMetrics small(kitFont(11));
+    estimator_ = { std::max(1, cardWidth() - 32), std::max(1, body.averageCharWidth()), body.lineSpacing(),
+        std::max(1, small.averageCharWidth()), small.lineSpacing(), small.height() };
+    heights_.resize(records_.size());
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        heights_[i] = estimatedHeight(i);
 }
 
-void HistoryList::recomputeTops()
+void HistoryList::recomputeTops(std::size_t from)
 {
-    tops_.resize(rows_.size());
+    tops_.resize(records_.size());
     int y = padding + title_->sizeHint().height() + titleExtraSpace + spacing;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (from > 0 && from <= records_.size())
+        y = tops_[from - 1] + heights_[from - 1] + spacing;
+    else
+        from = 0;
+    for (std::size_t i = from; i < records_.size(); ++i) {
         tops_[i] = y;
-        y += heightOf(i) + spacing;
+        y += heights_[i] + spacing;
     }
-    contentHeight_ = (rows_.empty() ? y : y - spacing) + padding;
+    contentHeight_ = (records_.empty() ? y : y - spacing) + padding;
 }
 
 void HistoryList::updateScrollRange()
@@ -153,9 +172,9 @@ void HistoryList::updateScrollRange()
 
 HistoryCard* HistoryList::make(std::size_t row)
 {
-    auto* card = new HistoryCard(rows_[row].record, rows_[row].state, timestamps_, viewport());
-    const QUuid id = rows_[row].record.id;
-    const QString text = rows_[row].record.text;
+    auto* card = new HistoryCard(records_[row], state(records_[row].id), timestamps_, viewport());
+    const QUuid id = records_[row].id;
+    const QString text = records_[row].text;
     connect(card, &HistoryCard::copyRequested, this, [this, text] { emit copyRequested(text); });
     connect(card, &HistoryCard::deleteRequested, this, [this, id] { emit deleteRequested(id); });
     connect(card, &HistoryCard::originalToggled, this, [this, id](bool open) {
@@ -174,8 +193,7 @@ void HistoryList::arrange()
     const int width = cardWidth();
     if (width != measuredWidth_) {
         measuredWidth_ = width;
-        for (Row& row : rows_)
-            row.height = -1;
+        estimateAll();
         recomputeTops();
         updateScrollRange();
     }
@@ -190,21 +208,21 @@ void HistoryList::arrange()
         first = std::size_t(std::upper_bound(tops_.begin(), tops_.end(), from) - tops_.begin());
         first = first > 0 ? first - 1 : 0;
         last = first;
-        bool changed = false;
-        while (last < rows_.size() && tops_[last] < to) {
+        std::size_t firstChanged = records_.size();
+        while (last < records_.size() && tops_[last] < to) {
             auto found = cards_.find(last);
             HistoryCard* card = found != cards_.end() ? found->second : cards_[last] = make(last);
             const int height
                 = card->heightForWidth(width) > 0 ? card->heightForWidth(width) : card->sizeHint().height();
-            if (rows_[last].height != height) {
-                rows_[last].height = height;
-                changed = true;
+            if (heights_[last] != height) {
+                heights_[last] = height;
+                firstChanged = std::min(firstChanged, last);
             }
             ++last;
         }
-        if (!changed)
+        if (firstChanged == records_.size())
             break;
-        recomputeTops();
+        recomputeTops(firstChanged);
         updateScrollRange();
     }
     for (auto it = cards_.begin(); it != cards_.end();) {
@@ -220,7 +238,7 @@ void HistoryList::arrange()
     const int scroll = verticalScrollBar()->value();
     title_->setGeometry(padding, padding - scroll, width, title_->sizeHint().height());
     for (auto& [row, card] : cards_) {
-        card->setGeometry(padding, tops_[row] - scroll, width, heightOf(row));
+        card->setGeometry(padding, tops_[row] - scroll, width, heights_[row]);
         card->show();
     }
     arranging_ = false;

@@ -26,8 +26,8 @@ public:
 
     // In the order shown (newest first).
     void setRecords(std::vector<TranscriptRecord> records);
-    std::size_t count() const { return rows_.size(); }
-    const TranscriptRecord& record(std::size_t row) const { return rows_[row].record; }
+    std::size_t count() const { return records_.size(); }
+    const TranscriptRecord& record(std::size_t row) const { return records_[row]; }
 
     // Every record with `id`.
     void removeRecords(const QUuid& id);
@@ -49,16 +49,21 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    struct Row {
-        TranscriptRecord record;
-        HistoryCardState state;
-        int height = -1; // measured at `measuredWidth_`, else estimated
+    // What an estimate needs of the fonts, taken once per width: a history of
+    // any size is estimated in one quick pass.
+    struct Estimator {
+        int inner = 1;
+        int bodyCharWidth = 1;
+        int bodyLine = 1;
+        int smallCharWidth = 1;
+        int smallLine = 1;
+        int smallHeight = 1;
     };
 
     int cardWidth() const;
-    int estimatedHeight(const Row& row) const;
-    int heightOf(std::size_t row) const;
-    void recomputeTops();
+    int estimatedHeight(std::size_t row) const;
+    void estimateAll();
+    void recomputeTops(std::size_t from = 0);
     void updateScrollRange();
     void arrange();
     HistoryCard* make(std::size_t row);
@@ -66,10 +71,14 @@ private:
 
     const TimestampFormatter& timestamps_;
     QLabel* title_;
-    std::vector<Row> rows_;
+    // Apart, so that a history of any size is taken over without copying.
+    std::vector<TranscriptRecord> records_;
+    std::vector<int> heights_; // measured at `measuredWidth_` once the card was made, else estimated
     std::vector<int> tops_; // content y of each row's card
+    std::map<QUuid, HistoryCardState> states_; // only records whose state is not the default
     int contentHeight_ = 0;
     int measuredWidth_ = -1;
+    Estimator estimator_;
     std::map<std::size_t, HistoryCard*> cards_;
     bool arranging_ = false;
 };

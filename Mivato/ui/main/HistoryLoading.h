@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace mivato {
@@ -43,6 +44,8 @@ private:
         std::function<void(Result)> deliver)
     {
         QPointer<HistoryLoading> self(this);
+        // Handed over behind a pointer: the pool's future gives its value
+        // back as a copy, which for a large history would be made on the GUI thread.
         auto reading = runOffThread([load = load_, prepare = std::move(prepare)] {
             std::vector<TranscriptRecord> records;
             try {
@@ -51,13 +54,13 @@ private:
             } catch (...) {
                 records.clear();
             }
-            return prepare(std::move(records));
+            return std::make_shared<Result>(prepare(std::move(records)));
         });
-        Result result = co_await reading;
+        std::shared_ptr<Result> result = co_await reading;
         if (!self || generation != self->generation_)
             co_return;
         self->delivered_ = generation;
-        deliver(std::move(result));
+        deliver(std::move(*result));
     }
 
     HistoryLoad load_;
