@@ -32,9 +32,7 @@ HistoryList::HistoryList(const TimestampFormatter& timestamps, QWidget* parent)
 
 void HistoryList::setRecords(std::vector<TranscriptRecord> records)
 {
-    for (auto& [row, card] : cards_)
-        delete card;
-    cards_.clear();
+    dropAllCards();
     records_ = std::move(records);
     states_.clear();
     measuredWidth_ = cardWidth();
@@ -46,9 +44,7 @@ void HistoryList::setRecords(std::vector<TranscriptRecord> records)
 
 void HistoryList::removeRecords(const QUuid& id)
 {
-    for (auto& [row, card] : cards_)
-        delete card;
-    cards_.clear();
+    dropAllCards();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         if (records_[i].id == id)
@@ -170,6 +166,20 @@ void HistoryList::updateScrollRange()
     bar->setRange(0, std::max(0, contentHeight_ - viewport()->height()));
 }
 
+void HistoryList::drop(HistoryCard* card)
+{
+    // A card may go while its own button is still handling a click.
+    card->hide();
+    card->deleteLater();
+}
+
+void HistoryList::dropAllCards()
+{
+    for (auto& [row, card] : cards_)
+        drop(card);
+    cards_.clear();
+}
+
 HistoryCard* HistoryList::make(std::size_t row)
 {
     auto* card = new HistoryCard(records_[row], state(records_[row].id), timestamps_, viewport());
@@ -232,7 +242,7 @@ void HistoryList::arrange()
             ++it;
             continue;
         }
-        delete it->second;
+        drop(it->second);
         it = cards_.erase(it);
     }
     const int scroll = verticalScrollBar()->value();

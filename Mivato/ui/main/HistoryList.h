@@ -67,6 +67,8 @@ private:
     void updateScrollRange();
     void arrange();
     HistoryCard* make(std::size_t row);
+    void drop(HistoryCard* card);
+    void dropAllCards();
     void keepInView(QWidget* focused);
 
     const TimestampFormatter& timestamps_;

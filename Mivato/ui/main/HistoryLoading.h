@@ -35,9 +35,6 @@ public:
         readInto<Result>(++generation_, std::move(prepare), std::move(deliver));
     }
 
-    // Whether a read has been started and not yet delivered.
-    bool isReading() const { return delivered_ != generation_; }
-
 private:
     template <typename Result>
     QCoro::Task<void> readInto(quint64 generation, std::function<Result(std::vector<TranscriptRecord>)> prepare,
@@ -59,12 +56,10 @@ private:
         std::shared_ptr<Result> result = co_await reading;
         if (!self || generation != self->generation_)
             co_return;
-        self->delivered_ = generation;
         deliver(std::move(*result));
     }
 
     HistoryLoad load_;
     quint64 generation_ = 0;
-    quint64 delivered_ = 0;
 };
 } // namespace mivato

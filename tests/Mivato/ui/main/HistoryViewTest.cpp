@@ -53,10 +53,12 @@ protected:
 
     std::vector<HistoryCard*> cards(const HistoryView& view) { return view.list()->cards(); }
 
-    bool waitForDelete(HistoryView& view)
+    // Clicks Delete and waits for the action's answer, which may come at once.
+    bool clickDelete(HistoryView& view, HistoryCard* card)
     {
         bool answered = false;
         const auto connection = QObject::connect(&view, &HistoryView::deleteFinished, [&answered] { answered = true; });
+        card->deleteButton()->click();
         const bool done = test::spinUntil([&] { return answered; }, 10s);
         QObject::disconnect(connection);
         return done;
@@ -178,16 +180,14 @@ TEST_F(HistoryViewTest, DeleteRemovesExactlyThatRecordAndLeavesTheEmptyStateAfte
     ASSERT_EQ(cards(*view).size(), 2u);
     ASSERT_EQ(cards(*view)[0]->recordID(), drop.id);
 
-    cards(*view)[0]->deleteButton()->click();
-    ASSERT_TRUE(waitForDelete(*view));
+    ASSERT_TRUE(clickDelete(*view, cards(*view)[0]));
     const auto lines = test::historyRecords(history.fileURL());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["id"], keep.id.toString(QUuid::WithoutBraces).toUpper().toStdString());
     ASSERT_EQ(view->list()->count(), 1u);
     EXPECT_EQ(cards(*view)[0]->recordID(), keep.id);
 
-    cards(*view)[0]->deleteButton()->click();
-    ASSERT_TRUE(waitForDelete(*view));
+    ASSERT_TRUE(clickDelete(*view, cards(*view)[0]));
     EXPECT_TRUE(test::historyRecords(history.fileURL()).empty());
     EXPECT_TRUE(view->emptyState()->isVisible());
     EXPECT_FALSE(view->list()->isVisible());
@@ -206,8 +206,7 @@ TEST_F(HistoryViewTest, AFailedDeleteKeepsTheCardAndSaysSo)
     ASSERT_EQ(cards(*view).size(), 1u);
     EXPECT_EQ(textOf(cards(*view)[0], "deleteError"), QString());
 
-    cards(*view)[0]->deleteButton()->click();
-    ASSERT_TRUE(waitForDelete(*view));
+    ASSERT_TRUE(clickDelete(*view, cards(*view)[0]));
     EXPECT_EQ(attempts, 1);
     ASSERT_EQ(cards(*view).size(), 1u);
     EXPECT_EQ(cards(*view)[0]->recordID(), record.id);

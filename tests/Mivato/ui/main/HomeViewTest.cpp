@@ -131,6 +131,8 @@ TEST_F(HomeViewTest, AnOlderReadThatEndsLateIsDropped)
             return liveHistoryLoad();
         },
         AppPreferences(store), berlin, [] { return now; });
+    // The first read is under way before the second starts.
+    ASSERT_TRUE(test::spinUntil([&] { return calls == 1; }, 10s));
     view->reload();
     ASSERT_TRUE(test::spinUntil([&] { return view->isLoaded(); }, 10s));
     EXPECT_EQ(view->stats().sessions, 1);
@@ -142,6 +144,7 @@ TEST_F(HomeViewTest, AnOlderReadThatEndsLateIsDropped)
     releaseFirst = false;
     calls = 0;
     view->reload();
+    ASSERT_TRUE(test::spinUntil([&] { return calls == 1; }, 10s));
     view.reset();
     releaseFirst = true;
     test::spinUntil([] { return false; }, 100ms);
