@@ -1,8 +1,12 @@
 #include "ui/MainWindowSections.h"
 
 #include "base/Localized.h"
+#include "settings/AppPreferences.h"
 #include "ui/MainWindowView.h"
 #include "ui/kit/LabelFactory.h"
+#include "ui/main/HistoryView.h"
+#include "ui/main/HomeView.h"
+#include "ui/main/LiveHistory.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
@@ -73,6 +77,14 @@ MainWindowSections MainWindowSections::standIns()
         const auto& build = inputs.translationSections.translation;
         QWidget* screen = build ? build(nullptr) : nullptr;
         return screen ? screen : standInPage(title(SidebarSection::translation));
+    };
+    sections.home = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        if (!inputs.preferences)
+            return standInPage(title(SidebarSection::home));
+        return new HomeView(liveHistoryLoad, AppPreferences(*inputs.preferences));
+    };
+    sections.history = [](const MainWindowInputs&, const MainWindowActions&) -> QWidget* {
+        return new HistoryView(liveHistoryLoad, liveHistoryDelete);
     };
     sections.about
         = [](const MainWindowInputs&, const MainWindowActions&) { return standInPage(Localized::string("About")); };

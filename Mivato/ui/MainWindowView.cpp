@@ -2,8 +2,6 @@
 
 #include "base/AppLanguage.h"
 #include "base/Localized.h"
-#include "base/OffThread.h"
-#include "history/TranscriptHistory.h"
 #include "settings/PreferenceKey.h"
 #include "ui/kit/ColorScheme.h"
 #include "ui/kit/GhostButton.h"
@@ -320,33 +318,4 @@ QWidget* MainWindowView::callRecordingUnavailableNotice(QWidget* parent)
     return notice;
 }
 
-std::vector<TranscriptRecord> MainWindowView::loadHistory()
-{
-    try {
-        TranscriptHistory history;
-        return history.load();
-    } catch (const std::exception&) {
-        // Home and History then start empty; their own load says more.
-        return {};
-    }
-}
-
-QCoro::Task<std::vector<TranscriptRecord>> MainWindowView::homeRecords()
-{
-    auto reading = runOffThread([] { return loadHistory(); });
-    co_return co_await reading;
-}
-
-QCoro::Task<std::vector<TranscriptRecord>> MainWindowView::historyRecords()
-{
-    auto reading = runOffThread([] { return sortedNewestFirst(loadHistory()); });
-    co_return co_await reading;
-}
-
-std::vector<TranscriptRecord> MainWindowView::sortedNewestFirst(std::vector<TranscriptRecord> records)
-{
-    std::stable_sort(records.begin(), records.end(),
-        [](const TranscriptRecord& a, const TranscriptRecord& b) { return a.date > b.date; });
-    return records;
-}
 } // namespace mivato

@@ -13,7 +13,6 @@
 //     connect(&environment, &AppEnvironment::pendingFileURLsChanged, frame, &MainWindowView::pendingFileURLsChanged);
 //
 // GUI thread only.
-#include "history/TranscriptRecord.h"
 #include "ui/MainWindowInputs.h"
 #include "ui/MainWindowSections.h"
 #include "ui/main/SidebarSection.h"
@@ -62,17 +61,6 @@ public:
 
     // The recordings section without call recording.
     static QWidget* callRecordingUnavailableNotice(QWidget* parent = nullptr);
-    // The dictation history in file order; empty when the data folder or the
-    // file cannot be read, without a message. Reads on the calling thread:
-    // a fresh reader each call, so any thread may call it.
-    static std::vector<TranscriptRecord> loadHistory();
-    // Newest first; records of the same date keep their order.
-    static std::vector<TranscriptRecord> sortedNewestFirst(std::vector<TranscriptRecord> records);
-    // What the home (file order) and history (newest first) screens start
-    // with, read off the GUI thread when the screen is built: the whole file
-    // may be large.
-    static QCoro::Task<std::vector<TranscriptRecord>> homeRecords();
-    static QCoro::Task<std::vector<TranscriptRecord>> historyRecords();
 
 signals:
     void selectionChanged(mivato::SidebarSection section);

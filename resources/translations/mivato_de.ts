@@ -946,6 +946,8 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Keine Sprache passt zu „%@“</translation>
+    </message>
+    <message>
         <source>Home</source>
         <translation>Start</translation>
     </message>
@@ -972,12 +974,6 @@
     <message>
         <source>Models library</source>
         <translation>Modellbibliothek</translation>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Couldn’t delete this dictation. Try again.</source>
-        <translation>Dieses Diktat konnte nicht gelöscht werden. Versuche es erneut.</translation>
     </message>
     <message>
         <source>History</source>
@@ -1002,6 +998,16 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato konnte die Anrufaufzeichnung auf diesem Computer nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Dieses Diktat konnte nicht gelöscht werden. Versuche es erneut.</translation>
+    </message>
+    <message>
         <source>Nothing dictated yet</source>
         <translation>Noch nichts diktiert</translation>
     </message>
@@ -1044,10 +1050,6 @@
     <message>
         <source>Speed</source>
         <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Start</translation>
     </message>
     <message>
         <source>Period</source>

@@ -946,6 +946,8 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Ningún idioma coincide con «%@»</translation>
+    </message>
+    <message>
         <source>Home</source>
         <translation>Inicio</translation>
     </message>
@@ -972,12 +974,6 @@
     <message>
         <source>Models library</source>
         <translation>Biblioteca de modelos</translation>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Couldn’t delete this dictation. Try again.</source>
-        <translation>No se pudo eliminar este dictado. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>History</source>
@@ -1002,6 +998,16 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato no pudo configurar la grabación de llamadas en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>No se pudo eliminar este dictado. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
         <source>Nothing dictated yet</source>
         <translation>Aún no has dictado nada</translation>
     </message>
@@ -1044,10 +1050,6 @@
     <message>
         <source>Speed</source>
         <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Inicio</translation>
     </message>
     <message>
         <source>Period</source>

@@ -946,6 +946,8 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Aucune langue ne correspond à « %@ »</translation>
+    </message>
+    <message>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
@@ -972,12 +974,6 @@
     <message>
         <source>Models library</source>
         <translation>Bibliothèque de modèles</translation>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Couldn’t delete this dictation. Try again.</source>
-        <translation>Impossible de supprimer cette dictée. Réessayez.</translation>
     </message>
     <message>
         <source>History</source>
@@ -1002,6 +998,16 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato n’a pas pu configurer l’enregistrement des appels sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Impossible de supprimer cette dictée. Réessayez.</translation>
+    </message>
+    <message>
         <source>Nothing dictated yet</source>
         <translation>Aucune dictée pour l’instant</translation>
     </message>
@@ -1044,10 +1050,6 @@
     <message>
         <source>Speed</source>
         <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Accueil</translation>
     </message>
     <message>
         <source>Period</source>

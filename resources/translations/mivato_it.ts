@@ -946,6 +946,8 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Nessuna lingua corrisponde a “%@”</translation>
+    </message>
+    <message>
         <source>Home</source>
         <translation>Home</translation>
     </message>
@@ -972,12 +974,6 @@
     <message>
         <source>Models library</source>
         <translation>Libreria dei modelli</translation>
-        <source>Original</source>
-        <translation>Originale</translation>
-    </message>
-    <message>
-        <source>Couldn’t delete this dictation. Try again.</source>
-        <translation>Impossibile eliminare questa dettatura. Riprova.</translation>
     </message>
     <message>
         <source>History</source>
@@ -1002,6 +998,16 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato non è riuscito a configurare la registrazione delle chiamate su questo computer.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Impossibile eliminare questa dettatura. Riprova.</translation>
+    </message>
+    <message>
         <source>Nothing dictated yet</source>
         <translation>Ancora nessuna dettatura</translation>
     </message>
@@ -1044,10 +1050,6 @@
     <message>
         <source>Speed</source>
         <translation>Velocità</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Home</translation>
     </message>
     <message>
         <source>Period</source>

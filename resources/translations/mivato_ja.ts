@@ -946,6 +946,8 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>「%@」に一致する言語はありません</translation>
+    </message>
+    <message>
         <source>Home</source>
         <translation>ホーム</translation>
     </message>
@@ -972,12 +974,6 @@
     <message>
         <source>Models library</source>
         <translation>モデルライブラリ</translation>
-        <source>Original</source>
-        <translation>原文</translation>
-    </message>
-    <message>
-        <source>Couldn’t delete this dictation. Try again.</source>
-        <translation>この音声入力を削除できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>History</source>
@@ -1002,6 +998,16 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato はこのコンピュータで通話録音を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>この音声入力を削除できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Nothing dictated yet</source>
         <translation>まだ音声入力はありません</translation>
     </message>
@@ -1044,10 +1050,6 @@
     <message>
         <source>Speed</source>
         <translation>速度</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>ホーム</translation>
     </message>
     <message>
         <source>Period</source>

@@ -946,6 +946,8 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>“%@”와(과) 일치하는 언어가 없습니다</translation>
+    </message>
+    <message>
         <source>Home</source>
         <translation>홈</translation>
     </message>
@@ -972,12 +974,6 @@
     <message>
         <source>Models library</source>
         <translation>모델 라이브러리</translation>
-        <source>Original</source>
-        <translation>원문</translation>
-    </message>
-    <message>
-        <source>Couldn’t delete this dictation. Try again.</source>
-        <translation>이 받아쓰기를 삭제하지 못했습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>History</source>
@@ -1002,6 +998,16 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato가 이 컴퓨터에서 통화 녹음을 설정하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>원문</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>이 받아쓰기를 삭제하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>Nothing dictated yet</source>
         <translation>아직 받아쓴 내용이 없습니다</translation>
     </message>
@@ -1044,10 +1050,6 @@
     <message>
         <source>Speed</source>
         <translation>속도</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>홈</translation>
     </message>
     <message>
         <source>Period</source>

@@ -946,6 +946,8 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Nenhum idioma corresponde a “%@”</translation>
+    </message>
+    <message>
         <source>Home</source>
         <translation>Início</translation>
     </message>
@@ -972,12 +974,6 @@
     <message>
         <source>Models library</source>
         <translation>Biblioteca de modelos</translation>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Couldn’t delete this dictation. Try again.</source>
-        <translation>Não foi possível apagar este ditado. Tente novamente.</translation>
     </message>
     <message>
         <source>History</source>
@@ -1002,6 +998,16 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>O Mivato não conseguiu configurar a gravação de chamadas neste computador.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Não foi possível apagar este ditado. Tente novamente.</translation>
+    </message>
+    <message>
         <source>Nothing dictated yet</source>
         <translation>Nada ditado ainda</translation>
     </message>
@@ -1044,10 +1050,6 @@
     <message>
         <source>Speed</source>
         <translation>Velocidade</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Início</translation>
     </message>
     <message>
         <source>Period</source>

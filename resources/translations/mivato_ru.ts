@@ -946,6 +946,8 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Нет языков, соответствующих «%@»</translation>
+    </message>
+    <message>
         <source>Home</source>
         <translation>Главная</translation>
     </message>
@@ -972,12 +974,6 @@
     <message>
         <source>Models library</source>
         <translation>Библиотека моделей</translation>
-        <source>Original</source>
-        <translation>Оригинал</translation>
-    </message>
-    <message>
-        <source>Couldn’t delete this dictation. Try again.</source>
-        <translation>Не удалось удалить эту диктовку. Попробуйте ещё раз.</translation>
     </message>
     <message>
         <source>History</source>
@@ -1002,6 +998,16 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato не удалось настроить запись звонков на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Не удалось удалить эту диктовку. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
         <source>Nothing dictated yet</source>
         <translation>Пока ничего не надиктовано</translation>
     </message>
@@ -1044,10 +1050,6 @@
     <message>
         <source>Speed</source>
         <translation>Скорость</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Главная</translation>
     </message>
     <message>
         <source>Period</source>

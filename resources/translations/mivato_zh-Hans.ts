@@ -946,6 +946,8 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>没有与“%@”匹配的语言</translation>
+    </message>
+    <message>
         <source>Home</source>
         <translation>主页</translation>
     </message>
@@ -972,12 +974,6 @@
     <message>
         <source>Models library</source>
         <translation>模型库</translation>
-        <source>Original</source>
-        <translation>原文</translation>
-    </message>
-    <message>
-        <source>Couldn’t delete this dictation. Try again.</source>
-        <translation>无法删除此听写内容。请重试。</translation>
     </message>
     <message>
         <source>History</source>
@@ -1002,6 +998,16 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato 无法在此电脑上设置通话录音。</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>无法删除此听写内容。请重试。</translation>
+    </message>
+    <message>
         <source>Nothing dictated yet</source>
         <translation>尚无听写内容</translation>
     </message>
@@ -1044,10 +1050,6 @@
     <message>
         <source>Speed</source>
         <translation>速度</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>主页</translation>
     </message>
     <message>
         <source>Period</source>

@@ -4,6 +4,8 @@
 #include "history/TranscriptHistory.h"
 #include "support/AwaitTask.h"
 #include "support/TempHome.h"
+#include "ui/main/HistoryViewLogic.h"
+#include "ui/main/LiveHistory.h"
 #include "ui/main/SidebarView.h"
 
 #include <QLabel>
@@ -26,7 +28,14 @@ struct Frame {
     {
         MainWindowInputs inputs;
         inputs.pendingFileURLs = [this] { return waiting; };
-        view = std::make_unique<MainWindowView>(std::move(inputs), MainWindowSections::standIns());
+        // Every section a titled stand-in, so the table reads the shown page's title.
+        MainWindowSections sections = MainWindowSections::standIns();
+        for (SidebarSection section : allSidebarSections) {
+            sections.builder(section) = [section](const MainWindowInputs&, const MainWindowActions&) {
+                return MainWindowSections::standInPage(title(section));
+            };
+        }
+        view = std::make_unique<MainWindowView>(std::move(inputs), sections);
     }
     void arrive(QList<QUrl> files)
     {
@@ -116,8 +125,8 @@ TEST(MainWindowView, TheTranscribeScreensOwnButtonLeadsToTheModelsLibrary)
 TEST(MainWindowView, SeedsHistoryNewestFirstHomeInFileOrderAndNothingWithoutAFile)
 {
     test::TempHome home;
-    EXPECT_TRUE(test::run(MainWindowView::homeRecords()).empty()) << "no history file yet";
-    EXPECT_TRUE(test::run(MainWindowView::historyRecords()).empty());
+    EXPECT_TRUE(liveHistoryLoad().empty()) << "no history file yet";
+    EXPECT_TRUE(HistoryViewLogic::newestFirst(liveHistoryLoad()).empty());
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     auto record = [&](const char* text, int minutesAgo) {
@@ -138,16 +147,16 @@ TEST(MainWindowView, SeedsHistoryNewestFirstHomeInFileOrderAndNothingWithoutAFil
             list << r.text;
         return list.join(u',');
     };
-    EXPECT_EQ(texts(test::run(MainWindowView::homeRecords())), "middle,oldest,newest,also middle");
-    EXPECT_EQ(texts(test::run(MainWindowView::historyRecords())), "newest,middle,also middle,oldest");
+    EXPECT_EQ(texts(liveHistoryLoad()), "middle,oldest,newest,also middle");
+    EXPECT_EQ(texts(HistoryViewLogic::newestFirst(liveHistoryLoad())), "newest,middle,also middle,oldest");
 }
 
 TEST(MainWindowView, AnUnreadableDataFolderSeedsEmptyLists)
 {
     test::TempHome home;
     test::writeFile(home.dataFolder(), "not a folder");
-    EXPECT_TRUE(test::run(MainWindowView::homeRecords()).empty());
-    EXPECT_TRUE(test::run(MainWindowView::historyRecords()).empty());
+    EXPECT_TRUE(liveHistoryLoad().empty());
+    EXPECT_TRUE(HistoryViewLogic::newestFirst(liveHistoryLoad()).empty());
 }
 
 TEST(MainWindowView, WithoutCallRecordingTheRecordingsSectionShowsTheTwoPlaceholderLines)
