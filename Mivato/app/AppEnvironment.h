@@ -19,7 +19,7 @@
 // out runs there.
 #include "app/AppEnvironmentOptions.h"
 #include "app/InstanceHandOver.h"
-#include "app/TranslationSections.h"
+#include "text/translation/TranslationSections.h"
 #include "dictation/ActiveSpeechEngine.h"
 #include "dictation/DictationAssembly.h"
 #include "dictation/ModelSwitchOutcome.h"

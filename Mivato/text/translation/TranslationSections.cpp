@@ -1,4 +1,4 @@
-#include "app/TranslationSections.h"
+#include "text/translation/TranslationSections.h"
 
 #include "base/Error.h"
 #include "base/Log.h"
@@ -11,11 +11,6 @@ TranslationSections TranslationSections::make(const TranslationServices& service
     std::function<void()> keyVerified)
 {
     TranslationSections sections;
-    // The settings screens attach here; until a screen exists for a section
-    // its builder has nothing to show.
-    sections.integrations = [](QWidget*) -> QWidget* { return nullptr; };
-    sections.translation = [](QWidget*) -> QWidget* { return nullptr; };
-
     if (!services.api) {
         // Stand-alone screens for test and preview hosts: a client of the same
         // service that holds no key, and actions that change nothing.

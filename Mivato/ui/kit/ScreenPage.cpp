@@ -1,0 +1,27 @@
+#include "ui/kit/ScreenPage.h"
+
+#include "ui/kit/LabelFactory.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace mivato {
+ScreenPage::ScreenPage(const QString& title, QWidget* parent)
+    : QScrollArea(parent)
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(28, 28, 28, 28);
+    column_->setSpacing(18);
+    title_ = makeLabel(title, { .size = 26, .weight = QFont::Bold });
+    column_->addWidget(title_);
+    setWidget(content);
+}
+} // namespace mivato
