@@ -13,7 +13,6 @@ ScreenPage::ScreenPage(const QString& title, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
 
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
@@ -23,5 +22,7 @@ ScreenPage::ScreenPage(const QString& title, QWidget* parent)
     title_ = makeLabel(title, { .size = 26, .weight = QFont::Bold });
     column_->addWidget(title_);
     setWidget(content);
+    // setWidget turns the content's background on; the window's gradient shows through instead.
+    content->setAutoFillBackground(false);
 }
 } // namespace mivato

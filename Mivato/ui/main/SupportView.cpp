@@ -43,8 +43,9 @@ SupportView::SupportView(Providers providers, QWidget* parent)
     page->column()->addLayout(invitation);
 
     auto* addressCard = new MivatoBlock;
+    addressCard->setContentsMargins(16, 16, 16, 16);
     auto* address = new QVBoxLayout(addressCard);
-    address->setContentsMargins(16, 16, 16, 16);
+    address->setContentsMargins(0, 0, 0, 0);
     address->setSpacing(12);
     QLabel* addressLabel
         = makeLabel(QString::fromLatin1(supportAddress), { .size = 15, .weight = QFont::DemiBold, .monospaced = true });
@@ -66,8 +67,9 @@ SupportView::SupportView(Providers providers, QWidget* parent)
     page->column()->addWidget(addressCard);
 
     auto* diagnosticsCard = new MivatoBlock;
+    diagnosticsCard->setContentsMargins(16, 16, 16, 16);
     auto* diagnostics = new QVBoxLayout(diagnosticsCard);
-    diagnostics->setContentsMargins(16, 16, 16, 16);
+    diagnostics->setContentsMargins(0, 0, 0, 0);
     diagnostics->setSpacing(6);
     diagnostics->addWidget(makeLabel(Localized::string("This goes with your email, so we don't have to ask:"),
         { .size = 11, .tone = Tone::secondary, .wordWrap = true }));

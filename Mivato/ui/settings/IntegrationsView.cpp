@@ -3,6 +3,7 @@
 #include "base/Localized.h"
 #include "ui/kit/GhostButton.h"
 #include "ui/kit/KitFont.h"
+#include "ui/kit/KitTextField.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoBlock.h"
 #include "ui/kit/PrimaryActionButton.h"
@@ -28,8 +29,9 @@ IntegrationsView::IntegrationsView(TranslationSections::IntegrationsActions acti
     outer->addWidget(page);
 
     auto* card = new MivatoBlock;
+    card->setContentsMargins(16, 16, 16, 16);
     auto* rows = new QVBoxLayout(card);
-    rows->setContentsMargins(16, 16, 16, 16);
+    rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(12);
 
     auto* header = new QVBoxLayout;
@@ -39,13 +41,12 @@ IntegrationsView::IntegrationsView(TranslationSections::IntegrationsActions acti
         { .size = 11, .tone = Tone::secondary, .wordWrap = true }));
     rows->addLayout(header);
 
-    keyField_ = new QLineEdit;
+    keyField_ = new KitTextField;
     keyField_->setEchoMode(QLineEdit::Password);
     keyField_->setFont(kitMonospacedFont(13));
     keyField_->setPlaceholderText(QStringLiteral("sk-or-…"));
     keyField_->setMaximumWidth(360);
     keyField_->setAccessibleName(Localized::string("OpenRouter API key"));
-    keyField_->setTextMargins(6, 6, 6, 6);
     rows->addWidget(keyField_);
 
     auto* buttons = new QHBoxLayout;
