@@ -943,5 +943,21 @@
         <source>The word or replacement is longer than %@ characters.</source>
         <translation>Das Wort oder die Ersetzung ist länger als %@ Zeichen.</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Erkennungssprache</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Sprachen durchsuchen</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Keine Sprache passt zu „%@“</translation>
+    </message>
 </context>
 </TS>

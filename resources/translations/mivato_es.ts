@@ -943,5 +943,21 @@
         <source>The word or replacement is longer than %@ characters.</source>
         <translation>La palabra o el reemplazo supera los %@ caracteres.</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Idioma de reconocimiento</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Buscar idiomas</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Ningún idioma coincide con «%@»</translation>
+    </message>
 </context>
 </TS>

@@ -943,5 +943,21 @@
         <source>The word or replacement is longer than %@ characters.</source>
         <translation>Le mot ou le remplacement dépasse %@ caractères.</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Langue de reconnaissance</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Rechercher une langue</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Aucune langue ne correspond à « %@ »</translation>
+    </message>
 </context>
 </TS>

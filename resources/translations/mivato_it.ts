@@ -943,5 +943,21 @@
         <source>The word or replacement is longer than %@ characters.</source>
         <translation>La parola o la sostituzione supera i %@ caratteri.</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Lingua di riconoscimento</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Cerca lingue</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Nessuna lingua corrisponde a “%@”</translation>
+    </message>
 </context>
 </TS>

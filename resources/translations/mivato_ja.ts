@@ -943,5 +943,21 @@
         <source>The word or replacement is longer than %@ characters.</source>
         <translation>単語または置き換えが %@ 文字を超えています。</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>認識言語</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>言語を検索</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>「%@」に一致する言語はありません</translation>
+    </message>
 </context>
 </TS>

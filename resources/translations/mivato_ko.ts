@@ -943,5 +943,21 @@
         <source>The word or replacement is longer than %@ characters.</source>
         <translation>단어 또는 대체어가 %@자를 넘습니다.</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>인식 언어</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>언어 검색</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>“%@”와(과) 일치하는 언어가 없습니다</translation>
+    </message>
 </context>
 </TS>

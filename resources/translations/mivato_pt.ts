@@ -943,5 +943,21 @@
         <source>The word or replacement is longer than %@ characters.</source>
         <translation>A palavra ou a substituição tem mais de %@ caracteres.</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Idioma de reconhecimento</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Pesquisar idiomas</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Nenhum idioma corresponde a “%@”</translation>
+    </message>
 </context>
 </TS>

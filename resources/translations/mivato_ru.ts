@@ -943,5 +943,21 @@
         <source>The word or replacement is longer than %@ characters.</source>
         <translation>Слово или замена длиннее %@ символов.</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Язык распознавания</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Поиск языков</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Нет языков, соответствующих «%@»</translation>
+    </message>
 </context>
 </TS>

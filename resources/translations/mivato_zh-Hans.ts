@@ -943,5 +943,21 @@
         <source>The word or replacement is longer than %@ characters.</source>
         <translation>词语或替换内容超过 %@ 个字符。</translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>识别语言</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>搜索语言</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>没有与“%@”匹配的语言</translation>
+    </message>
 </context>
 </TS>
