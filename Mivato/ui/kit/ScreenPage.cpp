@@ -1,6 +1,7 @@
 #include "ui/kit/ScreenPage.h"
 
 #include "ui/kit/LabelFactory.h"
+#include "ui/kit/SlimScrollBar.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@ ScreenPage::ScreenPage(const QString& title, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
+    makeSlimScrollBar(verticalScrollBar());
 
     auto* content = new QWidget;
     content->setAutoFillBackground(false);

@@ -5,6 +5,7 @@
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoTheme.h"
 #include "ui/kit/SearchListRowView.h"
+#include "ui/kit/SlimScrollBar.h"
 #include "ui/kit/SymbolImage.h"
 
 #include <QHBoxLayout>
@@ -20,14 +21,6 @@ namespace mivato {
 namespace {
 constexpr int searchIconSize = 12;
 
-QString cssColor(const QColor& color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
 } // namespace
 
 SearchListPopover::SearchListPopover(
@@ -64,6 +57,7 @@ SearchListPopover::SearchListPopover(
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->viewport()->setAutoFillBackground(false);
+    makeSlimScrollBar(scroll_->verticalScrollBar());
     auto* rowsHolder = new QWidget;
     rowsLayout_ = new QVBoxLayout(rowsHolder);
     rowsLayout_->setContentsMargins(0, 4, 0, 4);
@@ -139,6 +133,7 @@ void SearchListPopover::refresh()
         connect(row, &QAbstractButton::clicked, this, [this, index] { choose(index); });
         connect(row, &SearchListRowView::pointed, this, [this, index] { highlight(index); });
         rowsLayout_->insertWidget(index, row);
+        row->show();
         rows_.push_back(row);
     }
     scroll_->setVisible(!rows.empty());
@@ -221,13 +216,6 @@ void SearchListPopover::applyScheme()
     palette.setColor(QPalette::PlaceholderText, MivatoTheme::textTertiary().in(this));
     palette.setColor(QPalette::Highlight, MivatoTheme::blue().in(this));
     search_->setPalette(palette);
-    // A slim indicator instead of the platform's scroll bar with arrows.
-    scroll_->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 4px 2px 4px 0; }"
-                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px; }"
-                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
-            .arg(cssColor(MivatoTheme::textTertiary().in(this))));
     searchSymbol_->setPixmap(
         SymbolImage::icon(QStringLiteral("magnifyingglass"), MivatoTheme::textSecondary().in(this), searchIconSize)
             .pixmap(searchIconSize, searchIconSize));
