@@ -19,10 +19,8 @@
 // out runs there.
 #include "app/AppEnvironmentOptions.h"
 #include "app/InstanceHandOver.h"
-#include "text/translation/TranslationSections.h"
 #include "dictation/ActiveSpeechEngine.h"
 #include "dictation/DictationAssembly.h"
-#include "dictation/ModelSwitchOutcome.h"
 #include "dictation/ShortcutTrialResult.h"
 #include "history/HistoryAssembly.h"
 #include "mcp/MCPViewActions.h"
@@ -32,7 +30,9 @@
 #include "speech/engines/FileTranscribing.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelStorage.h"
+#include "speech/models/ModelSwitchOutcome.h"
 #include "text/translation/TranslationReadiness.h"
+#include "text/translation/TranslationSections.h"
 #include "text/translation/TranslationServices.h"
 
 #include <QList>
@@ -122,6 +122,8 @@ public:
     RecordingNoticeNotifier* recordingNotices() const { return dictation_->recordingNotices(); }
     EventTapHotkeyMonitor& hotkey() const { return dictation_->hotkey(); }
     SecureInputMonitor& secureInput() const { return dictation_->secureInput(); }
+    // The session's shortcut and paste backend (the shortcuts section explains the portal's limits).
+    DesktopInputBackend inputBackend() const { return dictation_->inputBackend(); }
     DictationCoordinator* coordinator() const { return dictation_->coordinator(); }
     const std::shared_ptr<ASREngine>& engine() const { return speech_->engine(); }
     const std::optional<ModelStorage>& storage() const { return speech_->storage(); }

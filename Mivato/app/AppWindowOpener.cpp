@@ -1,6 +1,6 @@
 #include "app/AppWindowOpener.h"
 
-#include "app/UpdateChecking.h"
+#include "settings/UpdateChecking.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #include "app/MenuBarMenu.h"
 
-#include "app/UpdateChecking.h"
 #include "base/Localized.h"
+#include "settings/UpdateChecking.h"
 
 namespace mivato {
 namespace {

@@ -6,12 +6,14 @@
 #include "base/Log.h"
 #include "base/TestHost.h"
 #include "calls/CallRecordingAssembly.h"
+#include "dictation/CallAwareSoundEffectPlayer.h"
 #include "dictation/DictationCoordinator.h"
+#include "history/FileTranscriptStore.h"
 #include "speech/decoding/SupportedMediaTypes.h"
 #include "speech/models/ModelStore.h"
 #include "ui/MainWindowShell.h"
+#include "ui/MainWindowView.h"
 #include "ui/OnboardingStandInPage.h"
-#include "ui/StandInMainPage.h"
 #include "ui/UnsupportedSystemView.h"
 #include "ui/panel/AdaptiveColorScheme.h"
 #include "ui/panel/SystemDarkness.h"
@@ -85,17 +87,12 @@ QCoro::Task<void> installDefaultModel(std::shared_ptr<ModelStore> store, std::fu
     }
 }
 
-QString statusText(RecordingState state)
+QCoro::Task<ModelSwitchOutcome> switchModel(QPointer<AppEnvironment> environment, ModelDescriptor descriptor)
 {
-    switch (state) {
-    case RecordingState::idle:
-        return Localized::string("Ready to dictate.");
-    case RecordingState::recording:
-        return Localized::string("Recording…");
-    case RecordingState::processing:
-        return Localized::string("Transcribing…");
-    }
-    return {};
+    if (!environment)
+        co_return ModelSwitchOutcome::prepareFailed(Localized::string("The model folder is not available."));
+    auto task = environment->switchModel(std::move(descriptor));
+    co_return co_await task;
 }
 } // namespace
 
@@ -221,25 +218,83 @@ void MivatoApp::reportCommandError(const std::optional<QString>& message)
     state_.setLastError(message);
 }
 
-QWidget* MivatoApp::standInMainContent(AppState& state, AppEnvironment&)
+MainWindowInputs MivatoApp::mainWindowInputs(
+    AppState& state, AppEnvironment& environment, std::function<UpdateChecking*()> updates)
 {
-    auto* page = new StandInMainPage;
-    page->setStatus(statusText(state.recordingState()));
-    page->setLastError(state.lastError());
-    connect(&state, &AppState::recordingStateChanged, page,
-        [page](RecordingState recording) { page->setStatus(statusText(recording)); });
-    connect(&state, &AppState::lastErrorChanged, page, &StandInMainPage::setLastError);
-    return page;
+    const QPointer<AppEnvironment> weak(&environment);
+    const QPointer<AppState> weakState(&state);
+    MainWindowInputs inputs;
+    inputs.modelStore = environment.modelStore();
+    inputs.vocabularyStore = environment.vocabularyStore();
+    inputs.onVocabularyChanged = [weak] {
+        if (weak)
+            weak->reloadVocabulary();
+    };
+    inputs.transcriptionQueue = environment.transcriptionQueue();
+    inputs.callRecordingCoordinator = environment.callRecording();
+    inputs.transcriptStore = environment.fileTranscriptStore();
+    inputs.mcpViewActions = [weak] { return weak ? weak->mcpViewActions() : MCPViewActions {}; };
+    inputs.translationSections = environment.makeTranslationSections();
+    inputs.onHotkeyChanged = [weak] {
+        if (weak)
+            weak->hotkeysChanged();
+    };
+    inputs.onRecordingShortcutChanged = [weak](bool recording) {
+        if (weak)
+            weak->setShortcutRecording(recording);
+    };
+    inputs.onWatchedFolderChanged = [weak] {
+        if (weak)
+            weak->configureFolderWatcher();
+    };
+    inputs.availableDevices
+        = [weak] { return weak ? weak->capture().availableDevices() : std::vector<AudioInputDevice> {}; };
+    inputs.currentDevice
+        = [weak] { return weak ? weak->capture().currentDevice() : std::optional<AudioInputDevice> {}; };
+    inputs.selectDevice = [weak](const std::optional<QString>& uid) {
+        if (weak)
+            weak->selectInputDevice(uid);
+    };
+    inputs.switchModel = [weak](ModelDescriptor descriptor) { return switchModel(weak, std::move(descriptor)); };
+    inputs.isRecording = [weakState] { return weakState && weakState->recordingState() != RecordingState::idle; };
+    inputs.hasPreparedModel = [weak](const ModelDescriptor& descriptor) {
+        return weak && weak->preferences().preparedModelIdentifiers().contains(descriptor.identifier);
+    };
+    inputs.deviceListChanges = &environment.capture();
+    inputs.updates = std::move(updates);
+    inputs.loginItem = &environment.loginItem();
+    inputs.sounds = &environment.sounds();
+    inputs.onHistoryRetentionChanged = [weak] {
+        if (!weak)
+            return;
+        auto task = weak->pruneHistory();
+        Q_UNUSED(task);
+    };
+    inputs.pendingFileURLs = [weak] { return weak ? weak->pendingFileURLs() : QList<QUrl> {}; };
+    inputs.onPendingFileURLsConsumed = [weak] { return weak ? weak->takePendingFileURLs() : QList<QUrl> {}; };
+    inputs.inputBackend = environment.inputBackend();
+    inputs.preferences = &environment.preferences().store();
+    inputs.appState = &state;
+    return inputs;
+}
+
+QWidget* MivatoApp::makeMainContent()
+{
+    auto* frame = new MainWindowView(
+        mainWindowInputs(state_, environment_, [this] { return updates(); }), MainWindowSections::standIns());
+    connect(&environment_, &AppEnvironment::pendingFileURLsChanged, frame, &MainWindowView::pendingFileURLsChanged);
+    return frame;
 }
 
 QWidget* MivatoApp::makeMainWindow()
 {
-    QWidget* page
-        = options_.mainContent ? options_.mainContent(state_, environment_) : standInMainContent(state_, environment_);
+    QWidget* page = options_.mainContent ? options_.mainContent(state_, environment_) : makeMainContent();
     auto* window = new MainWindowShell(page,
         { .canCheckForUpdates = [this] { return updates_ && updates_->canCheckForUpdates(); },
             .checkForUpdates = [this] { checkForUpdates(); },
             .quit = [] { QCoreApplication::quit(); } });
+    if (auto* frame = qobject_cast<MainWindowView*>(page))
+        connect(frame, &MainWindowView::languageChanged, window, &MainWindowShell::retranslate);
     auto* darkness = new SystemDarkness(window);
     new AdaptiveColorScheme(window, environment_.preferences().store(), *darkness, window);
     return window;

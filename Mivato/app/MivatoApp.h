@@ -11,6 +11,7 @@
 #include "app/AppWindowOpener.h"
 #include "app/MenuBarExtra.h"
 #include "app/SoftwareUpdateController.h"
+#include "ui/MainWindowInputs.h"
 
 #include <QObject>
 #include <QUrl>
@@ -29,15 +30,18 @@ public:
         std::optional<QUrl> updateFeedURL;
         // Why this system cannot run the application, if it cannot.
         std::function<std::optional<QString>()> unsupportedSystemExplanation;
-        // The main window's content; none: the stand-in page.
+        // The main window's content; none: the main window frame.
         std::function<QWidget*(AppState&, AppEnvironment&)> mainContent;
         // The first-run flow, which calls `onFinished` when the user is done;
         // none: the stand-in flow.
         std::function<QWidget*(AppEnvironment&, std::function<void()> onFinished)> onboardingFlow;
     };
 
-    // The stand-ins used until the screens exist.
-    static QWidget* standInMainContent(AppState& state, AppEnvironment& environment);
+    // The main window's inputs from the composition root; every closure holds
+    // it weakly. `updates` answers the update controller.
+    static MainWindowInputs mainWindowInputs(
+        AppState& state, AppEnvironment& environment, std::function<UpdateChecking*()> updates);
+    // The stand-in used until the onboarding screens exist.
     static QWidget* standInOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished);
 
     MivatoApp(AppState& state, AppEnvironment& environment, Options options = {}, QObject* parent = nullptr);
@@ -63,6 +67,7 @@ public:
 
 private:
     QWidget* makeMainWindow();
+    QWidget* makeMainContent();
     QWidget* makeOnboardingWindow();
     void finishOnboarding();
     void showPendingFiles();

@@ -11,8 +11,8 @@
 // GUI thread only; lives as long as the composition root.
 #include "app/AppcastUpdateChecker.h"
 #include "app/UpdateActivationSequencer.h"
-#include "app/UpdateChecking.h"
 #include "app/UpdateSessionObserver.h"
+#include "settings/UpdateChecking.h"
 
 #include <QObject>
 #include <QTimer>

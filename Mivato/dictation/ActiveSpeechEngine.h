@@ -15,12 +15,12 @@
 // QPointer and stop once it is gone.
 //
 // Thread rule: GUI thread only.
-#include "dictation/ModelSwitchOutcome.h"
 #include "settings/AppPreferences.h"
 #include "speech/engines/ASREngine.h"
 #include "speech/models/ModelDescriptor.h"
 #include "speech/models/ModelHubClient.h"
 #include "speech/models/ModelStorage.h"
+#include "speech/models/ModelSwitchOutcome.h"
 
 #include <QList>
 #include <QObject>

@@ -76,6 +76,8 @@ public:
     EventTapHotkeyMonitor& hotkey() const { return *hotkey_; }
     ClipboardPasteDelivery& delivery() const { return *delivery_; }
     const std::shared_ptr<TranscriptStoring>& history() const { return history_; }
+    // Which desktop backend watches the shortcuts and pastes.
+    DesktopInputBackend inputBackend() const { return inputBackend_; }
     // Posts a desktop notice while the notifier lives; does nothing without one.
     DictationServices::MessageSink noticeSink() const;
 

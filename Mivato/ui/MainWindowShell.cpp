@@ -17,22 +17,29 @@ MainWindowShell::MainWindowShell(QWidget* content, Commands commands, QWidget* p
     resize(fixedWidth, 640);
 
     applicationMenu_ = menuBar()->addMenu(QStringLiteral("Mivato"));
-    checkForUpdates_ = applicationMenu_->addAction(Localized::string("Check for Updates…"));
+    checkForUpdates_ = applicationMenu_->addAction(QString());
     connect(checkForUpdates_, &QAction::triggered, this, [this] {
         if (commands_.checkForUpdates)
             commands_.checkForUpdates();
     });
     applicationMenu_->addSeparator();
-    QAction* quit = applicationMenu_->addAction(Localized::string("Quit Mivato"));
+    quit_ = applicationMenu_->addAction(QString());
     const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    quit->setShortcut(quitKeys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKeys.constFirst());
-    connect(quit, &QAction::triggered, this, [this] {
+    quit_->setShortcut(quitKeys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKeys.constFirst());
+    connect(quit_, &QAction::triggered, this, [this] {
         if (commands_.quit)
             commands_.quit();
     });
     connect(applicationMenu_, &QMenu::aboutToShow, this, &MainWindowShell::refreshCommands);
+    retranslate();
     refreshCommands();
     MainWindowChrome::attach(this);
+}
+
+void MainWindowShell::retranslate()
+{
+    checkForUpdates_->setText(Localized::string("Check for Updates…"));
+    quit_->setText(Localized::string("Quit Mivato"));
 }
 
 void MainWindowShell::refreshCommands()

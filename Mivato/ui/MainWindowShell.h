@@ -32,10 +32,13 @@ public:
     QAction* checkForUpdatesAction() const { return checkForUpdates_; }
     // Recomputes the enabled states (runs when the menu is about to show).
     void refreshCommands();
+    // Titles the menus again in the interface language.
+    void retranslate();
 
 private:
     Commands commands_;
     QMenu* applicationMenu_;
     QAction* checkForUpdates_;
+    QAction* quit_;
 };
 } // namespace mivato

@@ -228,10 +228,6 @@
         <translation>Das angebotene Update verweist auf keine sichere (https-)Download-Seite.</translation>
     </message>
     <message>
-        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
-        <translation>Halte oder drücke dein Diktierkürzel in einem beliebigen Textfeld, sprich, und Mivato fügt den Text ein.</translation>
-    </message>
-    <message>
         <source>Two steps and you can dictate into any application.</source>
         <translation>Zwei Schritte, dann kannst du in jede Anwendung diktieren.</translation>
     </message>
@@ -270,14 +266,6 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>Mivato hat verstanden: „%@“</translation>
-    </message>
-    <message>
-        <source>Ready to dictate.</source>
-        <translation>Bereit zum Diktieren.</translation>
-    </message>
-    <message>
-        <source>Recording…</source>
-        <translation>Aufnahme läuft …</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -958,6 +946,56 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Keine Sprache passt zu „%@“</translation>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Wortschatz</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Integrationen</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Models library</source>
+        <translation>Modellbibliothek</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Call recording is unavailable</source>
+        <translation>Anrufaufzeichnung ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Mivato could not set up call recording on this computer.</source>
+        <translation>Mivato konnte die Anrufaufzeichnung auf diesem Computer nicht einrichten.</translation>
     </message>
 </context>
 </TS>

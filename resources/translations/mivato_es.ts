@@ -180,14 +180,6 @@
         <translation>El modelo de voz aún no está listo.</translation>
     </message>
     <message>
-        <source>Ready to dictate.</source>
-        <translation>Listo para dictar.</translation>
-    </message>
-    <message>
-        <source>Recording…</source>
-        <translation>Grabando…</translation>
-    </message>
-    <message>
         <source>Transcribing…</source>
         <translation>Transcribiendo…</translation>
     </message>
@@ -800,10 +792,6 @@
         <translation>Mivato oyó: «%@»</translation>
     </message>
     <message>
-        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
-        <translation>Mantén o pulsa tu atajo de dictado en cualquier campo de texto, habla, y Mivato pega el texto.</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Mostrar todo</translation>
     </message>
@@ -958,6 +946,56 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Ningún idioma coincide con «%@»</translation>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Grabaciones</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulario</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Integraciones</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Models library</source>
+        <translation>Biblioteca de modelos</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Call recording is unavailable</source>
+        <translation>La grabación de llamadas no está disponible</translation>
+    </message>
+    <message>
+        <source>Mivato could not set up call recording on this computer.</source>
+        <translation>Mivato no pudo configurar la grabación de llamadas en este ordenador.</translation>
     </message>
 </context>
 </TS>

@@ -180,14 +180,6 @@
         <translation>Le modèle vocal n’est pas encore prêt.</translation>
     </message>
     <message>
-        <source>Ready to dictate.</source>
-        <translation>Prêt à dicter.</translation>
-    </message>
-    <message>
-        <source>Recording…</source>
-        <translation>Enregistrement…</translation>
-    </message>
-    <message>
         <source>Transcribing…</source>
         <translation>Transcription…</translation>
     </message>
@@ -800,10 +792,6 @@
         <translation>Mivato a entendu : « %@ »</translation>
     </message>
     <message>
-        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
-        <translation>Maintenez ou appuyez sur votre raccourci de dictée dans n’importe quel champ de texte, parlez, et Mivato colle le texte.</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Tout afficher</translation>
     </message>
@@ -958,6 +946,56 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Aucune langue ne correspond à « %@ »</translation>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulaire</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Intégrations</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Models library</source>
+        <translation>Bibliothèque de modèles</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Call recording is unavailable</source>
+        <translation>L’enregistrement des appels n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>Mivato could not set up call recording on this computer.</source>
+        <translation>Mivato n’a pas pu configurer l’enregistrement des appels sur cet ordinateur.</translation>
     </message>
 </context>
 </TS>

@@ -180,14 +180,6 @@
         <translation>Il modello vocale non è ancora pronto.</translation>
     </message>
     <message>
-        <source>Ready to dictate.</source>
-        <translation>Pronto a dettare.</translation>
-    </message>
-    <message>
-        <source>Recording…</source>
-        <translation>Registrazione…</translation>
-    </message>
-    <message>
         <source>Transcribing…</source>
         <translation>Trascrizione…</translation>
     </message>
@@ -800,10 +792,6 @@
         <translation>Mivato ha sentito: «%@»</translation>
     </message>
     <message>
-        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
-        <translation>Tieni premuta o premi la scorciatoia di dettatura in qualsiasi campo di testo, parla, e Mivato incolla il testo.</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Mostra tutto</translation>
     </message>
@@ -958,6 +946,56 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Nessuna lingua corrisponde a “%@”</translation>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Registrazioni</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabolario</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Integrazioni</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Models library</source>
+        <translation>Libreria dei modelli</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Supporto</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Call recording is unavailable</source>
+        <translation>La registrazione delle chiamate non è disponibile</translation>
+    </message>
+    <message>
+        <source>Mivato could not set up call recording on this computer.</source>
+        <translation>Mivato non è riuscito a configurare la registrazione delle chiamate su questo computer.</translation>
     </message>
 </context>
 </TS>

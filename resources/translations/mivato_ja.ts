@@ -180,14 +180,6 @@
         <translation>音声モデルの準備がまだできていません。</translation>
     </message>
     <message>
-        <source>Ready to dictate.</source>
-        <translation>ディクテーションの準備ができました。</translation>
-    </message>
-    <message>
-        <source>Recording…</source>
-        <translation>録音中…</translation>
-    </message>
-    <message>
         <source>Transcribing…</source>
         <translation>文字起こし中…</translation>
     </message>
@@ -800,10 +792,6 @@
         <translation>Mivato が聞き取った内容:「%@」</translation>
     </message>
     <message>
-        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
-        <translation>任意のテキストフィールドでディクテーションのショートカットを押し続けるか押して話すと、Mivato がテキストを貼り付けます。</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>すべて表示</translation>
     </message>
@@ -958,6 +946,56 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>「%@」に一致する言語はありません</translation>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>語彙</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>連携</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Models library</source>
+        <translation>モデルライブラリ</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Call recording is unavailable</source>
+        <translation>通話録音は利用できません</translation>
+    </message>
+    <message>
+        <source>Mivato could not set up call recording on this computer.</source>
+        <translation>Mivato はこのコンピュータで通話録音を設定できませんでした。</translation>
     </message>
 </context>
 </TS>

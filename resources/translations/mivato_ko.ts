@@ -180,14 +180,6 @@
         <translation>음성 모델이 아직 준비되지 않았습니다.</translation>
     </message>
     <message>
-        <source>Ready to dictate.</source>
-        <translation>받아쓰기 준비 완료.</translation>
-    </message>
-    <message>
-        <source>Recording…</source>
-        <translation>녹음 중…</translation>
-    </message>
-    <message>
         <source>Transcribing…</source>
         <translation>받아쓰는 중…</translation>
     </message>
@@ -800,10 +792,6 @@
         <translation>Mivato가 들은 내용: “%@”</translation>
     </message>
     <message>
-        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
-        <translation>아무 텍스트 필드에서나 받아쓰기 단축키를 길게 누르거나 누른 뒤 말하면 Mivato가 텍스트를 붙여 넣습니다.</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>모두 보기</translation>
     </message>
@@ -958,6 +946,56 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>“%@”와(과) 일치하는 언어가 없습니다</translation>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>어휘</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>통합</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Models library</source>
+        <translation>모델 라이브러리</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>지원</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Call recording is unavailable</source>
+        <translation>통화 녹음을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Mivato could not set up call recording on this computer.</source>
+        <translation>Mivato가 이 컴퓨터에서 통화 녹음을 설정하지 못했습니다.</translation>
     </message>
 </context>
 </TS>

@@ -180,14 +180,6 @@
         <translation>O modelo de fala ainda não está pronto.</translation>
     </message>
     <message>
-        <source>Ready to dictate.</source>
-        <translation>Pronto para ditar.</translation>
-    </message>
-    <message>
-        <source>Recording…</source>
-        <translation>Gravando…</translation>
-    </message>
-    <message>
         <source>Transcribing…</source>
         <translation>Transcrevendo…</translation>
     </message>
@@ -800,10 +792,6 @@
         <translation>O Mivato ouviu: “%@”</translation>
     </message>
     <message>
-        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
-        <translation>Mantenha ou pressione seu atalho de ditado em qualquer campo de texto, fale, e o Mivato cola o texto.</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Mostrar tudo</translation>
     </message>
@@ -958,6 +946,56 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Nenhum idioma corresponde a “%@”</translation>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Gravações</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulário</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Integrações</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Tradução</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>Models library</source>
+        <translation>Biblioteca de modelos</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Call recording is unavailable</source>
+        <translation>A gravação de chamadas não está disponível</translation>
+    </message>
+    <message>
+        <source>Mivato could not set up call recording on this computer.</source>
+        <translation>O Mivato não conseguiu configurar a gravação de chamadas neste computador.</translation>
     </message>
 </context>
 </TS>

@@ -180,14 +180,6 @@
         <translation>Речевая модель ещё не готова.</translation>
     </message>
     <message>
-        <source>Ready to dictate.</source>
-        <translation>Готово к диктовке.</translation>
-    </message>
-    <message>
-        <source>Recording…</source>
-        <translation>Запись…</translation>
-    </message>
-    <message>
         <source>Transcribing…</source>
         <translation>Расшифровка…</translation>
     </message>
@@ -800,10 +792,6 @@
         <translation>Mivato услышал: «%@»</translation>
     </message>
     <message>
-        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
-        <translation>Удерживайте или нажмите сочетание клавиш для диктовки в любом текстовом поле, говорите — и Mivato вставит текст.</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Показать все</translation>
     </message>
@@ -958,6 +946,56 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>Нет языков, соответствующих «%@»</translation>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Словарь</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Интеграции</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Models library</source>
+        <translation>Библиотека моделей</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Call recording is unavailable</source>
+        <translation>Запись звонков недоступна</translation>
+    </message>
+    <message>
+        <source>Mivato could not set up call recording on this computer.</source>
+        <translation>Mivato не удалось настроить запись звонков на этом компьютере.</translation>
     </message>
 </context>
 </TS>

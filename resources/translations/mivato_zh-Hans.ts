@@ -180,14 +180,6 @@
         <translation>语音模型尚未就绪。</translation>
     </message>
     <message>
-        <source>Ready to dictate.</source>
-        <translation>可以开始听写。</translation>
-    </message>
-    <message>
-        <source>Recording…</source>
-        <translation>正在录音…</translation>
-    </message>
-    <message>
         <source>Transcribing…</source>
         <translation>正在转写…</translation>
     </message>
@@ -800,10 +792,6 @@
         <translation>Mivato 听到：“%@”</translation>
     </message>
     <message>
-        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
-        <translation>在任意文本框中按住或按下听写快捷键并说话，Mivato 会粘贴文字。</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>显示全部</translation>
     </message>
@@ -958,6 +946,56 @@
     <message>
         <source>No language matches “%@”</source>
         <translation>没有与“%@”匹配的语言</translation>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>录音</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>词汇</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>集成</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Models library</source>
+        <translation>模型库</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Call recording is unavailable</source>
+        <translation>通话录音不可用</translation>
+    </message>
+    <message>
+        <source>Mivato could not set up call recording on this computer.</source>
+        <translation>Mivato 无法在此电脑上设置通话录音。</translation>
     </message>
 </context>
 </TS>

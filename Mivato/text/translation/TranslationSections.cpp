@@ -11,6 +11,7 @@ TranslationSections TranslationSections::make(const TranslationServices& service
     std::function<void()> keyVerified)
 {
     TranslationSections sections;
+    sections.integrationsActions.serviceBaseURL = settings.baseURL;
     if (!services.api) {
         // Stand-alone screens for test and preview hosts: a client of the same
         // service that holds no key, and actions that change nothing.

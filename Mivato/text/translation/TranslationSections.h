@@ -26,6 +26,8 @@ struct TranslationSections {
         std::function<void()> storedKeyChanged;
         // Called once the service accepted a key.
         std::function<void()> keyVerified;
+        // The service's API root: its host is named in the privacy note.
+        QUrl serviceBaseURL;
     };
     // What the translation settings screen works with.
     struct TranslationActions {

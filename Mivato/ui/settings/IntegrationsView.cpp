@@ -18,11 +18,12 @@
 namespace mivato {
 using Tone = MivatoTheme::SemanticTone;
 
-IntegrationsView::IntegrationsView(TranslationSections::IntegrationsActions actions, QUrl serviceBaseURL,
-    std::function<void(const QUrl&)> openLink, QWidget* parent)
+IntegrationsView::IntegrationsView(
+    TranslationSections::IntegrationsActions actions, std::function<void(const QUrl&)> openLink, QWidget* parent)
     : QWidget(parent)
     , actions_(std::move(actions))
 {
+    const QUrl serviceBaseURL = actions_.serviceBaseURL;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* page = new ScreenPage(Localized::string("Integrations"), this);

@@ -9,7 +9,7 @@
 // result whose generation is no longer current is dropped, so a removal wins
 // over a check still waiting for the service, and either over the first read.
 //
-//     auto* screen = new IntegrationsView(sections.integrationsActions, services.baseURL, openLink, pane);
+//     auto* screen = new IntegrationsView(sections.integrationsActions, openLink, pane);
 //
 // GUI thread only.
 #include "text/translation/TranslationSections.h"
@@ -36,10 +36,10 @@ public:
     using StoredKeyStatus = IntegrationsViewLogic::StoredKeyStatus;
     using VerificationOutcome = IntegrationsViewLogic::VerificationOutcome;
 
-    // `serviceBaseURL` names the service in the privacy note and leads to its
-    // privacy policy, which `openLink` opens.
-    IntegrationsView(TranslationSections::IntegrationsActions actions, QUrl serviceBaseURL,
-        std::function<void(const QUrl&)> openLink, QWidget* parent = nullptr);
+    // The actions' service base URL names the service in the privacy note and
+    // leads to its privacy policy, which `openLink` opens.
+    IntegrationsView(TranslationSections::IntegrationsActions actions, std::function<void(const QUrl&)> openLink,
+        QWidget* parent = nullptr);
 
     // None until the keyring answered.
     const std::optional<StoredKeyStatus>& storedKey() const { return storedKey_; }

@@ -1,5 +1,5 @@
 #include "app/AppWindowOpener.h"
-#include "app/UpdateChecking.h"
+#include "settings/UpdateChecking.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

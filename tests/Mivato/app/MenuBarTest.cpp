@@ -3,7 +3,7 @@
 // for review (build/shell-renders) in light, dark and German.
 #include "app/MenuBarIconLogic.h"
 #include "app/MenuBarMenu.h"
-#include "app/UpdateChecking.h"
+#include "settings/UpdateChecking.h"
 #include "support/LanguageGuard.h"
 #include "ui/kit/MivatoTheme.h"
 

@@ -97,29 +97,21 @@ TEST_F(MivatoAppTest, OpenedFilesBringUpTheMainWindowAndAnEmptyListDoesNot)
     app.windows().close(AppWindow::main);
 }
 
-TEST_F(MivatoAppTest, TheOpenMainWindowFollowsTheDictationAndTheLastFailureAsTheyChange)
+TEST_F(MivatoAppTest, TheOpenMainWindowShowsTheLastFailureAsItChanges)
 {
     state.setLastError(QStringLiteral("The microphone is gone."));
     MivatoApp app(state, *environment);
     app.windows().open(AppWindow::main);
     QWidget* main = app.windows().window(AppWindow::main);
-    auto* status = main->findChild<QLabel*>(QStringLiteral("status"));
     auto* failure = main->findChild<QLabel*>(QStringLiteral("lastError"));
-    ASSERT_TRUE(status && failure);
-    EXPECT_EQ(status->text(), QStringLiteral("Ready to dictate."));
+    ASSERT_TRUE(failure);
     EXPECT_EQ(failure->text(), QStringLiteral("The microphone is gone.")) << "a failure from before the window";
-    EXPECT_FALSE(failure->isHidden());
+    EXPECT_TRUE(failure->isVisibleTo(main));
 
-    const std::pair<RecordingState, QString> phases[] = { { RecordingState::recording, "Recording…" },
-        { RecordingState::processing, "Transcribing…" }, { RecordingState::idle, "Ready to dictate." } };
-    for (const auto& [phase, shown] : phases) {
-        state.setRecordingState(phase);
-        EXPECT_EQ(status->text(), shown);
-    }
     state.setLastError(QStringLiteral("Mivato can’t listen for your shortcut in this desktop session."));
     EXPECT_EQ(failure->text(), QStringLiteral("Mivato can’t listen for your shortcut in this desktop session."));
     state.setLastError(std::nullopt);
-    EXPECT_TRUE(failure->isHidden());
+    EXPECT_FALSE(failure->isVisibleTo(main));
     app.windows().close(AppWindow::main);
 }
 

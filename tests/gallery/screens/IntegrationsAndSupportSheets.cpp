@@ -55,8 +55,8 @@ ScreenSheet integrations(const char* name, std::optional<QString> key, bool unre
             actions.api = idleClient();
             actions.keyStore = std::make_shared<FixedKeyStore>(key, unreadable);
             actions.isStoredKeyRejected = [rejected] { return rejected; };
-            return ScreenSheets::onWindowBackdrop(
-                new IntegrationsView(actions, QUrl("https://openrouter.ai/api/v1"), {}));
+            actions.serviceBaseURL = QUrl("https://openrouter.ai/api/v1");
+            return ScreenSheets::onWindowBackdrop(new IntegrationsView(actions, {}));
         },
         [then](QWidget* sheet) {
             auto* view = sheet->findChild<IntegrationsView*>();

@@ -76,8 +76,8 @@ struct Screen {
         actions.isStoredKeyRejected = [rejected] { return rejected; };
         actions.storedKeyChanged = [this] { calls << "storedKeyChanged"; };
         actions.keyVerified = [this] { calls << "keyVerified"; };
-        view = std::make_unique<IntegrationsView>(
-            actions, QUrl("https://openrouter.test/api/v1"), [this](const QUrl& url) { opened << url; });
+        actions.serviceBaseURL = QUrl("https://openrouter.test/api/v1");
+        view = std::make_unique<IntegrationsView>(actions, [this](const QUrl& url) { opened << url; });
         view->resize(640, 700);
         view->show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return view->storedKey().has_value(); }, 10'000));

@@ -5,8 +5,8 @@
 #include "support/LanguageGuard.h"
 #include "ui/MainWindowChrome.h"
 #include "ui/MainWindowShell.h"
+#include "ui/MainWindowView.h"
 #include "ui/OnboardingStandInPage.h"
-#include "ui/StandInMainPage.h"
 #include "ui/UnsupportedSystemView.h"
 #include "ui/WindowMinimizationReporter.h"
 #include "ui/kit/ColorScheme.h"
@@ -207,9 +207,7 @@ TEST(ShellRender, WindowsInLightDarkAndGerman)
         unsupported.resize(480, 320);
         save(unsupported, "unsupported");
 
-        auto* page = new StandInMainPage;
-        page->setStatus(QStringLiteral("Ready to dictate."));
-        page->setLastError(QStringLiteral("Mivato can’t listen for your shortcut without Accessibility access."));
+        auto* page = new MainWindowView({}, MainWindowSections::standIns());
         MainWindowShell main(page, {});
         main.resize(900, 560);
         save(main, "main");

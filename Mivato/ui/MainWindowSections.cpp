@@ -1,0 +1,93 @@
+#include "ui/MainWindowSections.h"
+
+#include "base/Localized.h"
+#include "settings/AppPreferences.h"
+#include "ui/MainWindowView.h"
+#include "ui/kit/LabelFactory.h"
+#include "ui/main/SupportView.h"
+#include "ui/settings/IntegrationsView.h"
+#include "ui/settings/TranslationView.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QSysInfo>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace mivato {
+MainWindowSections::Builder& MainWindowSections::builder(SidebarSection section)
+{
+    switch (section) {
+    case SidebarSection::home:
+        return home;
+    case SidebarSection::transcribe:
+        return transcribe;
+    case SidebarSection::recordings:
+        return recordings;
+    case SidebarSection::vocabulary:
+        return vocabulary;
+    case SidebarSection::mcp:
+        return mcp;
+    case SidebarSection::integrations:
+        return integrations;
+    case SidebarSection::translation:
+        return translation;
+    case SidebarSection::configuration:
+        return configuration;
+    case SidebarSection::modelsLibrary:
+        return modelsLibrary;
+    case SidebarSection::history:
+        return history;
+    case SidebarSection::support:
+        break;
+    }
+    return support;
+}
+
+QWidget* MainWindowSections::standInPage(const QString& title)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("standInScreen"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(32, 28, 32, 28);
+    QLabel* heading = makeLabel(title, { .size = 22, .weight = QFont::Bold }, page);
+    heading->setObjectName(QStringLiteral("screenTitle"));
+    layout->addWidget(heading);
+    layout->addStretch(1);
+    return page;
+}
+
+MainWindowSections MainWindowSections::standIns()
+{
+    MainWindowSections sections;
+    for (SidebarSection section : allSidebarSections) {
+        sections.builder(section)
+            = [section](const MainWindowInputs&, const MainWindowActions&) { return standInPage(title(section)); };
+    }
+    sections.recordings = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        if (!inputs.callRecordingCoordinator)
+            return MainWindowView::callRecordingUnavailableNotice();
+        return standInPage(title(SidebarSection::recordings));
+    };
+    sections.integrations = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        return new IntegrationsView(
+            inputs.translationSections.integrationsActions, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    };
+    sections.translation = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        if (!inputs.preferences)
+            return standInPage(title(SidebarSection::translation));
+        return new TranslationView(inputs.translationSections.translationActions, *inputs.preferences);
+    };
+    sections.support = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        PreferenceStore* store = inputs.preferences;
+        return new SupportView({ .version = [] { return QCoreApplication::applicationVersion(); },
+            .kernelRelease = [] { return QSysInfo::kernelVersion(); },
+            .activeModelIdentifier
+            = [store] { return store ? AppPreferences(*store).activeModelIdentifier() : std::nullopt; },
+            .openURL = [](const QUrl& url) { return QDesktopServices::openUrl(url); } });
+    };
+    sections.about
+        = [](const MainWindowInputs&, const MainWindowActions&) { return standInPage(Localized::string("About")); };
+    return sections;
+}
+} // namespace mivato

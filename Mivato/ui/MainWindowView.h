@@ -1,0 +1,107 @@
+#pragma once
+// The main window's content: the sidebar column and a detail pane over the
+// ink gradient that holds exactly one screen. Choosing another section
+// deletes the shown screen and builds the next from fresh reads; the About
+// page covers the pane until the selection changes. Files handed to the
+// application select the transcribe section, on first show and whenever the
+// waiting list becomes non-empty. The app state's last failure shows as a
+// banner over the pane until it is cleared or closed. A change of the
+// interface language re-titles the sidebar and rebuilds the shown screen,
+// keeping the section and the About page.
+//
+//     auto* frame = new MainWindowView(inputs, MainWindowSections::standIns());
+//     connect(&environment, &AppEnvironment::pendingFileURLsChanged, frame, &MainWindowView::pendingFileURLsChanged);
+//
+// GUI thread only.
+#include "history/TranscriptRecord.h"
+#include "ui/MainWindowInputs.h"
+#include "ui/MainWindowSections.h"
+#include "ui/main/SidebarSection.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+class QLabel;
+class QSplitter;
+class QVBoxLayout;
+
+namespace mivato {
+class SidebarView;
+
+class MainWindowView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int sidebarWidth = 220;
+    static constexpr int sidebarMinimumWidth = 200;
+    static constexpr int sidebarMaximumWidth = 260;
+    static constexpr int detailMinimumWidth = 520;
+    static constexpr int detailMinimumHeight = 420;
+
+    MainWindowView(MainWindowInputs inputs, MainWindowSections sections, QWidget* parent = nullptr);
+
+    SidebarSection selection() const { return selection_; }
+    bool isShowingAbout() const { return isShowingAbout_; }
+    const MainWindowInputs& inputs() const { return inputs_; }
+    SidebarView* sidebar() const { return sidebar_; }
+    // The screen or About page in the detail pane.
+    QWidget* shownScreen() const { return screen_; }
+    QWidget* banner() const { return banner_; }
+
+    // Shows `section`; a different one closes the About page.
+    void setSelection(SidebarSection section);
+    void showAbout();
+    void goToModelsLibrary();
+    // Selects transcribe and closes the About page when `files` is not empty.
+    void revealPendingFiles(const QList<QUrl>& files);
+    // Reads the waiting list again (connect the composition root's change signal).
+    void pendingFileURLsChanged();
+    // Takes the interface language again: titles, locale and the shown screen.
+    void retranslate();
+
+    // The recordings section without call recording.
+    static QWidget* callRecordingUnavailableNotice(QWidget* parent = nullptr);
+    // The dictation history in file order; empty when the data folder or the
+    // file cannot be read, without a message. Reads on the calling thread:
+    // a fresh reader each call, so any thread may call it.
+    static std::vector<TranscriptRecord> loadHistory();
+    // Newest first; records of the same date keep their order.
+    static std::vector<TranscriptRecord> sortedNewestFirst(std::vector<TranscriptRecord> records);
+    // What the home (file order) and history (newest first) screens start
+    // with, read off the GUI thread when the screen is built: the whole file
+    // may be large.
+    static QCoro::Task<std::vector<TranscriptRecord>> homeRecords();
+    static QCoro::Task<std::vector<TranscriptRecord>> historyRecords();
+
+signals:
+    void selectionChanged(mivato::SidebarSection section);
+    void showingAboutChanged(bool showing);
+    // After the frame took a new interface language; the window re-titles its menus.
+    void languageChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setShowingAbout(bool showing);
+    void rebuildScreen();
+    void orderFocus();
+    void showLastError(const std::optional<QString>& text);
+    void preferenceChanged(const QString& key);
+
+    MainWindowInputs inputs_;
+    MainWindowSections sections_;
+    SidebarSection selection_ = SidebarSection::home;
+    bool isShowingAbout_ = false;
+    bool shownOnce_ = false;
+    QString languageCode_;
+    SidebarView* sidebar_;
+    QWidget* detail_;
+    QVBoxLayout* detailLayout_;
+    QWidget* banner_;
+    QLabel* bannerText_;
+    QWidget* bannerClose_;
+    QPointer<QWidget> screen_;
+};
+} // namespace mivato
