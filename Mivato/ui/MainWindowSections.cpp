@@ -7,7 +7,13 @@
 #include "ui/main/HistoryView.h"
 #include "ui/main/HomeView.h"
 #include "ui/main/LiveHistory.h"
+#include "ui/main/SupportView.h"
+#include "ui/settings/IntegrationsView.h"
+#include "ui/settings/TranslationView.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QSysInfo>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -66,17 +72,22 @@ MainWindowSections MainWindowSections::standIns()
             return MainWindowView::callRecordingUnavailableNotice();
         return standInPage(title(SidebarSection::recordings));
     };
-    // The translation wiring builds these two screens itself; until it has
-    // one to show, its builder answers none.
-    sections.integrations = [](const MainWindowInputs& inputs, const MainWindowActions&) {
-        const auto& build = inputs.translationSections.integrations;
-        QWidget* screen = build ? build(nullptr) : nullptr;
-        return screen ? screen : standInPage(title(SidebarSection::integrations));
+    sections.integrations = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        return new IntegrationsView(
+            inputs.translationSections.integrationsActions, [](const QUrl& url) { QDesktopServices::openUrl(url); });
     };
-    sections.translation = [](const MainWindowInputs& inputs, const MainWindowActions&) {
-        const auto& build = inputs.translationSections.translation;
-        QWidget* screen = build ? build(nullptr) : nullptr;
-        return screen ? screen : standInPage(title(SidebarSection::translation));
+    sections.translation = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        if (!inputs.preferences)
+            return standInPage(title(SidebarSection::translation));
+        return new TranslationView(inputs.translationSections.translationActions, *inputs.preferences);
+    };
+    sections.support = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        PreferenceStore* store = inputs.preferences;
+        return new SupportView({ .version = [] { return QCoreApplication::applicationVersion(); },
+            .kernelRelease = [] { return QSysInfo::kernelVersion(); },
+            .activeModelIdentifier
+            = [store] { return store ? AppPreferences(*store).activeModelIdentifier() : std::nullopt; },
+            .openURL = [](const QUrl& url) { return QDesktopServices::openUrl(url); } });
     };
     sections.home = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
         if (!inputs.preferences)

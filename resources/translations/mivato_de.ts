@@ -1115,5 +1115,157 @@
         <source>This week</source>
         <translation>Diese Woche</translation>
     </message>
+    <message>
+        <source>Search models</source>
+        <translation>Modelle durchsuchen</translation>
+    </message>
+    <message>
+        <source>No model matches “%@”</source>
+        <translation>Kein Modell passt zu „%@“</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Bestätigt</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea?</source>
+        <translation>Einen Fehler gefunden oder eine Idee?</translation>
+    </message>
+    <message>
+        <source>Write to us. Every email is read by the person who builds Mivato. Mivato sends no crash reports and no usage data, so a bug you don't report is a bug we don't know about — and an idea you don't send is one we never hear.</source>
+        <translation>Schreib uns. Jede E-Mail liest die Person, die Mivato baut. Mivato sendet keine Absturzberichte und keine Nutzungsdaten – ein Fehler, den du nicht meldest, bleibt uns unbekannt, und eine Idee, die du nicht schickst, hören wir nie.</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>Schreib uns</translation>
+    </message>
+    <message>
+        <source>Copy email</source>
+        <translation>E-Mail-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't open your email app. Copy the address and write to us from wherever you read your mail.</source>
+        <translation>Mivato konnte dein E-Mail-Programm nicht öffnen. Kopiere die Adresse und schreib uns von dort, wo du deine E-Mails liest.</translation>
+    </message>
+    <message>
+        <source>This goes with your email, so we don't have to ask:</source>
+        <translation>Das geht mit deiner E-Mail mit, damit wir nicht nachfragen müssen:</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>keins ausgewählt</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Powers dictate-with-translation. Your own key, your own usage.</source>
+        <translation>Für Diktieren mit Übersetzung. Dein eigener Schlüssel, deine eigene Nutzung.</translation>
+    </message>
+    <message>
+        <source>OpenRouter API key</source>
+        <translation>OpenRouter-API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Schlüssel entfernen</translation>
+    </message>
+    <message>
+        <source>Mivato sends nothing on its own. When you dictate with translation, the text goes to OpenRouter and to the provider of the model you picked. Verify sends your key to %@; opening Translation fetches the model list from there. Audio never leaves this computer.</source>
+        <translation>Mivato sendet von sich aus nichts. Wenn du mit Übersetzung diktierst, geht der Text an OpenRouter und an den Anbieter des gewählten Modells. „Prüfen“ sendet deinen Schlüssel an %@; beim Öffnen von „Übersetzung“ wird die Modellliste von dort geladen. Audio verlässt diesen Computer nie.</translation>
+    </message>
+    <message>
+        <source>Read the OpenRouter privacy policy</source>
+        <translation>Datenschutzerklärung von OpenRouter lesen</translation>
+    </message>
+    <message>
+        <source>Couldn't remove the key. Try again.</source>
+        <translation>Der Schlüssel konnte nicht entfernt werden. Versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Verified. Free quota isn't reported for this key.</source>
+        <translation>Bestätigt. Für diesen Schlüssel wird kein kostenloses Kontingent gemeldet.</translation>
+    </message>
+    <message>
+        <source>%lld of %lld free requests left today</source>
+        <translation>Heute noch %lld von %lld kostenlosen Anfragen</translation>
+    </message>
+    <message>
+        <source>Add $10 of credits once to raise the daily limit to 1000.</source>
+        <translation>Lade einmalig 10 $ Guthaben auf, um das Tageslimit auf 1000 zu erhöhen.</translation>
+    </message>
+    <message>
+        <source>That key was rejected. Check it and try again.</source>
+        <translation>Dieser Schlüssel wurde abgelehnt. Prüfe ihn und versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Couldn't reach OpenRouter. Try again in a moment.</source>
+        <translation>OpenRouter ist nicht erreichbar. Versuch es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Verified, but the key couldn't be saved in the system keyring.</source>
+        <translation>Bestätigt, aber der Schlüssel konnte nicht im Schlüsselbund des Systems gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the saved key from the system keyring.</source>
+        <translation>Der gespeicherte Schlüssel konnte nicht aus dem Schlüsselbund des Systems gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Translation model</source>
+        <translation>Übersetzungsmodell</translation>
+    </message>
+    <message>
+        <source>Not in the list? Paste any OpenRouter model id here</source>
+        <translation>Nicht in der Liste? Füge hier eine beliebige OpenRouter-Modell-ID ein</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Placeholders: {{source_language}}, {{target_language}}, {{text}}. If your prompt omits {{text}}, Mivato sends the transcript as a separate message right after it.</source>
+        <translation>Platzhalter: {{source_language}}, {{target_language}}, {{text}}. Fehlt {{text}} in deinem Prompt, sendet Mivato das Transkript als eigene Nachricht direkt danach.</translation>
+    </message>
+    <message>
+        <source>Add your OpenRouter key in Integrations to translate</source>
+        <translation>Füge deinen OpenRouter-Schlüssel unter „Integrationen“ hinzu, um zu übersetzen</translation>
+    </message>
+    <message>
+        <source>Free only</source>
+        <translation>Nur kostenlose</translation>
+    </message>
 </context>
 </TS>

@@ -1115,5 +1115,157 @@
         <source>This week</source>
         <translation>Esta semana</translation>
     </message>
+    <message>
+        <source>Search models</source>
+        <translation>Buscar modelos</translation>
+    </message>
+    <message>
+        <source>No model matches “%@”</source>
+        <translation>Ningún modelo coincide con «%@»</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Verificada</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea?</source>
+        <translation>¿Has encontrado un error o tienes una idea?</translation>
+    </message>
+    <message>
+        <source>Write to us. Every email is read by the person who builds Mivato. Mivato sends no crash reports and no usage data, so a bug you don't report is a bug we don't know about — and an idea you don't send is one we never hear.</source>
+        <translation>Escríbenos. Cada correo lo lee la persona que desarrolla Mivato. Mivato no envía informes de fallos ni datos de uso, así que un error que no nos cuentas es un error que no conocemos, y una idea que no nos envías es una idea que nunca oímos.</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>Escríbenos</translation>
+    </message>
+    <message>
+        <source>Copy email</source>
+        <translation>Copiar correo</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't open your email app. Copy the address and write to us from wherever you read your mail.</source>
+        <translation>Mivato no pudo abrir tu aplicación de correo. Copia la dirección y escríbenos desde donde leas tu correo.</translation>
+    </message>
+    <message>
+        <source>This goes with your email, so we don't have to ask:</source>
+        <translation>Esto va con tu correo, para que no tengamos que preguntar:</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>ninguno seleccionado</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Powers dictate-with-translation. Your own key, your own usage.</source>
+        <translation>Hace posible dictar con traducción. Tu propia clave, tu propio uso.</translation>
+    </message>
+    <message>
+        <source>OpenRouter API key</source>
+        <translation>Clave de API de OpenRouter</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Quitar clave</translation>
+    </message>
+    <message>
+        <source>Mivato sends nothing on its own. When you dictate with translation, the text goes to OpenRouter and to the provider of the model you picked. Verify sends your key to %@; opening Translation fetches the model list from there. Audio never leaves this computer.</source>
+        <translation>Mivato no envía nada por su cuenta. Cuando dictas con traducción, el texto va a OpenRouter y al proveedor del modelo que elegiste. Verificar envía tu clave a %@; al abrir Traducción se descarga de allí la lista de modelos. El audio nunca sale de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Read the OpenRouter privacy policy</source>
+        <translation>Leer la política de privacidad de OpenRouter</translation>
+    </message>
+    <message>
+        <source>Couldn't remove the key. Try again.</source>
+        <translation>No se pudo quitar la clave. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Verified. Free quota isn't reported for this key.</source>
+        <translation>Verificada. No se informa de cuota gratuita para esta clave.</translation>
+    </message>
+    <message>
+        <source>%lld of %lld free requests left today</source>
+        <translation>Quedan %lld de %lld solicitudes gratuitas hoy</translation>
+    </message>
+    <message>
+        <source>Add $10 of credits once to raise the daily limit to 1000.</source>
+        <translation>Añade una vez 10 $ de crédito para subir el límite diario a 1000.</translation>
+    </message>
+    <message>
+        <source>That key was rejected. Check it and try again.</source>
+        <translation>Esa clave fue rechazada. Revísala e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Couldn't reach OpenRouter. Try again in a moment.</source>
+        <translation>No se pudo contactar con OpenRouter. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Verified, but the key couldn't be saved in the system keyring.</source>
+        <translation>Verificada, pero la clave no se pudo guardar en el llavero del sistema.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the saved key from the system keyring.</source>
+        <translation>No se pudo leer la clave guardada del llavero del sistema.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Translation model</source>
+        <translation>Modelo de traducción</translation>
+    </message>
+    <message>
+        <source>Not in the list? Paste any OpenRouter model id here</source>
+        <translation>¿No está en la lista? Pega aquí cualquier id de modelo de OpenRouter</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Placeholders: {{source_language}}, {{target_language}}, {{text}}. If your prompt omits {{text}}, Mivato sends the transcript as a separate message right after it.</source>
+        <translation>Marcadores: {{source_language}}, {{target_language}}, {{text}}. Si tu instrucción omite {{text}}, Mivato envía la transcripción como un mensaje aparte justo después.</translation>
+    </message>
+    <message>
+        <source>Add your OpenRouter key in Integrations to translate</source>
+        <translation>Añade tu clave de OpenRouter en Integraciones para traducir</translation>
+    </message>
+    <message>
+        <source>Free only</source>
+        <translation>Solo gratuitos</translation>
+    </message>
 </context>
 </TS>

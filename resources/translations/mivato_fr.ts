@@ -1115,5 +1115,157 @@
         <source>This week</source>
         <translation>Cette semaine</translation>
     </message>
+    <message>
+        <source>Search models</source>
+        <translation>Rechercher des modèles</translation>
+    </message>
+    <message>
+        <source>No model matches “%@”</source>
+        <translation>Aucun modèle ne correspond à « %@ »</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifiée</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea?</source>
+        <translation>Vous avez trouvé un bug ou vous avez une idée ?</translation>
+    </message>
+    <message>
+        <source>Write to us. Every email is read by the person who builds Mivato. Mivato sends no crash reports and no usage data, so a bug you don't report is a bug we don't know about — and an idea you don't send is one we never hear.</source>
+        <translation>Écrivez-nous. Chaque e-mail est lu par la personne qui développe Mivato. Mivato n'envoie ni rapports de plantage ni données d'utilisation : un bug que vous ne signalez pas nous reste inconnu, et une idée que vous n'envoyez pas, nous ne l'entendrons jamais.</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>Écrivez-nous</translation>
+    </message>
+    <message>
+        <source>Copy email</source>
+        <translation>Copier l'adresse</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't open your email app. Copy the address and write to us from wherever you read your mail.</source>
+        <translation>Mivato n'a pas pu ouvrir votre application de messagerie. Copiez l'adresse et écrivez-nous depuis l'endroit où vous lisez vos e-mails.</translation>
+    </message>
+    <message>
+        <source>This goes with your email, so we don't have to ask:</source>
+        <translation>Ceci accompagne votre e-mail, pour que nous n'ayons pas à vous le demander :</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>aucun sélectionné</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Powers dictate-with-translation. Your own key, your own usage.</source>
+        <translation>Alimente la dictée avec traduction. Votre propre clé, votre propre utilisation.</translation>
+    </message>
+    <message>
+        <source>OpenRouter API key</source>
+        <translation>Clé d'API OpenRouter</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Supprimer la clé</translation>
+    </message>
+    <message>
+        <source>Mivato sends nothing on its own. When you dictate with translation, the text goes to OpenRouter and to the provider of the model you picked. Verify sends your key to %@; opening Translation fetches the model list from there. Audio never leaves this computer.</source>
+        <translation>Mivato n'envoie rien de lui-même. Quand vous dictez avec traduction, le texte part vers OpenRouter et vers le fournisseur du modèle choisi. Vérifier envoie votre clé à %@ ; ouvrir Traduction y récupère la liste des modèles. L'audio ne quitte jamais cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Read the OpenRouter privacy policy</source>
+        <translation>Lire la politique de confidentialité d'OpenRouter</translation>
+    </message>
+    <message>
+        <source>Couldn't remove the key. Try again.</source>
+        <translation>Impossible de supprimer la clé. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Verified. Free quota isn't reported for this key.</source>
+        <translation>Vérifiée. Aucun quota gratuit n'est indiqué pour cette clé.</translation>
+    </message>
+    <message>
+        <source>%lld of %lld free requests left today</source>
+        <translation>%lld requêtes gratuites sur %lld restantes aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Add $10 of credits once to raise the daily limit to 1000.</source>
+        <translation>Ajoutez une fois 10 $ de crédits pour porter la limite quotidienne à 1000.</translation>
+    </message>
+    <message>
+        <source>That key was rejected. Check it and try again.</source>
+        <translation>Cette clé a été refusée. Vérifiez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>Couldn't reach OpenRouter. Try again in a moment.</source>
+        <translation>Impossible de joindre OpenRouter. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Verified, but the key couldn't be saved in the system keyring.</source>
+        <translation>Vérifiée, mais la clé n'a pas pu être enregistrée dans le trousseau du système.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the saved key from the system keyring.</source>
+        <translation>Impossible de lire la clé enregistrée dans le trousseau du système.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Translation model</source>
+        <translation>Modèle de traduction</translation>
+    </message>
+    <message>
+        <source>Not in the list? Paste any OpenRouter model id here</source>
+        <translation>Absent de la liste ? Collez ici n'importe quel identifiant de modèle OpenRouter</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Rétablir par défaut</translation>
+    </message>
+    <message>
+        <source>Placeholders: {{source_language}}, {{target_language}}, {{text}}. If your prompt omits {{text}}, Mivato sends the transcript as a separate message right after it.</source>
+        <translation>Variables : {{source_language}}, {{target_language}}, {{text}}. Si votre prompt omet {{text}}, Mivato envoie la transcription dans un message séparé juste après.</translation>
+    </message>
+    <message>
+        <source>Add your OpenRouter key in Integrations to translate</source>
+        <translation>Ajoutez votre clé OpenRouter dans Intégrations pour traduire</translation>
+    </message>
+    <message>
+        <source>Free only</source>
+        <translation>Gratuits uniquement</translation>
+    </message>
 </context>
 </TS>

@@ -1115,5 +1115,157 @@
         <source>This week</source>
         <translation>Questa settimana</translation>
     </message>
+    <message>
+        <source>Search models</source>
+        <translation>Cerca modelli</translation>
+    </message>
+    <message>
+        <source>No model matches “%@”</source>
+        <translation>Nessun modello corrisponde a “%@”</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Verificata</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea?</source>
+        <translation>Hai trovato un bug o hai un'idea?</translation>
+    </message>
+    <message>
+        <source>Write to us. Every email is read by the person who builds Mivato. Mivato sends no crash reports and no usage data, so a bug you don't report is a bug we don't know about — and an idea you don't send is one we never hear.</source>
+        <translation>Scrivici. Ogni email viene letta dalla persona che sviluppa Mivato. Mivato non invia rapporti sugli arresti anomali né dati di utilizzo, quindi un bug che non segnali è un bug che non conosciamo, e un'idea che non invii è un'idea che non sentiremo mai.</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>Scrivici</translation>
+    </message>
+    <message>
+        <source>Copy email</source>
+        <translation>Copia email</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't open your email app. Copy the address and write to us from wherever you read your mail.</source>
+        <translation>Mivato non è riuscito ad aprire la tua app di posta. Copia l'indirizzo e scrivici da dove leggi la tua posta.</translation>
+    </message>
+    <message>
+        <source>This goes with your email, so we don't have to ask:</source>
+        <translation>Questo viene inviato con la tua email, così non dobbiamo chiedertelo:</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>nessuno selezionato</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Powers dictate-with-translation. Your own key, your own usage.</source>
+        <translation>Alimenta la dettatura con traduzione. La tua chiave, il tuo utilizzo.</translation>
+    </message>
+    <message>
+        <source>OpenRouter API key</source>
+        <translation>Chiave API di OpenRouter</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Rimuovi chiave</translation>
+    </message>
+    <message>
+        <source>Mivato sends nothing on its own. When you dictate with translation, the text goes to OpenRouter and to the provider of the model you picked. Verify sends your key to %@; opening Translation fetches the model list from there. Audio never leaves this computer.</source>
+        <translation>Mivato non invia nulla di sua iniziativa. Quando detti con traduzione, il testo va a OpenRouter e al fornitore del modello scelto. Verifica invia la tua chiave a %@; aprendo Traduzione l'elenco dei modelli viene scaricato da lì. L'audio non lascia mai questo computer.</translation>
+    </message>
+    <message>
+        <source>Read the OpenRouter privacy policy</source>
+        <translation>Leggi l'informativa sulla privacy di OpenRouter</translation>
+    </message>
+    <message>
+        <source>Couldn't remove the key. Try again.</source>
+        <translation>Impossibile rimuovere la chiave. Riprova.</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Verifica in corso…</translation>
+    </message>
+    <message>
+        <source>Verified. Free quota isn't reported for this key.</source>
+        <translation>Verificata. Per questa chiave non viene indicata una quota gratuita.</translation>
+    </message>
+    <message>
+        <source>%lld of %lld free requests left today</source>
+        <translation>Oggi restano %lld di %lld richieste gratuite</translation>
+    </message>
+    <message>
+        <source>Add $10 of credits once to raise the daily limit to 1000.</source>
+        <translation>Aggiungi una volta 10 $ di crediti per portare il limite giornaliero a 1000.</translation>
+    </message>
+    <message>
+        <source>That key was rejected. Check it and try again.</source>
+        <translation>Questa chiave è stata rifiutata. Controllala e riprova.</translation>
+    </message>
+    <message>
+        <source>Couldn't reach OpenRouter. Try again in a moment.</source>
+        <translation>Impossibile raggiungere OpenRouter. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Verified, but the key couldn't be saved in the system keyring.</source>
+        <translation>Verificata, ma non è stato possibile salvare la chiave nel portachiavi di sistema.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the saved key from the system keyring.</source>
+        <translation>Impossibile leggere la chiave salvata dal portachiavi di sistema.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Destinazione</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Translation model</source>
+        <translation>Modello di traduzione</translation>
+    </message>
+    <message>
+        <source>Not in the list? Paste any OpenRouter model id here</source>
+        <translation>Non è nell'elenco? Incolla qui qualsiasi id di modello OpenRouter</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usa</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Ripristina predefinito</translation>
+    </message>
+    <message>
+        <source>Placeholders: {{source_language}}, {{target_language}}, {{text}}. If your prompt omits {{text}}, Mivato sends the transcript as a separate message right after it.</source>
+        <translation>Segnaposto: {{source_language}}, {{target_language}}, {{text}}. Se il prompt omette {{text}}, Mivato invia la trascrizione come messaggio separato subito dopo.</translation>
+    </message>
+    <message>
+        <source>Add your OpenRouter key in Integrations to translate</source>
+        <translation>Aggiungi la tua chiave OpenRouter in Integrazioni per tradurre</translation>
+    </message>
+    <message>
+        <source>Free only</source>
+        <translation>Solo gratuiti</translation>
+    </message>
 </context>
 </TS>

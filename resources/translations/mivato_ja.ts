@@ -1115,5 +1115,157 @@
         <source>This week</source>
         <translation>今週</translation>
     </message>
+    <message>
+        <source>Search models</source>
+        <translation>モデルを検索</translation>
+    </message>
+    <message>
+        <source>No model matches “%@”</source>
+        <translation>「%@」に一致するモデルはありません</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>確認済み</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea?</source>
+        <translation>不具合を見つけた、またはアイデアがありますか？</translation>
+    </message>
+    <message>
+        <source>Write to us. Every email is read by the person who builds Mivato. Mivato sends no crash reports and no usage data, so a bug you don't report is a bug we don't know about — and an idea you don't send is one we never hear.</source>
+        <translation>ご連絡ください。メールはすべて Mivato を作っている本人が読みます。Mivato はクラッシュレポートも利用データも送信しないため、報告されない不具合は私たちには分からず、送られないアイデアは私たちに届きません。</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>メールを書く</translation>
+    </message>
+    <message>
+        <source>Copy email</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't open your email app. Copy the address and write to us from wherever you read your mail.</source>
+        <translation>Mivato はメールアプリを開けませんでした。アドレスをコピーして、普段お使いのメールから送ってください。</translation>
+    </message>
+    <message>
+        <source>This goes with your email, so we don't have to ask:</source>
+        <translation>質問の手間を省くため、次の内容がメールに添えられます：</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>未選択</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Powers dictate-with-translation. Your own key, your own usage.</source>
+        <translation>翻訳付き音声入力に使います。あなた自身のキーで、あなた自身の利用量です。</translation>
+    </message>
+    <message>
+        <source>OpenRouter API key</source>
+        <translation>OpenRouter API キー</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>キーを削除</translation>
+    </message>
+    <message>
+        <source>Mivato sends nothing on its own. When you dictate with translation, the text goes to OpenRouter and to the provider of the model you picked. Verify sends your key to %@; opening Translation fetches the model list from there. Audio never leaves this computer.</source>
+        <translation>Mivato が自分から何かを送ることはありません。翻訳付きで音声入力すると、テキストは OpenRouter と選んだモデルの提供元に送られます。「確認」はキーを %@ に送ります。「翻訳」を開くとそこからモデル一覧を取得します。音声がこのコンピュータの外に出ることはありません。</translation>
+    </message>
+    <message>
+        <source>Read the OpenRouter privacy policy</source>
+        <translation>OpenRouter のプライバシーポリシーを読む</translation>
+    </message>
+    <message>
+        <source>Couldn't remove the key. Try again.</source>
+        <translation>キーを削除できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Verified. Free quota isn't reported for this key.</source>
+        <translation>確認しました。このキーの無料枠は報告されていません。</translation>
+    </message>
+    <message>
+        <source>%lld of %lld free requests left today</source>
+        <translation>本日の無料リクエスト残り %lld / %lld</translation>
+    </message>
+    <message>
+        <source>Add $10 of credits once to raise the daily limit to 1000.</source>
+        <translation>一度 10 ドル分のクレジットを追加すると、1 日の上限が 1000 に上がります。</translation>
+    </message>
+    <message>
+        <source>That key was rejected. Check it and try again.</source>
+        <translation>このキーは拒否されました。確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Couldn't reach OpenRouter. Try again in a moment.</source>
+        <translation>OpenRouter に接続できませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Verified, but the key couldn't be saved in the system keyring.</source>
+        <translation>確認できましたが、キーをシステムのキーリングに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn't read the saved key from the system keyring.</source>
+        <translation>保存されたキーをシステムのキーリングから読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>元の言語</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>翻訳先</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Translation model</source>
+        <translation>翻訳モデル</translation>
+    </message>
+    <message>
+        <source>Not in the list? Paste any OpenRouter model id here</source>
+        <translation>一覧にない場合は、OpenRouter のモデル ID をここに貼り付けてください</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>プロンプト</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>Placeholders: {{source_language}}, {{target_language}}, {{text}}. If your prompt omits {{text}}, Mivato sends the transcript as a separate message right after it.</source>
+        <translation>プレースホルダー：{{source_language}}、{{target_language}}、{{text}}。プロンプトに {{text}} がない場合、Mivato は文字起こしをその直後に別のメッセージとして送ります。</translation>
+    </message>
+    <message>
+        <source>Add your OpenRouter key in Integrations to translate</source>
+        <translation>翻訳するには「連携」で OpenRouter のキーを追加してください</translation>
+    </message>
+    <message>
+        <source>Free only</source>
+        <translation>無料のみ</translation>
+    </message>
 </context>
 </TS>

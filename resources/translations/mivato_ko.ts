@@ -1115,5 +1115,157 @@
         <source>This week</source>
         <translation>이번 주</translation>
     </message>
+    <message>
+        <source>Search models</source>
+        <translation>모델 검색</translation>
+    </message>
+    <message>
+        <source>No model matches “%@”</source>
+        <translation>“%@”와(과) 일치하는 모델이 없습니다</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>확인됨</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea?</source>
+        <translation>버그를 발견했거나 아이디어가 있나요?</translation>
+    </message>
+    <message>
+        <source>Write to us. Every email is read by the person who builds Mivato. Mivato sends no crash reports and no usage data, so a bug you don't report is a bug we don't know about — and an idea you don't send is one we never hear.</source>
+        <translation>저희에게 메일을 보내 주세요. 모든 메일은 Mivato를 만드는 사람이 직접 읽습니다. Mivato는 충돌 보고서나 사용 데이터를 보내지 않으므로, 알려 주지 않은 버그는 저희가 알 수 없고 보내지 않은 아이디어는 저희에게 닿지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>메일 보내기</translation>
+    </message>
+    <message>
+        <source>Copy email</source>
+        <translation>이메일 복사</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't open your email app. Copy the address and write to us from wherever you read your mail.</source>
+        <translation>Mivato가 메일 앱을 열지 못했습니다. 주소를 복사해서 평소 메일을 읽는 곳에서 보내 주세요.</translation>
+    </message>
+    <message>
+        <source>This goes with your email, so we don't have to ask:</source>
+        <translation>저희가 따로 묻지 않도록 메일에 함께 담기는 내용입니다:</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>선택 안 됨</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>Powers dictate-with-translation. Your own key, your own usage.</source>
+        <translation>번역 받아쓰기에 사용됩니다. 내 키로, 내 사용량만큼.</translation>
+    </message>
+    <message>
+        <source>OpenRouter API key</source>
+        <translation>OpenRouter API 키</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>키 삭제</translation>
+    </message>
+    <message>
+        <source>Mivato sends nothing on its own. When you dictate with translation, the text goes to OpenRouter and to the provider of the model you picked. Verify sends your key to %@; opening Translation fetches the model list from there. Audio never leaves this computer.</source>
+        <translation>Mivato는 스스로 아무것도 보내지 않습니다. 번역 받아쓰기를 하면 텍스트가 OpenRouter와 선택한 모델의 제공자에게 전송됩니다. 확인은 키를 %@(으)로 보내고, 번역을 열면 그곳에서 모델 목록을 가져옵니다. 오디오는 이 컴퓨터를 떠나지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Read the OpenRouter privacy policy</source>
+        <translation>OpenRouter 개인정보 처리방침 읽기</translation>
+    </message>
+    <message>
+        <source>Couldn't remove the key. Try again.</source>
+        <translation>키를 삭제하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>Verified. Free quota isn't reported for this key.</source>
+        <translation>확인되었습니다. 이 키에는 무료 할당량이 보고되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%lld of %lld free requests left today</source>
+        <translation>오늘 남은 무료 요청 %lld/%lld</translation>
+    </message>
+    <message>
+        <source>Add $10 of credits once to raise the daily limit to 1000.</source>
+        <translation>크레딧을 한 번 10달러 충전하면 일일 한도가 1000으로 늘어납니다.</translation>
+    </message>
+    <message>
+        <source>That key was rejected. Check it and try again.</source>
+        <translation>이 키가 거부되었습니다. 확인 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Couldn't reach OpenRouter. Try again in a moment.</source>
+        <translation>OpenRouter에 연결하지 못했습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Verified, but the key couldn't be saved in the system keyring.</source>
+        <translation>확인되었지만 시스템 키링에 키를 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the saved key from the system keyring.</source>
+        <translation>시스템 키링에서 저장된 키를 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>대상</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Translation model</source>
+        <translation>번역 모델</translation>
+    </message>
+    <message>
+        <source>Not in the list? Paste any OpenRouter model id here</source>
+        <translation>목록에 없나요? OpenRouter 모델 ID를 여기에 붙여 넣으세요</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>프롬프트</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>기본값으로 재설정</translation>
+    </message>
+    <message>
+        <source>Placeholders: {{source_language}}, {{target_language}}, {{text}}. If your prompt omits {{text}}, Mivato sends the transcript as a separate message right after it.</source>
+        <translation>자리표시자: {{source_language}}, {{target_language}}, {{text}}. 프롬프트에 {{text}}가 없으면 Mivato가 받아쓴 글을 바로 뒤에 별도 메시지로 보냅니다.</translation>
+    </message>
+    <message>
+        <source>Add your OpenRouter key in Integrations to translate</source>
+        <translation>번역하려면 통합에서 OpenRouter 키를 추가하세요</translation>
+    </message>
+    <message>
+        <source>Free only</source>
+        <translation>무료만</translation>
+    </message>
 </context>
 </TS>

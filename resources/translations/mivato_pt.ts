@@ -1115,5 +1115,157 @@
         <source>This week</source>
         <translation>Esta semana</translation>
     </message>
+    <message>
+        <source>Search models</source>
+        <translation>Buscar modelos</translation>
+    </message>
+    <message>
+        <source>No model matches “%@”</source>
+        <translation>Nenhum modelo corresponde a “%@”</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Verificada</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea?</source>
+        <translation>Encontrou um erro ou tem uma ideia?</translation>
+    </message>
+    <message>
+        <source>Write to us. Every email is read by the person who builds Mivato. Mivato sends no crash reports and no usage data, so a bug you don't report is a bug we don't know about — and an idea you don't send is one we never hear.</source>
+        <translation>Escreva para nós. Cada e-mail é lido pela pessoa que desenvolve o Mivato. O Mivato não envia relatórios de falhas nem dados de uso, então um erro que você não relata é um erro que não conhecemos — e uma ideia que você não envia é uma ideia que nunca ouvimos.</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>Escreva para nós</translation>
+    </message>
+    <message>
+        <source>Copy email</source>
+        <translation>Copiar e-mail</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't open your email app. Copy the address and write to us from wherever you read your mail.</source>
+        <translation>O Mivato não conseguiu abrir seu aplicativo de e-mail. Copie o endereço e escreva para nós de onde você lê seus e-mails.</translation>
+    </message>
+    <message>
+        <source>This goes with your email, so we don't have to ask:</source>
+        <translation>Isto vai junto com seu e-mail, para não precisarmos perguntar:</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>nenhum selecionado</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Powers dictate-with-translation. Your own key, your own usage.</source>
+        <translation>Alimenta o ditado com tradução. Sua própria chave, seu próprio uso.</translation>
+    </message>
+    <message>
+        <source>OpenRouter API key</source>
+        <translation>Chave de API do OpenRouter</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Remover chave</translation>
+    </message>
+    <message>
+        <source>Mivato sends nothing on its own. When you dictate with translation, the text goes to OpenRouter and to the provider of the model you picked. Verify sends your key to %@; opening Translation fetches the model list from there. Audio never leaves this computer.</source>
+        <translation>O Mivato não envia nada por conta própria. Quando você dita com tradução, o texto vai para o OpenRouter e para o provedor do modelo escolhido. Verificar envia sua chave para %@; abrir Tradução busca a lista de modelos de lá. O áudio nunca sai deste computador.</translation>
+    </message>
+    <message>
+        <source>Read the OpenRouter privacy policy</source>
+        <translation>Ler a política de privacidade do OpenRouter</translation>
+    </message>
+    <message>
+        <source>Couldn't remove the key. Try again.</source>
+        <translation>Não foi possível remover a chave. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Verified. Free quota isn't reported for this key.</source>
+        <translation>Verificada. Nenhuma cota gratuita é informada para esta chave.</translation>
+    </message>
+    <message>
+        <source>%lld of %lld free requests left today</source>
+        <translation>Restam %lld de %lld solicitações gratuitas hoje</translation>
+    </message>
+    <message>
+        <source>Add $10 of credits once to raise the daily limit to 1000.</source>
+        <translation>Adicione US$ 10 de créditos uma vez para aumentar o limite diário para 1000.</translation>
+    </message>
+    <message>
+        <source>That key was rejected. Check it and try again.</source>
+        <translation>Essa chave foi recusada. Confira e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Couldn't reach OpenRouter. Try again in a moment.</source>
+        <translation>Não foi possível acessar o OpenRouter. Tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>Verified, but the key couldn't be saved in the system keyring.</source>
+        <translation>Verificada, mas não foi possível salvar a chave no chaveiro do sistema.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the saved key from the system keyring.</source>
+        <translation>Não foi possível ler a chave salva no chaveiro do sistema.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Translation model</source>
+        <translation>Modelo de tradução</translation>
+    </message>
+    <message>
+        <source>Not in the list? Paste any OpenRouter model id here</source>
+        <translation>Não está na lista? Cole aqui qualquer id de modelo do OpenRouter</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Restaurar padrão</translation>
+    </message>
+    <message>
+        <source>Placeholders: {{source_language}}, {{target_language}}, {{text}}. If your prompt omits {{text}}, Mivato sends the transcript as a separate message right after it.</source>
+        <translation>Marcadores: {{source_language}}, {{target_language}}, {{text}}. Se o seu prompt omitir {{text}}, o Mivato envia a transcrição como uma mensagem separada logo depois.</translation>
+    </message>
+    <message>
+        <source>Add your OpenRouter key in Integrations to translate</source>
+        <translation>Adicione sua chave do OpenRouter em Integrações para traduzir</translation>
+    </message>
+    <message>
+        <source>Free only</source>
+        <translation>Só gratuitos</translation>
+    </message>
 </context>
 </TS>

@@ -1115,5 +1115,157 @@
         <source>This week</source>
         <translation>Эта неделя</translation>
     </message>
+    <message>
+        <source>Search models</source>
+        <translation>Поиск моделей</translation>
+    </message>
+    <message>
+        <source>No model matches “%@”</source>
+        <translation>Нет моделей по запросу «%@»</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Проверен</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea?</source>
+        <translation>Нашли ошибку или есть идея?</translation>
+    </message>
+    <message>
+        <source>Write to us. Every email is read by the person who builds Mivato. Mivato sends no crash reports and no usage data, so a bug you don't report is a bug we don't know about — and an idea you don't send is one we never hear.</source>
+        <translation>Напишите нам. Каждое письмо читает человек, который делает Mivato. Mivato не отправляет отчёты о сбоях и данные об использовании, поэтому об ошибке, о которой вы не сообщили, мы не узнаем, а идею, которую вы не прислали, не услышим.</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>Написать нам</translation>
+    </message>
+    <message>
+        <source>Copy email</source>
+        <translation>Скопировать адрес</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't open your email app. Copy the address and write to us from wherever you read your mail.</source>
+        <translation>Mivato не удалось открыть почтовую программу. Скопируйте адрес и напишите нам оттуда, где вы читаете почту.</translation>
+    </message>
+    <message>
+        <source>This goes with your email, so we don't have to ask:</source>
+        <translation>Это будет в вашем письме, чтобы нам не пришлось переспрашивать:</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>не выбрана</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Powers dictate-with-translation. Your own key, your own usage.</source>
+        <translation>Нужен для диктовки с переводом. Ваш ключ — ваш расход.</translation>
+    </message>
+    <message>
+        <source>OpenRouter API key</source>
+        <translation>API-ключ OpenRouter</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Удалить ключ</translation>
+    </message>
+    <message>
+        <source>Mivato sends nothing on its own. When you dictate with translation, the text goes to OpenRouter and to the provider of the model you picked. Verify sends your key to %@; opening Translation fetches the model list from there. Audio never leaves this computer.</source>
+        <translation>Mivato ничего не отправляет сам. Когда вы диктуете с переводом, текст уходит в OpenRouter и поставщику выбранной модели. «Проверить» отправляет ваш ключ на %@; при открытии «Перевода» оттуда загружается список моделей. Звук никогда не покидает этот компьютер.</translation>
+    </message>
+    <message>
+        <source>Read the OpenRouter privacy policy</source>
+        <translation>Политика конфиденциальности OpenRouter</translation>
+    </message>
+    <message>
+        <source>Couldn't remove the key. Try again.</source>
+        <translation>Не удалось удалить ключ. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message>
+        <source>Verified. Free quota isn't reported for this key.</source>
+        <translation>Проверен. Бесплатная квота для этого ключа не сообщается.</translation>
+    </message>
+    <message>
+        <source>%lld of %lld free requests left today</source>
+        <translation>Сегодня осталось %lld из %lld бесплатных запросов</translation>
+    </message>
+    <message>
+        <source>Add $10 of credits once to raise the daily limit to 1000.</source>
+        <translation>Пополните счёт один раз на 10 $, чтобы поднять дневной лимит до 1000.</translation>
+    </message>
+    <message>
+        <source>That key was rejected. Check it and try again.</source>
+        <translation>Этот ключ отклонён. Проверьте его и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Couldn't reach OpenRouter. Try again in a moment.</source>
+        <translation>Не удалось связаться с OpenRouter. Попробуйте чуть позже.</translation>
+    </message>
+    <message>
+        <source>Verified, but the key couldn't be saved in the system keyring.</source>
+        <translation>Ключ проверен, но его не удалось сохранить в системной связке ключей.</translation>
+    </message>
+    <message>
+        <source>Couldn't read the saved key from the system keyring.</source>
+        <translation>Не удалось прочитать сохранённый ключ из системной связки ключей.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Языки</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Исходный</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Целевой</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Translation model</source>
+        <translation>Модель перевода</translation>
+    </message>
+    <message>
+        <source>Not in the list? Paste any OpenRouter model id here</source>
+        <translation>Нет в списке? Вставьте сюда любой идентификатор модели OpenRouter</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Промпт</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Placeholders: {{source_language}}, {{target_language}}, {{text}}. If your prompt omits {{text}}, Mivato sends the transcript as a separate message right after it.</source>
+        <translation>Подстановки: {{source_language}}, {{target_language}}, {{text}}. Если в промпте нет {{text}}, Mivato отправит расшифровку отдельным сообщением сразу после него.</translation>
+    </message>
+    <message>
+        <source>Add your OpenRouter key in Integrations to translate</source>
+        <translation>Чтобы переводить, добавьте ключ OpenRouter в разделе «Интеграции»</translation>
+    </message>
+    <message>
+        <source>Free only</source>
+        <translation>Только бесплатные</translation>
+    </message>
 </context>
 </TS>

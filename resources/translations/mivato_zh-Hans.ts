@@ -1115,5 +1115,157 @@
         <source>This week</source>
         <translation>本周</translation>
     </message>
+    <message>
+        <source>Search models</source>
+        <translation>搜索模型</translation>
+    </message>
+    <message>
+        <source>No model matches “%@”</source>
+        <translation>没有与“%@”匹配的模型</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>已验证</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea?</source>
+        <translation>发现了问题或有想法？</translation>
+    </message>
+    <message>
+        <source>Write to us. Every email is read by the person who builds Mivato. Mivato sends no crash reports and no usage data, so a bug you don't report is a bug we don't know about — and an idea you don't send is one we never hear.</source>
+        <translation>给我们写信吧。每封邮件都由开发 Mivato 的人亲自阅读。Mivato 不发送崩溃报告，也不发送使用数据，所以你不报告的问题我们无从得知，你不发送的想法我们也永远听不到。</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>给我们写信</translation>
+    </message>
+    <message>
+        <source>Copy email</source>
+        <translation>复制邮箱地址</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't open your email app. Copy the address and write to us from wherever you read your mail.</source>
+        <translation>Mivato 无法打开你的邮件应用。请复制地址，从你平常收发邮件的地方给我们写信。</translation>
+    </message>
+    <message>
+        <source>This goes with your email, so we don't have to ask:</source>
+        <translation>以下信息会随邮件一起发送，免得我们再问你：</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Powers dictate-with-translation. Your own key, your own usage.</source>
+        <translation>用于带翻译的听写。使用你自己的密钥，计入你自己的用量。</translation>
+    </message>
+    <message>
+        <source>OpenRouter API key</source>
+        <translation>OpenRouter API 密钥</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>移除密钥</translation>
+    </message>
+    <message>
+        <source>Mivato sends nothing on its own. When you dictate with translation, the text goes to OpenRouter and to the provider of the model you picked. Verify sends your key to %@; opening Translation fetches the model list from there. Audio never leaves this computer.</source>
+        <translation>Mivato 不会主动发送任何内容。当你使用翻译听写时，文本会发送到 OpenRouter 以及你所选模型的提供方。“验证”会把你的密钥发送到 %@；打开“翻译”会从那里获取模型列表。音频永远不会离开这台电脑。</translation>
+    </message>
+    <message>
+        <source>Read the OpenRouter privacy policy</source>
+        <translation>阅读 OpenRouter 隐私政策</translation>
+    </message>
+    <message>
+        <source>Couldn't remove the key. Try again.</source>
+        <translation>无法移除密钥，请重试。</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>正在验证…</translation>
+    </message>
+    <message>
+        <source>Verified. Free quota isn't reported for this key.</source>
+        <translation>已验证。此密钥未报告免费额度。</translation>
+    </message>
+    <message>
+        <source>%lld of %lld free requests left today</source>
+        <translation>今天剩余 %lld / %lld 次免费请求</translation>
+    </message>
+    <message>
+        <source>Add $10 of credits once to raise the daily limit to 1000.</source>
+        <translation>一次性充值 10 美元额度，即可将每日上限提高到 1000。</translation>
+    </message>
+    <message>
+        <source>That key was rejected. Check it and try again.</source>
+        <translation>该密钥被拒绝。请检查后重试。</translation>
+    </message>
+    <message>
+        <source>Couldn't reach OpenRouter. Try again in a moment.</source>
+        <translation>无法连接 OpenRouter。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Verified, but the key couldn't be saved in the system keyring.</source>
+        <translation>已验证，但无法将密钥保存到系统密钥环。</translation>
+    </message>
+    <message>
+        <source>Couldn't read the saved key from the system keyring.</source>
+        <translation>无法从系统密钥环读取已保存的密钥。</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>源语言</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标语言</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Translation model</source>
+        <translation>翻译模型</translation>
+    </message>
+    <message>
+        <source>Not in the list? Paste any OpenRouter model id here</source>
+        <translation>列表里没有？在此粘贴任意 OpenRouter 模型 ID</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示词</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Placeholders: {{source_language}}, {{target_language}}, {{text}}. If your prompt omits {{text}}, Mivato sends the transcript as a separate message right after it.</source>
+        <translation>占位符：{{source_language}}、{{target_language}}、{{text}}。如果提示词中没有 {{text}}，Mivato 会在其后单独发送转写文本。</translation>
+    </message>
+    <message>
+        <source>Add your OpenRouter key in Integrations to translate</source>
+        <translation>请在“集成”中添加 OpenRouter 密钥以进行翻译</translation>
+    </message>
+    <message>
+        <source>Free only</source>
+        <translation>仅免费</translation>
+    </message>
 </context>
 </TS>

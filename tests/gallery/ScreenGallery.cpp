@@ -7,11 +7,14 @@
 #include "base/Localized.h"
 #include "ui/kit/ColorScheme.h"
 #include "ui/kit/GradientProgressBar.h"
+#include "ui/kit/MivatoTheme.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTextStream>
+#include <QVBoxLayout>
 #include <cstdio>
 #include <memory>
 
@@ -21,6 +24,26 @@ std::vector<ScreenSheet>& ScreenSheets::all()
 {
     static std::vector<ScreenSheet> sheets;
     return sheets;
+}
+
+namespace {
+class Backdrop : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), MivatoTheme::inkGradient().brush(rect(), colorSchemeOf(this), layoutDirection()));
+    }
+};
+} // namespace
+
+QWidget* ScreenSheets::onWindowBackdrop(QWidget* screen)
+{
+    auto* backdrop = new Backdrop;
+    auto* layout = new QVBoxLayout(backdrop);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(screen);
+    return backdrop;
 }
 
 namespace {

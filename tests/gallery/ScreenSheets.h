@@ -31,6 +31,9 @@ struct ScreenSheet {
 namespace ScreenSheets {
 std::vector<ScreenSheet>& all();
 
+// `screen` on the main window's gradient, as the window's detail pane shows it.
+QWidget* onWindowBackdrop(QWidget* screen);
+
 struct Registration {
     explicit Registration(const std::function<std::vector<ScreenSheet>()>& sheets)
     {

@@ -11,11 +11,7 @@ TranslationSections TranslationSections::make(const TranslationServices& service
     std::function<void()> keyVerified)
 {
     TranslationSections sections;
-    // The settings screens attach here; until a screen exists for a section
-    // its builder has nothing to show.
-    sections.integrations = [](QWidget*) -> QWidget* { return nullptr; };
-    sections.translation = [](QWidget*) -> QWidget* { return nullptr; };
-
+    sections.integrationsActions.serviceBaseURL = settings.baseURL;
     if (!services.api) {
         // Stand-alone screens for test and preview hosts: a client of the same
         // service that holds no key, and actions that change nothing.

@@ -1,7 +1,8 @@
 #pragma once
-// The two translation-related settings screens as the main window receives
-// them: a builder for each and the actions the screens are wired to. Holds no
-// state of its own; the composition root makes a fresh value on every request.
+// What the two translation-related settings screens are wired to: the
+// service key's actions and the translation settings' actions. Holds no state
+// of its own; the composition root makes a fresh value on every request, and
+// the main window builds the screens over it.
 #include "text/translation/APIKeyStoring.h"
 #include "text/translation/OpenRouterAPI.h"
 #include "text/translation/OpenRouterModel.h"
@@ -12,8 +13,6 @@
 #include <memory>
 #include <qcoro/qcorotask.h>
 #include <vector>
-
-class QWidget;
 
 namespace mivato {
 struct TranslationSections {
@@ -27,6 +26,8 @@ struct TranslationSections {
         std::function<void()> storedKeyChanged;
         // Called once the service accepted a key.
         std::function<void()> keyVerified;
+        // The service's API root: its host is named in the privacy note.
+        QUrl serviceBaseURL;
     };
     // What the translation settings screen works with.
     struct TranslationActions {
@@ -34,14 +35,8 @@ struct TranslationSections {
         std::function<QCoro::Task<StoredAPIKey::State>()> keyPresence;
         std::function<void()> settingsChanged;
     };
-    using ScreenBuilder = std::function<QWidget*(QWidget* parent)>;
-
     IntegrationsActions integrationsActions;
     TranslationActions translationActions;
-    // Build the screen over the actions above; a builder that has no screen
-    // to show yet answers null.
-    ScreenBuilder integrations;
-    ScreenBuilder translation;
     // Built without a service client (test or preview host).
     bool isPlaceholder = false;
 

@@ -82,16 +82,21 @@ TEST_F(MainWindowTest, AKeyboardWalkThroughEverySectionKeepsExactlyOneScreenAliv
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(frame->selection(), allSidebarSections[next]);
         EXPECT_TRUE(previous.isNull()) << rawValue(allSidebarSections[next]).toStdString();
-        EXPECT_EQ(frame->findChildren<QWidget*>(QStringLiteral("standInScreen")).size()
-                + frame->findChildren<QWidget*>(QStringLiteral("callRecordingUnavailableNotice")).size(),
-            1);
+        ASSERT_TRUE(frame->shownScreen());
     }
-    // Tab leaves the list for the screen's controls and then the About button.
-    QWidget* afterList = list;
-    do
-        afterList = afterList->nextInFocusChain();
-    while (!(afterList->focusPolicy() & Qt::TabFocus));
-    EXPECT_EQ(afterList, frame->sidebar()->aboutButton()) << "a stand-in has no controls of its own";
+    // Tab leaves the list for the shown screen's controls, then the About button.
+    QWidget* screen = frame->shownScreen();
+    QWidget* next = list;
+    bool passedTheScreen = false;
+    do {
+        next = next->nextInFocusChain();
+        if (next->focusPolicy() & Qt::TabFocus && next->isVisibleTo(shell) && next != frame->sidebar()->aboutButton()) {
+            EXPECT_TRUE(screen->isAncestorOf(next)) << "between the list and About only the screen's controls";
+            passedTheScreen = true;
+        }
+    } while (next != frame->sidebar()->aboutButton() && next != list);
+    EXPECT_EQ(next, frame->sidebar()->aboutButton());
+    EXPECT_TRUE(passedTheScreen) << "the support screen has buttons";
 }
 
 TEST_F(MainWindowTest, FilesHandedOverWhileAboutIsShownSelectTranscribe)

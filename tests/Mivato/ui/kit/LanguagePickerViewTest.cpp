@@ -4,7 +4,7 @@
 
 #include "ui/kit/LanguagePickerButton.h"
 #include "ui/kit/LanguagePickerPopover.h"
-#include "ui/kit/LanguagePickerRow.h"
+#include "ui/kit/SearchListRowView.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -93,7 +93,7 @@ TEST(LanguagePickerViewTest, TypingFiltersAndEnterChoosesOnceAndCloses)
     EXPECT_TRUE(popover.searchField()->text().isEmpty());
     EXPECT_EQ(listedIds(popover), fullList);
     EXPECT_EQ(popover.highlightedRow(), 2);
-    const auto rows = popover.findChildren<LanguagePickerRow*>();
+    const auto rows = popover.findChildren<SearchListRowView*>();
     const auto ticked = std::count_if(rows.begin(), rows.end(), [](auto* row) { return row->isTicked(); });
     EXPECT_EQ(ticked, 1);
     EXPECT_EQ(w.chosen.size(), 1u);
@@ -103,9 +103,9 @@ TEST(LanguagePickerViewTest, ClickingARowChoosesIt)
 {
     PickerWindow w(ASRLanguage { "de" });
     w.open();
-    LanguagePickerRow* english = nullptr;
-    for (auto* row : w.popover().findChildren<LanguagePickerRow*>())
-        if (row->isVisible() && row->option().id() == "en")
+    SearchListRowView* english = nullptr;
+    for (auto* row : w.popover().findChildren<SearchListRowView*>())
+        if (row->isVisible() && row->row().code == QString("en"))
             english = row;
     ASSERT_NE(english, nullptr);
     QTest::mouseClick(english, Qt::LeftButton);

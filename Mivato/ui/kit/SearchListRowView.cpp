@@ -1,4 +1,4 @@
-#include "ui/kit/LanguagePickerRow.h"
+#include "ui/kit/SearchListRowView.h"
 
 #include "ui/kit/ContinuousShape.h"
 #include "ui/kit/KitFont.h"
@@ -12,6 +12,7 @@ namespace mivato {
 namespace {
 constexpr int horizontalPadding = 12;
 constexpr int verticalPadding = 5;
+constexpr int detailGap = 1;
 constexpr int spacing = 6;
 constexpr qreal checkmarkSize = 10;
 constexpr qreal highlightInset = 4;
@@ -28,20 +29,23 @@ QFont codeFont()
 }
 } // namespace
 
-LanguagePickerRow::LanguagePickerRow(LanguagePickerLogic::Option option, bool ticked, QWidget* parent)
+SearchListRowView::SearchListRowView(SearchListRow row, QWidget* parent)
     : QAbstractButton(parent)
-    , option_(std::move(option))
-    , ticked_(ticked)
+    , row_(std::move(row))
 {
     // The search field keeps the focus; the keys move through the rows from there.
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setText(option_.title);
-    setAccessibleName(
-        option_.code ? QStringLiteral("%1 %2").arg(option_.title, option_.code->toUpper()) : option_.title);
+    setText(row_.title);
+    QString name = row_.title;
+    if (row_.detail)
+        name += QLatin1Char(' ') + *row_.detail;
+    if (row_.code)
+        name += QLatin1Char(' ') + row_.code->toUpper();
+    setAccessibleName(name);
 }
 
-void LanguagePickerRow::setHighlighted(bool highlighted)
+void SearchListRowView::setHighlighted(bool highlighted)
 {
     if (highlighted == highlighted_)
         return;
@@ -49,20 +53,22 @@ void LanguagePickerRow::setHighlighted(bool highlighted)
     update();
 }
 
-QSize LanguagePickerRow::sizeHint() const
+QSize SearchListRowView::sizeHint() const
 {
-    const int lineHeight
+    int lineHeight
         = std::max({ QFontMetrics(titleFont()).height(), QFontMetrics(codeFont()).height(), int(checkmarkSize) });
-    return { 200, lineHeight + 2 * verticalPadding };
+    if (row_.detail)
+        lineHeight += detailGap + QFontMetrics(codeFont()).height();
+    return { 200, lineHeight + 2 * (row_.detail ? verticalPadding + 1 : verticalPadding) };
 }
 
-void LanguagePickerRow::enterEvent(QEnterEvent* event)
+void SearchListRowView::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);
     emit pointed();
 }
 
-void LanguagePickerRow::paintEvent(QPaintEvent*)
+void SearchListRowView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -76,24 +82,37 @@ void LanguagePickerRow::paintEvent(QPaintEvent*)
     const QRectF content = QRectF(rect()).adjusted(horizontalPadding, 0, -horizontalPadding, 0);
     const QRectF checkmark(
         QPointF(content.right() - checkmarkSize, (height() - checkmarkSize) / 2), QSizeF(checkmarkSize, checkmarkSize));
-    if (ticked_)
+    if (row_.ticked)
         SymbolImage::paint(painter, checkmark, QStringLiteral("checkmark"), MivatoTheme::blue().in(this));
 
-    qreal titleRight = checkmark.left() - spacing;
-    if (option_.code) {
-        const QString code = option_.code->toUpper();
+    qreal textRight = checkmark.left() - spacing;
+    if (row_.code) {
+        const QString code = row_.code->toUpper();
         painter.setFont(codeFont());
         const qreal codeWidth = QFontMetricsF(painter.font()).horizontalAdvance(code);
         const QRectF codeRect(checkmark.left() - spacing - codeWidth, 0, codeWidth, height());
         painter.setPen(MivatoTheme::textTertiary().in(this));
         painter.drawText(codeRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, code);
-        titleRight = codeRect.left() - spacing;
+        textRight = codeRect.left() - spacing;
     }
 
+    const qreal textWidth = std::max<qreal>(0, textRight - content.left());
+    const QFontMetricsF titleMetrics(titleFont());
+    const QFontMetricsF detailMetrics(codeFont());
+    const qreal blockHeight = titleMetrics.height() + (row_.detail ? detailGap + detailMetrics.height() : 0);
+    const qreal top = (height() - blockHeight) / 2;
     painter.setFont(titleFont());
-    const QRectF titleRect(content.left(), 0, std::max<qreal>(0, titleRight - content.left()), height());
-    const QString title = QFontMetricsF(painter.font()).elidedText(option_.title, Qt::ElideRight, titleRect.width());
     painter.setPen(MivatoTheme::textPrimary().in(this));
-    painter.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, title);
+    painter.drawText(QRectF(content.left(), top, textWidth, titleMetrics.height()),
+        Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+        titleMetrics.elidedText(row_.title, Qt::ElideRight, textWidth));
+    if (row_.detail) {
+        painter.setFont(codeFont());
+        painter.setPen(MivatoTheme::textTertiary().in(this));
+        painter.drawText(
+            QRectF(content.left(), top + titleMetrics.height() + detailGap, textWidth, detailMetrics.height()),
+            Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+            detailMetrics.elidedText(*row_.detail, Qt::ElideRight, textWidth));
+    }
 }
 } // namespace mivato

@@ -1,0 +1,30 @@
+#include "ui/kit/ScreenPage.h"
+
+#include "ui/kit/LabelFactory.h"
+#include "ui/kit/SlimScrollBar.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace mivato {
+ScreenPage::ScreenPage(const QString& title, QWidget* parent)
+    : QScrollArea(parent)
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    makeSlimScrollBar(verticalScrollBar());
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(28, 28, 28, 28);
+    column_->setSpacing(18);
+    title_ = makeLabel(title, { .size = 26, .weight = QFont::Bold });
+    column_->addWidget(title_);
+    setWidget(content);
+    // setWidget turns the content's background on; the window's gradient shows through instead.
+    content->setAutoFillBackground(false);
+}
+} // namespace mivato
