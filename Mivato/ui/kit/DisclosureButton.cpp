@@ -5,6 +5,7 @@
 #include "ui/kit/MivatoTheme.h"
 #include "ui/kit/SymbolImage.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -60,11 +61,24 @@ void DisclosureButton::paintEvent(QPaintEvent*)
     const QString shown = QFontMetrics(font()).elidedText(text(), Qt::ElideRight, textRect.width());
     painter.drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), shown);
 
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
         painter.setOpacity(1);
         painter.setPen(QPen(MivatoTheme::blue().in(scheme), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
     }
+}
+
+void DisclosureButton::focusInEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+        || event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void DisclosureButton::focusOutEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
 }
 } // namespace mivato

@@ -21,5 +21,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The ring shows only when the keyboard brought the focus, not a click or the window's first focus.
+    bool keyboardFocus_ = false;
 };
 } // namespace mivato

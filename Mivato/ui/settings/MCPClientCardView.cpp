@@ -57,7 +57,9 @@ MCPClientCardView::MCPClientCardView(Inputs inputs, QWidget* parent)
     , inputs_(std::move(inputs))
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
+    // The block keeps its own inner margin as contents margins.
+    setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
 
     auto* header = new QHBoxLayout;
@@ -120,9 +122,9 @@ MCPClientCardView::MCPClientCardView(Inputs inputs, QWidget* parent)
     strip->viewport()->setAutoFillBackground(false);
     snippet_ = makeLabel({}, { .size = 11, .tone = Tone::secondary, .monospaced = true }, strip);
     snippet_->setObjectName(QStringLiteral("snippet"));
-    snippet_->setAutoFillBackground(false);
     snippet_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     strip->setWidget(snippet_);
+    snippet_->setAutoFillBackground(false);
     snippetLayout->addWidget(strip);
     copy_ = new GlassCapsuleButton(Localized::string("Copy config"), ButtonEmphasis::quiet, snippetArea_);
     snippetLayout->addWidget(copy_, 0, Qt::AlignLeft);

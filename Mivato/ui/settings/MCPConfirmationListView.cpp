@@ -21,7 +21,8 @@ MCPConfirmationListView::MCPConfirmationListView(MCPViewActions actions, QWidget
     , tracker_(actions_.pendingConfirmations(), actions_.confirmationStatus)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
+    setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(makeLabel(Localized::string("Pending confirmations"), { .size = 13, .weight = QFont::DemiBold }));
 
@@ -108,7 +109,8 @@ void MCPConfirmationListView::rebuild()
     for (const auto& row : shown_) {
         auto* card = new MivatoBlock(list_);
         auto* cardLayout = new QVBoxLayout(card);
-        cardLayout->setContentsMargins(12, 12, 12, 12);
+        card->setContentsMargins(12, 12, 12, 12);
+        cardLayout->setContentsMargins(0, 0, 0, 0);
         cardLayout->setSpacing(8);
         auto* summary = makeLabel(row.summary, { .size = 12, .wordWrap = true }, card);
         summary->setObjectName(QStringLiteral("summary"));
@@ -130,6 +132,8 @@ void MCPConfirmationListView::rebuild()
             cardLayout->addLayout(buttons);
         }
         listLayout_->addWidget(card);
+        // At once, not when the layout gets round to it: the row is there as soon as the request is.
+        card->show();
     }
     empty_->setVisible(shown_.empty());
     list_->setVisible(!shown_.empty());

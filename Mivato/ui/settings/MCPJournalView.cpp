@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace mivato {
 namespace {
@@ -25,7 +26,8 @@ MCPJournalView::MCPJournalView(std::function<std::vector<MCPCallJournalEntry>()>
     , clock_(std::move(clock))
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
+    setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(makeLabel(Localized::string("Call journal"), { .size = 13, .weight = QFont::DemiBold }));
 
@@ -100,6 +102,13 @@ void MCPJournalView::refresh()
         line.outcome->setTone(row.tone == MCPJournalLogic::Tone::warning ? Tone::warning : Tone::secondary);
         line.widget->show();
     }
+    // A day and month in the clock style of some languages is wider than the
+    // slot; the column widens for all lines alike rather than cut the time off.
+    int timeWidth = timeColumnWidth;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        timeWidth = std::max(timeWidth, lines_[i].time->sizeHint().width());
+    for (const Line& line : lines_)
+        line.time->setFixedWidth(timeWidth);
     empty_->setVisible(rows_.empty());
     list_->setVisible(!rows_.empty());
 }

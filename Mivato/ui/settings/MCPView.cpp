@@ -66,7 +66,6 @@ MCPView::MCPView(MCPViewInputs inputs, QWidget* parent)
 
     content_ = new QWidget;
     auto* content = content_;
-    content->setAutoFillBackground(false);
     auto* page = new QVBoxLayout(content);
     page->setContentsMargins(28, 28, 28, 28);
     page->setSpacing(18);
@@ -126,13 +125,16 @@ MCPView::MCPView(MCPViewInputs inputs, QWidget* parent)
         { .size = 11, .tone = Tone::tertiary, .wordWrap = true }, content));
     page->addStretch(1);
     setWidget(content);
+    // The window's backdrop shows through; setWidget turned the fill on.
+    content->setAutoFillBackground(false);
 }
 
 QWidget* MCPView::makeSwitchBlock(KitSwitch* toggle, const QString& title, const QString& description, QWidget* extra)
 {
     auto* block = new MivatoBlock(content_);
     auto* layout = new QVBoxLayout(block);
-    layout->setContentsMargins(16, 16, 16, 16);
+    block->setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
@@ -156,7 +158,8 @@ QWidget* MCPView::makeToolsBlock()
 {
     auto* block = new MivatoBlock(content_);
     auto* layout = new QVBoxLayout(block);
-    layout->setContentsMargins(16, 16, 16, 16);
+    block->setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
     auto* heading = new QVBoxLayout;
     heading->setSpacing(2);
@@ -253,8 +256,11 @@ void MCPView::rebuildCards()
         if (failure_ && failure_->first == kind)
             view->setFailure(failure_->second);
         cardsLayout_->addWidget(view);
+        // Shown at once, so a visible page starts the card's check now.
+        view->show();
         cards_.push_back(view);
     }
+    emit clientCardsReplaced();
 }
 
 QCoro::Task<void> MCPView::act(MCPClientKind kind, CardAction action)

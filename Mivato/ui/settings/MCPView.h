@@ -56,6 +56,10 @@ public:
     MCPConfirmationListView* confirmations() const { return confirmations_; }
     MCPJournalView* journal() const { return journal_; }
 
+signals:
+    // The cards were made anew (after an action, or at first); each starts in "Checking…".
+    void clientCardsReplaced();
+
 private:
     enum class CardAction { install, updatePath, remove };
     QWidget* makeSwitchBlock(KitSwitch* toggle, const QString& title, const QString& description, QWidget* extra);
