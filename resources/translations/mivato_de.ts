@@ -1098,6 +1098,8 @@
     <message>
         <source>The client's tool failed without saying why.</source>
         <translation>Das Werkzeug des Clients ist ohne Angabe von Gründen fehlgeschlagen.</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>Original</translation>
     </message>

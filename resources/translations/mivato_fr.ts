@@ -1098,6 +1098,8 @@
     <message>
         <source>The client's tool failed without saying why.</source>
         <translation>L’outil du client a échoué sans en donner la raison.</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>Original</translation>
     </message>

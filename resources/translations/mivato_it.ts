@@ -1098,6 +1098,8 @@
     <message>
         <source>The client's tool failed without saying why.</source>
         <translation>Lo strumento del client non è riuscito senza indicarne il motivo.</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>Originale</translation>
     </message>

@@ -1098,6 +1098,8 @@
     <message>
         <source>The client's tool failed without saying why.</source>
         <translation>クライアントのツールが理由を示さずに失敗しました。</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>原文</translation>
     </message>

@@ -1098,6 +1098,8 @@
     <message>
         <source>The client's tool failed without saying why.</source>
         <translation>클라이언트 도구가 이유를 밝히지 않고 실패했습니다.</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>원문</translation>
     </message>

@@ -1098,6 +1098,8 @@
     <message>
         <source>The client's tool failed without saying why.</source>
         <translation>Инструмент клиента завершился с ошибкой без объяснения причины.</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>Оригинал</translation>
     </message>

@@ -1098,6 +1098,8 @@
     <message>
         <source>The client's tool failed without saying why.</source>
         <translation>客户端工具失败，但未说明原因。</translation>
+    </message>
+    <message>
         <source>Original</source>
         <translation>原文</translation>
     </message>
