@@ -250,10 +250,13 @@ TEST_F(MCPViewTest, CardsInstallUpdateAndRemoveThroughTheToolsAndTheFiles)
     ASSERT_TRUE(spinUntil([&] { return log().contains("claude mcp add-json"); }, 20s));
     EXPECT_EQ(stateText(card(MCPClientKind::claudeCode)), "Checking…");
     EXPECT_EQ(stateText(card(MCPClientKind::codex)), "Not installed");
-    for (auto* c : page->cards())
-        for (auto* b : c->findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(c) && !b->isCheckable())
+    for (auto* c : page->cards()) {
+        for (auto* b : c->findChildren<QAbstractButton*>()) {
+            if (b->isVisibleTo(c) && !b->isCheckable()) {
                 EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+            }
+        }
+    }
     EXPECT_EQ(page->clientCardsRevision(), revision);
     openGate();
     ASSERT_TRUE(spinUntil([&] { return page->clientCardsRevision() == revision + 1; }, 60s));
