@@ -4,6 +4,7 @@
 #include "ui/kit/MivatoTheme.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -102,7 +103,7 @@ void KitSwitch::paintEvent(QPaintEvent*)
     painter.setBrush(MivatoTheme::onAccent().in(scheme));
     painter.drawEllipse(knob);
 
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
         QPainterPath ring;
         ring.addRoundedRect(track.adjusted(-1.5, -1.5, 1.5, 1.5), radius + 1.5, radius + 1.5);
         painter.setOpacity(1);
@@ -110,5 +111,18 @@ void KitSwitch::paintEvent(QPaintEvent*)
         painter.setPen(QPen(MivatoTheme::blue().in(scheme), 2));
         painter.drawPath(ring);
     }
+}
+
+void KitSwitch::focusInEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+        || event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void KitSwitch::focusOutEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
 }
 } // namespace mivato

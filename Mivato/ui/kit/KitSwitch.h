@@ -35,6 +35,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void changeEvent(QEvent* event) override;
 
@@ -42,5 +44,7 @@ private:
     QRectF trackRect() const;
 
     KitAnimation knob_;
+    // The ring shows only when the keyboard brought the focus, not a click or the window's first focus.
+    bool keyboardFocus_ = false;
 };
 } // namespace mivato

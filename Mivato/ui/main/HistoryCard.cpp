@@ -2,9 +2,9 @@
 
 #include "base/Localized.h"
 #include "ui/kit/ContinuousShape.h"
+#include "ui/kit/DisclosureButton.h"
 #include "ui/kit/GhostButton.h"
 #include "ui/kit/LabelFactory.h"
-#include "ui/main/DisclosureButton.h"
 #include "ui/main/HistoryViewLogic.h"
 #include "ui/main/SymbolGlyph.h"
 
@@ -75,6 +75,7 @@ HistoryCard::HistoryCard(const TranscriptRecord& record, const HistoryCardState&
     }
     if (record.originalText) {
         original_ = new DisclosureButton(Localized::string("Original"), this);
+        original_->setTone(MivatoTheme::SemanticTone::normal);
         column->addWidget(original_, 0, Qt::AlignLeading);
         originalText_ = selectableText(*record.originalText, this);
         originalText_->setObjectName(QStringLiteral("originalText"));

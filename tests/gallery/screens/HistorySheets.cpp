@@ -3,7 +3,7 @@
 #include "ScreenSheets.h"
 #include "support/SpinUntil.h"
 
-#include "ui/main/DisclosureButton.h"
+#include "ui/kit/DisclosureButton.h"
 #include "ui/main/HistoryCard.h"
 #include "ui/main/HistoryList.h"
 #include "ui/main/HistoryView.h"
