@@ -1,6 +1,7 @@
 #include "ui/MainWindowSections.h"
 
 #include "base/Localized.h"
+#include "mcp/MCPClientActions.h"
 #include "settings/AppPreferences.h"
 #include "ui/MainWindowView.h"
 #include "ui/kit/LabelFactory.h"
@@ -9,6 +10,7 @@
 #include "ui/main/LiveHistory.h"
 #include "ui/main/SupportView.h"
 #include "ui/settings/IntegrationsView.h"
+#include "ui/settings/MCPView.h"
 #include "ui/settings/TranslationView.h"
 
 #include <QCoreApplication>
@@ -96,6 +98,13 @@ MainWindowSections MainWindowSections::standIns()
     };
     sections.history = [](const MainWindowInputs&, const MainWindowActions&) -> QWidget* {
         return new HistoryView(liveHistoryLoad, liveHistoryDelete);
+    };
+    sections.mcp = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        if (!inputs.preferences || !inputs.mcpViewActions)
+            return standInPage(title(SidebarSection::mcp));
+        return new MCPView({ .actions = inputs.mcpViewActions(),
+            .clients = MCPClientActions::forCurrentUser(),
+            .preferences = AppPreferences(*inputs.preferences) });
     };
     sections.about
         = [](const MainWindowInputs&, const MainWindowActions&) { return standInPage(Localized::string("About")); };
