@@ -1527,5 +1527,9 @@
         <source>The client's tool failed without saying why.</source>
         <translation>Das Werkzeug des Clients ist ohne Angabe von Gründen fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Aufnahme läuft …</translation>
+    </message>
 </context>
 </TS>

@@ -1527,5 +1527,9 @@
         <source>The client's tool failed without saying why.</source>
         <translation>La herramienta del cliente falló sin indicar el motivo.</translation>
     </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Grabando…</translation>
+    </message>
 </context>
 </TS>

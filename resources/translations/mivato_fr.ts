@@ -1527,5 +1527,9 @@
         <source>The client's tool failed without saying why.</source>
         <translation>L’outil du client a échoué sans en donner la raison.</translation>
     </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Enregistrement…</translation>
+    </message>
 </context>
 </TS>

@@ -1527,5 +1527,9 @@
         <source>The client's tool failed without saying why.</source>
         <translation>Lo strumento del client non è riuscito senza indicarne il motivo.</translation>
     </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Registrazione…</translation>
+    </message>
 </context>
 </TS>

@@ -1527,5 +1527,9 @@
         <source>The client's tool failed without saying why.</source>
         <translation>クライアントのツールが理由を示さずに失敗しました。</translation>
     </message>
+    <message>
+        <source>Recording…</source>
+        <translation>録音中…</translation>
+    </message>
 </context>
 </TS>

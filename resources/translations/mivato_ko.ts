@@ -1527,5 +1527,9 @@
         <source>The client's tool failed without saying why.</source>
         <translation>클라이언트 도구가 이유를 밝히지 않고 실패했습니다.</translation>
     </message>
+    <message>
+        <source>Recording…</source>
+        <translation>녹음 중…</translation>
+    </message>
 </context>
 </TS>

@@ -1527,5 +1527,9 @@
         <source>The client's tool failed without saying why.</source>
         <translation>A ferramenta do cliente falhou sem informar o motivo.</translation>
     </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Gravando…</translation>
+    </message>
 </context>
 </TS>

@@ -1527,5 +1527,9 @@
         <source>The client's tool failed without saying why.</source>
         <translation>Инструмент клиента завершился с ошибкой без объяснения причины.</translation>
     </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Запись…</translation>
+    </message>
 </context>
 </TS>

@@ -1527,5 +1527,9 @@
         <source>The client's tool failed without saying why.</source>
         <translation>客户端工具失败，但未说明原因。</translation>
     </message>
+    <message>
+        <source>Recording…</source>
+        <translation>正在录音…</translation>
+    </message>
 </context>
 </TS>
