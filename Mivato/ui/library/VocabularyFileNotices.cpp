@@ -18,13 +18,18 @@ VocabularyFileNotices::VocabularyFileNotices(QWidget* parent)
 
 void VocabularyFileNotices::setCounts(long long skippedCount, long long collapsedCount, bool isLossAcknowledged)
 {
+    setVisible(skippedCount >= 1 || collapsedCount >= 1);
     if (skippedCount == skippedCount_ && collapsedCount == collapsedCount_ && isLossAcknowledged == isLossAcknowledged_)
         return;
     skippedCount_ = skippedCount;
     collapsedCount_ = collapsedCount;
     isLossAcknowledged_ = isLossAcknowledged;
+    // A card may go while its own button is being clicked, so it is deleted later.
     while (QLayoutItem* item = layout_->takeAt(0)) {
-        delete item->widget();
+        if (QWidget* card = item->widget()) {
+            card->hide();
+            card->deleteLater();
+        }
         delete item;
     }
     const auto reloadButton = [this] {
@@ -48,7 +53,8 @@ void VocabularyFileNotices::setCounts(long long skippedCount, long long collapse
         layout_->addWidget(new VocabularyDiskNotice(Localized::string("Repeated words were merged"),
             collapsedMessage(collapsedCount), { reloadButton() }, this));
     }
-    setVisible(skippedCount >= 1 || collapsedCount >= 1);
+    for (int i = 0; i < layout_->count(); ++i)
+        layout_->itemAt(i)->widget()->setVisible(true);
 }
 
 QString VocabularyFileNotices::skippedMessage(long long count)

@@ -91,15 +91,18 @@ void VocabularyView::refresh()
         unreadable_ = new VocabularyUnreadableNotice(*model_->loadFailure(), scrollArea_->widget());
         connect(unreadable_, &VocabularyUnreadableNotice::reloadRequested, model_, &VocabularyScreenModel::reload);
         column_->insertWidget(1, unreadable_);
+        unreadable_->setVisible(true);
     } else if (!unreadable && unreadable_) {
+        // Its own "Try Again" may be what is running now.
+        unreadable_->hide();
         unreadable_->deleteLater();
         unreadable_ = nullptr;
     }
     // An unreadable file shows nothing but its notice.
-    fileNotices_->setVisible(!unreadable);
     inputField_->setVisible(!unreadable);
     importPanel_->setVisible(!unreadable);
     if (unreadable) {
+        fileNotices_->setVisible(false);
         emptyState_->setVisible(false);
         list_->setVisible(false);
         return;
