@@ -23,6 +23,11 @@
 #include <QMessageBox>
 #include <QTest>
 
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 using namespace mivato;
 using namespace mivato::test;
 
@@ -33,11 +38,6 @@ const bool offscreenPlatform = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }();
-
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 const QString guardText = "Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them "
                           "in a text editor and choose Reload File, or choose Save Anyway to continue without them.";
