@@ -13,7 +13,9 @@ VocabularyDiskNotice::VocabularyDiskNotice(
 {
     using Tone = MivatoTheme::SemanticTone;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    // The block carries the padding; the layout adds none of its own.
+    setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* header = new QHBoxLayout;
     header->setSpacing(8);

@@ -16,7 +16,8 @@ VocabularyEmptyState::VocabularyEmptyState(QWidget* parent)
     column->setSpacing(12);
     auto* intro = new MivatoBlock(this);
     auto* introColumn = new QVBoxLayout(intro);
-    introColumn->setContentsMargins(16, 16, 16, 16);
+    intro->setContentsMargins(16, 16, 16, 16);
+    introColumn->setContentsMargins(0, 0, 0, 0);
     introColumn->setSpacing(6);
     introColumn->addWidget(
         makeLabel(Localized::string("No words yet"), { .size = 13, .weight = QFont::DemiBold }, intro));

@@ -31,7 +31,8 @@ VocabularyEntryRow::VocabularyEntryRow(const VocabularyEntry& entry, QWidget* pa
     , entry_(entry)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(VocabularyColumnHeader::sideInset, 16, VocabularyColumnHeader::sideInset, 16);
+    setContentsMargins(VocabularyColumnHeader::sideInset, 16, VocabularyColumnHeader::sideInset, 16);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
     display_ = new QWidget(this);

@@ -15,7 +15,8 @@ VocabularyExampleCard::VocabularyExampleCard(const VocabularyViewLogic::Example&
 {
     using Tone = MivatoTheme::SemanticTone;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     auto* header = new QHBoxLayout;
     header->setSpacing(8);

@@ -37,7 +37,8 @@ VocabularyImportPanel::VocabularyImportPanel(
 
     zone_ = new MivatoBlock(this);
     auto* zone = new QVBoxLayout(zone_);
-    zone->setContentsMargins(28, 28, 28, 28);
+    zone_->setContentsMargins(28, 28, 28, 28);
+    zone->setContentsMargins(0, 0, 0, 0);
     zone->setSpacing(10);
     auto* symbol = new VocabularySymbol(QStringLiteral("arrow.down.doc"), 30, MivatoTheme::textTertiary(), zone_);
     zone->addWidget(symbol, 0, Qt::AlignHCenter);

@@ -21,7 +21,8 @@ VocabularyInputField::VocabularyInputField(QWidget* parent)
     : MivatoBlock(parent)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     header_ = makeLabel({}, { .size = 12, .weight = QFont::DemiBold, .wordWrap = true }, this);
     column->addWidget(header_);
@@ -41,7 +42,8 @@ VocabularyInputField::VocabularyInputField(QWidget* parent)
 
     preview_ = new MivatoBlock(this);
     auto* previewColumn = new QVBoxLayout(preview_);
-    previewColumn->setContentsMargins(10, 10, 10, 10);
+    preview_->setContentsMargins(10, 10, 10, 10);
+    previewColumn->setContentsMargins(0, 0, 0, 0);
     previewColumn->setSpacing(6);
     auto* previewRow = new QHBoxLayout;
     previewRow->setSpacing(10);

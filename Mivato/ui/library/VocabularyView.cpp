@@ -56,6 +56,8 @@ VocabularyView::VocabularyView(std::shared_ptr<VocabularyStoring> store, std::fu
     column_->addWidget(importPanel_);
     column_->addStretch(1);
     scrollArea_->setWidget(content);
+    // The window's own background shows through the whole section.
+    content->setAutoFillBackground(false);
     outer->addWidget(scrollArea_);
     list_->followScroll(scrollArea_);
     list_->setTabNeighbours(inputField_->lastFocusWidget(), importPanel_->chooseButton());
