@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <vector>
 
 namespace mivato {
 VocabularyEntryList::VocabularyEntryList(QWidget* parent)
@@ -189,18 +190,21 @@ void VocabularyEntryList::layoutRows()
         first = 0;
         last = -1;
     }
+    // Only the rows that exist are placed: the work per frame follows the
+    // viewport, not the length of the list.
     const int editing = editingIndex();
+    std::vector<int> present;
+    for (int index = first; index <= last; ++index)
+        present.push_back(index);
+    if (editing >= 0 && (editing < first || editing > last))
+        present.insert(std::upper_bound(present.begin(), present.end(), editing), editing);
     QHash<QUuid, VocabularyEntryRow*> keep;
-    for (int index = first; index <= last; ++index) {
+    for (int index : present) {
         const VocabularyEntry& entry = shown_[index];
         VocabularyEntryRow* row = rows_.value(entry.id);
         if (!row)
             row = makeRow(entry);
         keep.insert(entry.id, row);
-    }
-    if (editing >= 0) {
-        const QUuid id = shown_[editing].id;
-        keep.insert(id, rows_.contains(id) ? rows_.value(id) : makeRow(shown_[editing]));
     }
     for (auto it = rows_.begin(); it != rows_.end();) {
         if (keep.contains(it.key())) {
@@ -211,17 +215,16 @@ void VocabularyEntryList::layoutRows()
         it.value()->deleteLater();
         it = rows_.erase(it);
     }
-    for (int index = 0; index < count; ++index) {
+    const int extra = editing >= 0 ? editingHeight() - rowHeight() : 0;
+    const int headerBottom = header_->sizeHint().height() + spacing;
+    for (int index : present) {
         VocabularyEntryRow* row = rows_.value(shown_[index].id);
-        if (!row)
-            continue;
-        const int height = index == editing ? row->sizeHint().height() : rowHeight();
-        row->setGeometry(0, topOf(index), width(), height);
+        const int top = headerBottom + index * step + (editing >= 0 && index > editing ? extra : 0);
+        row->setGeometry(0, top, width(), index == editing ? row->sizeHint().height() : rowHeight());
         row->show();
     }
-    if (height() != totalHeight()) {
+    if (height() != totalHeight())
         setFixedHeight(totalHeight());
-    }
     chainFocus();
     layingOut_ = false;
 }
@@ -235,7 +238,9 @@ void VocabularyEntryList::chainFocus()
         if (next)
             previous = next;
     };
-    for (VocabularyEntryRow* row : rows()) {
+    QList<VocabularyEntryRow*> existing = rows_.values();
+    std::sort(existing.begin(), existing.end(), [](const auto* a, const auto* b) { return a->y() < b->y(); });
+    for (VocabularyEntryRow* row : existing) {
         if (row->isEditing()) {
             link(row->wordField());
             link(row->replacementField());
