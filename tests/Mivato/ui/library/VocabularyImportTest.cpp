@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringEncoder>
@@ -63,7 +65,17 @@ protected:
 TEST_F(VocabularyImportTest, twoDroppedFilesImportTheFirstAndAChosenMarkdownFileIsRefused)
 {
     open();
-    importAndWait({ file("first.csv", "alpha,Alpha\n"), file("second.csv", "beta,Beta\n") });
+    QMimeData dragged;
+    dragged.setUrls({ file("first.csv", "alpha,Alpha\n"), file("second.csv", "beta,Beta\n") });
+    QSignalSpy settled(&imports(), &VocabularyImportModel::settled);
+    const QPoint inside = view().importPanel()->rect().center();
+    QDragEnterEvent enter(inside, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view().importPanel(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(inside), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view().importPanel(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(settled.wait(20000));
     EXPECT_EQ(imports().problems(), QStringList { "“second.csv” was skipped: Mivato imports one file at a time." });
     EXPECT_EQ(imports().report(), "1 entry added.");
     EXPECT_EQ(storedWords(), QStringList { "alpha" });

@@ -403,4 +403,22 @@ TEST_F(VocabularyViewTest, tryingAnExampleFillsTheFieldWithoutWriting)
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(QFile::exists(path));
 }
+
+TEST_F(VocabularyViewTest, tabRunsFromTheFieldThroughItsButtonsAndTheRowsToTheImport)
+{
+    storeRules({ { "alpha", "" }, { "beta", "" } });
+    open();
+    focusField();
+    type("x");
+    QStringList order;
+    for (int i = 0; i < 7; ++i) {
+        press(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        order << (focus->accessibleName().isEmpty() ? qobject_cast<QAbstractButton*>(focus)->text()
+                                                    : focus->accessibleName());
+    }
+    EXPECT_EQ(order,
+        (QStringList { "Add", "Edit “beta”", "Delete “beta”", "Edit “alpha”", "Delete “alpha”", "Choose File…",
+            "Example File" }));
+}
 } // namespace
