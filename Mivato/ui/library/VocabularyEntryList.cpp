@@ -40,10 +40,30 @@ void VocabularyEntryList::setTabNeighbours(QWidget* before, QWidget* after)
     chainFocus();
 }
 
+void VocabularyEntryList::retire(VocabularyEntryRow* row)
+{
+    row->hide();
+    if (row->isEditing())
+        row->setEditing(false);
+    // Rows scrolled out are kept for the rows scrolling in, so scrolling makes no widgets.
+    if (spare_.size() < maxSpareRows)
+        spare_ << row;
+    else
+        row->deleteLater();
+}
+
 VocabularyEntryRow* VocabularyEntryList::makeRow(const VocabularyEntry& entry)
 {
-    auto* row = new VocabularyEntryRow(entry, this);
     const QUuid id = entry.id;
+    if (!spare_.isEmpty()) {
+        VocabularyEntryRow* row = spare_.takeLast();
+        row->setEntry(entry);
+        if (editing_ && editing_->id == id)
+            row->setEditing(true, editing_->word, editing_->replacement);
+        rows_.insert(id, row);
+        return row;
+    }
+    auto* row = new VocabularyEntryRow(entry, this);
     const auto entryOf = [this, row] { return row->entry(); };
     connect(row, &VocabularyEntryRow::editRequested, this, [this, entryOf] { emit editRequested(entryOf()); });
     connect(row, &VocabularyEntryRow::deleteRequested, this, [this, entryOf] { emit deleteRequested(entryOf()); });
@@ -69,8 +89,7 @@ void VocabularyEntryList::setEntries(const QList<VocabularyEntry>& entries)
             it.value()->setEntry(*entry);
             ++it;
         } else {
-            it.value()->deleteLater();
-            it.value()->hide();
+            retire(it.value());
             it = rows_.erase(it);
         }
     }
@@ -211,8 +230,7 @@ void VocabularyEntryList::layoutRows()
             ++it;
             continue;
         }
-        it.value()->hide();
-        it.value()->deleteLater();
+        retire(it.value());
         it = rows_.erase(it);
     }
     const int extra = editing >= 0 ? editingHeight() - rowHeight() : 0;

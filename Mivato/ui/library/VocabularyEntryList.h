@@ -54,7 +54,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr qsizetype maxSpareRows = 64;
+
     VocabularyEntryRow* makeRow(const VocabularyEntry& entry);
+    void retire(VocabularyEntryRow* row);
     int rowHeight() const;
     int editingHeight() const;
     int totalHeight() const;
@@ -66,6 +69,7 @@ private:
     VocabularyColumnHeader* header_;
     QList<VocabularyEntry> shown_;
     QHash<QUuid, VocabularyEntryRow*> rows_;
+    QList<VocabularyEntryRow*> spare_;
     std::optional<VocabularyScreenModel::Editing> editing_;
     QPointer<QScrollArea> scrollArea_;
     QPointer<QWidget> before_;

@@ -85,7 +85,8 @@ TEST(VocabularyScreenDictationTest, importedAndTypedRulesReachDictationAfterEach
 
     QSignalSpy settled(&view.importModel(), &VocabularyImportModel::settled);
     QTest::mouseClick(view.importPanel()->chooseButton(), Qt::LeftButton);
-    ASSERT_TRUE(settled.wait(20000));
+    // A quick read may settle before the click returns.
+    ASSERT_TRUE(!settled.isEmpty() || settled.wait(20000));
     EXPECT_EQ(view.importModel().report(), "2 entries added.");
     EXPECT_EQ(dictated("нейронка и мивато"), "нейросеть и Mivato");
 

@@ -10,10 +10,10 @@
 #include "ui/library/VocabularyScreenModel.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QDropEvent>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringEncoder>
@@ -36,6 +36,15 @@ const bool offscreenPlatform = [] {
     return true;
 }();
 
+// Whether `spy` has seen `times` signals within 20 s; some arrive before the
+// call that causes them returns.
+bool settledTimes(QSignalSpy& spy, qsizetype times)
+{
+    for (int i = 0; i < 2000 && spy.count() < times; ++i)
+        QTest::qWait(10);
+    return spy.count() >= times;
+}
+
 class VocabularyImportTest : public VocabularyScreenFixture {
 protected:
     VocabularyImportModel& imports() { return view().importModel(); }
@@ -51,14 +60,18 @@ protected:
     {
         QSignalSpy settled(&imports(), &VocabularyImportModel::settled);
         imports().beginImport(urls);
-        if (imports().isImporting())
-            ASSERT_TRUE(settled.wait(20000));
+        // A quick read may settle before the drop returns.
+        ASSERT_TRUE(!settled.isEmpty() || settled.wait(20000));
     }
     QMessageBox* waitForAlert()
     {
         for (int i = 0; i < 2000 && !view().importPanel()->encodingAlert(); ++i)
             QTest::qWait(10);
-        return view().importPanel()->encodingAlert();
+        QMessageBox* alert = view().importPanel()->encodingAlert();
+        // Laid out and shown before its buttons are clicked.
+        if (alert)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(alert));
+        return alert;
     }
 };
 
@@ -75,7 +88,7 @@ TEST_F(VocabularyImportTest, twoDroppedFilesImportTheFirstAndAChosenMarkdownFile
     QDropEvent drop(QPointF(inside), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view().importPanel(), &drop);
     EXPECT_TRUE(drop.isAccepted());
-    ASSERT_TRUE(settled.wait(20000));
+    ASSERT_TRUE(!settled.isEmpty() || settled.wait(20000));
     EXPECT_EQ(imports().problems(), QStringList { "“second.csv” was skipped: Mivato imports one file at a time." });
     EXPECT_EQ(imports().report(), "1 entry added.");
     EXPECT_EQ(storedWords(), QStringList { "alpha" });
@@ -157,7 +170,8 @@ TEST_F(VocabularyImportTest, aDoubtfulEncodingAsksAndImportAnywayNeedsNoSecondRe
     ASSERT_TRUE(QFile::remove(url.toLocalFile()));
     QSignalSpy settled(&imports(), &VocabularyImportModel::settled);
     QTest::mouseClick(button(alert, "Import Anyway"), Qt::LeftButton);
-    ASSERT_TRUE(settled.wait(20000));
+    ASSERT_EQ(imports().pendingImport(), std::nullopt);
+    ASSERT_TRUE(!settled.isEmpty() || settled.wait(20000));
     EXPECT_EQ(imports().pendingImport(), std::nullopt);
     if (imports().report()) {
         EXPECT_TRUE(imports().problems().isEmpty());
@@ -192,19 +206,19 @@ TEST_F(VocabularyImportTest, aLateResultOfASupersededReadIsNeverApplied)
     QSignalSpy settled(&imports, &VocabularyImportModel::settled);
     imports.beginImport({ file("slow-1.csv", "first,1\n") });
     imports.beginImport({ file("fast.csv", "fast,2\n") });
-    ASSERT_TRUE(settled.wait(20000));
+    ASSERT_TRUE(settledTimes(settled, 1));
     EXPECT_EQ(appliedRows, QStringList { "fast" });
     EXPECT_FALSE(imports.isImporting());
 
     // A new read, then the first one's late result.
     imports.beginImport({ file("slow-2.csv", "second,3\n") });
     gates["slow-1.csv"]->release();
-    ASSERT_TRUE(settled.wait(20000));
+    ASSERT_TRUE(settledTimes(settled, 2));
     EXPECT_EQ(appliedRows, QStringList { "fast" });
     EXPECT_TRUE(imports.isImporting());
 
     gates["slow-2.csv"]->release();
-    ASSERT_TRUE(settled.wait(20000));
+    ASSERT_TRUE(settledTimes(settled, 3));
     EXPECT_EQ(appliedRows, (QStringList { "fast", "second" }));
     EXPECT_FALSE(imports.isImporting());
 }
@@ -252,7 +266,7 @@ TEST_F(VocabularyImportTest, theExampleFileIsExactAndImportsSixRows)
     });
     QSignalSpy settled(&imports, &VocabularyImportModel::settled);
     imports.beginImport({ QUrl::fromLocalFile(at) });
-    ASSERT_TRUE(settled.wait(20000));
+    ASSERT_TRUE(!settled.isEmpty() || settled.wait(20000));
     ASSERT_TRUE(parsed);
     ASSERT_EQ(parsed->rows.size(), 6);
     EXPECT_EQ(parsed->rows[1].word, "OpenAI");
