@@ -418,7 +418,7 @@ TEST_F(VocabularyViewTest, tabRunsFromTheFieldThroughItsButtonsAndTheRowsToTheIm
                                                     : focus->accessibleName());
     }
     EXPECT_EQ(order,
-        (QStringList { "Add", "Edit “beta”", "Delete “beta”", "Edit “alpha”", "Delete “alpha”", "Choose File…",
-            "Example File" }));
+        (QStringList {
+            "Add", "Edit “beta”", "Delete “beta”", "Edit “alpha”", "Delete “alpha”", "Choose File…", "Example File" }));
 }
 } // namespace
