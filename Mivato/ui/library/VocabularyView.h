@@ -47,6 +47,9 @@ public:
     VocabularyImportPanel* importPanel() const { return importPanel_; }
     QMessageBox* deletionAlert() const { return deletionAlert_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void refresh();
     void refreshEntries();
@@ -63,5 +66,6 @@ private:
     VocabularyEntryList* list_;
     VocabularyImportPanel* importPanel_;
     QMessageBox* deletionAlert_ = nullptr;
+    int scrollBarScheme_ = -1;
 };
 } // namespace mivato
