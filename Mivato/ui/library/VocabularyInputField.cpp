@@ -7,8 +7,10 @@
 #include "ui/library/VocabularySymbol.h"
 #include "ui/library/VocabularyTextField.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -69,6 +71,18 @@ VocabularyInputField::VocabularyInputField(QWidget* parent)
             { .size = 11, .tone = Tone::warning, .wordWrap = true }, preview_);
     previewColumn->addWidget(unchangedWarning_);
     column->addWidget(preview_);
+    previewOpacity_ = new QGraphicsOpacityEffect(preview_);
+    previewOpacity_->setOpacity(1.0);
+    previewOpacity_->setEnabled(false);
+    preview_->setGraphicsEffect(previewOpacity_);
+    previewFade_ = new QPropertyAnimation(previewOpacity_, "opacity", this);
+    previewFade_->setDuration(150);
+    previewFade_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(previewFade_, &QPropertyAnimation::finished, this, [this] {
+        previewOpacity_->setEnabled(false);
+        if (!previewWanted_)
+            preview_->setVisible(false);
+    });
 
     column->addWidget(makeLabel(Localized::string("Terms fix spelling and capitalisation of words Mivato already heard "
                                                   "correctly — they don’t teach it new words."),
@@ -82,7 +96,7 @@ VocabularyInputField::VocabularyInputField(QWidget* parent)
     connect(field_, &QLineEdit::returnPressed, this, [this] { emit submitted(false); });
     connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
         emit inputEdited(text);
-        showPreview();
+        showPreview(true);
         add_->setEnabled(pendingWord_ || !VocabularyLogic::normalForm(text).isEmpty());
     });
     connect(add_, &QAbstractButton::clicked, this, [this] { emit submitted(false); });
@@ -103,6 +117,8 @@ VocabularyInputField::VocabularyInputField(QWidget* parent)
 void VocabularyInputField::render(const QString& input, const std::optional<QString>& pendingWord,
     const std::optional<QString>& message, const std::optional<QString>& writeFailure)
 {
+    // The same step with the text the field already shows: the user is typing.
+    const bool typing = pendingWord == pendingWord_ && field_->text() == input;
     pendingWord_ = pendingWord;
     const bool replacementStep = pendingWord.has_value();
     if (field_->text() != input)
@@ -124,19 +140,37 @@ void VocabularyInputField::render(const QString& input, const std::optional<QStr
     message_->setText(message.value_or(QString()));
     failure_->setVisible(writeFailure.has_value());
     failure_->setText(writeFailure.value_or(QString()));
-    showPreview();
+    showPreview(typing);
 }
 
-void VocabularyInputField::showPreview()
+void VocabularyInputField::showPreview(bool fade)
 {
     const auto preview = pendingWord_ ? VocabularyLogic::preview(*pendingWord_, field_->text())
                                       : VocabularyLogic::preview(field_->text(), QString());
-    preview_->setVisible(preview.has_value());
-    if (!preview)
+    const bool wanted = preview.has_value();
+    if (preview) {
+        heard_->setText(preview->sample);
+        result_->setText(preview->result);
+        unchangedWarning_->setVisible(preview->sample == preview->result);
+    }
+    const bool changes = wanted != previewWanted_;
+    previewWanted_ = wanted;
+    if (!fade || !isVisible()) {
+        previewFade_->stop();
+        previewOpacity_->setEnabled(false);
+        preview_->setVisible(wanted);
         return;
-    heard_->setText(preview->sample);
-    result_->setText(preview->result);
-    unchangedWarning_->setVisible(preview->sample == preview->result);
+    }
+    if (!changes)
+        return;
+    const qreal from = previewOpacity_->isEnabled() ? previewOpacity_->opacity() : (wanted ? 0.0 : 1.0);
+    previewFade_->stop();
+    previewOpacity_->setEnabled(true);
+    previewOpacity_->setOpacity(from);
+    preview_->setVisible(true);
+    previewFade_->setStartValue(from);
+    previewFade_->setEndValue(wanted ? 1.0 : 0.0);
+    previewFade_->start();
 }
 
 void VocabularyInputField::focusInput()

@@ -9,7 +9,9 @@
 
 #include <optional>
 
+class QGraphicsOpacityEffect;
 class QLabel;
+class QPropertyAnimation;
 class QShortcut;
 
 namespace mivato {
@@ -38,7 +40,9 @@ signals:
     void replacementCancelled();
 
 private:
-    void showPreview();
+    // `fade`: the card comes and goes with a short fade (as the user types);
+    // otherwise it changes at once.
+    void showPreview(bool fade);
 
     std::optional<QString> pendingWord_;
     QLabel* header_;
@@ -47,6 +51,9 @@ private:
     GlassCapsuleButton* add_;
     QLabel* hint_;
     MivatoBlock* preview_;
+    QGraphicsOpacityEffect* previewOpacity_;
+    QPropertyAnimation* previewFade_;
+    bool previewWanted_ = false;
     QLabel* heard_;
     QLabel* result_;
     QLabel* unchangedWarning_;
