@@ -225,7 +225,7 @@ void MCPConfirmationQueue::perform(Entry& entry)
     const auto record = [&] { entry.removed = MCPValue::object({ { "removed", removed } }); };
     record();
     for (const QString& word : entry.action.words) {
-        vocabulary_->remove(word);
+        vocabulary_->remove(word, VocabularyStoring::Undecodable::keep);
         const QString key = VocabularyLogic::storageKey(word);
         if (storedKeys.removeAll(key) > 0) {
             removed.push_back(word.toStdString());

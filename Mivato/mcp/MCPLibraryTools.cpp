@@ -166,7 +166,8 @@ MCPToolOutcome MCPLibraryTools::addVocabulary(const MCPWireRequest& request) con
         } else {
             try {
                 // Each rule is saved, and dictation reloads it, before the next is read.
-                const VocabularyLogic::MergeOutcome merged = vocabulary_->add(wordText, replacementText);
+                const VocabularyLogic::MergeOutcome merged
+                    = vocabulary_->add(wordText, replacementText, VocabularyStoring::Undecodable::keep);
                 if (!merged.skipped.isEmpty()) {
                     outcome = "skipped";
                     reason = "The word has no usable text.";

@@ -1531,5 +1531,285 @@
         <source>Recording…</source>
         <translation>Aufnahme läuft …</translation>
     </message>
+    <message>
+        <source>Mivato hears</source>
+        <translation>Mivato hört</translation>
+    </message>
+    <message>
+        <source>You get</source>
+        <translation>Du bekommst</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be spelled your way in new transcripts.</source>
+        <translation>„%@“ wird in neuen Transkripten nicht mehr nach deiner Schreibweise geschrieben.</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be replaced with “%@” in new transcripts.</source>
+        <translation>„%@“ wird in neuen Transkripten nicht mehr durch „%@“ ersetzt.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps no copy of the original audio or wording, so this can’t be undone, and transcripts it already fixed stay as they are. You can always type the word in again.</source>
+        <translation>Mivato bewahrt weder die Originalaufnahme noch den ursprünglichen Wortlaut auf. Das lässt sich also nicht rückgängig machen, und bereits korrigierte Transkripte bleiben, wie sie sind. Du kannst das Wort jederzeit wieder eingeben.</translation>
+    </message>
+    <message>
+        <source>No words yet</source>
+        <translation>Noch keine Wörter</translation>
+    </message>
+    <message>
+        <source>Add a word Mivato keeps misspelling — a name, a brand, a term — and it will be written your way in every transcript. Import a list at any time.</source>
+        <translation>Füge ein Wort hinzu, das Mivato immer wieder falsch schreibt – einen Namen, eine Marke, einen Fachbegriff –, und es wird in jedem Transkript so geschrieben, wie du willst. Eine Liste kannst du jederzeit importieren.</translation>
+    </message>
+    <message>
+        <source>any case</source>
+        <translation>jede Schreibung</translation>
+    </message>
+    <message>
+        <source>Edit this word</source>
+        <translation>Dieses Wort bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete this word from your vocabulary</source>
+        <translation>Dieses Wort aus deinem Wortschatz löschen</translation>
+    </message>
+    <message>
+        <source>You get — leave empty to just fix the spelling</source>
+        <translation>Du bekommst – leer lassen, um nur die Schreibweise festzulegen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>„%@“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete “%@”</source>
+        <translation>„%@“ löschen</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Ausprobieren</translation>
+    </message>
+    <message>
+        <source>Try the example “%@”</source>
+        <translation>Beispiel „%@“ ausprobieren</translation>
+    </message>
+    <message>
+        <source>Put this example into the field above</source>
+        <translation>Dieses Beispiel in das Feld oben übernehmen</translation>
+    </message>
+    <message>
+        <source>Reload File</source>
+        <translation>Datei neu laden</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Trotzdem sichern</translation>
+    </message>
+    <message>
+        <source>Some words couldn’t be read</source>
+        <translation>Einige Wörter konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Repeated words were merged</source>
+        <translation>Wiederholte Wörter wurden zusammengeführt</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json couldn’t be read, so it’s missing from the list below.</source>
+        <translation>1 Eintrag in vocabulary.json konnte nicht gelesen werden und fehlt deshalb in der Liste unten.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json couldn’t be read, so they’re missing from the list below.</source>
+        <translation>%lld Einträge in vocabulary.json konnten nicht gelesen werden und fehlen deshalb in der Liste unten.</translation>
+    </message>
+    <message>
+        <source>The file itself is untouched — you can open it in a text editor and rescue them. Saving anything here rewrites the file and drops them for good.</source>
+        <translation>Die Datei selbst ist unverändert – du kannst sie in einem Texteditor öffnen und die Einträge retten. Wenn du hier etwas sicherst, wird die Datei neu geschrieben und sie gehen endgültig verloren.</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json repeated a word already in the list, so it was merged.</source>
+        <translation>1 Eintrag in vocabulary.json wiederholte ein Wort, das schon in der Liste steht, und wurde deshalb zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json repeated words already in the list, so they were merged.</source>
+        <translation>%lld Einträge in vocabulary.json wiederholten Wörter, die schon in der Liste stehen, und wurden deshalb zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps the last version of each word — the one dictation applies, merged or not. The file is untouched until you save; saving rewrites it without the repeats.</source>
+        <translation>Mivato behält die letzte Fassung jedes Worts – die, die das Diktat ohnehin anwendet. Die Datei bleibt unverändert, bis du sicherst; beim Sichern wird sie ohne die Wiederholungen neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>Example file saved as “%@”.</source>
+        <translation>Beispieldatei als „%@“ gesichert.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the example file: %@</source>
+        <translation>Die Beispieldatei konnte nicht gesichert werden: %@</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Drop a vocabulary file here</source>
+        <translation>Wortschatzdatei hier ablegen</translation>
+    </message>
+    <message>
+        <source>Mivato reads: %@</source>
+        <translation>Mivato liest: %@</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Datei wählen …</translation>
+    </message>
+    <message>
+        <source>Example File</source>
+        <translation>Beispieldatei</translation>
+    </message>
+    <message>
+        <source>Couldn’t detect the file’s encoding</source>
+        <translation>Die Zeichenkodierung der Datei wurde nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Import Anyway</source>
+        <translation>Trotzdem importieren</translation>
+    </message>
+    <message>
+        <source>Vocabulary files</source>
+        <translation>Wortschatzdateien</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>This changes nothing yet — type the word the way you want to see it written.</source>
+        <translation>Das ändert noch nichts – tippe das Wort so, wie du es geschrieben sehen willst.</translation>
+    </message>
+    <message>
+        <source>Terms fix spelling and capitalisation of words Mivato already heard correctly — they don’t teach it new words.</source>
+        <translation>Begriffe legen Schreibweise und Großschreibung von Wörtern fest, die Mivato schon richtig hört – neue Wörter lernt es dadurch nicht.</translation>
+    </message>
+    <message>
+        <source>Replacement for “%@”</source>
+        <translation>Ersatz für „%@“</translation>
+    </message>
+    <message>
+        <source>Write it the way you want to see it</source>
+        <translation>Schreib es so, wie du es sehen willst</translation>
+    </message>
+    <message>
+        <source>Add a word — a name, a brand, a term</source>
+        <translation>Wort hinzufügen – ein Name, eine Marke, ein Begriff</translation>
+    </message>
+    <message>
+        <source>⏎ saves the pair · Esc goes back to the word</source>
+        <translation>⏎ sichert das Paar · Esc geht zurück zum Wort</translation>
+    </message>
+    <message>
+        <source>⏎ saves it as a term · Ctrl+⏎ lets you type a replacement instead</source>
+        <translation>⏎ sichert es als Begriff · Strg+⏎ lässt dich stattdessen einen Ersatz eingeben</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: Mivato still can’t read your vocabulary file.</source>
+        <translation>Nichts wurde gesichert: Mivato kann deine Wortschatzdatei noch immer nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them in a text editor and choose Reload File, or choose Save Anyway to continue without them.</source>
+        <translation>Noch wurde nichts gesichert. Jetzt zu sichern würde die Einträge verwerfen, die Mivato nicht lesen konnte. Rette sie in einem Texteditor und wähle „Datei neu laden“, oder wähle „Trotzdem sichern“, um ohne sie weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your vocabulary: %@ Your words on disk are unchanged.</source>
+        <translation>Dein Wortschatz konnte nicht gesichert werden: %@ Deine Wörter auf der Festplatte sind unverändert.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Vocabulary is unavailable</source>
+        <translation>Wortschatz ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t read vocabulary.json. Your file was left exactly as it is — nothing was overwritten — so you can open it in a text editor and rescue what’s inside. Adding, editing and importing stay off until the file can be read again.</source>
+        <translation>Mivato konnte vocabulary.json nicht lesen. Deine Datei blieb genau so, wie sie ist – nichts wurde überschrieben –, du kannst sie also in einem Texteditor öffnen und ihren Inhalt retten. Hinzufügen, Bearbeiten und Importieren bleiben aus, bis die Datei wieder gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the folder your vocabulary lives in, so there’s nowhere to read or save words right now. Dictation keeps working — just without your vocabulary.</source>
+        <translation>Mivato konnte den Ordner deines Wortschatzes nicht öffnen, daher können gerade keine Wörter gelesen oder gesichert werden. Das Diktat funktioniert weiter – nur ohne deinen Wortschatz.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open your vocabulary: %@ Nothing was changed.</source>
+        <translation>Mivato konnte deinen Wortschatz nicht öffnen: %@ Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Delete this word?</source>
+        <translation>Dieses Wort löschen?</translation>
+    </message>
+    <message>
+        <source>“%@” was not imported. Mivato reads: %@.</source>
+        <translation>„%@“ wurde nicht importiert. Mivato liest: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files were not imported (%@). Mivato reads: %@.</source>
+        <translation>%lld Dateien wurden nicht importiert (%@). Mivato liest: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” was skipped</source>
+        <translation>„%@“ wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>%lld files were skipped (%@)</source>
+        <translation>%lld Dateien wurden übersprungen (%@)</translation>
+    </message>
+    <message>
+        <source>%@: Mivato imports one file at a time.</source>
+        <translation>%@: Mivato importiert eine Datei nach der anderen.</translation>
+    </message>
+    <message>
+        <source>Nothing to import. Drop a file Mivato reads: %@.</source>
+        <translation>Nichts zu importieren. Lege eine Datei ab, die Mivato liest: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” added.</source>
+        <translation>„%@“ hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>“%@” updated.</source>
+        <translation>„%@“ aktualisiert.</translation>
+    </message>
+    <message>
+        <source>“%@” is already in your vocabulary.</source>
+        <translation>„%@“ ist schon in deinem Wortschatz.</translation>
+    </message>
+    <message>
+        <source>Type a word first.</source>
+        <translation>Tippe zuerst ein Wort.</translation>
+    </message>
+    <message>
+        <source>Fix the spelling</source>
+        <translation>Schreibweise festlegen</translation>
+    </message>
+    <message>
+        <source>Mivato hears the word already — you just want it written your way.</source>
+        <translation>Mivato hört das Wort schon – du willst es nur auf deine Art geschrieben haben.</translation>
+    </message>
+    <message>
+        <source>Replace a word</source>
+        <translation>Ein Wort ersetzen</translation>
+    </message>
+    <message>
+        <source>Mivato hears something else entirely — swap it for the right word.</source>
+        <translation>Mivato hört etwas ganz anderes – tausche es gegen das richtige Wort.</translation>
+    </message>
 </context>
 </TS>

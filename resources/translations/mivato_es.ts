@@ -1531,5 +1531,285 @@
         <source>Recording…</source>
         <translation>Grabando…</translation>
     </message>
+    <message>
+        <source>Mivato hears</source>
+        <translation>Mivato oye</translation>
+    </message>
+    <message>
+        <source>You get</source>
+        <translation>Obtienes</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be spelled your way in new transcripts.</source>
+        <translation>“%@” ya no se escribirá a tu manera en las transcripciones nuevas.</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be replaced with “%@” in new transcripts.</source>
+        <translation>“%@” ya no se sustituirá por “%@” en las transcripciones nuevas.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps no copy of the original audio or wording, so this can’t be undone, and transcripts it already fixed stay as they are. You can always type the word in again.</source>
+        <translation>Mivato no guarda copia del audio ni del texto originales, así que no se puede deshacer, y las transcripciones ya corregidas se quedan como están. Siempre puedes volver a escribir la palabra.</translation>
+    </message>
+    <message>
+        <source>No words yet</source>
+        <translation>Aún no hay palabras</translation>
+    </message>
+    <message>
+        <source>Add a word Mivato keeps misspelling — a name, a brand, a term — and it will be written your way in every transcript. Import a list at any time.</source>
+        <translation>Añade una palabra que Mivato escribe mal una y otra vez —un nombre, una marca, un término— y aparecerá a tu manera en cada transcripción. Puedes importar una lista cuando quieras.</translation>
+    </message>
+    <message>
+        <source>any case</source>
+        <translation>cualquier grafía</translation>
+    </message>
+    <message>
+        <source>Edit this word</source>
+        <translation>Editar esta palabra</translation>
+    </message>
+    <message>
+        <source>Delete this word from your vocabulary</source>
+        <translation>Eliminar esta palabra de tu vocabulario</translation>
+    </message>
+    <message>
+        <source>You get — leave empty to just fix the spelling</source>
+        <translation>Obtienes — déjalo vacío para fijar solo la grafía</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Editar “%@”</translation>
+    </message>
+    <message>
+        <source>Delete “%@”</source>
+        <translation>Eliminar “%@”</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Try the example “%@”</source>
+        <translation>Probar el ejemplo “%@”</translation>
+    </message>
+    <message>
+        <source>Put this example into the field above</source>
+        <translation>Poner este ejemplo en el campo de arriba</translation>
+    </message>
+    <message>
+        <source>Reload File</source>
+        <translation>Volver a cargar el archivo</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>Some words couldn’t be read</source>
+        <translation>No se pudieron leer algunas palabras</translation>
+    </message>
+    <message>
+        <source>Repeated words were merged</source>
+        <translation>Se combinaron palabras repetidas</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json couldn’t be read, so it’s missing from the list below.</source>
+        <translation>No se pudo leer 1 entrada de vocabulary.json, así que falta en la lista de abajo.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json couldn’t be read, so they’re missing from the list below.</source>
+        <translation>No se pudieron leer %lld entradas de vocabulary.json, así que faltan en la lista de abajo.</translation>
+    </message>
+    <message>
+        <source>The file itself is untouched — you can open it in a text editor and rescue them. Saving anything here rewrites the file and drops them for good.</source>
+        <translation>El archivo en sí está intacto: puedes abrirlo en un editor de texto y rescatarlas. Guardar cualquier cosa aquí reescribe el archivo y las elimina para siempre.</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json repeated a word already in the list, so it was merged.</source>
+        <translation>1 entrada de vocabulary.json repetía una palabra que ya estaba en la lista, así que se combinó.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json repeated words already in the list, so they were merged.</source>
+        <translation>%lld entradas de vocabulary.json repetían palabras que ya estaban en la lista, así que se combinaron.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps the last version of each word — the one dictation applies, merged or not. The file is untouched until you save; saving rewrites it without the repeats.</source>
+        <translation>Mivato conserva la última versión de cada palabra, la que aplica el dictado, combinada o no. El archivo no cambia hasta que guardes; al guardar se reescribe sin las repeticiones.</translation>
+    </message>
+    <message>
+        <source>Example file saved as “%@”.</source>
+        <translation>Archivo de ejemplo guardado como “%@”.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the example file: %@</source>
+        <translation>No se pudo guardar el archivo de ejemplo: %@</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Drop a vocabulary file here</source>
+        <translation>Suelta aquí un archivo de vocabulario</translation>
+    </message>
+    <message>
+        <source>Mivato reads: %@</source>
+        <translation>Mivato lee: %@</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Example File</source>
+        <translation>Archivo de ejemplo</translation>
+    </message>
+    <message>
+        <source>Couldn’t detect the file’s encoding</source>
+        <translation>No se pudo detectar la codificación del archivo</translation>
+    </message>
+    <message>
+        <source>Import Anyway</source>
+        <translation>Importar de todos modos</translation>
+    </message>
+    <message>
+        <source>Vocabulary files</source>
+        <translation>Archivos de vocabulario</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>This changes nothing yet — type the word the way you want to see it written.</source>
+        <translation>Esto aún no cambia nada: escribe la palabra como quieres verla escrita.</translation>
+    </message>
+    <message>
+        <source>Terms fix spelling and capitalisation of words Mivato already heard correctly — they don’t teach it new words.</source>
+        <translation>Los términos fijan la grafía y las mayúsculas de palabras que Mivato ya oye bien; no le enseñan palabras nuevas.</translation>
+    </message>
+    <message>
+        <source>Replacement for “%@”</source>
+        <translation>Sustitución de “%@”</translation>
+    </message>
+    <message>
+        <source>Write it the way you want to see it</source>
+        <translation>Escríbelo como quieres verlo</translation>
+    </message>
+    <message>
+        <source>Add a word — a name, a brand, a term</source>
+        <translation>Añade una palabra: un nombre, una marca, un término</translation>
+    </message>
+    <message>
+        <source>⏎ saves the pair · Esc goes back to the word</source>
+        <translation>⏎ guarda el par · Esc vuelve a la palabra</translation>
+    </message>
+    <message>
+        <source>⏎ saves it as a term · Ctrl+⏎ lets you type a replacement instead</source>
+        <translation>⏎ lo guarda como término · Ctrl+⏎ te deja escribir una sustitución</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: Mivato still can’t read your vocabulary file.</source>
+        <translation>No se guardó nada: Mivato sigue sin poder leer tu archivo de vocabulario.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them in a text editor and choose Reload File, or choose Save Anyway to continue without them.</source>
+        <translation>Aún no se ha guardado nada. Guardar ahora eliminaría las entradas que Mivato no pudo leer. Rescátalas en un editor de texto y elige Volver a cargar el archivo, o elige Guardar de todos modos para seguir sin ellas.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your vocabulary: %@ Your words on disk are unchanged.</source>
+        <translation>No se pudo guardar tu vocabulario: %@ Tus palabras en el disco no han cambiado.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Vocabulary is unavailable</source>
+        <translation>El vocabulario no está disponible</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t read vocabulary.json. Your file was left exactly as it is — nothing was overwritten — so you can open it in a text editor and rescue what’s inside. Adding, editing and importing stay off until the file can be read again.</source>
+        <translation>Mivato no pudo leer vocabulary.json. Tu archivo quedó exactamente como estaba —no se sobrescribió nada—, así que puedes abrirlo en un editor de texto y rescatar su contenido. Añadir, editar e importar seguirán desactivados hasta que se pueda volver a leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the folder your vocabulary lives in, so there’s nowhere to read or save words right now. Dictation keeps working — just without your vocabulary.</source>
+        <translation>Mivato no pudo abrir la carpeta donde está tu vocabulario, así que ahora no hay dónde leer ni guardar palabras. El dictado sigue funcionando, solo que sin tu vocabulario.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open your vocabulary: %@ Nothing was changed.</source>
+        <translation>Mivato no pudo abrir tu vocabulario: %@ No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Delete this word?</source>
+        <translation>¿Eliminar esta palabra?</translation>
+    </message>
+    <message>
+        <source>“%@” was not imported. Mivato reads: %@.</source>
+        <translation>“%@” no se importó. Mivato lee: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files were not imported (%@). Mivato reads: %@.</source>
+        <translation>No se importaron %lld archivos (%@). Mivato lee: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” was skipped</source>
+        <translation>Se omitió “%@”</translation>
+    </message>
+    <message>
+        <source>%lld files were skipped (%@)</source>
+        <translation>Se omitieron %lld archivos (%@)</translation>
+    </message>
+    <message>
+        <source>%@: Mivato imports one file at a time.</source>
+        <translation>%@: Mivato importa un archivo cada vez.</translation>
+    </message>
+    <message>
+        <source>Nothing to import. Drop a file Mivato reads: %@.</source>
+        <translation>Nada que importar. Suelta un archivo que Mivato lea: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” added.</source>
+        <translation>“%@” añadida.</translation>
+    </message>
+    <message>
+        <source>“%@” updated.</source>
+        <translation>“%@” actualizada.</translation>
+    </message>
+    <message>
+        <source>“%@” is already in your vocabulary.</source>
+        <translation>“%@” ya está en tu vocabulario.</translation>
+    </message>
+    <message>
+        <source>Type a word first.</source>
+        <translation>Escribe primero una palabra.</translation>
+    </message>
+    <message>
+        <source>Fix the spelling</source>
+        <translation>Fijar la grafía</translation>
+    </message>
+    <message>
+        <source>Mivato hears the word already — you just want it written your way.</source>
+        <translation>Mivato ya oye la palabra; solo quieres que se escriba a tu manera.</translation>
+    </message>
+    <message>
+        <source>Replace a word</source>
+        <translation>Sustituir una palabra</translation>
+    </message>
+    <message>
+        <source>Mivato hears something else entirely — swap it for the right word.</source>
+        <translation>Mivato oye algo totalmente distinto: cámbialo por la palabra correcta.</translation>
+    </message>
 </context>
 </TS>

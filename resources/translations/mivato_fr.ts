@@ -1531,5 +1531,285 @@
         <source>Recording…</source>
         <translation>Enregistrement…</translation>
     </message>
+    <message>
+        <source>Mivato hears</source>
+        <translation>Mivato entend</translation>
+    </message>
+    <message>
+        <source>You get</source>
+        <translation>Vous obtenez</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be spelled your way in new transcripts.</source>
+        <translation>« %@ » ne sera plus écrit à votre façon dans les nouvelles transcriptions.</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be replaced with “%@” in new transcripts.</source>
+        <translation>« %@ » ne sera plus remplacé par « %@ » dans les nouvelles transcriptions.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps no copy of the original audio or wording, so this can’t be undone, and transcripts it already fixed stay as they are. You can always type the word in again.</source>
+        <translation>Mivato ne garde aucune copie de l’audio ni du texte d’origine : cette action est définitive, et les transcriptions déjà corrigées restent telles quelles. Vous pouvez toujours saisir le mot à nouveau.</translation>
+    </message>
+    <message>
+        <source>No words yet</source>
+        <translation>Aucun mot pour l’instant</translation>
+    </message>
+    <message>
+        <source>Add a word Mivato keeps misspelling — a name, a brand, a term — and it will be written your way in every transcript. Import a list at any time.</source>
+        <translation>Ajoutez un mot que Mivato écrit toujours mal — un nom, une marque, un terme — et il sera écrit à votre façon dans chaque transcription. Vous pouvez importer une liste à tout moment.</translation>
+    </message>
+    <message>
+        <source>any case</source>
+        <translation>toute casse</translation>
+    </message>
+    <message>
+        <source>Edit this word</source>
+        <translation>Modifier ce mot</translation>
+    </message>
+    <message>
+        <source>Delete this word from your vocabulary</source>
+        <translation>Supprimer ce mot de votre vocabulaire</translation>
+    </message>
+    <message>
+        <source>You get — leave empty to just fix the spelling</source>
+        <translation>Vous obtenez — laissez vide pour corriger seulement l’orthographe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Modifier « %@ »</translation>
+    </message>
+    <message>
+        <source>Delete “%@”</source>
+        <translation>Supprimer « %@ »</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Essayer</translation>
+    </message>
+    <message>
+        <source>Try the example “%@”</source>
+        <translation>Essayer l’exemple « %@ »</translation>
+    </message>
+    <message>
+        <source>Put this example into the field above</source>
+        <translation>Placer cet exemple dans le champ ci-dessus</translation>
+    </message>
+    <message>
+        <source>Reload File</source>
+        <translation>Recharger le fichier</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>Some words couldn’t be read</source>
+        <translation>Certains mots n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>Repeated words were merged</source>
+        <translation>Les mots répétés ont été fusionnés</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json couldn’t be read, so it’s missing from the list below.</source>
+        <translation>1 entrée de vocabulary.json n’a pas pu être lue ; elle manque donc dans la liste ci-dessous.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json couldn’t be read, so they’re missing from the list below.</source>
+        <translation>%lld entrées de vocabulary.json n’ont pas pu être lues ; elles manquent donc dans la liste ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The file itself is untouched — you can open it in a text editor and rescue them. Saving anything here rewrites the file and drops them for good.</source>
+        <translation>Le fichier lui-même est intact — vous pouvez l’ouvrir dans un éditeur de texte pour les récupérer. Enregistrer quoi que ce soit ici réécrit le fichier et les supprime définitivement.</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json repeated a word already in the list, so it was merged.</source>
+        <translation>1 entrée de vocabulary.json répétait un mot déjà présent dans la liste ; elle a donc été fusionnée.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json repeated words already in the list, so they were merged.</source>
+        <translation>%lld entrées de vocabulary.json répétaient des mots déjà présents dans la liste ; elles ont donc été fusionnées.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps the last version of each word — the one dictation applies, merged or not. The file is untouched until you save; saving rewrites it without the repeats.</source>
+        <translation>Mivato garde la dernière version de chaque mot — celle qu’applique la dictée, fusionnée ou non. Le fichier reste intact jusqu’à l’enregistrement ; enregistrer le réécrit sans les répétitions.</translation>
+    </message>
+    <message>
+        <source>Example file saved as “%@”.</source>
+        <translation>Fichier d’exemple enregistré sous « %@ ».</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the example file: %@</source>
+        <translation>Impossible d’enregistrer le fichier d’exemple : %@</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Drop a vocabulary file here</source>
+        <translation>Déposez un fichier de vocabulaire ici</translation>
+    </message>
+    <message>
+        <source>Mivato reads: %@</source>
+        <translation>Mivato lit : %@</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Example File</source>
+        <translation>Fichier d’exemple</translation>
+    </message>
+    <message>
+        <source>Couldn’t detect the file’s encoding</source>
+        <translation>Impossible de détecter l’encodage du fichier</translation>
+    </message>
+    <message>
+        <source>Import Anyway</source>
+        <translation>Importer quand même</translation>
+    </message>
+    <message>
+        <source>Vocabulary files</source>
+        <translation>Fichiers de vocabulaire</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>This changes nothing yet — type the word the way you want to see it written.</source>
+        <translation>Cela ne change encore rien — tapez le mot tel que vous voulez le voir écrit.</translation>
+    </message>
+    <message>
+        <source>Terms fix spelling and capitalisation of words Mivato already heard correctly — they don’t teach it new words.</source>
+        <translation>Les termes fixent l’orthographe et les majuscules de mots que Mivato entend déjà correctement — ils ne lui apprennent pas de nouveaux mots.</translation>
+    </message>
+    <message>
+        <source>Replacement for “%@”</source>
+        <translation>Remplacement de « %@ »</translation>
+    </message>
+    <message>
+        <source>Write it the way you want to see it</source>
+        <translation>Écrivez-le tel que vous voulez le voir</translation>
+    </message>
+    <message>
+        <source>Add a word — a name, a brand, a term</source>
+        <translation>Ajoutez un mot — un nom, une marque, un terme</translation>
+    </message>
+    <message>
+        <source>⏎ saves the pair · Esc goes back to the word</source>
+        <translation>⏎ enregistre la paire · Échap revient au mot</translation>
+    </message>
+    <message>
+        <source>⏎ saves it as a term · Ctrl+⏎ lets you type a replacement instead</source>
+        <translation>⏎ l’enregistre comme terme · Ctrl+⏎ permet de saisir un remplacement</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: Mivato still can’t read your vocabulary file.</source>
+        <translation>Rien n’a été enregistré : Mivato ne peut toujours pas lire votre fichier de vocabulaire.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them in a text editor and choose Reload File, or choose Save Anyway to continue without them.</source>
+        <translation>Rien n’a encore été enregistré. Enregistrer maintenant supprimerait les entrées que Mivato n’a pas pu lire. Récupérez-les dans un éditeur de texte puis choisissez Recharger le fichier, ou choisissez Enregistrer quand même pour continuer sans elles.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your vocabulary: %@ Your words on disk are unchanged.</source>
+        <translation>Impossible d’enregistrer votre vocabulaire : %@ Vos mots sur le disque sont inchangés.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Vocabulary is unavailable</source>
+        <translation>Le vocabulaire est indisponible</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t read vocabulary.json. Your file was left exactly as it is — nothing was overwritten — so you can open it in a text editor and rescue what’s inside. Adding, editing and importing stay off until the file can be read again.</source>
+        <translation>Mivato n’a pas pu lire vocabulary.json. Votre fichier est resté exactement tel quel — rien n’a été écrasé — vous pouvez donc l’ouvrir dans un éditeur de texte et récupérer son contenu. L’ajout, la modification et l’importation restent désactivés jusqu’à ce que le fichier puisse être relu.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the folder your vocabulary lives in, so there’s nowhere to read or save words right now. Dictation keeps working — just without your vocabulary.</source>
+        <translation>Mivato n’a pas pu ouvrir le dossier de votre vocabulaire : impossible de lire ou d’enregistrer des mots pour le moment. La dictée continue de fonctionner — simplement sans votre vocabulaire.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open your vocabulary: %@ Nothing was changed.</source>
+        <translation>Mivato n’a pas pu ouvrir votre vocabulaire : %@ Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Delete this word?</source>
+        <translation>Supprimer ce mot ?</translation>
+    </message>
+    <message>
+        <source>“%@” was not imported. Mivato reads: %@.</source>
+        <translation>« %@ » n’a pas été importé. Mivato lit : %@.</translation>
+    </message>
+    <message>
+        <source>%lld files were not imported (%@). Mivato reads: %@.</source>
+        <translation>%lld fichiers n’ont pas été importés (%@). Mivato lit : %@.</translation>
+    </message>
+    <message>
+        <source>“%@” was skipped</source>
+        <translation>« %@ » a été ignoré</translation>
+    </message>
+    <message>
+        <source>%lld files were skipped (%@)</source>
+        <translation>%lld fichiers ont été ignorés (%@)</translation>
+    </message>
+    <message>
+        <source>%@: Mivato imports one file at a time.</source>
+        <translation>%@ : Mivato importe un fichier à la fois.</translation>
+    </message>
+    <message>
+        <source>Nothing to import. Drop a file Mivato reads: %@.</source>
+        <translation>Rien à importer. Déposez un fichier que Mivato lit : %@.</translation>
+    </message>
+    <message>
+        <source>“%@” added.</source>
+        <translation>« %@ » ajouté.</translation>
+    </message>
+    <message>
+        <source>“%@” updated.</source>
+        <translation>« %@ » mis à jour.</translation>
+    </message>
+    <message>
+        <source>“%@” is already in your vocabulary.</source>
+        <translation>« %@ » est déjà dans votre vocabulaire.</translation>
+    </message>
+    <message>
+        <source>Type a word first.</source>
+        <translation>Tapez d’abord un mot.</translation>
+    </message>
+    <message>
+        <source>Fix the spelling</source>
+        <translation>Corriger l’orthographe</translation>
+    </message>
+    <message>
+        <source>Mivato hears the word already — you just want it written your way.</source>
+        <translation>Mivato entend déjà le mot — vous voulez juste qu’il soit écrit à votre façon.</translation>
+    </message>
+    <message>
+        <source>Replace a word</source>
+        <translation>Remplacer un mot</translation>
+    </message>
+    <message>
+        <source>Mivato hears something else entirely — swap it for the right word.</source>
+        <translation>Mivato entend tout autre chose — remplacez-le par le bon mot.</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,285 @@
         <source>Recording…</source>
         <translation>Registrazione…</translation>
     </message>
+    <message>
+        <source>Mivato hears</source>
+        <translation>Mivato sente</translation>
+    </message>
+    <message>
+        <source>You get</source>
+        <translation>Ottieni</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be spelled your way in new transcripts.</source>
+        <translation>“%@” non verrà più scritto a modo tuo nelle nuove trascrizioni.</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be replaced with “%@” in new transcripts.</source>
+        <translation>“%@” non verrà più sostituito con “%@” nelle nuove trascrizioni.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps no copy of the original audio or wording, so this can’t be undone, and transcripts it already fixed stay as they are. You can always type the word in again.</source>
+        <translation>Mivato non conserva copie dell’audio o del testo originali, quindi non si può annullare, e le trascrizioni già corrette restano come sono. Puoi sempre digitare di nuovo la parola.</translation>
+    </message>
+    <message>
+        <source>No words yet</source>
+        <translation>Ancora nessuna parola</translation>
+    </message>
+    <message>
+        <source>Add a word Mivato keeps misspelling — a name, a brand, a term — and it will be written your way in every transcript. Import a list at any time.</source>
+        <translation>Aggiungi una parola che Mivato continua a scrivere male — un nome, un marchio, un termine — e sarà scritta a modo tuo in ogni trascrizione. Puoi importare un elenco in qualsiasi momento.</translation>
+    </message>
+    <message>
+        <source>any case</source>
+        <translation>qualsiasi maiuscola</translation>
+    </message>
+    <message>
+        <source>Edit this word</source>
+        <translation>Modifica questa parola</translation>
+    </message>
+    <message>
+        <source>Delete this word from your vocabulary</source>
+        <translation>Elimina questa parola dal tuo vocabolario</translation>
+    </message>
+    <message>
+        <source>You get — leave empty to just fix the spelling</source>
+        <translation>Ottieni — lascia vuoto per correggere solo la grafia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Modifica “%@”</translation>
+    </message>
+    <message>
+        <source>Delete “%@”</source>
+        <translation>Elimina “%@”</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Try the example “%@”</source>
+        <translation>Prova l’esempio “%@”</translation>
+    </message>
+    <message>
+        <source>Put this example into the field above</source>
+        <translation>Inserisci questo esempio nel campo sopra</translation>
+    </message>
+    <message>
+        <source>Reload File</source>
+        <translation>Ricarica il file</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Salva comunque</translation>
+    </message>
+    <message>
+        <source>Some words couldn’t be read</source>
+        <translation>Alcune parole non sono state lette</translation>
+    </message>
+    <message>
+        <source>Repeated words were merged</source>
+        <translation>Le parole ripetute sono state unite</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json couldn’t be read, so it’s missing from the list below.</source>
+        <translation>1 voce di vocabulary.json non è stata letta, quindi manca dall’elenco qui sotto.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json couldn’t be read, so they’re missing from the list below.</source>
+        <translation>%lld voci di vocabulary.json non sono state lette, quindi mancano dall’elenco qui sotto.</translation>
+    </message>
+    <message>
+        <source>The file itself is untouched — you can open it in a text editor and rescue them. Saving anything here rewrites the file and drops them for good.</source>
+        <translation>Il file in sé è intatto: puoi aprirlo in un editor di testo e recuperarle. Salvare qualsiasi cosa qui riscrive il file e le elimina per sempre.</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json repeated a word already in the list, so it was merged.</source>
+        <translation>1 voce di vocabulary.json ripeteva una parola già nell’elenco, quindi è stata unita.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json repeated words already in the list, so they were merged.</source>
+        <translation>%lld voci di vocabulary.json ripetevano parole già nell’elenco, quindi sono state unite.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps the last version of each word — the one dictation applies, merged or not. The file is untouched until you save; saving rewrites it without the repeats.</source>
+        <translation>Mivato tiene l’ultima versione di ogni parola, quella che la dettatura applica, unita o no. Il file resta intatto finché non salvi; salvando viene riscritto senza le ripetizioni.</translation>
+    </message>
+    <message>
+        <source>Example file saved as “%@”.</source>
+        <translation>File di esempio salvato come “%@”.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the example file: %@</source>
+        <translation>Impossibile salvare il file di esempio: %@</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Drop a vocabulary file here</source>
+        <translation>Trascina qui un file di vocabolario</translation>
+    </message>
+    <message>
+        <source>Mivato reads: %@</source>
+        <translation>Mivato legge: %@</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Example File</source>
+        <translation>File di esempio</translation>
+    </message>
+    <message>
+        <source>Couldn’t detect the file’s encoding</source>
+        <translation>Impossibile rilevare la codifica del file</translation>
+    </message>
+    <message>
+        <source>Import Anyway</source>
+        <translation>Importa comunque</translation>
+    </message>
+    <message>
+        <source>Vocabulary files</source>
+        <translation>File di vocabolario</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>File CSV</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>This changes nothing yet — type the word the way you want to see it written.</source>
+        <translation>Per ora non cambia nulla: digita la parola come vuoi vederla scritta.</translation>
+    </message>
+    <message>
+        <source>Terms fix spelling and capitalisation of words Mivato already heard correctly — they don’t teach it new words.</source>
+        <translation>I termini fissano grafia e maiuscole di parole che Mivato sente già correttamente: non gli insegnano parole nuove.</translation>
+    </message>
+    <message>
+        <source>Replacement for “%@”</source>
+        <translation>Sostituzione di “%@”</translation>
+    </message>
+    <message>
+        <source>Write it the way you want to see it</source>
+        <translation>Scrivilo come vuoi vederlo</translation>
+    </message>
+    <message>
+        <source>Add a word — a name, a brand, a term</source>
+        <translation>Aggiungi una parola: un nome, un marchio, un termine</translation>
+    </message>
+    <message>
+        <source>⏎ saves the pair · Esc goes back to the word</source>
+        <translation>⏎ salva la coppia · Esc torna alla parola</translation>
+    </message>
+    <message>
+        <source>⏎ saves it as a term · Ctrl+⏎ lets you type a replacement instead</source>
+        <translation>⏎ lo salva come termine · Ctrl+⏎ ti fa digitare una sostituzione</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: Mivato still can’t read your vocabulary file.</source>
+        <translation>Non è stato salvato nulla: Mivato non riesce ancora a leggere il tuo file di vocabolario.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them in a text editor and choose Reload File, or choose Save Anyway to continue without them.</source>
+        <translation>Non è stato ancora salvato nulla. Salvare ora eliminerebbe le voci che Mivato non è riuscito a leggere. Recuperale in un editor di testo e scegli Ricarica il file, oppure scegli Salva comunque per continuare senza.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your vocabulary: %@ Your words on disk are unchanged.</source>
+        <translation>Impossibile salvare il vocabolario: %@ Le tue parole sul disco sono invariate.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Vocabulary is unavailable</source>
+        <translation>Il vocabolario non è disponibile</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t read vocabulary.json. Your file was left exactly as it is — nothing was overwritten — so you can open it in a text editor and rescue what’s inside. Adding, editing and importing stay off until the file can be read again.</source>
+        <translation>Mivato non è riuscito a leggere vocabulary.json. Il file è rimasto esattamente com’è — non è stato sovrascritto nulla — quindi puoi aprirlo in un editor di testo e recuperarne il contenuto. Aggiunta, modifica e importazione restano disattivate finché il file non sarà di nuovo leggibile.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the folder your vocabulary lives in, so there’s nowhere to read or save words right now. Dictation keeps working — just without your vocabulary.</source>
+        <translation>Mivato non è riuscito ad aprire la cartella del tuo vocabolario, quindi al momento non è possibile leggere o salvare parole. La dettatura continua a funzionare, solo senza il tuo vocabolario.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open your vocabulary: %@ Nothing was changed.</source>
+        <translation>Mivato non è riuscito ad aprire il tuo vocabolario: %@ Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Delete this word?</source>
+        <translation>Eliminare questa parola?</translation>
+    </message>
+    <message>
+        <source>“%@” was not imported. Mivato reads: %@.</source>
+        <translation>“%@” non è stato importato. Mivato legge: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files were not imported (%@). Mivato reads: %@.</source>
+        <translation>%lld file non sono stati importati (%@). Mivato legge: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” was skipped</source>
+        <translation>“%@” è stato saltato</translation>
+    </message>
+    <message>
+        <source>%lld files were skipped (%@)</source>
+        <translation>%lld file sono stati saltati (%@)</translation>
+    </message>
+    <message>
+        <source>%@: Mivato imports one file at a time.</source>
+        <translation>%@: Mivato importa un file alla volta.</translation>
+    </message>
+    <message>
+        <source>Nothing to import. Drop a file Mivato reads: %@.</source>
+        <translation>Niente da importare. Trascina un file che Mivato legge: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” added.</source>
+        <translation>“%@” aggiunta.</translation>
+    </message>
+    <message>
+        <source>“%@” updated.</source>
+        <translation>“%@” aggiornata.</translation>
+    </message>
+    <message>
+        <source>“%@” is already in your vocabulary.</source>
+        <translation>“%@” è già nel tuo vocabolario.</translation>
+    </message>
+    <message>
+        <source>Type a word first.</source>
+        <translation>Digita prima una parola.</translation>
+    </message>
+    <message>
+        <source>Fix the spelling</source>
+        <translation>Correggi la grafia</translation>
+    </message>
+    <message>
+        <source>Mivato hears the word already — you just want it written your way.</source>
+        <translation>Mivato sente già la parola: vuoi solo che sia scritta a modo tuo.</translation>
+    </message>
+    <message>
+        <source>Replace a word</source>
+        <translation>Sostituisci una parola</translation>
+    </message>
+    <message>
+        <source>Mivato hears something else entirely — swap it for the right word.</source>
+        <translation>Mivato sente tutt’altro: sostituiscilo con la parola giusta.</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,285 @@
         <source>Recording…</source>
         <translation>録音中…</translation>
     </message>
+    <message>
+        <source>Mivato hears</source>
+        <translation>Mivatoが聞き取る語</translation>
+    </message>
+    <message>
+        <source>You get</source>
+        <translation>表示される語</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be spelled your way in new transcripts.</source>
+        <translation>新しい文字起こしでは、「%@」はあなたの表記で書かれなくなります。</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be replaced with “%@” in new transcripts.</source>
+        <translation>新しい文字起こしでは、「%@」は「%@」に置き換えられなくなります。</translation>
+    </message>
+    <message>
+        <source>Mivato keeps no copy of the original audio or wording, so this can’t be undone, and transcripts it already fixed stay as they are. You can always type the word in again.</source>
+        <translation>Mivatoは元の音声や文面のコピーを保存しないため、元に戻せません。すでに修正された文字起こしはそのまま残ります。単語はいつでも入力し直せます。</translation>
+    </message>
+    <message>
+        <source>No words yet</source>
+        <translation>まだ単語がありません</translation>
+    </message>
+    <message>
+        <source>Add a word Mivato keeps misspelling — a name, a brand, a term — and it will be written your way in every transcript. Import a list at any time.</source>
+        <translation>Mivatoがいつも書き間違える単語（名前、ブランド、用語など）を追加すると、すべての文字起こしであなたの表記で書かれます。リストはいつでも読み込めます。</translation>
+    </message>
+    <message>
+        <source>any case</source>
+        <translation>大文字小文字を問わない</translation>
+    </message>
+    <message>
+        <source>Edit this word</source>
+        <translation>この単語を編集</translation>
+    </message>
+    <message>
+        <source>Delete this word from your vocabulary</source>
+        <translation>この単語を語彙から削除</translation>
+    </message>
+    <message>
+        <source>You get — leave empty to just fix the spelling</source>
+        <translation>表示される語 — 表記を直すだけなら空欄のまま</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>「%@」を編集</translation>
+    </message>
+    <message>
+        <source>Delete “%@”</source>
+        <translation>「%@」を削除</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>試す</translation>
+    </message>
+    <message>
+        <source>Try the example “%@”</source>
+        <translation>例「%@」を試す</translation>
+    </message>
+    <message>
+        <source>Put this example into the field above</source>
+        <translation>この例を上の欄に入れる</translation>
+    </message>
+    <message>
+        <source>Reload File</source>
+        <translation>ファイルを再読み込み</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>それでも保存</translation>
+    </message>
+    <message>
+        <source>Some words couldn’t be read</source>
+        <translation>一部の単語を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Repeated words were merged</source>
+        <translation>重複した単語をまとめました</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json couldn’t be read, so it’s missing from the list below.</source>
+        <translation>vocabulary.json の 1 件の項目を読み込めなかったため、下の一覧にありません。</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json couldn’t be read, so they’re missing from the list below.</source>
+        <translation>vocabulary.json の %lld 件の項目を読み込めなかったため、下の一覧にありません。</translation>
+    </message>
+    <message>
+        <source>The file itself is untouched — you can open it in a text editor and rescue them. Saving anything here rewrites the file and drops them for good.</source>
+        <translation>ファイル自体は変更されていません。テキストエディタで開いて救出できます。ここで何かを保存するとファイルが書き直され、それらは完全に失われます。</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json repeated a word already in the list, so it was merged.</source>
+        <translation>vocabulary.json の 1 件の項目が一覧にある単語と重複していたため、まとめました。</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json repeated words already in the list, so they were merged.</source>
+        <translation>vocabulary.json の %lld 件の項目が一覧にある単語と重複していたため、まとめました。</translation>
+    </message>
+    <message>
+        <source>Mivato keeps the last version of each word — the one dictation applies, merged or not. The file is untouched until you save; saving rewrites it without the repeats.</source>
+        <translation>Mivatoは各単語の最後の版（まとめたかどうかにかかわらず、音声入力が適用するもの）を残します。保存するまでファイルは変更されず、保存すると重複なしで書き直されます。</translation>
+    </message>
+    <message>
+        <source>Example file saved as “%@”.</source>
+        <translation>例のファイルを「%@」として保存しました。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the example file: %@</source>
+        <translation>例のファイルを保存できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>Drop a vocabulary file here</source>
+        <translation>ここに語彙ファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>Mivato reads: %@</source>
+        <translation>Mivatoが読める形式: %@</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Example File</source>
+        <translation>例のファイル</translation>
+    </message>
+    <message>
+        <source>Couldn’t detect the file’s encoding</source>
+        <translation>ファイルの文字コードを判別できませんでした</translation>
+    </message>
+    <message>
+        <source>Import Anyway</source>
+        <translation>それでも読み込む</translation>
+    </message>
+    <message>
+        <source>Vocabulary files</source>
+        <translation>語彙ファイル</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSVファイル</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>This changes nothing yet — type the word the way you want to see it written.</source>
+        <translation>このままでは何も変わりません。書いてほしい表記で単語を入力してください。</translation>
+    </message>
+    <message>
+        <source>Terms fix spelling and capitalisation of words Mivato already heard correctly — they don’t teach it new words.</source>
+        <translation>用語は、Mivatoがすでに正しく聞き取れている単語の表記と大文字小文字を決めるものです。新しい単語を覚えさせるものではありません。</translation>
+    </message>
+    <message>
+        <source>Replacement for “%@”</source>
+        <translation>「%@」の置き換え</translation>
+    </message>
+    <message>
+        <source>Write it the way you want to see it</source>
+        <translation>表示したい表記で入力</translation>
+    </message>
+    <message>
+        <source>Add a word — a name, a brand, a term</source>
+        <translation>単語を追加（名前、ブランド、用語など）</translation>
+    </message>
+    <message>
+        <source>⏎ saves the pair · Esc goes back to the word</source>
+        <translation>⏎ でペアを保存 · Esc で単語に戻る</translation>
+    </message>
+    <message>
+        <source>⏎ saves it as a term · Ctrl+⏎ lets you type a replacement instead</source>
+        <translation>⏎ で用語として保存 · Ctrl+⏎ で置き換えを入力</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: Mivato still can’t read your vocabulary file.</source>
+        <translation>何も保存されていません: Mivatoはまだ語彙ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them in a text editor and choose Reload File, or choose Save Anyway to continue without them.</source>
+        <translation>まだ何も保存されていません。今保存すると、Mivatoが読み込めなかった項目が失われます。テキストエディタで救出して「ファイルを再読み込み」を選ぶか、「それでも保存」を選んでそれらなしで続けてください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your vocabulary: %@ Your words on disk are unchanged.</source>
+        <translation>語彙を保存できませんでした: %@ ディスク上の単語は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Vocabulary is unavailable</source>
+        <translation>語彙を利用できません</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t read vocabulary.json. Your file was left exactly as it is — nothing was overwritten — so you can open it in a text editor and rescue what’s inside. Adding, editing and importing stay off until the file can be read again.</source>
+        <translation>Mivatoは vocabulary.json を読み込めませんでした。ファイルはそのまま残っており、何も上書きされていないので、テキストエディタで開いて中身を救出できます。ファイルを再び読み込めるまで、追加・編集・読み込みはできません。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the folder your vocabulary lives in, so there’s nowhere to read or save words right now. Dictation keeps working — just without your vocabulary.</source>
+        <translation>Mivatoは語彙を保存するフォルダを開けなかったため、今は単語を読み込むことも保存することもできません。音声入力はそのまま使えます（語彙なしで）。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open your vocabulary: %@ Nothing was changed.</source>
+        <translation>Mivatoは語彙を開けませんでした: %@ 何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Delete this word?</source>
+        <translation>この単語を削除しますか?</translation>
+    </message>
+    <message>
+        <source>“%@” was not imported. Mivato reads: %@.</source>
+        <translation>「%@」は読み込まれませんでした。Mivatoが読める形式: %@。</translation>
+    </message>
+    <message>
+        <source>%lld files were not imported (%@). Mivato reads: %@.</source>
+        <translation>%lld 件のファイルは読み込まれませんでした（%@）。Mivatoが読める形式: %@。</translation>
+    </message>
+    <message>
+        <source>“%@” was skipped</source>
+        <translation>「%@」はスキップされました</translation>
+    </message>
+    <message>
+        <source>%lld files were skipped (%@)</source>
+        <translation>%lld 件のファイルはスキップされました（%@）</translation>
+    </message>
+    <message>
+        <source>%@: Mivato imports one file at a time.</source>
+        <translation>%@: Mivatoは一度に 1 つのファイルを読み込みます。</translation>
+    </message>
+    <message>
+        <source>Nothing to import. Drop a file Mivato reads: %@.</source>
+        <translation>読み込むものがありません。Mivatoが読める形式のファイルをドロップしてください: %@。</translation>
+    </message>
+    <message>
+        <source>“%@” added.</source>
+        <translation>「%@」を追加しました。</translation>
+    </message>
+    <message>
+        <source>“%@” updated.</source>
+        <translation>「%@」を更新しました。</translation>
+    </message>
+    <message>
+        <source>“%@” is already in your vocabulary.</source>
+        <translation>「%@」はすでに語彙にあります。</translation>
+    </message>
+    <message>
+        <source>Type a word first.</source>
+        <translation>まず単語を入力してください。</translation>
+    </message>
+    <message>
+        <source>Fix the spelling</source>
+        <translation>表記を直す</translation>
+    </message>
+    <message>
+        <source>Mivato hears the word already — you just want it written your way.</source>
+        <translation>Mivatoはすでにその単語を聞き取れています。あとはあなたの表記で書かせるだけです。</translation>
+    </message>
+    <message>
+        <source>Replace a word</source>
+        <translation>単語を置き換える</translation>
+    </message>
+    <message>
+        <source>Mivato hears something else entirely — swap it for the right word.</source>
+        <translation>Mivatoがまったく別の語として聞き取る場合は、正しい単語に置き換えます。</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,285 @@
         <source>Recording…</source>
         <translation>녹음 중…</translation>
     </message>
+    <message>
+        <source>Mivato hears</source>
+        <translation>Mivato가 듣는 말</translation>
+    </message>
+    <message>
+        <source>You get</source>
+        <translation>결과</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be spelled your way in new transcripts.</source>
+        <translation>새 전사에서는 “%@”이(가) 더 이상 원하는 표기로 쓰이지 않습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be replaced with “%@” in new transcripts.</source>
+        <translation>새 전사에서는 “%@”이(가) 더 이상 “%@”(으)로 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps no copy of the original audio or wording, so this can’t be undone, and transcripts it already fixed stay as they are. You can always type the word in again.</source>
+        <translation>Mivato는 원본 오디오나 문구를 보관하지 않으므로 되돌릴 수 없으며, 이미 고친 전사는 그대로 남습니다. 단어는 언제든 다시 입력할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>No words yet</source>
+        <translation>아직 단어가 없습니다</translation>
+    </message>
+    <message>
+        <source>Add a word Mivato keeps misspelling — a name, a brand, a term — and it will be written your way in every transcript. Import a list at any time.</source>
+        <translation>Mivato가 자꾸 틀리게 쓰는 단어(이름, 브랜드, 용어 등)를 추가하면 모든 전사에서 원하는 대로 쓰입니다. 목록은 언제든 가져올 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>any case</source>
+        <translation>대소문자 무관</translation>
+    </message>
+    <message>
+        <source>Edit this word</source>
+        <translation>이 단어 편집</translation>
+    </message>
+    <message>
+        <source>Delete this word from your vocabulary</source>
+        <translation>어휘에서 이 단어 삭제</translation>
+    </message>
+    <message>
+        <source>You get — leave empty to just fix the spelling</source>
+        <translation>결과 — 표기만 고치려면 비워 두세요</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>“%@” 편집</translation>
+    </message>
+    <message>
+        <source>Delete “%@”</source>
+        <translation>“%@” 삭제</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>써 보기</translation>
+    </message>
+    <message>
+        <source>Try the example “%@”</source>
+        <translation>예시 “%@” 써 보기</translation>
+    </message>
+    <message>
+        <source>Put this example into the field above</source>
+        <translation>이 예시를 위 입력란에 넣기</translation>
+    </message>
+    <message>
+        <source>Reload File</source>
+        <translation>파일 다시 불러오기</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>그래도 저장</translation>
+    </message>
+    <message>
+        <source>Some words couldn’t be read</source>
+        <translation>일부 단어를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Repeated words were merged</source>
+        <translation>중복된 단어를 합쳤습니다</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json couldn’t be read, so it’s missing from the list below.</source>
+        <translation>vocabulary.json의 항목 1개를 읽지 못해 아래 목록에 없습니다.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json couldn’t be read, so they’re missing from the list below.</source>
+        <translation>vocabulary.json의 항목 %lld개를 읽지 못해 아래 목록에 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file itself is untouched — you can open it in a text editor and rescue them. Saving anything here rewrites the file and drops them for good.</source>
+        <translation>파일 자체는 그대로입니다. 텍스트 편집기로 열어 되살릴 수 있습니다. 여기서 무엇이든 저장하면 파일이 다시 쓰이고 그 항목들은 영영 사라집니다.</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json repeated a word already in the list, so it was merged.</source>
+        <translation>vocabulary.json의 항목 1개가 목록에 이미 있는 단어와 겹쳐 합쳤습니다.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json repeated words already in the list, so they were merged.</source>
+        <translation>vocabulary.json의 항목 %lld개가 목록에 이미 있는 단어와 겹쳐 합쳤습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps the last version of each word — the one dictation applies, merged or not. The file is untouched until you save; saving rewrites it without the repeats.</source>
+        <translation>Mivato는 각 단어의 마지막 버전(합쳤든 아니든 받아쓰기가 적용하는 것)을 유지합니다. 저장하기 전까지 파일은 그대로이며, 저장하면 중복 없이 다시 쓰입니다.</translation>
+    </message>
+    <message>
+        <source>Example file saved as “%@”.</source>
+        <translation>예시 파일을 “%@”(으)로 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the example file: %@</source>
+        <translation>예시 파일을 저장하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Drop a vocabulary file here</source>
+        <translation>여기에 어휘 파일을 놓으세요</translation>
+    </message>
+    <message>
+        <source>Mivato reads: %@</source>
+        <translation>Mivato가 읽는 형식: %@</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>파일 선택…</translation>
+    </message>
+    <message>
+        <source>Example File</source>
+        <translation>예시 파일</translation>
+    </message>
+    <message>
+        <source>Couldn’t detect the file’s encoding</source>
+        <translation>파일의 인코딩을 알아내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Import Anyway</source>
+        <translation>그래도 가져오기</translation>
+    </message>
+    <message>
+        <source>Vocabulary files</source>
+        <translation>어휘 파일</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV 파일</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>This changes nothing yet — type the word the way you want to see it written.</source>
+        <translation>아직 바뀌는 것이 없습니다. 보고 싶은 표기대로 단어를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Terms fix spelling and capitalisation of words Mivato already heard correctly — they don’t teach it new words.</source>
+        <translation>용어는 Mivato가 이미 제대로 듣는 단어의 표기와 대소문자를 정해 줄 뿐, 새 단어를 가르치지는 않습니다.</translation>
+    </message>
+    <message>
+        <source>Replacement for “%@”</source>
+        <translation>“%@”의 대체어</translation>
+    </message>
+    <message>
+        <source>Write it the way you want to see it</source>
+        <translation>보고 싶은 대로 쓰세요</translation>
+    </message>
+    <message>
+        <source>Add a word — a name, a brand, a term</source>
+        <translation>단어 추가 — 이름, 브랜드, 용어</translation>
+    </message>
+    <message>
+        <source>⏎ saves the pair · Esc goes back to the word</source>
+        <translation>⏎ 쌍 저장 · Esc 단어로 돌아가기</translation>
+    </message>
+    <message>
+        <source>⏎ saves it as a term · Ctrl+⏎ lets you type a replacement instead</source>
+        <translation>⏎ 용어로 저장 · Ctrl+⏎ 대체어 입력</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: Mivato still can’t read your vocabulary file.</source>
+        <translation>아무것도 저장되지 않았습니다: Mivato가 아직 어휘 파일을 읽지 못합니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them in a text editor and choose Reload File, or choose Save Anyway to continue without them.</source>
+        <translation>아직 아무것도 저장되지 않았습니다. 지금 저장하면 Mivato가 읽지 못한 항목이 사라집니다. 텍스트 편집기에서 되살린 뒤 ‘파일 다시 불러오기’를 선택하거나, ‘그래도 저장’을 선택해 그 항목 없이 계속하세요.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your vocabulary: %@ Your words on disk are unchanged.</source>
+        <translation>어휘를 저장하지 못했습니다: %@ 디스크의 단어는 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Vocabulary is unavailable</source>
+        <translation>어휘를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t read vocabulary.json. Your file was left exactly as it is — nothing was overwritten — so you can open it in a text editor and rescue what’s inside. Adding, editing and importing stay off until the file can be read again.</source>
+        <translation>Mivato가 vocabulary.json을 읽지 못했습니다. 파일은 그대로이며 아무것도 덮어쓰지 않았으니 텍스트 편집기로 열어 내용을 되살릴 수 있습니다. 파일을 다시 읽을 수 있을 때까지 추가, 편집, 가져오기는 꺼져 있습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the folder your vocabulary lives in, so there’s nowhere to read or save words right now. Dictation keeps working — just without your vocabulary.</source>
+        <translation>Mivato가 어휘가 있는 폴더를 열지 못해 지금은 단어를 읽거나 저장할 곳이 없습니다. 받아쓰기는 어휘 없이 계속 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open your vocabulary: %@ Nothing was changed.</source>
+        <translation>Mivato가 어휘를 열지 못했습니다: %@ 아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Delete this word?</source>
+        <translation>이 단어를 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>“%@” was not imported. Mivato reads: %@.</source>
+        <translation>“%@”을(를) 가져오지 않았습니다. Mivato가 읽는 형식: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files were not imported (%@). Mivato reads: %@.</source>
+        <translation>파일 %lld개를 가져오지 않았습니다(%@). Mivato가 읽는 형식: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” was skipped</source>
+        <translation>“%@”을(를) 건너뛰었습니다</translation>
+    </message>
+    <message>
+        <source>%lld files were skipped (%@)</source>
+        <translation>파일 %lld개를 건너뛰었습니다(%@)</translation>
+    </message>
+    <message>
+        <source>%@: Mivato imports one file at a time.</source>
+        <translation>%@: Mivato는 한 번에 파일 하나만 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>Nothing to import. Drop a file Mivato reads: %@.</source>
+        <translation>가져올 것이 없습니다. Mivato가 읽는 파일을 놓으세요: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” added.</source>
+        <translation>“%@”을(를) 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” updated.</source>
+        <translation>“%@”을(를) 업데이트했습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” is already in your vocabulary.</source>
+        <translation>“%@”은(는) 이미 어휘에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Type a word first.</source>
+        <translation>먼저 단어를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Fix the spelling</source>
+        <translation>표기 고치기</translation>
+    </message>
+    <message>
+        <source>Mivato hears the word already — you just want it written your way.</source>
+        <translation>Mivato는 이미 그 단어를 듣습니다. 원하는 표기로 쓰이게만 하면 됩니다.</translation>
+    </message>
+    <message>
+        <source>Replace a word</source>
+        <translation>단어 바꾸기</translation>
+    </message>
+    <message>
+        <source>Mivato hears something else entirely — swap it for the right word.</source>
+        <translation>Mivato가 전혀 다른 말로 듣는다면 올바른 단어로 바꾸세요.</translation>
+    </message>
 </context>
 </TS>

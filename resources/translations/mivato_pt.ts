@@ -1531,5 +1531,285 @@
         <source>Recording…</source>
         <translation>Gravando…</translation>
     </message>
+    <message>
+        <source>Mivato hears</source>
+        <translation>O Mivato ouve</translation>
+    </message>
+    <message>
+        <source>You get</source>
+        <translation>Você recebe</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be spelled your way in new transcripts.</source>
+        <translation>“%@” não será mais escrito do seu jeito nas novas transcrições.</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be replaced with “%@” in new transcripts.</source>
+        <translation>“%@” não será mais substituído por “%@” nas novas transcrições.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps no copy of the original audio or wording, so this can’t be undone, and transcripts it already fixed stay as they are. You can always type the word in again.</source>
+        <translation>O Mivato não guarda cópia do áudio nem do texto originais, então não dá para desfazer, e as transcrições já corrigidas ficam como estão. Você sempre pode digitar a palavra de novo.</translation>
+    </message>
+    <message>
+        <source>No words yet</source>
+        <translation>Nenhuma palavra ainda</translation>
+    </message>
+    <message>
+        <source>Add a word Mivato keeps misspelling — a name, a brand, a term — and it will be written your way in every transcript. Import a list at any time.</source>
+        <translation>Adicione uma palavra que o Mivato sempre erra — um nome, uma marca, um termo — e ela será escrita do seu jeito em todas as transcrições. Você pode importar uma lista quando quiser.</translation>
+    </message>
+    <message>
+        <source>any case</source>
+        <translation>qualquer caixa</translation>
+    </message>
+    <message>
+        <source>Edit this word</source>
+        <translation>Editar esta palavra</translation>
+    </message>
+    <message>
+        <source>Delete this word from your vocabulary</source>
+        <translation>Excluir esta palavra do seu vocabulário</translation>
+    </message>
+    <message>
+        <source>You get — leave empty to just fix the spelling</source>
+        <translation>Você recebe — deixe vazio para só corrigir a grafia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Editar “%@”</translation>
+    </message>
+    <message>
+        <source>Delete “%@”</source>
+        <translation>Excluir “%@”</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Experimentar</translation>
+    </message>
+    <message>
+        <source>Try the example “%@”</source>
+        <translation>Experimentar o exemplo “%@”</translation>
+    </message>
+    <message>
+        <source>Put this example into the field above</source>
+        <translation>Colocar este exemplo no campo acima</translation>
+    </message>
+    <message>
+        <source>Reload File</source>
+        <translation>Recarregar arquivo</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Salvar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Some words couldn’t be read</source>
+        <translation>Algumas palavras não puderam ser lidas</translation>
+    </message>
+    <message>
+        <source>Repeated words were merged</source>
+        <translation>Palavras repetidas foram mescladas</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json couldn’t be read, so it’s missing from the list below.</source>
+        <translation>1 entrada do vocabulary.json não pôde ser lida, por isso não aparece na lista abaixo.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json couldn’t be read, so they’re missing from the list below.</source>
+        <translation>%lld entradas do vocabulary.json não puderam ser lidas, por isso não aparecem na lista abaixo.</translation>
+    </message>
+    <message>
+        <source>The file itself is untouched — you can open it in a text editor and rescue them. Saving anything here rewrites the file and drops them for good.</source>
+        <translation>O arquivo em si está intacto — você pode abri-lo em um editor de texto e recuperá-las. Salvar qualquer coisa aqui reescreve o arquivo e as descarta de vez.</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json repeated a word already in the list, so it was merged.</source>
+        <translation>1 entrada do vocabulary.json repetia uma palavra que já estava na lista, por isso foi mesclada.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json repeated words already in the list, so they were merged.</source>
+        <translation>%lld entradas do vocabulary.json repetiam palavras que já estavam na lista, por isso foram mescladas.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps the last version of each word — the one dictation applies, merged or not. The file is untouched until you save; saving rewrites it without the repeats.</source>
+        <translation>O Mivato mantém a última versão de cada palavra — a que o ditado aplica, mesclada ou não. O arquivo fica intacto até você salvar; ao salvar, ele é reescrito sem as repetições.</translation>
+    </message>
+    <message>
+        <source>Example file saved as “%@”.</source>
+        <translation>Arquivo de exemplo salvo como “%@”.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the example file: %@</source>
+        <translation>Não foi possível salvar o arquivo de exemplo: %@</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Drop a vocabulary file here</source>
+        <translation>Solte um arquivo de vocabulário aqui</translation>
+    </message>
+    <message>
+        <source>Mivato reads: %@</source>
+        <translation>O Mivato lê: %@</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Escolher arquivo…</translation>
+    </message>
+    <message>
+        <source>Example File</source>
+        <translation>Arquivo de exemplo</translation>
+    </message>
+    <message>
+        <source>Couldn’t detect the file’s encoding</source>
+        <translation>Não foi possível detectar a codificação do arquivo</translation>
+    </message>
+    <message>
+        <source>Import Anyway</source>
+        <translation>Importar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Vocabulary files</source>
+        <translation>Arquivos de vocabulário</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Arquivos CSV</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>This changes nothing yet — type the word the way you want to see it written.</source>
+        <translation>Isso ainda não muda nada — digite a palavra do jeito que quer vê-la escrita.</translation>
+    </message>
+    <message>
+        <source>Terms fix spelling and capitalisation of words Mivato already heard correctly — they don’t teach it new words.</source>
+        <translation>Os termos fixam a grafia e as maiúsculas de palavras que o Mivato já ouve corretamente — não ensinam palavras novas.</translation>
+    </message>
+    <message>
+        <source>Replacement for “%@”</source>
+        <translation>Substituição de “%@”</translation>
+    </message>
+    <message>
+        <source>Write it the way you want to see it</source>
+        <translation>Escreva do jeito que quer ver</translation>
+    </message>
+    <message>
+        <source>Add a word — a name, a brand, a term</source>
+        <translation>Adicione uma palavra — um nome, uma marca, um termo</translation>
+    </message>
+    <message>
+        <source>⏎ saves the pair · Esc goes back to the word</source>
+        <translation>⏎ salva o par · Esc volta para a palavra</translation>
+    </message>
+    <message>
+        <source>⏎ saves it as a term · Ctrl+⏎ lets you type a replacement instead</source>
+        <translation>⏎ salva como termo · Ctrl+⏎ permite digitar uma substituição</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: Mivato still can’t read your vocabulary file.</source>
+        <translation>Nada foi salvo: o Mivato ainda não consegue ler seu arquivo de vocabulário.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them in a text editor and choose Reload File, or choose Save Anyway to continue without them.</source>
+        <translation>Nada foi salvo ainda. Salvar agora descartaria as entradas que o Mivato não conseguiu ler. Recupere-as em um editor de texto e escolha Recarregar arquivo, ou escolha Salvar mesmo assim para continuar sem elas.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your vocabulary: %@ Your words on disk are unchanged.</source>
+        <translation>Não foi possível salvar seu vocabulário: %@ Suas palavras no disco não foram alteradas.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Vocabulary is unavailable</source>
+        <translation>O vocabulário não está disponível</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t read vocabulary.json. Your file was left exactly as it is — nothing was overwritten — so you can open it in a text editor and rescue what’s inside. Adding, editing and importing stay off until the file can be read again.</source>
+        <translation>O Mivato não conseguiu ler o vocabulary.json. Seu arquivo ficou exatamente como estava — nada foi sobrescrito —, então você pode abri-lo em um editor de texto e recuperar o conteúdo. Adicionar, editar e importar ficam desativados até que o arquivo possa ser lido de novo.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the folder your vocabulary lives in, so there’s nowhere to read or save words right now. Dictation keeps working — just without your vocabulary.</source>
+        <translation>O Mivato não conseguiu abrir a pasta do seu vocabulário, então no momento não há onde ler ou salvar palavras. O ditado continua funcionando — só que sem o seu vocabulário.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open your vocabulary: %@ Nothing was changed.</source>
+        <translation>O Mivato não conseguiu abrir seu vocabulário: %@ Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Delete this word?</source>
+        <translation>Excluir esta palavra?</translation>
+    </message>
+    <message>
+        <source>“%@” was not imported. Mivato reads: %@.</source>
+        <translation>“%@” não foi importado. O Mivato lê: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files were not imported (%@). Mivato reads: %@.</source>
+        <translation>%lld arquivos não foram importados (%@). O Mivato lê: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” was skipped</source>
+        <translation>“%@” foi ignorado</translation>
+    </message>
+    <message>
+        <source>%lld files were skipped (%@)</source>
+        <translation>%lld arquivos foram ignorados (%@)</translation>
+    </message>
+    <message>
+        <source>%@: Mivato imports one file at a time.</source>
+        <translation>%@: o Mivato importa um arquivo por vez.</translation>
+    </message>
+    <message>
+        <source>Nothing to import. Drop a file Mivato reads: %@.</source>
+        <translation>Nada para importar. Solte um arquivo que o Mivato lê: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” added.</source>
+        <translation>“%@” adicionada.</translation>
+    </message>
+    <message>
+        <source>“%@” updated.</source>
+        <translation>“%@” atualizada.</translation>
+    </message>
+    <message>
+        <source>“%@” is already in your vocabulary.</source>
+        <translation>“%@” já está no seu vocabulário.</translation>
+    </message>
+    <message>
+        <source>Type a word first.</source>
+        <translation>Digite uma palavra primeiro.</translation>
+    </message>
+    <message>
+        <source>Fix the spelling</source>
+        <translation>Corrigir a grafia</translation>
+    </message>
+    <message>
+        <source>Mivato hears the word already — you just want it written your way.</source>
+        <translation>O Mivato já ouve a palavra — você só quer que ela seja escrita do seu jeito.</translation>
+    </message>
+    <message>
+        <source>Replace a word</source>
+        <translation>Substituir uma palavra</translation>
+    </message>
+    <message>
+        <source>Mivato hears something else entirely — swap it for the right word.</source>
+        <translation>O Mivato ouve algo totalmente diferente — troque pela palavra certa.</translation>
+    </message>
 </context>
 </TS>

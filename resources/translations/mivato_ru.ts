@@ -1531,5 +1531,285 @@
         <source>Recording…</source>
         <translation>Запись…</translation>
     </message>
+    <message>
+        <source>Mivato hears</source>
+        <translation>Mivato слышит</translation>
+    </message>
+    <message>
+        <source>You get</source>
+        <translation>Вы получаете</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be spelled your way in new transcripts.</source>
+        <translation>В новых расшифровках «%@» больше не будет писаться по-вашему.</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be replaced with “%@” in new transcripts.</source>
+        <translation>В новых расшифровках «%@» больше не будет заменяться на «%@».</translation>
+    </message>
+    <message>
+        <source>Mivato keeps no copy of the original audio or wording, so this can’t be undone, and transcripts it already fixed stay as they are. You can always type the word in again.</source>
+        <translation>Mivato не хранит копий исходного звука или текста, поэтому отменить это нельзя, а уже исправленные расшифровки останутся как есть. Слово всегда можно ввести снова.</translation>
+    </message>
+    <message>
+        <source>No words yet</source>
+        <translation>Слов пока нет</translation>
+    </message>
+    <message>
+        <source>Add a word Mivato keeps misspelling — a name, a brand, a term — and it will be written your way in every transcript. Import a list at any time.</source>
+        <translation>Добавьте слово, которое Mivato всё время пишет неправильно, — имя, бренд, термин, — и оно будет писаться по-вашему в каждой расшифровке. Список можно импортировать в любой момент.</translation>
+    </message>
+    <message>
+        <source>any case</source>
+        <translation>любой регистр</translation>
+    </message>
+    <message>
+        <source>Edit this word</source>
+        <translation>Изменить это слово</translation>
+    </message>
+    <message>
+        <source>Delete this word from your vocabulary</source>
+        <translation>Удалить это слово из словаря</translation>
+    </message>
+    <message>
+        <source>You get — leave empty to just fix the spelling</source>
+        <translation>Вы получаете — оставьте пустым, чтобы только исправить написание</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Изменить «%@»</translation>
+    </message>
+    <message>
+        <source>Delete “%@”</source>
+        <translation>Удалить «%@»</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Попробовать</translation>
+    </message>
+    <message>
+        <source>Try the example “%@”</source>
+        <translation>Попробовать пример «%@»</translation>
+    </message>
+    <message>
+        <source>Put this example into the field above</source>
+        <translation>Вставить этот пример в поле выше</translation>
+    </message>
+    <message>
+        <source>Reload File</source>
+        <translation>Перечитать файл</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Всё равно сохранить</translation>
+    </message>
+    <message>
+        <source>Some words couldn’t be read</source>
+        <translation>Некоторые слова не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>Repeated words were merged</source>
+        <translation>Повторяющиеся слова объединены</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json couldn’t be read, so it’s missing from the list below.</source>
+        <translation>1 запись в vocabulary.json не удалось прочитать, поэтому её нет в списке ниже.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json couldn’t be read, so they’re missing from the list below.</source>
+        <translation>Записей в vocabulary.json, которые не удалось прочитать: %lld; в списке ниже их нет.</translation>
+    </message>
+    <message>
+        <source>The file itself is untouched — you can open it in a text editor and rescue them. Saving anything here rewrites the file and drops them for good.</source>
+        <translation>Сам файл не тронут — его можно открыть в текстовом редакторе и спасти эти записи. Любое сохранение здесь перезапишет файл, и они пропадут навсегда.</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json repeated a word already in the list, so it was merged.</source>
+        <translation>1 запись в vocabulary.json повторяла слово, уже имеющееся в списке, поэтому она объединена с ним.</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json repeated words already in the list, so they were merged.</source>
+        <translation>Записей в vocabulary.json, повторявших слова из списка: %lld; они объединены.</translation>
+    </message>
+    <message>
+        <source>Mivato keeps the last version of each word — the one dictation applies, merged or not. The file is untouched until you save; saving rewrites it without the repeats.</source>
+        <translation>Mivato оставляет последнюю версию каждого слова — ту, что применяет диктовка, с объединением или без. Файл не меняется, пока вы не сохраните; при сохранении он перезапишется без повторов.</translation>
+    </message>
+    <message>
+        <source>Example file saved as “%@”.</source>
+        <translation>Файл-пример сохранён как «%@».</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the example file: %@</source>
+        <translation>Не удалось сохранить файл-пример: %@</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Drop a vocabulary file here</source>
+        <translation>Перетащите сюда файл словаря</translation>
+    </message>
+    <message>
+        <source>Mivato reads: %@</source>
+        <translation>Mivato читает: %@</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Выбрать файл…</translation>
+    </message>
+    <message>
+        <source>Example File</source>
+        <translation>Файл-пример</translation>
+    </message>
+    <message>
+        <source>Couldn’t detect the file’s encoding</source>
+        <translation>Не удалось определить кодировку файла</translation>
+    </message>
+    <message>
+        <source>Import Anyway</source>
+        <translation>Всё равно импортировать</translation>
+    </message>
+    <message>
+        <source>Vocabulary files</source>
+        <translation>Файлы словаря</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Файлы CSV</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>This changes nothing yet — type the word the way you want to see it written.</source>
+        <translation>Пока это ничего не меняет — введите слово так, как хотите его видеть.</translation>
+    </message>
+    <message>
+        <source>Terms fix spelling and capitalisation of words Mivato already heard correctly — they don’t teach it new words.</source>
+        <translation>Термины задают написание и регистр слов, которые Mivato уже слышит правильно, — новым словам они его не учат.</translation>
+    </message>
+    <message>
+        <source>Replacement for “%@”</source>
+        <translation>Замена для «%@»</translation>
+    </message>
+    <message>
+        <source>Write it the way you want to see it</source>
+        <translation>Напишите так, как хотите видеть</translation>
+    </message>
+    <message>
+        <source>Add a word — a name, a brand, a term</source>
+        <translation>Добавьте слово — имя, бренд, термин</translation>
+    </message>
+    <message>
+        <source>⏎ saves the pair · Esc goes back to the word</source>
+        <translation>⏎ сохраняет пару · Esc возвращает к слову</translation>
+    </message>
+    <message>
+        <source>⏎ saves it as a term · Ctrl+⏎ lets you type a replacement instead</source>
+        <translation>⏎ сохраняет как термин · Ctrl+⏎ — ввести замену</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: Mivato still can’t read your vocabulary file.</source>
+        <translation>Ничего не сохранено: Mivato всё ещё не может прочитать файл словаря.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them in a text editor and choose Reload File, or choose Save Anyway to continue without them.</source>
+        <translation>Пока ничего не сохранено. Сохранение сейчас уничтожит записи, которые Mivato не смог прочитать. Спасите их в текстовом редакторе и выберите «Перечитать файл» или выберите «Всё равно сохранить», чтобы продолжить без них.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your vocabulary: %@ Your words on disk are unchanged.</source>
+        <translation>Не удалось сохранить словарь: %@ Слова на диске не изменились.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Vocabulary is unavailable</source>
+        <translation>Словарь недоступен</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t read vocabulary.json. Your file was left exactly as it is — nothing was overwritten — so you can open it in a text editor and rescue what’s inside. Adding, editing and importing stay off until the file can be read again.</source>
+        <translation>Mivato не смог прочитать vocabulary.json. Файл остался в точности как был — ничего не перезаписано, — так что его можно открыть в текстовом редакторе и спасти содержимое. Добавление, изменение и импорт отключены, пока файл снова не станет читаемым.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the folder your vocabulary lives in, so there’s nowhere to read or save words right now. Dictation keeps working — just without your vocabulary.</source>
+        <translation>Mivato не смог открыть папку словаря, поэтому сейчас слова негде читать и сохранять. Диктовка продолжит работать — просто без вашего словаря.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open your vocabulary: %@ Nothing was changed.</source>
+        <translation>Mivato не смог открыть словарь: %@ Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Delete this word?</source>
+        <translation>Удалить это слово?</translation>
+    </message>
+    <message>
+        <source>“%@” was not imported. Mivato reads: %@.</source>
+        <translation>«%@» не импортирован. Mivato читает: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files were not imported (%@). Mivato reads: %@.</source>
+        <translation>Не импортировано файлов: %lld (%@). Mivato читает: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” was skipped</source>
+        <translation>«%@» пропущен</translation>
+    </message>
+    <message>
+        <source>%lld files were skipped (%@)</source>
+        <translation>Пропущено файлов: %lld (%@)</translation>
+    </message>
+    <message>
+        <source>%@: Mivato imports one file at a time.</source>
+        <translation>%@: Mivato импортирует по одному файлу за раз.</translation>
+    </message>
+    <message>
+        <source>Nothing to import. Drop a file Mivato reads: %@.</source>
+        <translation>Нечего импортировать. Перетащите файл, который читает Mivato: %@.</translation>
+    </message>
+    <message>
+        <source>“%@” added.</source>
+        <translation>«%@» добавлено.</translation>
+    </message>
+    <message>
+        <source>“%@” updated.</source>
+        <translation>«%@» обновлено.</translation>
+    </message>
+    <message>
+        <source>“%@” is already in your vocabulary.</source>
+        <translation>«%@» уже есть в словаре.</translation>
+    </message>
+    <message>
+        <source>Type a word first.</source>
+        <translation>Сначала введите слово.</translation>
+    </message>
+    <message>
+        <source>Fix the spelling</source>
+        <translation>Исправить написание</translation>
+    </message>
+    <message>
+        <source>Mivato hears the word already — you just want it written your way.</source>
+        <translation>Mivato уже слышит это слово — нужно лишь, чтобы оно писалось по-вашему.</translation>
+    </message>
+    <message>
+        <source>Replace a word</source>
+        <translation>Заменить слово</translation>
+    </message>
+    <message>
+        <source>Mivato hears something else entirely — swap it for the right word.</source>
+        <translation>Mivato слышит совсем другое — замените это на правильное слово.</translation>
+    </message>
 </context>
 </TS>

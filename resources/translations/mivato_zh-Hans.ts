@@ -1531,5 +1531,285 @@
         <source>Recording…</source>
         <translation>正在录音…</translation>
     </message>
+    <message>
+        <source>Mivato hears</source>
+        <translation>Mivato 听到</translation>
+    </message>
+    <message>
+        <source>You get</source>
+        <translation>你得到</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be spelled your way in new transcripts.</source>
+        <translation>新的转写中，“%@”将不再按你的写法书写。</translation>
+    </message>
+    <message>
+        <source>“%@” will no longer be replaced with “%@” in new transcripts.</source>
+        <translation>新的转写中，“%@”将不再被替换为“%@”。</translation>
+    </message>
+    <message>
+        <source>Mivato keeps no copy of the original audio or wording, so this can’t be undone, and transcripts it already fixed stay as they are. You can always type the word in again.</source>
+        <translation>Mivato 不保留原始音频或文字的副本，因此无法撤销，已修正的转写保持不变。你随时可以重新输入这个词。</translation>
+    </message>
+    <message>
+        <source>No words yet</source>
+        <translation>还没有词语</translation>
+    </message>
+    <message>
+        <source>Add a word Mivato keeps misspelling — a name, a brand, a term — and it will be written your way in every transcript. Import a list at any time.</source>
+        <translation>添加 Mivato 总是写错的词——人名、品牌、术语——它会在每份转写中按你的写法出现。随时可以导入列表。</translation>
+    </message>
+    <message>
+        <source>any case</source>
+        <translation>不分大小写</translation>
+    </message>
+    <message>
+        <source>Edit this word</source>
+        <translation>编辑这个词</translation>
+    </message>
+    <message>
+        <source>Delete this word from your vocabulary</source>
+        <translation>从词汇表中删除这个词</translation>
+    </message>
+    <message>
+        <source>You get — leave empty to just fix the spelling</source>
+        <translation>你得到——只修正写法则留空</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>编辑“%@”</translation>
+    </message>
+    <message>
+        <source>Delete “%@”</source>
+        <translation>删除“%@”</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>试一试</translation>
+    </message>
+    <message>
+        <source>Try the example “%@”</source>
+        <translation>试试示例“%@”</translation>
+    </message>
+    <message>
+        <source>Put this example into the field above</source>
+        <translation>把这个示例填入上方的输入框</translation>
+    </message>
+    <message>
+        <source>Reload File</source>
+        <translation>重新载入文件</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>仍然保存</translation>
+    </message>
+    <message>
+        <source>Some words couldn’t be read</source>
+        <translation>有些词无法读取</translation>
+    </message>
+    <message>
+        <source>Repeated words were merged</source>
+        <translation>重复的词已合并</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json couldn’t be read, so it’s missing from the list below.</source>
+        <translation>vocabulary.json 中有 1 个条目无法读取，因此下方列表中没有它。</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json couldn’t be read, so they’re missing from the list below.</source>
+        <translation>vocabulary.json 中有 %lld 个条目无法读取，因此下方列表中没有它们。</translation>
+    </message>
+    <message>
+        <source>The file itself is untouched — you can open it in a text editor and rescue them. Saving anything here rewrites the file and drops them for good.</source>
+        <translation>文件本身未被改动——你可以用文本编辑器打开它并找回这些条目。在这里保存任何内容都会重写文件，它们将永久丢失。</translation>
+    </message>
+    <message>
+        <source>1 entry in vocabulary.json repeated a word already in the list, so it was merged.</source>
+        <translation>vocabulary.json 中有 1 个条目与列表中已有的词重复，因此已合并。</translation>
+    </message>
+    <message>
+        <source>%lld entries in vocabulary.json repeated words already in the list, so they were merged.</source>
+        <translation>vocabulary.json 中有 %lld 个条目与列表中已有的词重复，因此已合并。</translation>
+    </message>
+    <message>
+        <source>Mivato keeps the last version of each word — the one dictation applies, merged or not. The file is untouched until you save; saving rewrites it without the repeats.</source>
+        <translation>Mivato 保留每个词的最后一个版本——无论是否合并，听写应用的都是它。在你保存之前文件不会改动；保存时会去掉重复项重写文件。</translation>
+    </message>
+    <message>
+        <source>Example file saved as “%@”.</source>
+        <translation>示例文件已保存为“%@”。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the example file: %@</source>
+        <translation>无法保存示例文件：%@</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Drop a vocabulary file here</source>
+        <translation>将词汇文件拖放到这里</translation>
+    </message>
+    <message>
+        <source>Mivato reads: %@</source>
+        <translation>Mivato 可读取：%@</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>选择文件…</translation>
+    </message>
+    <message>
+        <source>Example File</source>
+        <translation>示例文件</translation>
+    </message>
+    <message>
+        <source>Couldn’t detect the file’s encoding</source>
+        <translation>无法识别文件的编码</translation>
+    </message>
+    <message>
+        <source>Import Anyway</source>
+        <translation>仍然导入</translation>
+    </message>
+    <message>
+        <source>Vocabulary files</source>
+        <translation>词汇文件</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV 文件</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>This changes nothing yet — type the word the way you want to see it written.</source>
+        <translation>这样还不会改变任何内容——请按你希望的写法输入这个词。</translation>
+    </message>
+    <message>
+        <source>Terms fix spelling and capitalisation of words Mivato already heard correctly — they don’t teach it new words.</source>
+        <translation>术语只固定 Mivato 已经听对的词的写法和大小写——不会教它新词。</translation>
+    </message>
+    <message>
+        <source>Replacement for “%@”</source>
+        <translation>“%@”的替换</translation>
+    </message>
+    <message>
+        <source>Write it the way you want to see it</source>
+        <translation>按你想看到的样子书写</translation>
+    </message>
+    <message>
+        <source>Add a word — a name, a brand, a term</source>
+        <translation>添加词语——人名、品牌、术语</translation>
+    </message>
+    <message>
+        <source>⏎ saves the pair · Esc goes back to the word</source>
+        <translation>⏎ 保存这一对 · Esc 返回到词</translation>
+    </message>
+    <message>
+        <source>⏎ saves it as a term · Ctrl+⏎ lets you type a replacement instead</source>
+        <translation>⏎ 保存为术语 · Ctrl+⏎ 改为输入替换</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: Mivato still can’t read your vocabulary file.</source>
+        <translation>未保存任何内容：Mivato 仍然无法读取你的词汇文件。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved yet. Saving now would drop the entries Mivato couldn’t read. Rescue them in a text editor and choose Reload File, or choose Save Anyway to continue without them.</source>
+        <translation>尚未保存任何内容。现在保存会丢弃 Mivato 无法读取的条目。请在文本编辑器中找回它们并选择“重新载入文件”，或选择“仍然保存”在没有它们的情况下继续。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your vocabulary: %@ Your words on disk are unchanged.</source>
+        <translation>无法保存你的词汇：%@ 磁盘上的词语没有变化。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Vocabulary is unavailable</source>
+        <translation>词汇不可用</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t read vocabulary.json. Your file was left exactly as it is — nothing was overwritten — so you can open it in a text editor and rescue what’s inside. Adding, editing and importing stay off until the file can be read again.</source>
+        <translation>Mivato 无法读取 vocabulary.json。你的文件保持原样——没有被覆盖——你可以用文本编辑器打开它并找回其中的内容。在文件能再次读取之前，添加、编辑和导入都不可用。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the folder your vocabulary lives in, so there’s nowhere to read or save words right now. Dictation keeps working — just without your vocabulary.</source>
+        <translation>Mivato 无法打开词汇所在的文件夹，因此目前无处读取或保存词语。听写仍可使用——只是不带你的词汇。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open your vocabulary: %@ Nothing was changed.</source>
+        <translation>Mivato 无法打开你的词汇：%@ 没有做任何更改。</translation>
+    </message>
+    <message>
+        <source>Delete this word?</source>
+        <translation>删除这个词？</translation>
+    </message>
+    <message>
+        <source>“%@” was not imported. Mivato reads: %@.</source>
+        <translation>“%@”未导入。Mivato 可读取：%@。</translation>
+    </message>
+    <message>
+        <source>%lld files were not imported (%@). Mivato reads: %@.</source>
+        <translation>%lld 个文件未导入（%@）。Mivato 可读取：%@。</translation>
+    </message>
+    <message>
+        <source>“%@” was skipped</source>
+        <translation>已跳过“%@”</translation>
+    </message>
+    <message>
+        <source>%lld files were skipped (%@)</source>
+        <translation>已跳过 %lld 个文件（%@）</translation>
+    </message>
+    <message>
+        <source>%@: Mivato imports one file at a time.</source>
+        <translation>%@：Mivato 一次只导入一个文件。</translation>
+    </message>
+    <message>
+        <source>Nothing to import. Drop a file Mivato reads: %@.</source>
+        <translation>没有可导入的内容。请拖入 Mivato 可读取的文件：%@。</translation>
+    </message>
+    <message>
+        <source>“%@” added.</source>
+        <translation>已添加“%@”。</translation>
+    </message>
+    <message>
+        <source>“%@” updated.</source>
+        <translation>已更新“%@”。</translation>
+    </message>
+    <message>
+        <source>“%@” is already in your vocabulary.</source>
+        <translation>“%@”已在你的词汇中。</translation>
+    </message>
+    <message>
+        <source>Type a word first.</source>
+        <translation>请先输入一个词。</translation>
+    </message>
+    <message>
+        <source>Fix the spelling</source>
+        <translation>修正写法</translation>
+    </message>
+    <message>
+        <source>Mivato hears the word already — you just want it written your way.</source>
+        <translation>Mivato 已经能听到这个词——你只是想让它按你的写法出现。</translation>
+    </message>
+    <message>
+        <source>Replace a word</source>
+        <translation>替换一个词</translation>
+    </message>
+    <message>
+        <source>Mivato hears something else entirely — swap it for the right word.</source>
+        <translation>Mivato 听成了完全不同的东西——把它换成正确的词。</translation>
+    </message>
 </context>
 </TS>

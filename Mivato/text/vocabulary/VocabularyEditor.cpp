@@ -27,21 +27,22 @@ QList<VocabularyEntry> VocabularyEditor::entries() const
     return collapsedEntries();
 }
 
-VocabularyLogic::MergeOutcome VocabularyEditor::add(const QString& word, const QString& replacement)
+VocabularyLogic::MergeOutcome VocabularyEditor::add(
+    const QString& word, const QString& replacement, VocabularyStoring::Undecodable undecodable)
 {
     VocabularyLogic::MergeOutcome outcome = VocabularyLogic::merge(
         { VocabularyLogic::ParsedRow { 1, word, replacement } }, collapsedEntries(), VocabularyEntry::Source::manual);
     if (!outcome.skipped.isEmpty())
         return outcome;
-    // Rules the store could not decode are not in this list; the store
-    // writes them back as they were, since no one here could agree to lose them.
-    store().save(outcome.entries, VocabularyStoring::Undecodable::keep);
+    // Rules the store could not decode are not in this list; unless the
+    // caller's user agreed to lose them, the store writes them back as they were.
+    store().save(outcome.entries, undecodable);
     if (onVocabularyChanged_)
         onVocabularyChanged_();
     return outcome;
 }
 
-void VocabularyEditor::remove(const QString& word)
+void VocabularyEditor::remove(const QString& word, VocabularyStoring::Undecodable undecodable)
 {
     const QList<VocabularyEntry> entries = collapsedEntries();
     const QString key = VocabularyLogic::storageKey(word);
@@ -53,7 +54,7 @@ void VocabularyEditor::remove(const QString& word)
     }
     if (remaining.size() == entries.size())
         return;
-    store().save(remaining, VocabularyStoring::Undecodable::keep);
+    store().save(remaining, undecodable);
     if (onVocabularyChanged_)
         onVocabularyChanged_();
 }

@@ -18,9 +18,12 @@ public:
     QList<VocabularyEntry> entries() const override;
     // Saves and reports even when the rule was already stored as given, but
     // not when the word has no usable text.
-    VocabularyLogic::MergeOutcome add(const QString& word, const QString& replacement) override;
+    VocabularyLogic::MergeOutcome add(
+        const QString& word, const QString& replacement, VocabularyStoring::Undecodable undecodable) override;
     // Saves and reports only when a rule was removed.
-    void remove(const QString& word) override;
+    void remove(const QString& word, VocabularyStoring::Undecodable undecodable) override;
+    using VocabularyEditing::add;
+    using VocabularyEditing::remove;
 
 private:
     VocabularyStoring& store() const;

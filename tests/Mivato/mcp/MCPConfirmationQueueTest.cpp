@@ -41,16 +41,17 @@ struct NotedVocabulary : VocabularyEditing {
             throw VocabularyStoreError(VocabularyStoreError::Kind::fileCorrupted);
         return editor->entries();
     }
-    VocabularyLogic::MergeOutcome add(const QString& word, const QString& replacement) override
+    VocabularyLogic::MergeOutcome add(
+        const QString& word, const QString& replacement, VocabularyStoring::Undecodable undecodable) override
     {
-        return editor->add(word, replacement);
+        return editor->add(word, replacement, undecodable);
     }
-    void remove(const QString& word) override
+    void remove(const QString& word, VocabularyStoring::Undecodable undecodable) override
     {
         if (word == failOn)
             throw VocabularyStoreError(VocabularyStoreError::Kind::baseDirectoryUnavailable);
         removed << word;
-        editor->remove(word);
+        editor->remove(word, undecodable);
     }
 };
 

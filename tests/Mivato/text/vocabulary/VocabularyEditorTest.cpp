@@ -138,3 +138,21 @@ TEST_F(VocabularyEditorTest, failuresReachTheCallerAndReportNoChange)
     EXPECT_EQ(changes, 0);
 }
 } // namespace
+
+TEST_F(VocabularyEditorTest, unreadableElementsAreKeptUnlessTheCallerDropsThem)
+{
+    editor.add("Foo", "");
+    editor.add("Bar", "");
+    test::writeFile(path, test::readFile(path).chopped(1) + ",{\"word\":1}]");
+    ASSERT_EQ(store->load().skippedCount, 1);
+
+    editor.add("kept", "");
+    EXPECT_EQ(store->load().skippedCount, 1);
+    editor.remove("kept", VocabularyStoring::Undecodable::drop);
+    EXPECT_EQ(store->load().skippedCount, 0);
+
+    test::writeFile(path, test::readFile(path).chopped(1) + ",{\"word\":1}]");
+    editor.add("dropped", "", VocabularyStoring::Undecodable::drop);
+    EXPECT_EQ(store->load().skippedCount, 0);
+    EXPECT_EQ(storedWords(), QStringList({ "Foo", "Bar", "dropped" }));
+}
