@@ -1,6 +1,7 @@
 #include "ui/main/TranscribeQueueList.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -77,8 +78,8 @@ void TranscribeQueueList::setJobs(const QList<TranscriptionJob>& jobs, const QLi
 
 int TranscribeQueueList::measure(TranscribeQueueRow* row) const
 {
-    const int w = std::max(width(), 1);
-    return row->hasHeightForWidth() ? row->heightForWidth(w) : row->sizeHint().height();
+    const int height = row->hasHeightForWidth() ? row->heightForWidth(width()) : row->sizeHint().height();
+    return std::max(height, row->minimumSizeHint().height());
 }
 
 void TranscribeQueueList::relayout()
@@ -111,41 +112,42 @@ QRect TranscribeQueueList::visibleArea() const
 
 void TranscribeQueueList::revealVisibleRows()
 {
-    if (entries_.empty())
+    // Until the list has its width, neither heights nor what is in view are known.
+    if (entries_.empty() || !isVisible() || width() <= 0)
         return;
     const QRect area = visibleArea();
-    // A screenful above and below, so the next row is there before it shows.
+    // Rows are made a screenful ahead above and below, so the next row is
+    // there before it shows and Tab finds it; rows three screenfuls away go.
     const int top = area.top() - area.height();
     const int bottom = area.bottom() + area.height();
+    const int keepTop = area.top() - 3 * area.height();
+    const int keepBottom = area.bottom() + 3 * area.height();
     bool built = false;
     bool moved = false;
     int y = 0;
     for (Entry& entry : entries_) {
-        if (moved && entry.row)
-            entry.row->setGeometry(0, y, width(), entry.height);
-        if (!entry.row && y + entry.height >= top && y <= bottom) {
+        const bool near = y + entry.height >= top && y <= bottom;
+        const bool kept = y + entry.height >= keepTop && y <= keepBottom;
+        if (entry.row && !kept && !entry.row->isAncestorOf(QApplication::focusWidget())) {
+            delete entry.row;
+            entry.row = nullptr;
+        } else if (!entry.row && near) {
             entry.row = new TranscribeQueueRow(actions_, controls_, this);
             entry.row->setJob(entry.job, languages_);
             const int height = measure(entry.row);
             moved |= height != entry.height;
             entry.height = height;
-            entry.row->setGeometry(0, y, width(), entry.height);
             entry.row->show();
             built = true;
         }
+        if (entry.row && (moved || built))
+            entry.row->setGeometry(0, y, width(), entry.height);
         y += entry.height + rowSpacing;
-        if (y > bottom && !moved)
-            break;
     }
-    if (moved) {
-        int total = 0;
-        for (const Entry& entry : entries_)
-            total += entry.height + rowSpacing;
-        total -= rowSpacing;
-        if (total != totalHeight_) {
-            totalHeight_ = total;
-            setFixedHeight(total);
-        }
+    const int total = y - rowSpacing;
+    if (total != totalHeight_) {
+        totalHeight_ = total;
+        setFixedHeight(total);
     }
     if (built)
         renewTabOrder();

@@ -1,8 +1,8 @@
 #pragma once
-// The queue's jobs as rows, newest first. Rows are keyed by job id and made
-// only as they come into view (a queue may hold a thousand jobs); every
-// publication updates the rows in place, so a running job that reports
-// progress many times a second touches only its own row.
+// The queue's jobs as rows, newest first. Rows are keyed by job id, made
+// only as they come into view and let go far out of it (a queue may hold a
+// thousand jobs); every publication updates the rows in place, so a running
+// job that reports progress many times a second touches only its own row.
 //
 //     auto* list = new TranscribeQueueList(actions, controls, column);
 //     list->setJobs(observer.jobs(), languages);
@@ -27,7 +27,7 @@ class TranscribeQueueList : public QWidget {
     Q_OBJECT
 public:
     static constexpr int rowSpacing = 8;
-    static constexpr int estimatedRowHeight = 60;
+    static constexpr int estimatedRowHeight = 80;
 
     TranscribeQueueList(TranscribeQueueRow::Actions actions, TranscribeRowControls controls, QWidget* parent = nullptr);
 
