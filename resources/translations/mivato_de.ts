@@ -1090,6 +1090,20 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato unterstützt keine der ausgewählten Dateien.</translation>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Erkennungssprache</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Sprachen durchsuchen</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Keine Sprache passt zu „%@“</translation>
     </message>
 </context>
 </TS>

@@ -1090,6 +1090,20 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato no admite ninguno de los archivos seleccionados.</translation>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Idioma de reconocimiento</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Buscar idiomas</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Ningún idioma coincide con «%@»</translation>
     </message>
 </context>
 </TS>

@@ -1090,6 +1090,20 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato ne prend en charge aucun des fichiers sélectionnés.</translation>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Langue de reconnaissance</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Rechercher une langue</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Aucune langue ne correspond à « %@ »</translation>
     </message>
 </context>
 </TS>

@@ -1090,6 +1090,20 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato non supporta nessuno dei file selezionati.</translation>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Lingua di riconoscimento</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Cerca lingue</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Nessuna lingua corrisponde a “%@”</translation>
     </message>
 </context>
 </TS>

@@ -1090,6 +1090,20 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato は選択したファイルのいずれにも対応していません。</translation>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>認識言語</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>言語を検索</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>「%@」に一致する言語はありません</translation>
     </message>
 </context>
 </TS>

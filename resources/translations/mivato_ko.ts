@@ -1090,6 +1090,20 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato는 선택한 파일을 하나도 지원하지 않습니다.</translation>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>인식 언어</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>언어 검색</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>“%@”와(과) 일치하는 언어가 없습니다</translation>
     </message>
 </context>
 </TS>

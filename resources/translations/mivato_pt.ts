@@ -1090,6 +1090,20 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>O Mivato não é compatível com nenhum dos arquivos selecionados.</translation>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Idioma de reconhecimento</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Pesquisar idiomas</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Nenhum idioma corresponde a “%@”</translation>
     </message>
 </context>
 </TS>

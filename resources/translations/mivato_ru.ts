@@ -1090,6 +1090,20 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato не поддерживает ни один из выбранных файлов.</translation>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Язык распознавания</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Поиск языков</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>Нет языков, соответствующих «%@»</translation>
     </message>
 </context>
 </TS>

@@ -1090,6 +1090,20 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato 不支持所选的任何文件。</translation>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>识别语言</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>搜索语言</translation>
+    </message>
+    <message>
+        <source>No language matches “%@”</source>
+        <translation>没有与“%@”匹配的语言</translation>
     </message>
 </context>
 </TS>
