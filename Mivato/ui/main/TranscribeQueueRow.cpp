@@ -6,6 +6,7 @@
 #include "ui/kit/GlassIconActionButton.h"
 #include "ui/kit/GradientProgressBar.h"
 #include "ui/kit/LabelFactory.h"
+#include "ui/kit/LanguagePickerView.h"
 #include "ui/kit/MivatoTheme.h"
 #include "ui/kit/SymbolImage.h"
 #include "ui/kit/ThemedLabel.h"
@@ -262,11 +263,17 @@ void TranscribeQueueRow::updateLanguageControl(const QList<ASRLanguage>& languag
     }
     if (language_ && languageShown_ == job_.language && languagesShown_ == languages)
         return;
-    // The old control may be the one whose pick brought this change.
-    retire(language_);
     std::optional<ASRLanguage> current;
     if (job_.language)
         current = ASRLanguage { *job_.language };
+    // The kit's picker takes a new choice in place, so it keeps the focus.
+    if (auto* picker = qobject_cast<LanguagePickerView*>(language_); picker && languagesShown_ == languages) {
+        picker->setLanguage(current);
+        languageShown_ = job_.language;
+        return;
+    }
+    // The old control may be the one whose pick brought this change.
+    retire(language_);
     const QUuid id = job_.id;
     language_ = controls_.languageControl(
         current, toVector(languages),

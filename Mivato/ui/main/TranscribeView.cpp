@@ -5,6 +5,7 @@
 #include "queue/TranscriptionJob.h"
 #include "ui/kit/GlassCapsuleButton.h"
 #include "ui/kit/LabelFactory.h"
+#include "ui/kit/LanguagePickerView.h"
 #include "ui/kit/MivatoBlock.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/main/TranscribeDropZone.h"
@@ -26,7 +27,10 @@ QString TranscribeView::linkPlaceholder()
 
 TranscribeRowControls::LanguageControlFactory TranscribeView::defaultLanguageControl()
 {
-    return {};
+    return [](std::optional<ASRLanguage> language, std::vector<ASRLanguage> languages,
+               std::function<void(std::optional<ASRLanguage>)> onChange, QWidget* parent) -> QWidget* {
+        return new LanguagePickerView(std::move(language), std::move(languages), true, std::move(onChange), parent);
+    };
 }
 
 TranscribeView::TranscribeView(TranscribeScreenModel::Inputs inputs, TranscribeRowControls controls, QWidget* parent)

@@ -31,7 +31,7 @@ class TranscribeView : public QWidget {
 public:
     // An example watch-page link of the video site.
     static QString linkPlaceholder();
-    // The language control of waiting rows: the kit's language picker.
+    // The language control of waiting rows: the kit's language picker, with "Auto".
     static TranscribeRowControls::LanguageControlFactory defaultLanguageControl();
 
     // `controls` without a language control get `defaultLanguageControl()`;

@@ -25,6 +25,8 @@
 #include "ui/kit/GlassCapsuleButton.h"
 #include "ui/kit/GlassIconActionButton.h"
 #include "ui/kit/GradientProgressBar.h"
+#include "ui/kit/LanguagePickerPopover.h"
+#include "ui/kit/LanguagePickerView.h"
 #include "ui/kit/MivatoBlock.h"
 #include "ui/main/TranscribeDropZone.h"
 #include "ui/main/TranscribeQueueList.h"
@@ -34,7 +36,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -81,21 +82,6 @@ public:
     QStringList messages;
     void setLastError(const QString& message) override { messages.append(message); }
 };
-
-// The language control as the picker offers it: one item per choice, "Auto" first.
-QWidget* comboLanguageControl(std::optional<ASRLanguage> language, std::vector<ASRLanguage> languages,
-    std::function<void(std::optional<ASRLanguage>)> onChange, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->addItem(QStringLiteral("Auto"));
-    for (const ASRLanguage& entry : languages)
-        box->addItem(entry.code);
-    box->setCurrentIndex(language ? box->findText(language->code) : 0);
-    QObject::connect(box, &QComboBox::activated, box, [box, onChange](int index) {
-        onChange(index == 0 ? std::nullopt : std::optional<ASRLanguage>(ASRLanguage { box->itemText(index) }));
-    });
-    return box;
-}
 
 QUrl file(const QString& path)
 {
@@ -333,7 +319,7 @@ TEST_F(TranscribeViewTest, JobsShowTheActionsOfTheirStatesAndEveryActionReachesT
     preferences.setActiveModelIdentifier(whisper.identifier);
     int exportControls = 0;
     TranscribeView& screen = show(inputs({}, &queue, { model, whisper }),
-        { .languageControl = comboLanguageControl, .exportControl = [&](const TranscriptionJob&, QWidget* parent) {
+        { .languageControl = {}, .exportControl = [&](const TranscriptionJob&, QWidget* parent) {
              ++exportControls;
              return new QLabel(QStringLiteral("export"), parent);
          } });
@@ -345,15 +331,18 @@ TEST_F(TranscribeViewTest, JobsShowTheActionsOfTheirStatesAndEveryActionReachesT
 
     // Waiting: the language and Cancel.
     TranscribeQueueRow* later = rowAt(2);
-    auto* language = qobject_cast<QComboBox*>(later->languageControl());
+    auto* language = qobject_cast<LanguagePickerView*>(later->languageControl());
     ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->currentTitle(), QStringLiteral("Auto"));
     EXPECT_FALSE(later->cancelButton()->isHidden());
     EXPECT_TRUE(later->removeButton()->isHidden());
     EXPECT_TRUE(later->copyLinkButton()->isHidden());
-    language->setCurrentIndex(language->findText(QStringLiteral("de")));
-    emit language->activated(language->currentIndex());
+    language->present();
+    QTest::keyClicks(language->popover()->searchField(), QStringLiteral("German"));
+    QTest::keyClick(language->popover()->searchField(), Qt::Key_Return);
     EXPECT_EQ(savedQueue()[0]["language"], "de");
-    EXPECT_EQ(qobject_cast<QComboBox*>(rowAt(2)->languageControl())->currentText(), QStringLiteral("de"));
+    EXPECT_EQ(rowAt(2)->languageControl(), language);
+    EXPECT_EQ(language->language(), ASRLanguage { QStringLiteral("de") });
 
     // Cancelled while waiting; the others run to their ends.
     QTest::mouseClick(later->cancelButton(), Qt::LeftButton);
@@ -404,7 +393,7 @@ TEST_F(TranscribeViewTest, JobsShowTheActionsOfTheirStatesAndEveryActionReachesT
 
 TEST_F(TranscribeViewTest, ActiveRowsShowTheirProgressToAssistiveTechnology)
 {
-    TranscribeRowControls controls { .languageControl = comboLanguageControl, .exportControl = {} };
+    TranscribeRowControls controls { .languageControl = TranscribeView::defaultLanguageControl(), .exportControl = {} };
     TranscribeQueueRow row({}, controls);
     row.resize(600, 80);
     struct Case {
