@@ -4,8 +4,7 @@
 #include "app/AppEnvironment.h"
 #include "base/Localized.h"
 #include "speech/decoding/SupportedMediaTypes.h"
-
-#include <QFileInfo>
+#include "ui/main/TranscribeViewLogic.h"
 
 namespace mivato {
 TranscribeService::TranscribeService(QObject* parent)
@@ -21,11 +20,9 @@ void TranscribeService::setDelegate(AppDelegate* delegate)
 QList<QUrl> TranscribeService::supportedFiles(const QList<QUrl>& urls, const QStringList& extensions)
 {
     QList<QUrl> kept;
-    for (const QUrl& url : urls) {
-        const QString extension = QFileInfo(url.path()).suffix().toLower();
-        if (!extension.isEmpty() && extensions.contains(extension))
+    for (const QUrl& url : urls)
+        if (TranscribeViewLogic::isSupportedFile(url, extensions))
             kept.append(url);
-    }
     return kept;
 }
 

@@ -14,20 +14,27 @@ QString lastPathComponent(const QUrl& url)
     return url.isLocalFile() ? QFileInfo(url.toLocalFile()).fileName() : url.fileName();
 }
 
-QString lowerCasedExtension(const QString& fileName)
+QString lowerCasedExtension(const QString& path)
 {
-    // QFileInfo::suffix is empty for "notes" and for ".hidden", as a path extension is.
-    return QFileInfo(fileName).suffix().toLower();
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    // A leading dot starts a hidden name, not an extension.
+    return dot > 0 ? name.mid(dot + 1).toLower() : QString();
 }
 } // namespace
+
+bool isSupportedFile(const QUrl& url, const QStringList& supportedExtensions)
+{
+    const QString extension = lowerCasedExtension(lastPathComponent(url));
+    return !extension.isEmpty() && supportedExtensions.contains(extension);
+}
 
 Partition partition(const QList<QUrl>& urls, const QStringList& supportedExtensions)
 {
     Partition result;
     QList<QUrl> rejected;
     for (const QUrl& url : urls) {
-        const QString extension = lowerCasedExtension(lastPathComponent(url));
-        if (!extension.isEmpty() && supportedExtensions.contains(extension))
+        if (isSupportedFile(url, supportedExtensions))
             result.accepted.append(url);
         else
             rejected.append(url);

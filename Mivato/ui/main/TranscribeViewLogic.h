@@ -28,7 +28,9 @@ struct Partition {
     std::optional<QString> message; // none when nothing was refused
     friend bool operator==(const Partition&, const Partition&) = default;
 };
-// A file is accepted when its extension, lower-cased, is one of `supportedExtensions`.
+// The file's extension, lower-cased, is one of `supportedExtensions`; a name
+// without one (also ".wav", a hidden name) never is.
+bool isSupportedFile(const QUrl& url, const QStringList& supportedExtensions);
 Partition partition(const QList<QUrl>& urls, const QStringList& supportedExtensions);
 // The one-file or several-files message; empty for no file.
 QString unsupportedFormatMessage(const QList<QUrl>& rejected, const QStringList& supportedExtensions);

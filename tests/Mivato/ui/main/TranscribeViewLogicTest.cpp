@@ -39,6 +39,8 @@ TEST(TranscribeViewLogic, PartitionTakesSupportedExtensionsInAnyCaseAndNamesTheR
         { "upper-case extension", { file("/m/talk.MP3") }, { file("/m/talk.MP3") }, std::nullopt },
         { "no extension", { file("/m/talk") }, {},
             QStringLiteral("“talk” is not a supported format. Mivato opens: %1.").arg(opens) },
+        { "hidden name", { file("/m/.wav") }, {},
+            QStringLiteral("“.wav” is not a supported format. Mivato opens: %1.").arg(opens) },
         { "one rejection", { file("/m/notes.txt"), file("/m/talk.mp3") }, { file("/m/talk.mp3") },
             QStringLiteral("“notes.txt” is not a supported format. Mivato opens: %1.").arg(opens) },
         { "two rejections", { file("/m/a.pdf"), file("/m/b.txt") }, {},
