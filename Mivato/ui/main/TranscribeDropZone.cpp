@@ -3,16 +3,37 @@
 #include "base/Localized.h"
 #include "speech/decoding/SupportedMediaTypes.h"
 #include "ui/kit/GlassCapsuleButton.h"
-#include "ui/kit/GlassIconLabel.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoTheme.h"
+#include "ui/kit/SymbolImage.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace mivato {
+namespace {
+class DropSymbol : public QWidget {
+public:
+    explicit DropSymbol(QWidget* parent)
+        : QWidget(parent)
+    {
+        setFixedSize(32, 32);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        SymbolImage::paint(
+            painter, QRectF(rect()), QStringLiteral("arrow.down.doc"), MivatoTheme::textTertiary().in(this));
+    }
+};
+} // namespace
+
 TranscribeDropZone::TranscribeDropZone(QWidget* parent)
     : MivatoBlock(parent)
 {
@@ -20,8 +41,7 @@ TranscribeDropZone::TranscribeDropZone(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 22, 16, 22);
     layout->setSpacing(8);
-    layout->addWidget(
-        new GlassIconLabel(QStringLiteral("arrow.down.doc"), MivatoTheme::textTertiary(), this), 0, Qt::AlignHCenter);
+    layout->addWidget(new DropSymbol(this), 0, Qt::AlignHCenter);
     auto* heading = makeLabel(
         Localized::string("Drop an audio or video file here"), { .size = 15, .weight = QFont::DemiBold }, this);
     heading->setAlignment(Qt::AlignHCenter);

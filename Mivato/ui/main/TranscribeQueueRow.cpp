@@ -169,6 +169,7 @@ TranscribeQueueRow::TranscribeQueueRow(Actions actions, TranscribeRowControls co
     column->addLayout(statusLine);
     bar_ = new GradientProgressBar(this);
     bar_->setProperty(barValueProperty, QString());
+    bar_->hide();
     column->addWidget(bar_);
     failure_ = static_cast<ThemedLabel*>(
         makeLabel({}, { .size = 11, .tone = MivatoTheme::SemanticTone::danger, .wordWrap = true }, this));
@@ -222,9 +223,13 @@ void TranscribeQueueRow::setJob(const TranscriptionJob& job, const QList<ASRLang
         static_cast<StatusIcon*>(statusIcon_)->setSymbol(statusSymbol_, statusColor(kind));
 
         const auto overall = TranscribeViewLogic::overallProgress(job.state);
+        const bool barWasShown = !bar_->isHidden();
         bar_->setVisible(overall.has_value());
         if (overall) {
             bar_->setValue(*overall);
+            // A bar that just appeared (a row scrolled into view) starts where the job is.
+            if (!barWasShown)
+                bar_->setShownFraction(*overall);
             bar_->setAccessibleName(Localized::string("Transcribing %@", { title }));
             const QString value = Localized::string(
                 "%lld percent", { static_cast<long long>(*TranscribeViewLogic::progressPercent(job.state)) });

@@ -3,23 +3,70 @@
 #include "base/Localized.h"
 #include "common/MCPYouTubeAvailability.h"
 #include "queue/TranscriptionJob.h"
+#include "ui/kit/ContinuousShape.h"
 #include "ui/kit/GlassCapsuleButton.h"
+#include "ui/kit/KitFont.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/LanguagePickerView.h"
 #include "ui/kit/MivatoBlock.h"
+#include "ui/kit/MivatoTheme.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/main/TranscribeDropZone.h"
 #include "ui/main/TranscribeQueueList.h"
 #include "ui/main/TranscribeWatchedFolderCard.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace mivato {
+namespace {
+// A rounded border around the frameless link field, in the theme's colours.
+class LinkFieldFrame : public QWidget {
+public:
+    explicit LinkFieldFrame(QWidget* parent)
+        : QWidget(parent)
+        , field(new QLineEdit(this))
+    {
+        field->setFrame(false);
+        field->setFont(kitFont(13));
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(10, 5, 10, 5);
+        layout->addWidget(field);
+        setFocusProxy(field);
+    }
+
+    QLineEdit* field;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        palette.setColor(QPalette::Text, MivatoTheme::textPrimary().in(this));
+        palette.setColor(QPalette::PlaceholderText, MivatoTheme::textTertiary().in(this));
+        palette.setColor(QPalette::Highlight, MivatoTheme::blue().in(this));
+        if (palette != field->palette())
+            field->setPalette(palette);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPainterPath shape = ContinuousShape::roundedRect(frame, 8);
+        painter.fillPath(shape, MivatoTheme::controlFill().in(this));
+        const bool focused = field->hasFocus();
+        painter.setPen(
+            QPen(focused ? MivatoTheme::blue().in(this) : MivatoTheme::stroke().in(this), focused ? 1.5 : 1));
+        painter.drawPath(shape);
+    }
+};
+} // namespace
+
 QString TranscribeView::linkPlaceholder()
 {
     return QStringLiteral("https://www.youtube.com/watch?v=…");
@@ -50,7 +97,6 @@ TranscribeView::TranscribeView(TranscribeScreenModel::Inputs inputs, TranscribeR
     outer->addWidget(scroll_);
 
     auto* column = new QWidget;
-    column->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(28, 24, 28, 24);
     layout->setSpacing(14);
@@ -100,10 +146,12 @@ TranscribeView::TranscribeView(TranscribeScreenModel::Inputs inputs, TranscribeR
     };
     list_ = new TranscribeQueueList(std::move(actions), std::move(controls), column);
     list_->setTabAnchor(clearFinished_);
-    layout->addWidget(list_);
+    layout->addWidget(list_, 0, Qt::AlignTop);
     layout->addStretch(1);
 
     scroll_->setWidget(column);
+    // The scroll area makes its content opaque; the screen shows the window's background.
+    column->setAutoFillBackground(false);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, list_, &TranscribeQueueList::revealVisibleRows);
     scroll_->viewport()->installEventFilter(this);
 
@@ -140,12 +188,15 @@ void TranscribeView::buildLinkCard(QWidget* column)
         makeLabel(Localized::string("Or paste a YouTube link"), { .size = 13, .weight = QFont::DemiBold }, linkCard_));
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    linkField_ = new QLineEdit(linkCard_);
+    auto* fieldFrame = new LinkFieldFrame(linkCard_);
+    linkField_ = fieldFrame->field;
     linkField_->setPlaceholderText(linkPlaceholder());
-    linkField_->setClearButtonEnabled(false);
+    linkField_->setAccessibleName(Localized::string("Or paste a YouTube link"));
+    // The border shows the focus.
+    connect(qApp, &QApplication::focusChanged, fieldFrame, [fieldFrame] { fieldFrame->update(); });
     connect(linkField_, &QLineEdit::textEdited, model_, &TranscribeScreenModel::setLinkText);
     connect(linkField_, &QLineEdit::returnPressed, model_, &TranscribeScreenModel::submitLink);
-    row->addWidget(linkField_, 1);
+    row->addWidget(fieldFrame, 1);
     add_ = new GlassCapsuleButton(Localized::string("Add"), GlassCapsuleButton::Emphasis::prominent, linkCard_);
     connect(add_, &QAbstractButton::clicked, model_, &TranscribeScreenModel::submitLink);
     row->addWidget(add_);
