@@ -1090,6 +1090,8 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato no admite ninguno de los archivos seleccionados.</translation>
+    </message>
+    <message>
         <source>Auto</source>
         <translation>Automático</translation>
     </message>

@@ -1090,6 +1090,8 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato ne prend en charge aucun des fichiers sélectionnés.</translation>
+    </message>
+    <message>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>

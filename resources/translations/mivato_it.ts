@@ -1090,6 +1090,8 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato non supporta nessuno dei file selezionati.</translation>
+    </message>
+    <message>
         <source>Auto</source>
         <translation>Automatico</translation>
     </message>

@@ -1090,6 +1090,8 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato は選択したファイルのいずれにも対応していません。</translation>
+    </message>
+    <message>
         <source>Auto</source>
         <translation>自動</translation>
     </message>

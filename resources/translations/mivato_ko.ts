@@ -1090,6 +1090,8 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato는 선택한 파일을 하나도 지원하지 않습니다.</translation>
+    </message>
+    <message>
         <source>Auto</source>
         <translation>자동</translation>
     </message>

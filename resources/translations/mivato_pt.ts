@@ -1090,6 +1090,8 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>O Mivato não é compatível com nenhum dos arquivos selecionados.</translation>
+    </message>
+    <message>
         <source>Auto</source>
         <translation>Automático</translation>
     </message>

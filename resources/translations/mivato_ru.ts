@@ -1090,6 +1090,8 @@
     <message>
         <source>Mivato doesn't support any of the selected files.</source>
         <translation>Mivato не поддерживает ни один из выбранных файлов.</translation>
+    </message>
+    <message>
         <source>Auto</source>
         <translation>Авто</translation>
     </message>
