@@ -88,6 +88,20 @@ QUrl file(const QString& path)
     return QUrl::fromLocalFile(path);
 }
 
+// The controls Tab stops at, from `start` once round the window's focus chain.
+QList<QWidget*> tabStops(QWidget* start)
+{
+    QList<QWidget*> stops;
+    QWidget* widget = start;
+    do {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && !widget->focusProxy())
+            stops.append(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    return stops;
+}
+
 void dropOn(QWidget* target, const QList<QUrl>& urls)
 {
     QMimeData data;
@@ -234,6 +248,13 @@ TEST_F(TranscribeViewTest, ADropQueuesTheSupportedFilesAndNamesTheRestUntilTheNe
     EXPECT_EQ(rowAt(0)->titleText(), QStringLiteral("c.WAV"));
     EXPECT_EQ(rowAt(1)->titleText(), QStringLiteral("a.m4a"));
     EXPECT_FALSE(screen.clearFinishedButton()->isVisibleTo(&screen));
+
+    // Tab goes top to bottom, the rows included (made after the cards, the newest last).
+    const QList<QWidget*> expected { screen.dropZone()->chooseButton(), screen.linkField(),
+        screen.folderCard()->chooseButton(), rowAt(0)->cancelButton(), rowAt(1)->cancelButton() };
+    QList<QWidget*> stops = tabStops(screen.dropZone()->chooseButton());
+    stops.removeIf([&](QWidget* stop) { return !expected.contains(stop); });
+    EXPECT_EQ(stops, expected);
 }
 
 TEST_F(TranscribeViewTest, AVideoLinkBecomesARowTitledByTheSiteAndABlankFieldIsRefused)
