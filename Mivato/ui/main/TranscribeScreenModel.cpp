@@ -139,7 +139,9 @@ void TranscribeScreenModel::submitLink()
         emit stateChanged();
         return;
     }
-    queue->enqueue(JobSource::link(submission.accepted()->toString()));
+    // The link as typed: a job's source is compared as text, so a rewritten
+    // form (a host lower-cased, an escape decoded) would dodge the duplicate rule.
+    queue->enqueue(JobSource::link(linkText_.trimmed()));
     linkText_.clear();
     linkErrorMessage_.reset();
     emit stateChanged();

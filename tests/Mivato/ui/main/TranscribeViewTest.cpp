@@ -278,20 +278,20 @@ TEST_F(TranscribeViewTest, AVideoLinkBecomesARowTitledByTheSiteAndABlankFieldIsR
     EXPECT_EQ(screen.linkField()->text(), QStringLiteral("https://www.youtube.com/playlist?list=PL1"));
 
     screen.linkField()->clear();
-    QTest::keyClicks(screen.linkField(), QStringLiteral(" https://youtu.be/abcdefghijk "));
+    QTest::keyClicks(screen.linkField(), QStringLiteral(" https://YouTu.be/abcdefghijk "));
     EXPECT_TRUE(screen.addButton()->isEnabled());
     QTest::keyClick(screen.linkField(), Qt::Key_Return);
     EXPECT_TRUE(screen.linkField()->text().isEmpty());
     EXPECT_TRUE(screen.linkErrorLabel()->isHidden());
     ASSERT_EQ(queue.jobs().size(), 1);
-    EXPECT_EQ(queue.jobs()[0].source, JobSource::link(QStringLiteral("https://youtu.be/abcdefghijk")));
-    EXPECT_EQ(rowAt(0)->titleText(), QStringLiteral("https://youtu.be/abcdefghijk"));
+    EXPECT_EQ(queue.jobs()[0].source, JobSource::link(QStringLiteral("https://YouTu.be/abcdefghijk")));
+    EXPECT_EQ(rowAt(0)->titleText(), QStringLiteral("https://YouTu.be/abcdefghijk"));
     EXPECT_EQ(rowAt(0)->kindSymbolName(), QStringLiteral("link"));
     EXPECT_FALSE(rowAt(0)->copyLinkButton()->isHidden());
     EXPECT_EQ(
-        rowAt(0)->copyLinkButton()->toolTip(), QStringLiteral("Copy the video link: https://youtu.be/abcdefghijk"));
+        rowAt(0)->copyLinkButton()->toolTip(), QStringLiteral("Copy the video link: https://YouTu.be/abcdefghijk"));
     QTest::mouseClick(rowAt(0)->copyLinkButton(), Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("https://youtu.be/abcdefghijk"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("https://YouTu.be/abcdefghijk"));
 
     // Coming back to the section asks the site for the titles still missing.
     show();
