@@ -40,8 +40,8 @@ const QString& existingFolder()
 {
     static QTemporaryDir root;
     static const QString folder = [] {
-        const QString path
-            = root.filePath(QStringLiteral("Recordings/Interviews and field notes from the spring season/Incoming"));
+        const QString path = root.filePath(QStringLiteral("Recordings/Interviews and field notes from the spring "
+                                                          "season/Second round with the regional teams/Incoming"));
         QDir().mkpath(path);
         return path;
     }();
