@@ -12,6 +12,7 @@ AppDelegate::AppDelegate(QList<QUrl> launchURLs, QObject* parent)
 void AppDelegate::setEnvironment(AppEnvironment* environment)
 {
     environment_ = environment;
+    service_.setDelegate(this);
     QList<QUrl> launch;
     launch.swap(launchURLs_);
     if (!launch.isEmpty())
@@ -20,7 +21,7 @@ void AppDelegate::setEnvironment(AppEnvironment* environment)
 
 void AppDelegate::openURLs(const QList<QUrl>& urls)
 {
-    if (environment_)
-        environment_->handleOpenedURLs(urls);
+    if (!urls.isEmpty())
+        service_.performService(urls);
 }
 } // namespace mivato

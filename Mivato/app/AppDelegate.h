@@ -1,7 +1,8 @@
 #pragma once
-// Passes the files the application is asked to open to the composition root:
-// the files named on its own command line, once the root exists, and the
-// files a later copy handed over through the single-instance guard.
+// Passes the files the application is asked to open, through its
+// TranscribeService, to the composition root: the files named on its own
+// command line, once the root exists, and the files a later copy handed over
+// through the single-instance guard.
 //
 //     AppDelegate delegate(LaunchArguments::openedURLs(arguments, QDir::currentPath()));
 //     QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &delegate, &AppDelegate::openURLs);
@@ -9,10 +10,13 @@
 //     delegate.setEnvironment(&environment);   // the launch files go now
 //
 // The root is held weakly: files that arrive while there is none are dropped
-// without a message. There is no Services menu here; the desktop entry
+// without a message, and so are unsupported files (the copy that was given
+// them has said so). There is no Services menu here; the desktop entry
 // (Exec=Mivato %F) takes its place.
 //
 // GUI thread.
+#include "app/TranscribeService.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -29,6 +33,7 @@ public:
     // Set once, right after the root is built; hands it the launch files.
     void setEnvironment(AppEnvironment* environment);
     AppEnvironment* environment() const { return environment_; }
+    TranscribeService& service() { return service_; }
 
 public slots:
     void openURLs(const QList<QUrl>& urls);
@@ -36,5 +41,6 @@ public slots:
 private:
     QPointer<AppEnvironment> environment_;
     QList<QUrl> launchURLs_;
+    TranscribeService service_;
 };
 } // namespace mivato

@@ -37,6 +37,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         }
         if (argument == QLatin1String("--")) {
             optionsEnded = true;
+            line.pathsFrom = line.files.size();
             continue;
         }
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -74,6 +75,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         line.problem = QStringLiteral("Mivato: unknown option “%1”. Try “Mivato --help”.").arg(argument);
         return line;
     }
+    if (!optionsEnded)
+        line.pathsFrom = line.files.size();
     return line;
 }
 

@@ -27,6 +27,9 @@ struct CommandLine {
 
     Action action = Action::run;
     QStringList files; // in the order given
+    // The index in `files` of the first argument given after "--"; those are
+    // paths whatever they look like. `files.size()` when there was no "--".
+    qsizetype pathsFrom = 0;
     QStringList qtArguments; // Qt's options with their values, for the application object
     QString problem; // refuse: one line that says what was wrong
 

@@ -17,12 +17,18 @@ bool looksLikeURL(const QString& argument)
 
 QList<QUrl> openedURLs(const QStringList& arguments, const QString& workingDirectory)
 {
+    return openedURLs(arguments, workingDirectory, arguments.size());
+}
+
+QList<QUrl> openedURLs(const QStringList& arguments, const QString& workingDirectory, qsizetype pathsFrom)
+{
     QList<QUrl> urls;
     const QDir base(workingDirectory);
-    for (const QString& argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
         if (argument.isEmpty())
             continue;
-        if (looksLikeURL(argument)) {
+        if (i < pathsFrom && looksLikeURL(argument)) {
             const QUrl url(argument);
             if (!url.isValid())
                 continue;

@@ -15,7 +15,10 @@
 
 namespace mivato::LaunchArguments {
 // `arguments` without the program's own name; empty arguments are skipped.
+// Those from index `pathsFrom` on (given after "--") are paths even when
+// they look like links.
 QList<QUrl> openedURLs(const QStringList& arguments, const QString& workingDirectory);
+QList<QUrl> openedURLs(const QStringList& arguments, const QString& workingDirectory, qsizetype pathsFrom);
 // The absolute local paths among `urls`, in order.
 QStringList localFilePaths(const QList<QUrl>& urls);
 } // namespace mivato::LaunchArguments

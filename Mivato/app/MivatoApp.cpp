@@ -184,23 +184,6 @@ void MivatoApp::checkForUpdates()
         updates_->checkForUpdates();
 }
 
-QStringList MivatoApp::mediaFileFilters()
-{
-    QStringList all;
-    QStringList filters;
-    for (const MediaType& type : supportedMediaTypes()) {
-        QStringList patterns;
-        for (const QString& extension : type.fileExtensions)
-            patterns << QStringLiteral("*.") + extension;
-        all << patterns;
-        filters << QStringLiteral("%1 (%2)").arg(type.mimeType, patterns.join(QLatin1Char(' ')));
-    }
-    all.removeDuplicates();
-    filters.prepend(
-        Localized::string("Audio and video files") + QStringLiteral(" (%1)").arg(all.join(QLatin1Char(' '))));
-    return filters;
-}
-
 void MivatoApp::chooseFilesToTranscribe()
 {
     QFileDialog dialog(windows_.window(AppWindow::main), Localized::string("Transcribe"));

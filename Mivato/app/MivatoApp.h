@@ -62,8 +62,6 @@ public:
     // the composition root's pending files.
     void chooseFilesToTranscribe();
     void reportCommandError(const std::optional<QString>& message);
-    // The file dialog's filters: one per supported type and one for all of them.
-    static QStringList mediaFileFilters();
 
 private:
     QWidget* makeMainWindow();

@@ -67,14 +67,15 @@ QString SingleInstanceGuard::lockPath() const
     return folder_ + '/' + lockName;
 }
 
-SingleInstanceGuard::Result SingleInstanceGuard::run(const QStringList& arguments)
+SingleInstanceGuard::Result SingleInstanceGuard::run(const QStringList& arguments, HandOver handOver)
 {
     if (isTestHost() || allowsMultipleInstances(environmentValue("MIVATO_ALLOW_MULTIPLE_INSTANCES")))
         return Result::proceed;
-    return claim(arguments, QDir::currentPath());
+    return claim(arguments, QDir::currentPath(), handOver);
 }
 
-SingleInstanceGuard::Result SingleInstanceGuard::claim(const QStringList& arguments, const QString& workingDirectory)
+SingleInstanceGuard::Result SingleInstanceGuard::claim(
+    const QStringList& arguments, const QString& workingDirectory, HandOver handOver)
 {
     if (holding_)
         return Result::proceed;
@@ -101,6 +102,8 @@ SingleInstanceGuard::Result SingleInstanceGuard::claim(const QStringList& argume
         return Result::proceed;
     }
     lock_.reset();
+    if (handOver == HandOver::none)
+        return Result::yielded;
     return yieldTo(arguments, workingDirectory);
 }
 

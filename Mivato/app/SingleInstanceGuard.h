@@ -47,10 +47,13 @@ public:
     // The start-up call. The guard is off under a test host and when
     // MIVATO_ALLOW_MULTIPLE_INSTANCES allows more copies; otherwise `claim`.
     // `arguments` are the command line without the program's name.
-    Result run(const QStringList& arguments);
+    // With `HandOver::none` a copy that finds another running ends without
+    // contacting it (it was given nothing the running copy could use).
+    enum class HandOver { activate, none };
+    Result run(const QStringList& arguments, HandOver handOver = HandOver::activate);
     // Holds the lock and serves, or hands the file arguments (resolved
     // against `workingDirectory`) to the holder.
-    Result claim(const QStringList& arguments, const QString& workingDirectory);
+    Result claim(const QStringList& arguments, const QString& workingDirectory, HandOver handOver = HandOver::activate);
 
     bool isHolder() const { return holding_; }
     QString socketPath() const;

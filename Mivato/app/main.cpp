@@ -11,12 +11,15 @@
 #include "app/MivatoApp.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemSupport.h"
+#include "app/TranscribeService.h"
 #include "app/WindowSystemStart.h"
 #include "base/Log.h"
 #include "dictation/AppState.h"
+#include "platform/desktop/NotificationCenter.h"
 #include "platform/desktop/QuitSignals.h"
 #include "settings/AppPreferences.h"
 #include "settings/JsonFilePreferenceStore.h"
+#include "speech/decoding/SupportedMediaTypes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +36,9 @@
 
 namespace {
 constexpr int quitGraceMilliseconds = 5000;
+// A copy given only files it cannot open ends with this status once another copy runs.
+constexpr int refusedFilesStatus = 1;
+constexpr int refusedNoticeWaitMilliseconds = 5000;
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,12 +76,35 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("app.mivato.Mivato"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Only media files are taken. Named files of which none is supported are
+    // refused here, by the copy that was given them: on standard error for a
+    // terminal and as a notice for a file manager, which has none.
+    const QList<QUrl> named = mivato::LaunchArguments::openedURLs(line.files, QDir::currentPath(), line.pathsFrom);
+    const QList<QUrl> supported
+        = mivato::TranscribeService::supportedFiles(named, mivato::supportedMediaFileExtensions());
+    const bool refused = !named.isEmpty() && supported.isEmpty();
+    const QString refusal = mivato::TranscribeService::noSupportedFilesMessage();
+    if (refused)
+        std::fputs((refusal + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    mivato::NotificationCenter notices;
+
     // Before anything is built: a second copy hands its files over and ends here.
     mivato::SingleInstanceGuard guard;
-    if (guard.run(line.files) == mivato::SingleInstanceGuard::Result::yielded)
-        return 0;
+    if (guard.run(mivato::LaunchArguments::localFilePaths(supported),
+            refused ? mivato::SingleInstanceGuard::HandOver::none : mivato::SingleInstanceGuard::HandOver::activate)
+        == mivato::SingleInstanceGuard::Result::yielded) {
+        if (!refused)
+            return 0;
+        // The refused copy stays only until the notice is delivered, at most a few seconds.
+        notices.post(QStringLiteral("Mivato"), refusal, [](const QString&) { QCoreApplication::quit(); });
+        QTimer::singleShot(refusedNoticeWaitMilliseconds, &app, &QCoreApplication::quit);
+        QApplication::exec();
+        return refusedFilesStatus;
+    }
+    if (refused)
+        notices.post(QStringLiteral("Mivato"), refusal, {});
     mivato::QuitSignals quitSignals;
-    mivato::AppDelegate delegate(mivato::LaunchArguments::openedURLs(line.files, QDir::currentPath()));
+    mivato::AppDelegate delegate(supported);
     QObject::connect(
         &guard, &mivato::SingleInstanceGuard::activationRequested, &delegate, &mivato::AppDelegate::openURLs);
 

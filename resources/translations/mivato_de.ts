@@ -1811,5 +1811,145 @@
         <source>Mivato hears something else entirely — swap it for the right word.</source>
         <translation>Mivato hört etwas ganz anderes – tausche es gegen das richtige Wort.</translation>
     </message>
+    <message>
+        <source>Drop an audio or video file here</source>
+        <translation>Audio- oder Videodatei hier ablegen</translation>
+    </message>
+    <message>
+        <source>Mivato opens: %@</source>
+        <translation>Mivato öffnet: %@</translation>
+    </message>
+    <message>
+        <source>Choose Files…</source>
+        <translation>Dateien auswählen …</translation>
+    </message>
+    <message>
+        <source>Copy video link</source>
+        <translation>Videolink kopieren</translation>
+    </message>
+    <message>
+        <source>Remove this row from the list. The transcript stays in History.</source>
+        <translation>Diese Zeile aus der Liste entfernen. Das Transkript bleibt im Verlauf.</translation>
+    </message>
+    <message>
+        <source>Transcribing %@</source>
+        <translation>%@ wird transkribiert</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld Prozent</translation>
+    </message>
+    <message>
+        <source>Copy the video link: %@</source>
+        <translation>Videolink kopieren: %@</translation>
+    </message>
+    <message>
+        <source>Remove %@ from the list</source>
+        <translation>%@ aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Mivato can’t transcribe right now: its transcription queue could not be set up.</source>
+        <translation>Mivato kann gerade nicht transkribieren: Die Transkriptionswarteschlange konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Ordner auswählen …</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>Abgeschlossene entfernen</translation>
+    </message>
+    <message>
+        <source>Remove all finished, failed, and cancelled rows from the list</source>
+        <translation>Alle abgeschlossenen, fehlgeschlagenen und abgebrochenen Zeilen aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>No speech model installed</source>
+        <translation>Kein Sprachmodell installiert</translation>
+    </message>
+    <message>
+        <source>Files and links are transcribed with the model you picked as active — the same one dictation uses. Install a model in Models library, then come back here to queue files and links.</source>
+        <translation>Dateien und Links werden mit dem Modell transkribiert, das du als aktiv gewählt hast – demselben, das auch das Diktat verwendet. Installiere ein Modell in der Modellbibliothek und komm dann hierher zurück, um Dateien und Links einzureihen.</translation>
+    </message>
+    <message>
+        <source>Go to Models Library</source>
+        <translation>Zur Modellbibliothek</translation>
+    </message>
+    <message>
+        <source>Or paste a YouTube link</source>
+        <translation>Oder einen YouTube-Link einfügen</translation>
+    </message>
+    <message>
+        <source>“%@” is not a supported format. Mivato opens: %@.</source>
+        <translation>„%@“ ist kein unterstütztes Format. Mivato öffnet: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files are not a supported format (%@). Mivato opens: %@.</source>
+        <translation>%lld Dateien haben kein unterstütztes Format (%@). Mivato öffnet: %@.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>Wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation>Wird transkribiert</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Call recording — %@</source>
+        <translation>Anrufaufnahme – %@</translation>
+    </message>
+    <message>
+        <source>Watched folder</source>
+        <translation>Überwachter Ordner</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>New files dropped into a folder you choose are queued automatically.</source>
+        <translation>Neue Dateien, die in einem von dir gewählten Ordner landen, werden automatisch eingereiht.</translation>
+    </message>
+    <message>
+        <source>“%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>„%@“ ist nicht verfügbar. Der Ordner wurde vielleicht getrennt, gelöscht oder verschoben.</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Reiner Text (.txt)</translation>
+    </message>
+    <message>
+        <source>SubRip (.srt)</source>
+        <translation>SubRip (.srt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transkript</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't support any of the selected files.</source>
+        <translation>Mivato unterstützt keine der ausgewählten Dateien.</translation>
+    </message>
 </context>
 </TS>

@@ -1811,5 +1811,145 @@
         <source>Mivato hears something else entirely — swap it for the right word.</source>
         <translation>Mivato oye algo totalmente distinto: cámbialo por la palabra correcta.</translation>
     </message>
+    <message>
+        <source>Drop an audio or video file here</source>
+        <translation>Suelta aquí un archivo de audio o vídeo</translation>
+    </message>
+    <message>
+        <source>Mivato opens: %@</source>
+        <translation>Mivato abre: %@</translation>
+    </message>
+    <message>
+        <source>Choose Files…</source>
+        <translation>Elegir archivos…</translation>
+    </message>
+    <message>
+        <source>Copy video link</source>
+        <translation>Copiar enlace del vídeo</translation>
+    </message>
+    <message>
+        <source>Remove this row from the list. The transcript stays in History.</source>
+        <translation>Quita esta fila de la lista. La transcripción se conserva en el historial.</translation>
+    </message>
+    <message>
+        <source>Transcribing %@</source>
+        <translation>Transcribiendo %@</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld por ciento</translation>
+    </message>
+    <message>
+        <source>Copy the video link: %@</source>
+        <translation>Copiar el enlace del vídeo: %@</translation>
+    </message>
+    <message>
+        <source>Remove %@ from the list</source>
+        <translation>Quitar %@ de la lista</translation>
+    </message>
+    <message>
+        <source>Mivato can’t transcribe right now: its transcription queue could not be set up.</source>
+        <translation>Mivato no puede transcribir ahora: no se ha podido configurar su cola de transcripción.</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>Borrar terminados</translation>
+    </message>
+    <message>
+        <source>Remove all finished, failed, and cancelled rows from the list</source>
+        <translation>Quitar de la lista todas las filas terminadas, fallidas y canceladas</translation>
+    </message>
+    <message>
+        <source>No speech model installed</source>
+        <translation>No hay ningún modelo de voz instalado</translation>
+    </message>
+    <message>
+        <source>Files and links are transcribed with the model you picked as active — the same one dictation uses. Install a model in Models library, then come back here to queue files and links.</source>
+        <translation>Los archivos y enlaces se transcriben con el modelo que elegiste como activo, el mismo que usa el dictado. Instala un modelo en la biblioteca de modelos y vuelve aquí para poner archivos y enlaces en cola.</translation>
+    </message>
+    <message>
+        <source>Go to Models Library</source>
+        <translation>Ir a la biblioteca de modelos</translation>
+    </message>
+    <message>
+        <source>Or paste a YouTube link</source>
+        <translation>O pega un enlace de YouTube</translation>
+    </message>
+    <message>
+        <source>“%@” is not a supported format. Mivato opens: %@.</source>
+        <translation>«%@» no tiene un formato compatible. Mivato abre: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files are not a supported format (%@). Mivato opens: %@.</source>
+        <translation>%lld archivos no tienen un formato compatible (%@). Mivato abre: %@.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation>Transcribiendo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
+        <source>Call recording — %@</source>
+        <translation>Grabación de llamada — %@</translation>
+    </message>
+    <message>
+        <source>Watched folder</source>
+        <translation>Carpeta vigilada</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>New files dropped into a folder you choose are queued automatically.</source>
+        <translation>Los archivos nuevos que se guarden en la carpeta que elijas se ponen en cola automáticamente.</translation>
+    </message>
+    <message>
+        <source>“%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>«%@» no está disponible. Puede que se haya desconectado, eliminado o movido.</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Texto sin formato (.txt)</translation>
+    </message>
+    <message>
+        <source>SubRip (.srt)</source>
+        <translation>SubRip (.srt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcripción</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't support any of the selected files.</source>
+        <translation>Mivato no admite ninguno de los archivos seleccionados.</translation>
+    </message>
 </context>
 </TS>

@@ -1811,5 +1811,145 @@
         <source>Mivato hears something else entirely — swap it for the right word.</source>
         <translation>Mivato entend tout autre chose — remplacez-le par le bon mot.</translation>
     </message>
+    <message>
+        <source>Drop an audio or video file here</source>
+        <translation>Déposez un fichier audio ou vidéo ici</translation>
+    </message>
+    <message>
+        <source>Mivato opens: %@</source>
+        <translation>Mivato ouvre : %@</translation>
+    </message>
+    <message>
+        <source>Choose Files…</source>
+        <translation>Choisir des fichiers…</translation>
+    </message>
+    <message>
+        <source>Copy video link</source>
+        <translation>Copier le lien de la vidéo</translation>
+    </message>
+    <message>
+        <source>Remove this row from the list. The transcript stays in History.</source>
+        <translation>Retirer cette ligne de la liste. La transcription reste dans l’historique.</translation>
+    </message>
+    <message>
+        <source>Transcribing %@</source>
+        <translation>Transcription de %@</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld pour cent</translation>
+    </message>
+    <message>
+        <source>Copy the video link: %@</source>
+        <translation>Copier le lien de la vidéo : %@</translation>
+    </message>
+    <message>
+        <source>Remove %@ from the list</source>
+        <translation>Retirer %@ de la liste</translation>
+    </message>
+    <message>
+        <source>Mivato can’t transcribe right now: its transcription queue could not be set up.</source>
+        <translation>Mivato ne peut pas transcrire pour le moment : sa file de transcription n’a pas pu être mise en place.</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>Effacer les terminés</translation>
+    </message>
+    <message>
+        <source>Remove all finished, failed, and cancelled rows from the list</source>
+        <translation>Retirer de la liste toutes les lignes terminées, en échec ou annulées</translation>
+    </message>
+    <message>
+        <source>No speech model installed</source>
+        <translation>Aucun modèle vocal installé</translation>
+    </message>
+    <message>
+        <source>Files and links are transcribed with the model you picked as active — the same one dictation uses. Install a model in Models library, then come back here to queue files and links.</source>
+        <translation>Les fichiers et les liens sont transcrits avec le modèle que vous avez choisi comme actif — celui qu’utilise aussi la dictée. Installez un modèle dans la bibliothèque de modèles, puis revenez ici pour mettre des fichiers et des liens en file d’attente.</translation>
+    </message>
+    <message>
+        <source>Go to Models Library</source>
+        <translation>Aller à la bibliothèque de modèles</translation>
+    </message>
+    <message>
+        <source>Or paste a YouTube link</source>
+        <translation>Ou collez un lien YouTube</translation>
+    </message>
+    <message>
+        <source>“%@” is not a supported format. Mivato opens: %@.</source>
+        <translation>« %@ » n’est pas dans un format pris en charge. Mivato ouvre : %@.</translation>
+    </message>
+    <message>
+        <source>%lld files are not a supported format (%@). Mivato opens: %@.</source>
+        <translation>%lld fichiers ne sont pas dans un format pris en charge (%@). Mivato ouvre : %@.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>Préparation</translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation>Transcription</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Call recording — %@</source>
+        <translation>Enregistrement d’appel — %@</translation>
+    </message>
+    <message>
+        <source>Watched folder</source>
+        <translation>Dossier surveillé</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>New files dropped into a folder you choose are queued automatically.</source>
+        <translation>Les nouveaux fichiers déposés dans le dossier de votre choix sont mis en file d’attente automatiquement.</translation>
+    </message>
+    <message>
+        <source>“%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>« %@ » n’est pas disponible. Il a peut-être été déconnecté, supprimé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Texte brut (.txt)</translation>
+    </message>
+    <message>
+        <source>SubRip (.srt)</source>
+        <translation>SubRip (.srt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcription</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't support any of the selected files.</source>
+        <translation>Mivato ne prend en charge aucun des fichiers sélectionnés.</translation>
+    </message>
 </context>
 </TS>

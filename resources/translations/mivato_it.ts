@@ -1811,5 +1811,145 @@
         <source>Mivato hears something else entirely — swap it for the right word.</source>
         <translation>Mivato sente tutt’altro: sostituiscilo con la parola giusta.</translation>
     </message>
+    <message>
+        <source>Drop an audio or video file here</source>
+        <translation>Trascina qui un file audio o video</translation>
+    </message>
+    <message>
+        <source>Mivato opens: %@</source>
+        <translation>Mivato apre: %@</translation>
+    </message>
+    <message>
+        <source>Choose Files…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Copy video link</source>
+        <translation>Copia link del video</translation>
+    </message>
+    <message>
+        <source>Remove this row from the list. The transcript stays in History.</source>
+        <translation>Rimuovi questa riga dall’elenco. La trascrizione resta nella cronologia.</translation>
+    </message>
+    <message>
+        <source>Transcribing %@</source>
+        <translation>Trascrizione di %@</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld percento</translation>
+    </message>
+    <message>
+        <source>Copy the video link: %@</source>
+        <translation>Copia il link del video: %@</translation>
+    </message>
+    <message>
+        <source>Remove %@ from the list</source>
+        <translation>Rimuovi %@ dall’elenco</translation>
+    </message>
+    <message>
+        <source>Mivato can’t transcribe right now: its transcription queue could not be set up.</source>
+        <translation>Mivato non può trascrivere ora: non è stato possibile configurare la coda di trascrizione.</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>Cancella completati</translation>
+    </message>
+    <message>
+        <source>Remove all finished, failed, and cancelled rows from the list</source>
+        <translation>Rimuovi dall’elenco tutte le righe completate, non riuscite e annullate</translation>
+    </message>
+    <message>
+        <source>No speech model installed</source>
+        <translation>Nessun modello vocale installato</translation>
+    </message>
+    <message>
+        <source>Files and links are transcribed with the model you picked as active — the same one dictation uses. Install a model in Models library, then come back here to queue files and links.</source>
+        <translation>File e link vengono trascritti con il modello che hai scelto come attivo, lo stesso usato dalla dettatura. Installa un modello nella libreria dei modelli, poi torna qui per mettere in coda file e link.</translation>
+    </message>
+    <message>
+        <source>Go to Models Library</source>
+        <translation>Vai alla libreria dei modelli</translation>
+    </message>
+    <message>
+        <source>Or paste a YouTube link</source>
+        <translation>Oppure incolla un link di YouTube</translation>
+    </message>
+    <message>
+        <source>“%@” is not a supported format. Mivato opens: %@.</source>
+        <translation>“%@” non è in un formato supportato. Mivato apre: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files are not a supported format (%@). Mivato opens: %@.</source>
+        <translation>%lld file non sono in un formato supportato (%@). Mivato apre: %@.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>Preparazione</translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation>Trascrizione</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Download in corso</translation>
+    </message>
+    <message>
+        <source>Call recording — %@</source>
+        <translation>Registrazione della chiamata — %@</translation>
+    </message>
+    <message>
+        <source>Watched folder</source>
+        <translation>Cartella monitorata</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>New files dropped into a folder you choose are queued automatically.</source>
+        <translation>I nuovi file inseriti in una cartella a tua scelta vengono messi in coda automaticamente.</translation>
+    </message>
+    <message>
+        <source>“%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>“%@” non è disponibile. Potrebbe essere stata scollegata, eliminata o spostata.</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Testo semplice (.txt)</translation>
+    </message>
+    <message>
+        <source>SubRip (.srt)</source>
+        <translation>SubRip (.srt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Trascrizione</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't support any of the selected files.</source>
+        <translation>Mivato non supporta nessuno dei file selezionati.</translation>
+    </message>
 </context>
 </TS>

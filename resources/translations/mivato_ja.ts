@@ -1811,5 +1811,145 @@
         <source>Mivato hears something else entirely — swap it for the right word.</source>
         <translation>Mivatoがまったく別の語として聞き取る場合は、正しい単語に置き換えます。</translation>
     </message>
+    <message>
+        <source>Drop an audio or video file here</source>
+        <translation>ここにオーディオファイルまたはビデオファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>Mivato opens: %@</source>
+        <translation>Mivato で開けるファイル: %@</translation>
+    </message>
+    <message>
+        <source>Choose Files…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Copy video link</source>
+        <translation>ビデオのリンクをコピー</translation>
+    </message>
+    <message>
+        <source>Remove this row from the list. The transcript stays in History.</source>
+        <translation>この行をリストから削除します。書き起こしは履歴に残ります。</translation>
+    </message>
+    <message>
+        <source>Transcribing %@</source>
+        <translation>%@ を書き起こし中</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld パーセント</translation>
+    </message>
+    <message>
+        <source>Copy the video link: %@</source>
+        <translation>ビデオのリンクをコピー: %@</translation>
+    </message>
+    <message>
+        <source>Remove %@ from the list</source>
+        <translation>%@ をリストから削除</translation>
+    </message>
+    <message>
+        <source>Mivato can’t transcribe right now: its transcription queue could not be set up.</source>
+        <translation>Mivato は現在書き起こしできません: 書き起こしキューを設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>フォルダを選択…</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>完了した項目を消去</translation>
+    </message>
+    <message>
+        <source>Remove all finished, failed, and cancelled rows from the list</source>
+        <translation>完了、失敗、キャンセルしたすべての行をリストから削除</translation>
+    </message>
+    <message>
+        <source>No speech model installed</source>
+        <translation>音声モデルがインストールされていません</translation>
+    </message>
+    <message>
+        <source>Files and links are transcribed with the model you picked as active — the same one dictation uses. Install a model in Models library, then come back here to queue files and links.</source>
+        <translation>ファイルとリンクは、アクティブに選んだモデル(音声入力と同じモデル)で書き起こされます。モデルライブラリでモデルをインストールしてから、ここに戻ってファイルやリンクをキューに追加してください。</translation>
+    </message>
+    <message>
+        <source>Go to Models Library</source>
+        <translation>モデルライブラリへ移動</translation>
+    </message>
+    <message>
+        <source>Or paste a YouTube link</source>
+        <translation>または YouTube のリンクをペースト</translation>
+    </message>
+    <message>
+        <source>“%@” is not a supported format. Mivato opens: %@.</source>
+        <translation>“%@”はサポートされていない形式です。Mivato で開けるファイル: %@。</translation>
+    </message>
+    <message>
+        <source>%lld files are not a supported format (%@). Mivato opens: %@.</source>
+        <translation>%lld 個のファイルはサポートされていない形式です(%@)。Mivato で開けるファイル: %@。</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>準備中</translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation>書き起こし中</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
+        <source>Call recording — %@</source>
+        <translation>通話録音 — %@</translation>
+    </message>
+    <message>
+        <source>Watched folder</source>
+        <translation>監視フォルダ</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効にする</translation>
+    </message>
+    <message>
+        <source>New files dropped into a folder you choose are queued automatically.</source>
+        <translation>選んだフォルダに入れた新しいファイルは自動的にキューに追加されます。</translation>
+    </message>
+    <message>
+        <source>“%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>“%@”は利用できません。接続が解除されたか、削除または移動された可能性があります。</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>プレーンテキスト(.txt)</translation>
+    </message>
+    <message>
+        <source>SubRip (.srt)</source>
+        <translation>SubRip(.srt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT(.vtt)</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>書き起こし</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't support any of the selected files.</source>
+        <translation>Mivato は選択したファイルのいずれにも対応していません。</translation>
+    </message>
 </context>
 </TS>

@@ -1811,5 +1811,145 @@
         <source>Mivato hears something else entirely — swap it for the right word.</source>
         <translation>Mivato가 전혀 다른 말로 듣는다면 올바른 단어로 바꾸세요.</translation>
     </message>
+    <message>
+        <source>Drop an audio or video file here</source>
+        <translation>여기에 오디오 또는 비디오 파일을 놓으세요</translation>
+    </message>
+    <message>
+        <source>Mivato opens: %@</source>
+        <translation>Mivato에서 열 수 있는 형식: %@</translation>
+    </message>
+    <message>
+        <source>Choose Files…</source>
+        <translation>파일 선택…</translation>
+    </message>
+    <message>
+        <source>Copy video link</source>
+        <translation>동영상 링크 복사</translation>
+    </message>
+    <message>
+        <source>Remove this row from the list. The transcript stays in History.</source>
+        <translation>이 행을 목록에서 제거합니다. 전사본은 기록에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Transcribing %@</source>
+        <translation>%@ 전사 중</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld퍼센트</translation>
+    </message>
+    <message>
+        <source>Copy the video link: %@</source>
+        <translation>동영상 링크 복사: %@</translation>
+    </message>
+    <message>
+        <source>Remove %@ from the list</source>
+        <translation>목록에서 %@ 제거</translation>
+    </message>
+    <message>
+        <source>Mivato can’t transcribe right now: its transcription queue could not be set up.</source>
+        <translation>지금은 Mivato에서 전사할 수 없습니다. 전사 대기열을 설정하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>완료된 항목 지우기</translation>
+    </message>
+    <message>
+        <source>Remove all finished, failed, and cancelled rows from the list</source>
+        <translation>완료, 실패 및 취소된 모든 행을 목록에서 제거</translation>
+    </message>
+    <message>
+        <source>No speech model installed</source>
+        <translation>설치된 음성 모델이 없습니다</translation>
+    </message>
+    <message>
+        <source>Files and links are transcribed with the model you picked as active — the same one dictation uses. Install a model in Models library, then come back here to queue files and links.</source>
+        <translation>파일과 링크는 활성으로 선택한 모델, 즉 받아쓰기에 쓰이는 것과 같은 모델로 전사됩니다. 모델 라이브러리에서 모델을 설치한 다음 여기로 돌아와 파일과 링크를 대기열에 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Go to Models Library</source>
+        <translation>모델 라이브러리로 이동</translation>
+    </message>
+    <message>
+        <source>Or paste a YouTube link</source>
+        <translation>또는 YouTube 링크 붙여넣기</translation>
+    </message>
+    <message>
+        <source>“%@” is not a supported format. Mivato opens: %@.</source>
+        <translation>“%@”은(는) 지원되지 않는 형식입니다. Mivato에서 열 수 있는 형식: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files are not a supported format (%@). Mivato opens: %@.</source>
+        <translation>파일 %lld개가 지원되지 않는 형식입니다(%@). Mivato에서 열 수 있는 형식: %@.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>준비 중</translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation>전사 중</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+    <message>
+        <source>Call recording — %@</source>
+        <translation>통화 녹음 — %@</translation>
+    </message>
+    <message>
+        <source>Watched folder</source>
+        <translation>감시 폴더</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>New files dropped into a folder you choose are queued automatically.</source>
+        <translation>선택한 폴더에 새로 넣은 파일은 자동으로 대기열에 추가됩니다.</translation>
+    </message>
+    <message>
+        <source>“%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>“%@”을(를) 사용할 수 없습니다. 연결이 끊겼거나 삭제 또는 이동되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>일반 텍스트(.txt)</translation>
+    </message>
+    <message>
+        <source>SubRip (.srt)</source>
+        <translation>SubRip(.srt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT(.vtt)</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>전사본</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't support any of the selected files.</source>
+        <translation>Mivato는 선택한 파일을 하나도 지원하지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1811,5 +1811,145 @@
         <source>Mivato hears something else entirely — swap it for the right word.</source>
         <translation>O Mivato ouve algo totalmente diferente — troque pela palavra certa.</translation>
     </message>
+    <message>
+        <source>Drop an audio or video file here</source>
+        <translation>Solte um arquivo de áudio ou vídeo aqui</translation>
+    </message>
+    <message>
+        <source>Mivato opens: %@</source>
+        <translation>O Mivato abre: %@</translation>
+    </message>
+    <message>
+        <source>Choose Files…</source>
+        <translation>Escolher arquivos…</translation>
+    </message>
+    <message>
+        <source>Copy video link</source>
+        <translation>Copiar link do vídeo</translation>
+    </message>
+    <message>
+        <source>Remove this row from the list. The transcript stays in History.</source>
+        <translation>Remover esta linha da lista. A transcrição continua no histórico.</translation>
+    </message>
+    <message>
+        <source>Transcribing %@</source>
+        <translation>Transcrevendo %@</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld por cento</translation>
+    </message>
+    <message>
+        <source>Copy the video link: %@</source>
+        <translation>Copiar o link do vídeo: %@</translation>
+    </message>
+    <message>
+        <source>Remove %@ from the list</source>
+        <translation>Remover %@ da lista</translation>
+    </message>
+    <message>
+        <source>Mivato can’t transcribe right now: its transcription queue could not be set up.</source>
+        <translation>O Mivato não pode transcrever agora: não foi possível configurar a fila de transcrição.</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Escolher pasta…</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>Limpar concluídos</translation>
+    </message>
+    <message>
+        <source>Remove all finished, failed, and cancelled rows from the list</source>
+        <translation>Remover da lista todas as linhas concluídas, com falha e canceladas</translation>
+    </message>
+    <message>
+        <source>No speech model installed</source>
+        <translation>Nenhum modelo de fala instalado</translation>
+    </message>
+    <message>
+        <source>Files and links are transcribed with the model you picked as active — the same one dictation uses. Install a model in Models library, then come back here to queue files and links.</source>
+        <translation>Arquivos e links são transcritos com o modelo que você escolheu como ativo — o mesmo usado pelo ditado. Instale um modelo na biblioteca de modelos e volte aqui para colocar arquivos e links na fila.</translation>
+    </message>
+    <message>
+        <source>Go to Models Library</source>
+        <translation>Ir para a biblioteca de modelos</translation>
+    </message>
+    <message>
+        <source>Or paste a YouTube link</source>
+        <translation>Ou cole um link do YouTube</translation>
+    </message>
+    <message>
+        <source>“%@” is not a supported format. Mivato opens: %@.</source>
+        <translation>“%@” não está em um formato compatível. O Mivato abre: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files are not a supported format (%@). Mivato opens: %@.</source>
+        <translation>%lld arquivos não estão em um formato compatível (%@). O Mivato abre: %@.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation>Transcrevendo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Baixando</translation>
+    </message>
+    <message>
+        <source>Call recording — %@</source>
+        <translation>Gravação de chamada — %@</translation>
+    </message>
+    <message>
+        <source>Watched folder</source>
+        <translation>Pasta monitorada</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>New files dropped into a folder you choose are queued automatically.</source>
+        <translation>Novos arquivos colocados em uma pasta que você escolher entram na fila automaticamente.</translation>
+    </message>
+    <message>
+        <source>“%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>“%@” não está disponível. Ela pode ter sido desconectada, apagada ou movida.</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Texto simples (.txt)</translation>
+    </message>
+    <message>
+        <source>SubRip (.srt)</source>
+        <translation>SubRip (.srt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcrição</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't support any of the selected files.</source>
+        <translation>O Mivato não é compatível com nenhum dos arquivos selecionados.</translation>
+    </message>
 </context>
 </TS>

@@ -1811,5 +1811,145 @@
         <source>Mivato hears something else entirely — swap it for the right word.</source>
         <translation>Mivato слышит совсем другое — замените это на правильное слово.</translation>
     </message>
+    <message>
+        <source>Drop an audio or video file here</source>
+        <translation>Перетащите сюда аудио- или видеофайл</translation>
+    </message>
+    <message>
+        <source>Mivato opens: %@</source>
+        <translation>Mivato открывает: %@</translation>
+    </message>
+    <message>
+        <source>Choose Files…</source>
+        <translation>Выбрать файлы…</translation>
+    </message>
+    <message>
+        <source>Copy video link</source>
+        <translation>Скопировать ссылку на видео</translation>
+    </message>
+    <message>
+        <source>Remove this row from the list. The transcript stays in History.</source>
+        <translation>Убрать эту строку из списка. Расшифровка останется в истории.</translation>
+    </message>
+    <message>
+        <source>Transcribing %@</source>
+        <translation>Расшифровка: %@</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld процентов</translation>
+    </message>
+    <message>
+        <source>Copy the video link: %@</source>
+        <translation>Скопировать ссылку на видео: %@</translation>
+    </message>
+    <message>
+        <source>Remove %@ from the list</source>
+        <translation>Убрать «%@» из списка</translation>
+    </message>
+    <message>
+        <source>Mivato can’t transcribe right now: its transcription queue could not be set up.</source>
+        <translation>Mivato сейчас не может расшифровывать: не удалось создать очередь расшифровки.</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Выбрать папку…</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>Убрать завершённые</translation>
+    </message>
+    <message>
+        <source>Remove all finished, failed, and cancelled rows from the list</source>
+        <translation>Убрать из списка все завершённые, неудавшиеся и отменённые строки</translation>
+    </message>
+    <message>
+        <source>No speech model installed</source>
+        <translation>Не установлена модель распознавания речи</translation>
+    </message>
+    <message>
+        <source>Files and links are transcribed with the model you picked as active — the same one dictation uses. Install a model in Models library, then come back here to queue files and links.</source>
+        <translation>Файлы и ссылки расшифровываются моделью, которую вы выбрали активной, — той же, что и для диктовки. Установите модель в библиотеке моделей, а затем вернитесь сюда, чтобы ставить файлы и ссылки в очередь.</translation>
+    </message>
+    <message>
+        <source>Go to Models Library</source>
+        <translation>Открыть библиотеку моделей</translation>
+    </message>
+    <message>
+        <source>Or paste a YouTube link</source>
+        <translation>Или вставьте ссылку на YouTube</translation>
+    </message>
+    <message>
+        <source>“%@” is not a supported format. Mivato opens: %@.</source>
+        <translation>«%@» — неподдерживаемый формат. Mivato открывает: %@.</translation>
+    </message>
+    <message>
+        <source>%lld files are not a supported format (%@). Mivato opens: %@.</source>
+        <translation>Файлов в неподдерживаемом формате: %lld (%@). Mivato открывает: %@.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>Подготовка</translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Call recording — %@</source>
+        <translation>Запись звонка — %@</translation>
+    </message>
+    <message>
+        <source>Watched folder</source>
+        <translation>Отслеживаемая папка</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>New files dropped into a folder you choose are queued automatically.</source>
+        <translation>Новые файлы, попавшие в выбранную папку, автоматически ставятся в очередь.</translation>
+    </message>
+    <message>
+        <source>“%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>Папка «%@» недоступна. Возможно, она отключена, удалена или перемещена.</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Простой текст (.txt)</translation>
+    </message>
+    <message>
+        <source>SubRip (.srt)</source>
+        <translation>SubRip (.srt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't support any of the selected files.</source>
+        <translation>Mivato не поддерживает ни один из выбранных файлов.</translation>
+    </message>
 </context>
 </TS>

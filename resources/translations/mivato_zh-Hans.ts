@@ -1811,5 +1811,145 @@
         <source>Mivato hears something else entirely — swap it for the right word.</source>
         <translation>Mivato 听成了完全不同的东西——把它换成正确的词。</translation>
     </message>
+    <message>
+        <source>Drop an audio or video file here</source>
+        <translation>将音频或视频文件拖放到此处</translation>
+    </message>
+    <message>
+        <source>Mivato opens: %@</source>
+        <translation>Mivato 可打开：%@</translation>
+    </message>
+    <message>
+        <source>Choose Files…</source>
+        <translation>选择文件…</translation>
+    </message>
+    <message>
+        <source>Copy video link</source>
+        <translation>拷贝视频链接</translation>
+    </message>
+    <message>
+        <source>Remove this row from the list. The transcript stays in History.</source>
+        <translation>从列表中移除此行。转写文本仍保留在历史记录中。</translation>
+    </message>
+    <message>
+        <source>Transcribing %@</source>
+        <translation>正在转写 %@</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>百分之 %lld</translation>
+    </message>
+    <message>
+        <source>Copy the video link: %@</source>
+        <translation>拷贝视频链接：%@</translation>
+    </message>
+    <message>
+        <source>Remove %@ from the list</source>
+        <translation>从列表中移除 %@</translation>
+    </message>
+    <message>
+        <source>Mivato can’t transcribe right now: its transcription queue could not be set up.</source>
+        <translation>Mivato 目前无法转写：未能设置转写队列。</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>Remove all finished, failed, and cancelled rows from the list</source>
+        <translation>从列表中移除所有已完成、失败和已取消的行</translation>
+    </message>
+    <message>
+        <source>No speech model installed</source>
+        <translation>未安装语音模型</translation>
+    </message>
+    <message>
+        <source>Files and links are transcribed with the model you picked as active — the same one dictation uses. Install a model in Models library, then come back here to queue files and links.</source>
+        <translation>文件和链接将使用你选为当前模型的模型进行转写——也就是听写所用的同一个模型。请先在模型库中安装模型，然后回到这里将文件和链接加入队列。</translation>
+    </message>
+    <message>
+        <source>Go to Models Library</source>
+        <translation>前往模型库</translation>
+    </message>
+    <message>
+        <source>Or paste a YouTube link</source>
+        <translation>或粘贴 YouTube 链接</translation>
+    </message>
+    <message>
+        <source>“%@” is not a supported format. Mivato opens: %@.</source>
+        <translation>“%@”不是受支持的格式。Mivato 可打开：%@。</translation>
+    </message>
+    <message>
+        <source>%lld files are not a supported format (%@). Mivato opens: %@.</source>
+        <translation>%lld 个文件的格式不受支持（%@）。Mivato 可打开：%@。</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>正在准备</translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation>正在转写</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <source>Call recording — %@</source>
+        <translation>通话录音 — %@</translation>
+    </message>
+    <message>
+        <source>Watched folder</source>
+        <translation>监视文件夹</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>New files dropped into a folder you choose are queued automatically.</source>
+        <translation>放入所选文件夹的新文件会自动加入队列。</translation>
+    </message>
+    <message>
+        <source>“%@” is unavailable. It may have been disconnected, deleted, or moved.</source>
+        <translation>“%@”不可用。它可能已断开连接、被删除或被移动。</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>纯文本 (.txt)</translation>
+    </message>
+    <message>
+        <source>SubRip (.srt)</source>
+        <translation>SubRip (.srt)</translation>
+    </message>
+    <message>
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>转写文本</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't support any of the selected files.</source>
+        <translation>Mivato 不支持所选的任何文件。</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "speech/decoding/SupportedMediaTypes.h"
 
+#include "base/Localized.h"
+
 namespace mivato {
 const QList<MediaType>& supportedMediaTypes()
 {
@@ -29,5 +31,22 @@ QStringList supportedMediaFileExtensions(const QList<MediaType>& types)
             if (!extensions.contains(extension))
                 extensions.append(extension);
     return extensions;
+}
+
+QStringList mediaFileFilters()
+{
+    QStringList all;
+    QStringList filters;
+    for (const MediaType& type : supportedMediaTypes()) {
+        QStringList patterns;
+        for (const QString& extension : type.fileExtensions)
+            patterns << QStringLiteral("*.") + extension;
+        all << patterns;
+        filters << type.mimeType + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    all.removeDuplicates();
+    filters.prepend(Localized::string("Audio and video files") + QStringLiteral(" (") + all.join(QLatin1Char(' '))
+        + QLatin1Char(')'));
+    return filters;
 }
 } // namespace mivato

@@ -21,4 +21,7 @@ const QList<MediaType>& supportedMediaTypes();
 // Every extension of the supported types, in first-seen order, each once.
 QStringList supportedMediaFileExtensions();
 QStringList supportedMediaFileExtensions(const QList<MediaType>& types);
+
+// The open dialogs' filters: one for all supported files first, then one per type.
+QStringList mediaFileFilters();
 } // namespace mivato

@@ -123,7 +123,7 @@ TEST_F(MivatoAppTest, CommandErrorsBecomeTheLastErrorAndTheFileFiltersCoverEvery
     app.reportCommandError(std::nullopt);
     EXPECT_EQ(state.lastError(), std::nullopt);
 
-    const QStringList filters = MivatoApp::mediaFileFilters();
+    const QStringList filters = mediaFileFilters();
     ASSERT_EQ(filters.size(), supportedMediaTypes().size() + 1);
     for (const QString& extension : supportedMediaFileExtensions())
         EXPECT_TRUE(filters.front().contains(QStringLiteral("*.") + extension)) << extension.toStdString();

@@ -246,6 +246,44 @@ TEST_F(MivatoEndToEndTest, FilesOpenedWithASecondCopyReachTheRunningOne)
     EXPECT_EQ(stop(*app), 0);
 }
 
+TEST_F(MivatoEndToEndTest, ACopyGivenOnlyUnsupportedFilesSaysSoAndChangesNothing)
+{
+    writePreferences(R"({"onboardingCompleted": true, "soundEffects": false})");
+    installEmitModel();
+    auto app = start(program);
+    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
+    const QString queueFile = dataFolder() + QStringLiteral("/transcription-queue.json");
+    ASSERT_TRUE(test::pollUntil([&] { return QFile::exists(queueFile); }, 20s, lookEvery));
+    const auto queued = [&] {
+        QFile file(queueFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = queued();
+    for (const char* name : { "talk.wav", "notes.pdf" }) {
+        QFile file(home.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto runCopy = [&](const QStringList& arguments) {
+        auto copy = std::make_unique<QProcess>();
+        copy->setProcessEnvironment(environment());
+        copy->setWorkingDirectory(home.path());
+        copy->start(program, arguments);
+        EXPECT_TRUE(copy->waitForFinished(20000));
+        EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
+        return copy;
+    };
+
+    const auto refused = runCopy({ "notes.pdf" });
+    EXPECT_EQ(refused->exitCode(), 1);
+    EXPECT_TRUE(refused->readAllStandardError().contains("Mivato doesn't support any of the selected files.\n"));
+    EXPECT_EQ(queued(), before);
+
+    const auto taken = runCopy({ "talk.wav", "notes.pdf" });
+    EXPECT_EQ(taken->exitCode(), 0) << taken->readAllStandardError().constData();
+    EXPECT_FALSE(taken->readAllStandardError().contains("support"));
+    EXPECT_EQ(stop(*app), 0);
+}
+
 TEST_F(MivatoEndToEndTest, SIGTERMDuringARecordingEndsTheProgramPromptlyWithStatusZero)
 {
     writePreferences(R"({"onboardingCompleted": true, "soundEffects": false})");
