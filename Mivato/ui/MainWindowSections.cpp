@@ -4,11 +4,14 @@
 #include "mcp/MCPClientActions.h"
 #include "settings/AppPreferences.h"
 #include "ui/MainWindowView.h"
+#include "ui/kit/FileDialogs.h"
 #include "ui/kit/LabelFactory.h"
+#include "ui/library/VocabularyView.h"
 #include "ui/main/HistoryView.h"
 #include "ui/main/HomeView.h"
 #include "ui/main/LiveHistory.h"
 #include "ui/main/SupportView.h"
+#include "ui/main/TranscribeView.h"
 #include "ui/settings/IntegrationsView.h"
 #include "ui/settings/MCPView.h"
 #include "ui/settings/TranslationView.h"
@@ -105,6 +108,29 @@ MainWindowSections MainWindowSections::standIns()
         return new MCPView({ .actions = inputs.mcpViewActions(),
             .clients = MCPClientActions::forCurrentUser(),
             .preferences = AppPreferences(*inputs.preferences) });
+    };
+    sections.transcribe = [](const MainWindowInputs& inputs, const MainWindowActions& actions) -> QWidget* {
+        if (!inputs.preferences)
+            return standInPage(title(SidebarSection::transcribe));
+        const AppPreferences preferences(*inputs.preferences);
+        return new TranscribeView({ .queue = inputs.transcriptionQueue.data(),
+            .preferences = preferences,
+            .watchedFolderPath = preferences.watchedFolderPath(),
+            .installedModels = inputs.modelStore ? inputs.modelStore->installedModels() : QList<ModelDescriptor>(),
+            .transcriptStore = inputs.transcriptStore,
+            .modelStore = inputs.modelStore,
+            .goToModelsLibrary = actions.goToModelsLibrary,
+            .pendingFiles = inputs.pendingFileURLs ? inputs.pendingFileURLs() : QList<QUrl>(),
+            .pendingFilesConsumed =
+                [consumed = inputs.onPendingFileURLsConsumed] {
+                    if (consumed)
+                        consumed();
+                },
+            .configureFolderWatcher = inputs.onWatchedFolderChanged,
+            .dialogs = {} });
+    };
+    sections.vocabulary = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        return new VocabularyView(inputs.vocabularyStore, inputs.onVocabularyChanged, FileDialogs::system());
     };
     sections.about
         = [](const MainWindowInputs&, const MainWindowActions&) { return standInPage(Localized::string("About")); };

@@ -422,8 +422,11 @@ namespace {
 // The real editor's shape with a removal that fails for one word.
 struct FailingVocabulary : VocabularyEditing {
     QList<VocabularyEntry> entries() const override { return {}; }
-    VocabularyLogic::MergeOutcome add(const QString&, const QString&) override { return {}; }
-    void remove(const QString& word) override
+    VocabularyLogic::MergeOutcome add(const QString&, const QString&, VocabularyStoring::Undecodable) override
+    {
+        return {};
+    }
+    void remove(const QString& word, VocabularyStoring::Undecodable) override
     {
         if (word == "locked")
             throw DiskFull();
