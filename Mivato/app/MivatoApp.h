@@ -32,13 +32,14 @@ public:
         // The main window's content; none: the stand-in page.
         std::function<QWidget*(AppState&, AppEnvironment&)> mainContent;
         // The first-run flow, which calls `onFinished` when the user is done;
-        // none: the stand-in flow.
+        // none: the onboarding container.
         std::function<QWidget*(AppEnvironment&, std::function<void()> onFinished)> onboardingFlow;
     };
 
-    // The stand-ins used until the screens exist.
+    // The stand-in used until the main window's screens exist.
     static QWidget* standInMainContent(AppState& state, AppEnvironment& environment);
-    static QWidget* standInOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished);
+    // The onboarding container over the environment's preferences and model store.
+    static QWidget* defaultOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished);
 
     MivatoApp(AppState& state, AppEnvironment& environment, Options options = {}, QObject* parent = nullptr);
     ~MivatoApp() override;
