@@ -64,7 +64,7 @@ QCoro::Task<void> CompositeModelStore::install(
         if (!shared->isStopping())
             break;
         // Everyone left that transfer; it is ending. Start afresh after it.
-        auto ending = qCoro(shared.get(), &SharedModelInstall::changed);
+        auto ending = qCoro(shared.get(), &SharedModelInstall::finished);
         co_await ending;
         shared.reset();
     }
@@ -78,9 +78,11 @@ QCoro::Task<void> CompositeModelStore::install(
         auto running = runShared(shared, std::move(descriptor));
         Q_UNUSED(running);
     }
-    while (!shared->isFinished() && !shared->hasAsked(caller)) {
-        auto changing = qCoro(shared.get(), &SharedModelInstall::changed);
-        co_await changing;
+    // The wake fires once, when this caller asks to stop or the install ends.
+    const std::shared_ptr<SharedModelInstallWake> wake = shared->wake(caller);
+    if (!shared->isFinished() && !shared->hasAsked(caller)) {
+        auto woken = qCoro(wake.get(), &SharedModelInstallWake::fired);
+        co_await woken;
     }
     shared->leave(caller);
     if (!shared->isFinished())

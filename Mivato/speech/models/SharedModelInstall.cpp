@@ -3,6 +3,21 @@
 #include <vector>
 
 namespace mivato {
+void SharedModelInstallWake::fire()
+{
+    if (fired_)
+        return;
+    fired_ = true;
+    emit fired();
+}
+
+std::shared_ptr<SharedModelInstallWake> SharedModelInstall::wake(CallerId caller) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = callers_.find(caller);
+    return found == callers_.end() ? std::make_shared<SharedModelInstallWake>() : found->second.wake;
+}
+
 bool SharedModelInstall::isStopping() const
 {
     return stop_.stop_requested();
@@ -34,6 +49,7 @@ bool SharedModelInstall::hasAsked(CallerId caller) const
 
 void SharedModelInstall::ask(CallerId caller)
 {
+    std::shared_ptr<SharedModelInstallWake> wake;
     {
         const std::lock_guard lock(mutex_);
         const auto found = callers_.find(caller);
@@ -41,14 +57,25 @@ void SharedModelInstall::ask(CallerId caller)
             return;
         found->second.asked = true;
         found->second.progress = nullptr;
-        bool everyoneAsked = true;
-        for (const auto& [id, waiting] : callers_)
-            everyoneAsked = everyoneAsked && waiting.asked;
-        if (everyoneAsked)
-            stop_.request_stop();
+        wake = found->second.wake;
     }
-    // Queued, so a caller about to wait on this thread cannot miss it.
-    QMetaObject::invokeMethod(this, [this] { emit changed(); }, Qt::QueuedConnection);
+    // On the owner's thread and outside the stop request that called here:
+    // stopping the transfer may end it at once, which must not happen inside
+    // a caller's own request_stop().
+    QMetaObject::invokeMethod(
+        this,
+        [this, wake] {
+            bool everyoneAsked = true;
+            {
+                const std::lock_guard lock(mutex_);
+                for (const auto& [id, waiting] : callers_)
+                    everyoneAsked = everyoneAsked && waiting.asked;
+            }
+            if (everyoneAsked)
+                stop_.request_stop();
+            wake->fire();
+        },
+        Qt::QueuedConnection);
 }
 
 void SharedModelInstall::leave(CallerId caller)
@@ -83,11 +110,16 @@ void SharedModelInstall::report(DownloadPhase phase, double fraction)
 
 void SharedModelInstall::finish(std::exception_ptr error)
 {
+    std::vector<std::shared_ptr<SharedModelInstallWake>> wakes;
     {
         const std::lock_guard lock(mutex_);
         finished_ = true;
         error_ = std::move(error);
+        for (const auto& [id, caller] : callers_)
+            wakes.push_back(caller.wake);
     }
-    emit changed();
+    for (const auto& wake : wakes)
+        wake->fire();
+    emit finished();
 }
 } // namespace mivato

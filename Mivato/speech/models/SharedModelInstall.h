@@ -23,6 +23,20 @@
 #include <stop_token>
 
 namespace mivato {
+// Wakes one waiting caller, once: awaited signals are delivered queued, so a
+// signal emitted twice before the first delivery would resume a caller twice.
+class SharedModelInstallWake : public QObject {
+    Q_OBJECT
+public:
+    void fire();
+
+signals:
+    void fired();
+
+private:
+    bool fired_ = false;
+};
+
 class SharedModelInstall : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +51,8 @@ public:
     const std::exception_ptr& error() const { return error_; }
 
     CallerId join(DownloadProgress progress, std::stop_token cancel);
+    // Fires once when this caller asked to stop or the install finished.
+    std::shared_ptr<SharedModelInstallWake> wake(CallerId caller) const;
     // True when this caller asked to stop (its wait ends at once).
     bool hasAsked(CallerId caller) const;
     // The caller no longer waits; its progress callback is dropped.
@@ -46,12 +62,13 @@ public:
     void finish(std::exception_ptr error);
 
 signals:
-    // Something a waiting caller looks at changed: a stop request or the end.
-    void changed();
+    // Once, at the end.
+    void finished();
 
 private:
     struct Caller {
         DownloadProgress progress;
+        std::shared_ptr<SharedModelInstallWake> wake = std::make_shared<SharedModelInstallWake>();
         bool asked = false;
         std::unique_ptr<std::stop_callback<std::function<void()>>> onStop;
     };
