@@ -103,6 +103,10 @@ void OnboardingContainerView::showStage()
     progress_->setVisible(!first);
     progressSpacer_->setVisible(first);
     progress_->setValue(OnboardingStageDetails::progress(stage));
+    // A window opening on a restored stage shows its progress at once; only
+    // moving between stages eases the bar.
+    if (!isVisible())
+        progress_->setShownFraction(OnboardingStageDetails::progress(stage));
     primary_->setText(OnboardingStageDetails::next(stage) ? Localized::string("Continue")
                                                           : Localized::string("Start using Mivato"));
 

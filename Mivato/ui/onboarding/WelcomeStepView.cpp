@@ -7,6 +7,7 @@
 #include "ui/onboarding/GradientSymbolView.h"
 
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace mivato {
@@ -50,9 +51,14 @@ WelcomeStepView::WelcomeStepView(QWidget* parent)
                                                   "yourself. Setup takes about a minute."),
         { .size = 13, .tone = MivatoTheme::SemanticTone::secondary, .wordWrap = true }, this);
     paragraph->setAlignment(Qt::AlignCenter);
-    paragraph->setMaximumWidth(360);
+    // A fixed width lets the layout give the wrapped lines their height.
+    paragraph->setFixedWidth(360);
     paragraph->setObjectName(QStringLiteral("welcomeParagraph"));
-    layout->addWidget(paragraph, 0, Qt::AlignHCenter);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(paragraph);
+    row->addStretch(1);
+    layout->addLayout(row);
     layout->addStretch(1);
 }
 } // namespace mivato
