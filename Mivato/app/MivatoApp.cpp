@@ -12,8 +12,8 @@
 #include "ui/MainWindowShell.h"
 #include "ui/StandInMainPage.h"
 #include "ui/UnsupportedSystemView.h"
-#include "ui/panel/AdaptiveColorScheme.h"
 #include "ui/onboarding/OnboardingContainerView.h"
+#include "ui/panel/AdaptiveColorScheme.h"
 #include "ui/panel/SystemDarkness.h"
 
 #include <QApplication>

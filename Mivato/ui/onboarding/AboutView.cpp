@@ -183,7 +183,8 @@ AboutView::AboutView(Inputs inputs, QWidget* parent)
     QVBoxLayout* credits = nullptr;
     auto* creditsPanel = panel(content, 14, credits);
     creditsPanel->setObjectName(QStringLiteral("creditsPanel"));
-    credits->addWidget(makeLabel(Localized::string("Credits"), { .size = 13, .weight = QFont::DemiBold }, creditsPanel));
+    credits->addWidget(
+        makeLabel(Localized::string("Credits"), { .size = 13, .weight = QFont::DemiBold }, creditsPanel));
     const auto addBlock = [&](const Attribution::Credit& credit) {
         // A widget of its own, so the wrapped credit gets the height of its lines.
         auto* holder = new QWidget(creditsPanel);

@@ -47,8 +47,8 @@ public:
         const QPoint centre = rect().center();
         ring_->move(centre.x() - ModelDownloadRing::side / 2, centre.y() - ModelDownloadRing::side / 2);
         const int height = caption_->heightForWidth(captionWidth);
-        caption_->setGeometry(centre.x() - captionWidth / 2, ring_->geometry().bottom() + captionDrop - height / 2,
-            captionWidth, height);
+        caption_->setGeometry(
+            centre.x() - captionWidth / 2, ring_->geometry().bottom() + captionDrop - height / 2, captionWidth, height);
     }
 
 protected:

@@ -107,8 +107,8 @@ void OnboardingContainerView::showStage()
     // moving between stages eases the bar.
     if (!isVisible())
         progress_->setShownFraction(OnboardingStageDetails::progress(stage));
-    primary_->setText(OnboardingStageDetails::next(stage) ? Localized::string("Continue")
-                                                          : Localized::string("Start using Mivato"));
+    primary_->setText(
+        OnboardingStageDetails::next(stage) ? Localized::string("Continue") : Localized::string("Start using Mivato"));
 
     // Every stage, the one restored from an earlier run too, starts with its
     // own readiness; only the step on screen may change it afterwards.

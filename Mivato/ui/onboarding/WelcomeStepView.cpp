@@ -6,8 +6,8 @@
 #include "ui/kit/MivatoTheme.h"
 #include "ui/onboarding/GradientSymbolView.h"
 
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace mivato {
@@ -35,8 +35,9 @@ WelcomeStepView::WelcomeStepView(QWidget* parent)
     layout->setContentsMargins(28, 0, 28, 0);
     layout->setSpacing(18);
     layout->addStretch(1);
-    layout->addWidget(new GradientSymbolView(QStringLiteral("waveform"), 56, MivatoTheme::accentGradientVertical(), this),
-        0, Qt::AlignHCenter);
+    layout->addWidget(
+        new GradientSymbolView(QStringLiteral("waveform"), 56, MivatoTheme::accentGradientVertical(), this), 0,
+        Qt::AlignHCenter);
     auto* title = makeLabel(Localized::string("Welcome to Mivato"), { .size = 28, .weight = QFont::Bold }, this);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);

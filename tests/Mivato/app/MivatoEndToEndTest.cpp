@@ -444,8 +444,8 @@ protected:
         const QString generated = home.filePath(QStringLiteral("generated"));
         ASSERT_TRUE(test::runModelGenerator("make_nemo_transducer.py", { generated, "--variant", "emit" }));
         const ModelDescriptor& base = ModelDescriptor::defaultDescriptor();
-        model = hub.publish(base, base.repoRevision,
-            [&](const QString& path) { return test::readFile(generated + u'/' + path); });
+        model = hub.publish(
+            base, base.repoRevision, [&](const QString& path) { return test::readFile(generated + u'/' + path); });
         nlohmann::json components = nlohmann::json::array();
         for (const ModelComponent& component : model.components)
             components.push_back({ { "path", component.path.toStdString() }, { "bytes", *component.bytes },
@@ -550,8 +550,8 @@ TEST_F(MivatoOnboardingEndToEndTest, AFirstRunWalksToTheModelResumesThereAfterAR
     ASSERT_TRUE(waitServing([&] { return preferences().value("onboardingCompleted", false); }, 10s))
         << again->output.constData();
     EXPECT_EQ(savedStage(), "shortcut");
-    EXPECT_TRUE(waitServing(
-        [&] { return tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")); }, 20s))
+    EXPECT_TRUE(
+        waitServing([&] { return tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")); }, 20s))
         << tree().toStdString();
     EXPECT_TRUE(run(QStringLiteral("xdotool"), { "search", "--onlyvisible", "--name", "^Welcome to Mivato$" })
                     .trimmed()

@@ -72,7 +72,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), MivatoTheme::inkGradient().brush(QRectF(rect()), colorSchemeOf(this), layoutDirection()));
+        painter.fillRect(
+            rect(), MivatoTheme::inkGradient().brush(QRectF(rect()), colorSchemeOf(this), layoutDirection()));
     }
 
 private:
@@ -98,7 +99,8 @@ QWidget* rings()
         ring->setShownShare(ring->arc().length);
         ring->setTurn(40);
         grid->addWidget(ring, 0, column, Qt::AlignCenter);
-        grid->addWidget(makeLabel(QString::fromLatin1(c.caption), { .size = 12, .tone = MivatoTheme::SemanticTone::secondary }, sheet),
+        grid->addWidget(makeLabel(QString::fromLatin1(c.caption),
+                            { .size = 12, .tone = MivatoTheme::SemanticTone::secondary }, sheet),
             1, column, Qt::AlignHCenter);
         ++column;
     }
@@ -128,11 +130,15 @@ const ScreenSheets::Registration sheets { [] {
         { "onboarding-shortcut", window, [] { return onboarding(OnboardingStage::shortcut); }, {}, {}, true },
         modelStep("onboarding-model-idle", [] { return ModelDownloadState::idle(); }),
         modelStep("onboarding-model-waiting", [] { return ModelDownloadState::running(DownloadPhase::listing(), 0); }),
-        modelStep("onboarding-model-downloading", [] { return ModelDownloadState::running(DownloadPhase::downloading(2, 4), 0.4); }),
-        modelStep("onboarding-model-preparing", [] { return ModelDownloadState::running(DownloadPhase::compiling(), 0.95); }),
+        modelStep("onboarding-model-downloading",
+            [] { return ModelDownloadState::running(DownloadPhase::downloading(2, 4), 0.4); }),
+        modelStep(
+            "onboarding-model-preparing", [] { return ModelDownloadState::running(DownloadPhase::compiling(), 0.95); }),
         modelStep("onboarding-model-ready", [] { return ModelDownloadState::ready(); }),
-        modelStep("onboarding-model-interrupted", [] { return failed(ModelStoreError::interrupted(QStringLiteral("reset"))); }),
-        modelStep("onboarding-model-blocked", [] { return failed(ModelStoreError::networkBlocked(QStringLiteral("refused"))); }),
+        modelStep("onboarding-model-interrupted",
+            [] { return failed(ModelStoreError::interrupted(QStringLiteral("reset"))); }),
+        modelStep("onboarding-model-blocked",
+            [] { return failed(ModelStoreError::networkBlocked(QStringLiteral("refused"))); }),
         modelStep("onboarding-model-no-space",
             [] { return failed(ModelStoreError::insufficientDiskSpace(1'500'000'000, 200'000'000)); }),
         { "onboarding-rings", { 840, 220 }, rings, {}, {}, true },
