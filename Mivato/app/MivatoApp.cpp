@@ -1,6 +1,7 @@
 #include "app/MivatoApp.h"
 
 #include "app/AppEnvironment.h"
+#include "app/AppcastUpdateChecker.h"
 #include "base/Error.h"
 #include "base/Localized.h"
 #include "base/Log.h"
@@ -14,6 +15,7 @@
 #include "ui/MainWindowShell.h"
 #include "ui/MainWindowView.h"
 #include "ui/UnsupportedSystemView.h"
+#include "ui/onboarding/AboutView.h"
 #include "ui/onboarding/OnboardingContainerView.h"
 #include "ui/panel/AdaptiveColorScheme.h"
 #include "ui/panel/SystemDarkness.h"
@@ -161,6 +163,8 @@ MainWindowInputs MivatoApp::mainWindowInputs(
     const QPointer<AppEnvironment> weak(&environment);
     const QPointer<AppState> weakState(&state);
     MainWindowInputs inputs;
+    inputs.versionText = AboutView::versionText(QCoreApplication::applicationVersion(), QVariant());
+    inputs.modelCatalogue = environment.modelCatalogue();
     inputs.modelStore = environment.modelStore();
     inputs.vocabularyStore = environment.vocabularyStore();
     inputs.onVocabularyChanged = [weak] {
@@ -217,8 +221,9 @@ MainWindowInputs MivatoApp::mainWindowInputs(
 
 QWidget* MivatoApp::makeMainContent()
 {
-    auto* frame = new MainWindowView(
-        mainWindowInputs(state_, environment_, [this] { return updates(); }), MainWindowSections::standIns());
+    MainWindowInputs inputs = mainWindowInputs(state_, environment_, [this] { return updates(); });
+    inputs.updateFeedHost = options_.updateFeedURL.value_or(AppcastUpdateChecker::defaultFeedURL()).host();
+    auto* frame = new MainWindowView(std::move(inputs), MainWindowSections::standIns());
     connect(&environment_, &AppEnvironment::pendingFileURLsChanged, frame, &MainWindowView::pendingFileURLsChanged);
     return frame;
 }

@@ -105,5 +105,11 @@ struct MainWindowInputs {
     // The app-wide state: its last failure text shows as the frame's banner,
     // whose close button clears it. None: no banner.
     QPointer<AppState> appState;
+    // The version as About and Support show it, "1.0.0 (0)".
+    QString versionText;
+    // The software-update feed's host, named on About.
+    QString updateFeedHost;
+    // The speech-model catalogue in force, credited on About.
+    QList<ModelDescriptor> modelCatalogue = ModelDescriptor::catalogue();
 };
 } // namespace mivato

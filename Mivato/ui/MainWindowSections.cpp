@@ -1,8 +1,10 @@
 #include "ui/MainWindowSections.h"
 
 #include "base/Localized.h"
+#include "common/MCPYouTubeAvailability.h"
 #include "mcp/MCPClientActions.h"
 #include "settings/AppPreferences.h"
+#include "speech/models/ModelHubClient.h"
 #include "ui/MainWindowView.h"
 #include "ui/kit/FileDialogs.h"
 #include "ui/kit/LabelFactory.h"
@@ -12,6 +14,7 @@
 #include "ui/main/LiveHistory.h"
 #include "ui/main/SupportView.h"
 #include "ui/main/TranscribeView.h"
+#include "ui/onboarding/AboutView.h"
 #include "ui/settings/IntegrationsView.h"
 #include "ui/settings/MCPView.h"
 #include "ui/settings/TranslationView.h"
@@ -88,7 +91,7 @@ MainWindowSections MainWindowSections::standIns()
     };
     sections.support = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
         PreferenceStore* store = inputs.preferences;
-        return new SupportView({ .version = [] { return QCoreApplication::applicationVersion(); },
+        return new SupportView({ .version = [version = inputs.versionText] { return version; },
             .kernelRelease = [] { return QSysInfo::kernelVersion(); },
             .activeModelIdentifier
             = [store] { return store ? AppPreferences(*store).activeModelIdentifier() : std::nullopt; },
@@ -132,8 +135,16 @@ MainWindowSections MainWindowSections::standIns()
     sections.vocabulary = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
         return new VocabularyView(inputs.vocabularyStore, inputs.onVocabularyChanged, FileDialogs::system());
     };
-    sections.about
-        = [](const MainWindowInputs&, const MainWindowActions&) { return standInPage(Localized::string("About")); };
+    sections.about = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        UpdateChecking* updates = inputs.updates ? inputs.updates() : nullptr;
+        return new AboutView({ .version = inputs.versionText,
+            .updateFeedHost = inputs.updateFeedHost,
+            .modelHubHost = ModelHubSettings {}.baseUrl.host(),
+            .translationHost = inputs.translationSections.integrationsActions.serviceBaseURL.host(),
+            .automaticUpdateChecks = updates && updates->automaticallyChecksForUpdates(),
+            .linkTranscriptionAvailable = MCPYouTubeAvailability::isAvailable,
+            .catalogue = inputs.modelCatalogue });
+    };
     return sections;
 }
 } // namespace mivato
