@@ -41,6 +41,7 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
     : QObject(parent)
     , appState_(&appState)
     , preferences_(preferences)
+    , modelCatalogue_(options.modelCatalogue.value_or(ModelDescriptor::catalogue()))
 {
     const bool testHost = isTestHost();
     loginItem_ = std::make_unique<LoginItemService>();

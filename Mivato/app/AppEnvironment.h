@@ -104,6 +104,8 @@ public:
     AppState& appState() const { return *appState_; }
     const AppPreferences& preferences() const { return preferences_; }
     const std::shared_ptr<ModelStore>& modelStore() const { return speech_->modelStore(); }
+    // The models the library and onboarding offer (the options' catalogue, else the built-in one).
+    const QList<ModelDescriptor>& modelCatalogue() const { return modelCatalogue_; }
     const std::shared_ptr<TranscriptHistory>& history() const { return history_->history(); }
     LoginItemService& loginItem() const { return *loginItem_; }
     CallAwareSoundEffectPlayer& sounds() const { return dictation_->sounds(); }
@@ -210,6 +212,7 @@ private:
 
     AppState* appState_;
     AppPreferences preferences_;
+    QList<ModelDescriptor> modelCatalogue_;
     std::unique_ptr<LoginItemService> loginItem_;
     std::unique_ptr<MCPCallJournal> mcpCallJournal_;
     std::shared_ptr<VocabularyPostProcessor> vocabularyPostProcessor_;

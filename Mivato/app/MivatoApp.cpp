@@ -13,9 +13,9 @@
 #include "speech/models/ModelStore.h"
 #include "ui/MainWindowShell.h"
 #include "ui/MainWindowView.h"
-#include "ui/OnboardingStandInPage.h"
 #include "ui/UnsupportedSystemView.h"
 #include "ui/panel/AdaptiveColorScheme.h"
+#include "ui/onboarding/OnboardingContainerView.h"
 #include "ui/panel/SystemDarkness.h"
 
 #include <QApplication>
@@ -39,52 +39,6 @@ QCoro::Task<void> finishDictation(QPointer<DictationCoordinator> coordinator)
         co_return;
     auto task = coordinator->finishSession();
     co_await task;
-}
-
-QCoro::Task<void> runTrial(QPointer<AppEnvironment> environment, std::function<void(QString, bool)> done)
-{
-    if (!environment)
-        co_return;
-    auto task = environment->runShortcutTrial([done](const ShortcutTrialResult& result) {
-        if (const auto* text = std::get_if<QString>(&result)) {
-            done(*text, true);
-            return;
-        }
-        switch (std::get<ShortcutTrialFailure>(result)) {
-        case ShortcutTrialFailure::tooShort:
-            done(Localized::string("That was too short. Hold the shortcut a little longer while you speak."), false);
-            break;
-        case ShortcutTrialFailure::silence:
-            done(Localized::string("Mivato heard only silence. Check your microphone and try again."), false);
-            break;
-        case ShortcutTrialFailure::microphoneUnavailable:
-            done(Localized::string("The microphone is not available."), false);
-            break;
-        case ShortcutTrialFailure::engineNotReady:
-            done(Localized::string("The speech model is not ready yet."), false);
-            break;
-        }
-    });
-    co_await task;
-}
-
-QCoro::Task<void> installDefaultModel(std::shared_ptr<ModelStore> store, std::function<void(double)> progress,
-    std::function<void(std::optional<QString>)> done)
-{
-    try {
-        auto task = store->install(ModelDescriptor::defaultDescriptor(), [progress](DownloadPhase, double fraction) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [progress, fraction] { progress(fraction); }, Qt::AutoConnection);
-        });
-        co_await task;
-        done(std::nullopt);
-    } catch (const Error& error) {
-        qCCritical(log::models).noquote() << "model install failed:" << error.what();
-        done(error.localizedDescription());
-    } catch (const std::exception& error) {
-        qCCritical(log::models).noquote() << "model install failed:" << error.what();
-        done(QString::fromUtf8(error.what()));
-    }
 }
 
 QCoro::Task<ModelSwitchOutcome> switchModel(QPointer<AppEnvironment> environment, ModelDescriptor descriptor)
@@ -313,44 +267,28 @@ QWidget* MivatoApp::makeOnboardingWindow()
         return window;
     }
     auto onFinished = [this] { finishOnboarding(); };
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(options_.onboardingFlow ? options_.onboardingFlow(environment_, onFinished)
-                                              : standInOnboardingFlow(environment_, onFinished));
+                                              : defaultOnboardingFlow(environment_, onFinished));
     return window;
 }
 
-QWidget* MivatoApp::standInOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished)
+QWidget* MivatoApp::defaultOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished)
 {
-    QPointer<AppEnvironment> weakEnvironment(&environment);
-    OnboardingStandInPage::Actions actions;
-    actions.isModelInstalled = [weakEnvironment] {
-        if (!weakEnvironment || !weakEnvironment->modelStore())
-            return false;
-        const QString wanted = ModelDescriptor::defaultDescriptor().identifier;
-        for (const ModelDescriptor& installed : weakEnvironment->modelStore()->installedModels())
-            if (installed.identifier == wanted)
-                return true;
-        return false;
-    };
-    if (environment.modelStore()) {
-        actions.installModel = [weakEnvironment](auto progress, auto done) {
-            if (!weakEnvironment || !weakEnvironment->modelStore()) {
-                done(Localized::string("The model folder is not available."));
-                return;
-            }
-            auto task = installDefaultModel(weakEnvironment->modelStore(), std::move(progress), std::move(done));
-            Q_UNUSED(task);
-        };
-    }
-    actions.runTrial = [weakEnvironment](auto done) {
-        auto task = runTrial(weakEnvironment, std::move(done));
-        Q_UNUSED(task);
-    };
-    actions.finish = std::move(onFinished);
-    return new OnboardingStandInPage(ModelDescriptor::defaultDescriptor().displayName, std::move(actions));
+    // The catalogue's entry for the default model: a test's catalogue pins it to its own files.
+    ModelDescriptor model = ModelDescriptor::defaultDescriptor();
+    for (const ModelDescriptor& known : environment.modelCatalogue())
+        if (known.identifier == model.identifier)
+            model = known;
+    return new OnboardingContainerView({ .preferences = environment.preferences(),
+        .onFinished = std::move(onFinished),
+        .modelStore = environment.modelStore(),
+        .model = std::move(model) });
 }
 
 void MivatoApp::finishOnboarding()
 {
+    // The flow has written the flag already; a flow given by a test may not have.
     AppPreferences(environment_.preferences().store()).setOnboardingCompleted(true);
     windows_.open(AppWindow::main);
     windows_.close(AppWindow::onboarding);

@@ -33,7 +33,7 @@ public:
         // The main window's content; none: the main window frame.
         std::function<QWidget*(AppState&, AppEnvironment&)> mainContent;
         // The first-run flow, which calls `onFinished` when the user is done;
-        // none: the stand-in flow.
+        // none: the onboarding container.
         std::function<QWidget*(AppEnvironment&, std::function<void()> onFinished)> onboardingFlow;
     };
 
@@ -41,8 +41,8 @@ public:
     // it weakly. `updates` answers the update controller.
     static MainWindowInputs mainWindowInputs(
         AppState& state, AppEnvironment& environment, std::function<UpdateChecking*()> updates);
-    // The stand-in used until the onboarding screens exist.
-    static QWidget* standInOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished);
+    // The onboarding container over the environment's preferences and model store.
+    static QWidget* defaultOnboardingFlow(AppEnvironment& environment, std::function<void()> onFinished);
 
     MivatoApp(AppState& state, AppEnvironment& environment, Options options = {}, QObject* parent = nullptr);
     ~MivatoApp() override;

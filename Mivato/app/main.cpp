@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/LaunchArguments.h"
 #include "app/MivatoApp.h"
+#include "app/ModelHubTestSeam.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemSupport.h"
 #include "app/WindowSystemStart.h"
@@ -81,7 +82,10 @@ int main(int argc, char** argv)
 
     mivato::AppState state;
     mivato::JsonFilePreferenceStore store;
-    mivato::AppEnvironment environment(state, {}, {}, {}, {}, {}, mivato::AppPreferences(store));
+    mivato::AppEnvironmentOptions environmentOptions;
+    mivato::ModelHubTestSeam::apply(processEnvironment, environmentOptions);
+    mivato::AppEnvironment environment(
+        state, {}, {}, {}, {}, {}, mivato::AppPreferences(store), std::move(environmentOptions));
     mivato::MivatoApp application(state, environment,
         { .updateFeedURL = std::nullopt,
             .unsupportedSystemExplanation

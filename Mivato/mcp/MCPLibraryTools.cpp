@@ -5,7 +5,7 @@
 #include "base/AppLanguage.h"
 #include "base/Cancellation.h"
 #include "base/FileSystemError.h"
-#include "mcp/MCPByteCount.h"
+#include "base/ByteCount.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "text/vocabulary/VocabularyRules.h"
 #include "text/vocabulary/VocabularyStore.h"

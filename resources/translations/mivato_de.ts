@@ -234,6 +234,8 @@
     <message>
         <source>1. Download the speech model %@</source>
         <translation>1. Sprachmodell %@ laden</translation>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Halte oder drücke dein Diktierkürzel in einem beliebigen Textfeld, sprich, und Mivato fügt den Text ein.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -266,6 +268,12 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>Mivato hat verstanden: „%@“</translation>
+        <source>Ready to dictate.</source>
+        <translation>Bereit zum Diktieren.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Aufnahme läuft …</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -356,28 +364,8 @@
         <translation>Mivato konnte %@ nicht laden.</translation>
     </message>
     <message>
-        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
-        <translation>Das war zu kurz. Halte das Kürzel beim Sprechen etwas länger gedrückt.</translation>
-    </message>
-    <message>
-        <source>Mivato heard only silence. Check your microphone and try again.</source>
-        <translation>Mivato hat nur Stille gehört. Prüfe dein Mikrofon und versuche es erneut.</translation>
-    </message>
-    <message>
-        <source>The microphone is not available.</source>
-        <translation>Das Mikrofon ist nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>The speech model is not ready yet.</source>
-        <translation>Das Sprachmodell ist noch nicht bereit.</translation>
-    </message>
-    <message>
         <source>Audio and video files</source>
         <translation>Audio- und Videodateien</translation>
-    </message>
-    <message>
-        <source>The model folder is not available.</source>
-        <translation>Der Modellordner ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
@@ -996,6 +984,172 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato konnte die Anrufaufzeichnung auf diesem Computer nicht einrichten.</translation>
+        <source>Zero MB</source>
+        <translation>Null MB</translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation>%@ GB</translation>
+    </message>
+    <message>
+        <source>%@ MB</source>
+        <translation>%@ MB</translation>
+    </message>
+    <message>
+        <source>Downloading — file %lld of %lld</source>
+        <translation>Wird geladen — Datei %lld von %lld</translation>
+    </message>
+    <message>
+        <source>Looking up the model files…</source>
+        <translation>Modelldateien werden gesucht …</translation>
+    </message>
+    <message>
+        <source>Preparing the model…</source>
+        <translation>Modell wird vorbereitet …</translation>
+    </message>
+    <message>
+        <source>The model needs %@, but only %@ is free. Free up some space and try again.</source>
+        <translation>Das Modell braucht %@, aber nur %@ sind frei. Gib etwas Speicherplatz frei und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. Retrying picks up where it stopped — you won’t start over.</source>
+        <translation>Der Download wurde unterbrochen. Ein neuer Versuch setzt dort fort, wo er aufgehört hat — du fängst nicht von vorn an.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t reach the model host. This usually means a network filter or company proxy is blocking it. Retrying won’t help until that changes — you can also install the model manually.</source>
+        <translation>Mivato erreicht den Modell-Host nicht. Meist blockiert ein Netzwerkfilter oder Firmen-Proxy die Verbindung. Ein neuer Versuch hilft erst, wenn sich das ändert — du kannst das Modell auch manuell installieren.</translation>
+    </message>
+    <message>
+        <source>The model host answered with an unexpected error (%lld). Try again in a moment.</source>
+        <translation>Der Modell-Host hat mit einem unerwarteten Fehler geantwortet (%lld). Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The downloaded model didn’t match its checksum, so Mivato removed it. A broken model is worse than none. Try downloading again.</source>
+        <translation>Das geladene Modell passte nicht zu seiner Prüfsumme, daher hat Mivato es entfernt. Ein beschädigtes Modell ist schlimmer als keins. Lade es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The installed model is incomplete. Downloading it again will repair it.</source>
+        <translation>Das installierte Modell ist unvollständig. Ein erneuter Download repariert es.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Der Download wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Version %@</translation>
+    </message>
+    <message>
+        <source>On-device dictation for Linux. %@</source>
+        <translation>Diktieren auf dem Gerät für Linux. %@</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves this computer. Your text stays here too — unless you turn on translation yourself.</source>
+        <translation>Deine Stimme verlässt diesen Computer nie. Dein Text bleibt auch hier — außer du schaltest selbst die Übersetzung ein.</translation>
+    </message>
+    <message>
+        <source>What leaves this computer</source>
+        <translation>Was diesen Computer verlässt</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Danksagungen</translation>
+    </message>
+    <message>
+        <source>Read the %@</source>
+        <translation>%@ lesen</translation>
+    </message>
+    <message>
+        <source>Speech recognition can use the %@ model by %@, licensed under %@.</source>
+        <translation>Die Spracherkennung kann das Modell %@ von %@ verwenden, lizenziert unter %@.</translation>
+    </message>
+    <message>
+        <source>Model loading and inference use %@, licensed under the %@.</source>
+        <translation>Laden und Ausführen der Modelle übernimmt %@, lizenziert unter der %@.</translation>
+    </message>
+    <message>
+        <source>Whisper models run on %@, licensed under the %@.</source>
+        <translation>Whisper-Modelle laufen mit %@, lizenziert unter der %@.</translation>
+    </message>
+    <message>
+        <source>Download the speech model</source>
+        <translation>Sprachmodell laden</translation>
+    </message>
+    <message>
+        <source>%@ runs entirely on this computer and becomes your default model. It’s about %@.</source>
+        <translation>%@ läuft vollständig auf diesem Computer und wird dein Standardmodell. Es ist etwa %@ groß.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>The model is installed and verified.</source>
+        <translation>Das Modell ist installiert und geprüft.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Start using Mivato</source>
+        <translation>Mivato verwenden</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speech model</source>
+        <translation>Sprachmodell</translation>
+    </message>
+    <message>
+        <source>Your shortcut</source>
+        <translation>Dein Kurzbefehl</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves your computer.</source>
+        <translation>Deine Stimme verlässt nie deinen Computer.</translation>
+    </message>
+    <message>
+        <source>Mivato turns speech into text right here, on this computer. No account, no upload, no server — unless you turn on translation yourself. Setup takes about a minute.</source>
+        <translation>Mivato macht aus Sprache Text, direkt hier auf diesem Computer. Kein Konto, kein Upload, kein Server — außer du schaltest selbst die Übersetzung ein. Die Einrichtung dauert etwa eine Minute.</translation>
+    </message>
+    <message>
+        <source>Model download — once per model, only when you choose to install it in Models library. Downloads model weights from %@, never from the model makers’ own sites.</source>
+        <translation>Modell-Download — einmal pro Modell, nur wenn du es in der Modellbibliothek installierst. Lädt die Modellgewichte von %@, nie von den eigenen Websites der Modellhersteller.</translation>
+    </message>
+    <message>
+        <source>Update check — only when you ask for one, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Update-Prüfung — nur wenn du sie anforderst, bei %@. Lädt eine Liste der veröffentlichten Versionen; nichts über dich wird mitgeschickt. Gibt es eine neuere Version, öffnet Mivato nur ihre Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Update check — once a day while automatic checks are on, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Update-Prüfung — einmal am Tag, solange automatische Prüfungen eingeschaltet sind, bei %@. Lädt eine Liste der veröffentlichten Versionen; nichts über dich wird mitgeschickt. Gibt es eine neuere Version, öffnet Mivato nur ihre Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Link transcription — only when you paste a link yourself. Sends the video address to YouTube and downloads its audio track. Nothing about you goes with the request, and the audio is transcribed on this computer like any other file.</source>
+        <translation>Link-Transkription — nur wenn du selbst einen Link einfügst. Sendet die Videoadresse an YouTube und lädt die Tonspur. Nichts über dich wird mitgeschickt, und der Ton wird wie jede andere Datei auf diesem Computer transkribiert.</translation>
+    </message>
+    <message>
+        <source>Translation — only when you dictate with the Translate Dictation shortcut, and only after you add your own OpenRouter key in Integrations. Sends the dictated text to %@ and to the provider of the model you chose. Opening the Translation section fetches the public model list from %@ (no text, and no key unless you saved one); Verify in Integrations sends the key there. Audio is never sent; ordinary dictation makes no network calls.</source>
+        <translation>Übersetzung — nur wenn du mit dem Kurzbefehl „Diktat übersetzen“ diktierst und erst nachdem du in „Integrationen“ deinen eigenen OpenRouter-Schlüssel hinzugefügt hast. Sendet den diktierten Text an %@ und an den Anbieter des gewählten Modells. Beim Öffnen des Bereichs „Übersetzung“ wird die öffentliche Modellliste von %@ geladen (kein Text und kein Schlüssel, außer du hast einen gespeichert); „Prüfen“ in „Integrationen“ sendet den Schlüssel dorthin. Ton wird nie gesendet; normales Diktieren baut keine Netzwerkverbindungen auf.</translation>
+    </message>
+    <message>
+        <source>What never leaves this computer: your audio and the files you open, your dictated text (unless you translate it), your custom dictionary, and your usage statistics. Your computer's hardware identifiers are never sent.</source>
+        <translation>Was diesen Computer nie verlässt: deine Audioaufnahmen und die Dateien, die du öffnest, dein diktierter Text (außer du übersetzt ihn), dein eigenes Wörterbuch und deine Nutzungsstatistik. Die Hardwarekennungen deines Computers werden nie gesendet.</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato sendet deine Daten von sich aus nirgendwohin. Sobald du MCP einschaltest, nutzt jedoch ein separates Programm — der MCP-Client — dessen Werkzeuge, und es kann auf eigene Rechnung auf das Netzwerk zugreifen. Was dieses Programm mit den Ergebnissen macht, liegt außerhalb von Mivatos Kontrolle.</translation>
     </message>
 </context>
 </TS>

@@ -178,6 +178,12 @@
     <message>
         <source>The speech model is not ready yet.</source>
         <translation>El modelo de voz aún no está listo.</translation>
+        <source>Ready to dictate.</source>
+        <translation>Listo para dictar.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Grabando…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -194,10 +200,6 @@
     <message>
         <source>Welcome to Mivato</source>
         <translation>Te damos la bienvenida a Mivato</translation>
-    </message>
-    <message>
-        <source>The model folder is not available.</source>
-        <translation>La carpeta de modelos no está disponible.</translation>
     </message>
     <message>
         <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
@@ -752,14 +754,6 @@
         <translation>La columna de palabras no tiene texto utilizable.</translation>
     </message>
     <message>
-        <source>Two steps and you can dictate into any application.</source>
-        <translation>Dos pasos y podrás dictar en cualquier aplicación.</translation>
-    </message>
-    <message>
-        <source>1. Download the speech model %@</source>
-        <translation>1. Descargar el modelo de voz %@</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Descargar</translation>
     </message>
@@ -790,6 +784,8 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>Mivato oyó: «%@»</translation>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Mantén o pulsa tu atajo de dictado en cualquier campo de texto, habla, y Mivato pega el texto.</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -996,6 +992,172 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato no pudo configurar la grabación de llamadas en este ordenador.</translation>
+        <source>Zero MB</source>
+        <translation>Cero MB</translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation>%@ GB</translation>
+    </message>
+    <message>
+        <source>%@ MB</source>
+        <translation>%@ MB</translation>
+    </message>
+    <message>
+        <source>Downloading — file %lld of %lld</source>
+        <translation>Descargando — archivo %lld de %lld</translation>
+    </message>
+    <message>
+        <source>Looking up the model files…</source>
+        <translation>Buscando los archivos del modelo…</translation>
+    </message>
+    <message>
+        <source>Preparing the model…</source>
+        <translation>Preparando el modelo…</translation>
+    </message>
+    <message>
+        <source>The model needs %@, but only %@ is free. Free up some space and try again.</source>
+        <translation>El modelo necesita %@, pero solo hay %@ libres. Libera algo de espacio e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. Retrying picks up where it stopped — you won’t start over.</source>
+        <translation>La descarga se interrumpió. Al reintentar, continúa donde se detuvo: no empezarás de cero.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t reach the model host. This usually means a network filter or company proxy is blocking it. Retrying won’t help until that changes — you can also install the model manually.</source>
+        <translation>Mivato no puede conectar con el servidor de modelos. Normalmente se debe a un filtro de red o a un proxy de empresa que lo bloquea. Reintentar no servirá hasta que eso cambie; también puedes instalar el modelo manualmente.</translation>
+    </message>
+    <message>
+        <source>The model host answered with an unexpected error (%lld). Try again in a moment.</source>
+        <translation>El servidor de modelos respondió con un error inesperado (%lld). Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The downloaded model didn’t match its checksum, so Mivato removed it. A broken model is worse than none. Try downloading again.</source>
+        <translation>El modelo descargado no coincidía con su suma de verificación, así que Mivato lo eliminó. Un modelo dañado es peor que ninguno. Vuelve a descargarlo.</translation>
+    </message>
+    <message>
+        <source>The installed model is incomplete. Downloading it again will repair it.</source>
+        <translation>El modelo instalado está incompleto. Descargarlo de nuevo lo reparará.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Se canceló la descarga.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versión %@</translation>
+    </message>
+    <message>
+        <source>On-device dictation for Linux. %@</source>
+        <translation>Dictado en el dispositivo para Linux. %@</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves this computer. Your text stays here too — unless you turn on translation yourself.</source>
+        <translation>Tu voz nunca sale de este ordenador. Tu texto también se queda aquí, salvo que actives tú la traducción.</translation>
+    </message>
+    <message>
+        <source>What leaves this computer</source>
+        <translation>Qué sale de este ordenador</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Read the %@</source>
+        <translation>Leer la %@</translation>
+    </message>
+    <message>
+        <source>Speech recognition can use the %@ model by %@, licensed under %@.</source>
+        <translation>El reconocimiento de voz puede usar el modelo %@ de %@, con licencia %@.</translation>
+    </message>
+    <message>
+        <source>Model loading and inference use %@, licensed under the %@.</source>
+        <translation>La carga y la inferencia de los modelos usan %@, con licencia %@.</translation>
+    </message>
+    <message>
+        <source>Whisper models run on %@, licensed under the %@.</source>
+        <translation>Los modelos Whisper se ejecutan con %@, con licencia %@.</translation>
+    </message>
+    <message>
+        <source>Download the speech model</source>
+        <translation>Descarga el modelo de voz</translation>
+    </message>
+    <message>
+        <source>%@ runs entirely on this computer and becomes your default model. It’s about %@.</source>
+        <translation>%@ se ejecuta por completo en este ordenador y será tu modelo predeterminado. Ocupa unos %@.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>The model is installed and verified.</source>
+        <translation>El modelo está instalado y verificado.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Start using Mivato</source>
+        <translation>Empezar a usar Mivato</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Speech model</source>
+        <translation>Modelo de voz</translation>
+    </message>
+    <message>
+        <source>Your shortcut</source>
+        <translation>Tu atajo</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves your computer.</source>
+        <translation>Tu voz nunca sale de tu ordenador.</translation>
+    </message>
+    <message>
+        <source>Mivato turns speech into text right here, on this computer. No account, no upload, no server — unless you turn on translation yourself. Setup takes about a minute.</source>
+        <translation>Mivato convierte la voz en texto aquí mismo, en este ordenador. Sin cuenta, sin subidas, sin servidor, salvo que actives tú la traducción. La configuración lleva alrededor de un minuto.</translation>
+    </message>
+    <message>
+        <source>Model download — once per model, only when you choose to install it in Models library. Downloads model weights from %@, never from the model makers’ own sites.</source>
+        <translation>Descarga de modelos — una vez por modelo, solo cuando decides instalarlo en la biblioteca de modelos. Descarga los pesos del modelo desde %@, nunca desde los sitios de los fabricantes.</translation>
+    </message>
+    <message>
+        <source>Update check — only when you ask for one, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Búsqueda de actualizaciones — solo cuando la pides, a %@. Descarga una lista de versiones publicadas y no se envía nada sobre ti. Si hay una versión más reciente, Mivato solo abre su página de descarga.</translation>
+    </message>
+    <message>
+        <source>Update check — once a day while automatic checks are on, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Búsqueda de actualizaciones — una vez al día mientras las comprobaciones automáticas estén activadas, a %@. Descarga una lista de versiones publicadas y no se envía nada sobre ti. Si hay una versión más reciente, Mivato solo abre su página de descarga.</translation>
+    </message>
+    <message>
+        <source>Link transcription — only when you paste a link yourself. Sends the video address to YouTube and downloads its audio track. Nothing about you goes with the request, and the audio is transcribed on this computer like any other file.</source>
+        <translation>Transcripción de enlaces — solo cuando pegas tú un enlace. Envía la dirección del vídeo a YouTube y descarga su pista de audio. No se envía nada sobre ti y el audio se transcribe en este ordenador como cualquier otro archivo.</translation>
+    </message>
+    <message>
+        <source>Translation — only when you dictate with the Translate Dictation shortcut, and only after you add your own OpenRouter key in Integrations. Sends the dictated text to %@ and to the provider of the model you chose. Opening the Translation section fetches the public model list from %@ (no text, and no key unless you saved one); Verify in Integrations sends the key there. Audio is never sent; ordinary dictation makes no network calls.</source>
+        <translation>Traducción — solo cuando dictas con el atajo Traducir dictado y solo después de añadir tu propia clave de OpenRouter en Integraciones. Envía el texto dictado a %@ y al proveedor del modelo que elegiste. Al abrir la sección Traducción se obtiene la lista pública de modelos de %@ (sin texto y sin clave, salvo que hayas guardado una); Verificar en Integraciones envía la clave allí. El audio nunca se envía; el dictado normal no hace ninguna conexión de red.</translation>
+    </message>
+    <message>
+        <source>What never leaves this computer: your audio and the files you open, your dictated text (unless you translate it), your custom dictionary, and your usage statistics. Your computer's hardware identifiers are never sent.</source>
+        <translation>Lo que nunca sale de este ordenador: tu audio y los archivos que abres, tu texto dictado (salvo que lo traduzcas), tu diccionario personalizado y tus estadísticas de uso. Los identificadores de hardware de tu ordenador nunca se envían.</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato no envía tus datos a ningún sitio por su cuenta. Pero en cuanto activas MCP, sus herramientas las usa un programa aparte — el cliente MCP — que puede acceder a la red por su cuenta. Lo que ese programa haga con los resultados queda fuera del control de Mivato.</translation>
     </message>
 </context>
 </TS>

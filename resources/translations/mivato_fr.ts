@@ -178,6 +178,12 @@
     <message>
         <source>The speech model is not ready yet.</source>
         <translation>Le modèle vocal n’est pas encore prêt.</translation>
+        <source>Ready to dictate.</source>
+        <translation>Prêt à dicter.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Enregistrement…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -194,10 +200,6 @@
     <message>
         <source>Welcome to Mivato</source>
         <translation>Bienvenue dans Mivato</translation>
-    </message>
-    <message>
-        <source>The model folder is not available.</source>
-        <translation>Le dossier des modèles n’est pas disponible.</translation>
     </message>
     <message>
         <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
@@ -752,14 +754,6 @@
         <translation>La colonne des mots ne contient aucun texte utilisable.</translation>
     </message>
     <message>
-        <source>Two steps and you can dictate into any application.</source>
-        <translation>Deux étapes et vous pourrez dicter dans n’importe quelle application.</translation>
-    </message>
-    <message>
-        <source>1. Download the speech model %@</source>
-        <translation>1. Télécharger le modèle vocal %@</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Télécharger</translation>
     </message>
@@ -790,6 +784,8 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>Mivato a entendu : « %@ »</translation>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Maintenez ou appuyez sur votre raccourci de dictée dans n’importe quel champ de texte, parlez, et Mivato colle le texte.</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -996,6 +992,172 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato n’a pas pu configurer l’enregistrement des appels sur cet ordinateur.</translation>
+        <source>Zero MB</source>
+        <translation>Zéro Mo</translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation>%@ Go</translation>
+    </message>
+    <message>
+        <source>%@ MB</source>
+        <translation>%@ Mo</translation>
+    </message>
+    <message>
+        <source>Downloading — file %lld of %lld</source>
+        <translation>Téléchargement — fichier %lld sur %lld</translation>
+    </message>
+    <message>
+        <source>Looking up the model files…</source>
+        <translation>Recherche des fichiers du modèle…</translation>
+    </message>
+    <message>
+        <source>Preparing the model…</source>
+        <translation>Préparation du modèle…</translation>
+    </message>
+    <message>
+        <source>The model needs %@, but only %@ is free. Free up some space and try again.</source>
+        <translation>Le modèle a besoin de %@, mais seuls %@ sont libres. Libérez de l’espace et réessayez.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. Retrying picks up where it stopped — you won’t start over.</source>
+        <translation>Le téléchargement a été interrompu. Réessayer reprend là où il s’est arrêté — vous ne repartez pas de zéro.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t reach the model host. This usually means a network filter or company proxy is blocking it. Retrying won’t help until that changes — you can also install the model manually.</source>
+        <translation>Mivato ne parvient pas à joindre l’hôte des modèles. Cela signifie généralement qu’un filtre réseau ou un proxy d’entreprise le bloque. Réessayer n’aidera pas tant que cela ne change pas — vous pouvez aussi installer le modèle manuellement.</translation>
+    </message>
+    <message>
+        <source>The model host answered with an unexpected error (%lld). Try again in a moment.</source>
+        <translation>L’hôte des modèles a répondu par une erreur inattendue (%lld). Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The downloaded model didn’t match its checksum, so Mivato removed it. A broken model is worse than none. Try downloading again.</source>
+        <translation>Le modèle téléchargé ne correspondait pas à sa somme de contrôle, Mivato l’a donc supprimé. Un modèle corrompu est pire que rien. Retéléchargez-le.</translation>
+    </message>
+    <message>
+        <source>The installed model is incomplete. Downloading it again will repair it.</source>
+        <translation>Le modèle installé est incomplet. Le télécharger à nouveau le réparera.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Le téléchargement a été annulé.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Version %@</translation>
+    </message>
+    <message>
+        <source>On-device dictation for Linux. %@</source>
+        <translation>Dictée sur l’appareil pour Linux. %@</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves this computer. Your text stays here too — unless you turn on translation yourself.</source>
+        <translation>Votre voix ne quitte jamais cet ordinateur. Votre texte reste ici aussi — sauf si vous activez vous-même la traduction.</translation>
+    </message>
+    <message>
+        <source>What leaves this computer</source>
+        <translation>Ce qui quitte cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Read the %@</source>
+        <translation>Lire la %@</translation>
+    </message>
+    <message>
+        <source>Speech recognition can use the %@ model by %@, licensed under %@.</source>
+        <translation>La reconnaissance vocale peut utiliser le modèle %@ de %@, sous licence %@.</translation>
+    </message>
+    <message>
+        <source>Model loading and inference use %@, licensed under the %@.</source>
+        <translation>Le chargement et l’inférence des modèles utilisent %@, sous licence %@.</translation>
+    </message>
+    <message>
+        <source>Whisper models run on %@, licensed under the %@.</source>
+        <translation>Les modèles Whisper s’exécutent avec %@, sous licence %@.</translation>
+    </message>
+    <message>
+        <source>Download the speech model</source>
+        <translation>Téléchargez le modèle vocal</translation>
+    </message>
+    <message>
+        <source>%@ runs entirely on this computer and becomes your default model. It’s about %@.</source>
+        <translation>%@ fonctionne entièrement sur cet ordinateur et devient votre modèle par défaut. Il pèse environ %@.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>The model is installed and verified.</source>
+        <translation>Le modèle est installé et vérifié.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Start using Mivato</source>
+        <translation>Commencer à utiliser Mivato</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Autorisations</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Speech model</source>
+        <translation>Modèle vocal</translation>
+    </message>
+    <message>
+        <source>Your shortcut</source>
+        <translation>Votre raccourci</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves your computer.</source>
+        <translation>Votre voix ne quitte jamais votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Mivato turns speech into text right here, on this computer. No account, no upload, no server — unless you turn on translation yourself. Setup takes about a minute.</source>
+        <translation>Mivato transforme la parole en texte ici même, sur cet ordinateur. Pas de compte, pas d’envoi, pas de serveur — sauf si vous activez vous-même la traduction. La configuration prend environ une minute.</translation>
+    </message>
+    <message>
+        <source>Model download — once per model, only when you choose to install it in Models library. Downloads model weights from %@, never from the model makers’ own sites.</source>
+        <translation>Téléchargement de modèles — une fois par modèle, uniquement quand vous choisissez de l’installer dans la bibliothèque de modèles. Télécharge les poids du modèle depuis %@, jamais depuis les sites des créateurs des modèles.</translation>
+    </message>
+    <message>
+        <source>Update check — only when you ask for one, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Recherche de mises à jour — uniquement quand vous la demandez, auprès de %@. Télécharge la liste des versions publiées, sans rien envoyer vous concernant. Si une version plus récente existe, Mivato ouvre seulement sa page de téléchargement.</translation>
+    </message>
+    <message>
+        <source>Update check — once a day while automatic checks are on, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Recherche de mises à jour — une fois par jour tant que la recherche automatique est activée, auprès de %@. Télécharge la liste des versions publiées, sans rien envoyer vous concernant. Si une version plus récente existe, Mivato ouvre seulement sa page de téléchargement.</translation>
+    </message>
+    <message>
+        <source>Link transcription — only when you paste a link yourself. Sends the video address to YouTube and downloads its audio track. Nothing about you goes with the request, and the audio is transcribed on this computer like any other file.</source>
+        <translation>Transcription de liens — uniquement quand vous collez vous-même un lien. Envoie l’adresse de la vidéo à YouTube et télécharge sa piste audio. Rien vous concernant n’est envoyé, et l’audio est transcrit sur cet ordinateur comme n’importe quel fichier.</translation>
+    </message>
+    <message>
+        <source>Translation — only when you dictate with the Translate Dictation shortcut, and only after you add your own OpenRouter key in Integrations. Sends the dictated text to %@ and to the provider of the model you chose. Opening the Translation section fetches the public model list from %@ (no text, and no key unless you saved one); Verify in Integrations sends the key there. Audio is never sent; ordinary dictation makes no network calls.</source>
+        <translation>Traduction — uniquement quand vous dictez avec le raccourci Traduire la dictée, et seulement après avoir ajouté votre propre clé OpenRouter dans Intégrations. Envoie le texte dicté à %@ et au fournisseur du modèle choisi. Ouvrir la section Traduction récupère la liste publique des modèles depuis %@ (sans texte, et sans clé sauf si vous en avez enregistré une) ; Vérifier dans Intégrations y envoie la clé. L’audio n’est jamais envoyé ; la dictée ordinaire n’effectue aucun appel réseau.</translation>
+    </message>
+    <message>
+        <source>What never leaves this computer: your audio and the files you open, your dictated text (unless you translate it), your custom dictionary, and your usage statistics. Your computer's hardware identifiers are never sent.</source>
+        <translation>Ce qui ne quitte jamais cet ordinateur : votre audio et les fichiers que vous ouvrez, votre texte dicté (sauf si vous le traduisez), votre dictionnaire personnalisé et vos statistiques d’utilisation. Les identifiants matériels de votre ordinateur ne sont jamais envoyés.</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato n’envoie vos données nulle part de lui-même. Mais dès que vous activez MCP, ses outils sont utilisés par un programme distinct — le client MCP — qui peut accéder au réseau pour son propre compte. Ce que ce programme fait des résultats échappe au contrôle de Mivato.</translation>
     </message>
 </context>
 </TS>

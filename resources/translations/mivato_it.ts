@@ -178,6 +178,12 @@
     <message>
         <source>The speech model is not ready yet.</source>
         <translation>Il modello vocale non è ancora pronto.</translation>
+        <source>Ready to dictate.</source>
+        <translation>Pronto a dettare.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Registrazione…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -194,10 +200,6 @@
     <message>
         <source>Welcome to Mivato</source>
         <translation>Benvenuto in Mivato</translation>
-    </message>
-    <message>
-        <source>The model folder is not available.</source>
-        <translation>La cartella dei modelli non è disponibile.</translation>
     </message>
     <message>
         <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
@@ -752,14 +754,6 @@
         <translation>La colonna delle parole non contiene testo utilizzabile.</translation>
     </message>
     <message>
-        <source>Two steps and you can dictate into any application.</source>
-        <translation>Due passaggi e potrai dettare in qualsiasi applicazione.</translation>
-    </message>
-    <message>
-        <source>1. Download the speech model %@</source>
-        <translation>1. Scarica il modello vocale %@</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Scarica</translation>
     </message>
@@ -790,6 +784,8 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>Mivato ha sentito: «%@»</translation>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Tieni premuta o premi la scorciatoia di dettatura in qualsiasi campo di testo, parla, e Mivato incolla il testo.</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -996,6 +992,172 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato non è riuscito a configurare la registrazione delle chiamate su questo computer.</translation>
+        <source>Zero MB</source>
+        <translation>Zero MB</translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation>%@ GB</translation>
+    </message>
+    <message>
+        <source>%@ MB</source>
+        <translation>%@ MB</translation>
+    </message>
+    <message>
+        <source>Downloading — file %lld of %lld</source>
+        <translation>Download in corso — file %lld di %lld</translation>
+    </message>
+    <message>
+        <source>Looking up the model files…</source>
+        <translation>Ricerca dei file del modello…</translation>
+    </message>
+    <message>
+        <source>Preparing the model…</source>
+        <translation>Preparazione del modello…</translation>
+    </message>
+    <message>
+        <source>The model needs %@, but only %@ is free. Free up some space and try again.</source>
+        <translation>Il modello richiede %@, ma sono liberi solo %@. Libera un po’ di spazio e riprova.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. Retrying picks up where it stopped — you won’t start over.</source>
+        <translation>Il download è stato interrotto. Riprovando riprende da dove si era fermato: non ricominci da capo.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t reach the model host. This usually means a network filter or company proxy is blocking it. Retrying won’t help until that changes — you can also install the model manually.</source>
+        <translation>Mivato non riesce a raggiungere l’host dei modelli. Di solito significa che un filtro di rete o un proxy aziendale lo blocca. Riprovare non servirà finché la situazione non cambia: puoi anche installare il modello manualmente.</translation>
+    </message>
+    <message>
+        <source>The model host answered with an unexpected error (%lld). Try again in a moment.</source>
+        <translation>L’host dei modelli ha risposto con un errore imprevisto (%lld). Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>The downloaded model didn’t match its checksum, so Mivato removed it. A broken model is worse than none. Try downloading again.</source>
+        <translation>Il modello scaricato non corrispondeva al suo checksum, quindi Mivato lo ha rimosso. Un modello danneggiato è peggio di nessuno. Prova a scaricarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The installed model is incomplete. Downloading it again will repair it.</source>
+        <translation>Il modello installato è incompleto. Scaricarlo di nuovo lo riparerà.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Il download è stato annullato.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versione %@</translation>
+    </message>
+    <message>
+        <source>On-device dictation for Linux. %@</source>
+        <translation>Dettatura sul dispositivo per Linux. %@</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves this computer. Your text stays here too — unless you turn on translation yourself.</source>
+        <translation>La tua voce non lascia mai questo computer. Anche il tuo testo resta qui, a meno che tu non attivi la traduzione.</translation>
+    </message>
+    <message>
+        <source>What leaves this computer</source>
+        <translation>Cosa lascia questo computer</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Riconoscimenti</translation>
+    </message>
+    <message>
+        <source>Read the %@</source>
+        <translation>Leggi la %@</translation>
+    </message>
+    <message>
+        <source>Speech recognition can use the %@ model by %@, licensed under %@.</source>
+        <translation>Il riconoscimento vocale può usare il modello %@ di %@, con licenza %@.</translation>
+    </message>
+    <message>
+        <source>Model loading and inference use %@, licensed under the %@.</source>
+        <translation>Il caricamento e l’inferenza dei modelli usano %@, con licenza %@.</translation>
+    </message>
+    <message>
+        <source>Whisper models run on %@, licensed under the %@.</source>
+        <translation>I modelli Whisper vengono eseguiti con %@, con licenza %@.</translation>
+    </message>
+    <message>
+        <source>Download the speech model</source>
+        <translation>Scarica il modello vocale</translation>
+    </message>
+    <message>
+        <source>%@ runs entirely on this computer and becomes your default model. It’s about %@.</source>
+        <translation>%@ funziona interamente su questo computer e diventa il tuo modello predefinito. Occupa circa %@.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>The model is installed and verified.</source>
+        <translation>Il modello è installato e verificato.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Start using Mivato</source>
+        <translation>Inizia a usare Mivato</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Autorizzazioni</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Speech model</source>
+        <translation>Modello vocale</translation>
+    </message>
+    <message>
+        <source>Your shortcut</source>
+        <translation>La tua scorciatoia</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves your computer.</source>
+        <translation>La tua voce non lascia mai il tuo computer.</translation>
+    </message>
+    <message>
+        <source>Mivato turns speech into text right here, on this computer. No account, no upload, no server — unless you turn on translation yourself. Setup takes about a minute.</source>
+        <translation>Mivato trasforma la voce in testo proprio qui, su questo computer. Nessun account, nessun caricamento, nessun server, a meno che tu non attivi la traduzione. La configurazione richiede circa un minuto.</translation>
+    </message>
+    <message>
+        <source>Model download — once per model, only when you choose to install it in Models library. Downloads model weights from %@, never from the model makers’ own sites.</source>
+        <translation>Download dei modelli — una volta per modello, solo quando scegli di installarlo nella libreria dei modelli. Scarica i pesi del modello da %@, mai dai siti dei produttori dei modelli.</translation>
+    </message>
+    <message>
+        <source>Update check — only when you ask for one, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Controllo aggiornamenti — solo quando lo richiedi, verso %@. Scarica un elenco delle versioni pubblicate e con la richiesta non viene inviato nulla su di te. Se c’è una versione più recente, Mivato apre solo la sua pagina di download.</translation>
+    </message>
+    <message>
+        <source>Update check — once a day while automatic checks are on, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Controllo aggiornamenti — una volta al giorno finché i controlli automatici sono attivi, verso %@. Scarica un elenco delle versioni pubblicate e con la richiesta non viene inviato nulla su di te. Se c’è una versione più recente, Mivato apre solo la sua pagina di download.</translation>
+    </message>
+    <message>
+        <source>Link transcription — only when you paste a link yourself. Sends the video address to YouTube and downloads its audio track. Nothing about you goes with the request, and the audio is transcribed on this computer like any other file.</source>
+        <translation>Trascrizione di link — solo quando incolli tu un link. Invia l’indirizzo del video a YouTube e ne scarica la traccia audio. Con la richiesta non viene inviato nulla su di te e l’audio viene trascritto su questo computer come qualsiasi altro file.</translation>
+    </message>
+    <message>
+        <source>Translation — only when you dictate with the Translate Dictation shortcut, and only after you add your own OpenRouter key in Integrations. Sends the dictated text to %@ and to the provider of the model you chose. Opening the Translation section fetches the public model list from %@ (no text, and no key unless you saved one); Verify in Integrations sends the key there. Audio is never sent; ordinary dictation makes no network calls.</source>
+        <translation>Traduzione — solo quando detti con la scorciatoia Traduci dettatura e solo dopo aver aggiunto la tua chiave OpenRouter in Integrazioni. Invia il testo dettato a %@ e al fornitore del modello scelto. Aprendo la sezione Traduzione viene scaricato l’elenco pubblico dei modelli da %@ (nessun testo e nessuna chiave, salvo che tu ne abbia salvata una); Verifica in Integrazioni invia lì la chiave. L’audio non viene mai inviato; la dettatura normale non effettua chiamate di rete.</translation>
+    </message>
+    <message>
+        <source>What never leaves this computer: your audio and the files you open, your dictated text (unless you translate it), your custom dictionary, and your usage statistics. Your computer's hardware identifiers are never sent.</source>
+        <translation>Cosa non lascia mai questo computer: il tuo audio e i file che apri, il testo dettato (a meno che tu non lo traduca), il tuo dizionario personalizzato e le statistiche di utilizzo. Gli identificativi hardware del tuo computer non vengono mai inviati.</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato non invia i tuoi dati da nessuna parte di sua iniziativa. Ma quando attivi MCP, i suoi strumenti vengono usati da un programma separato — il client MCP — che può accedere alla rete per conto proprio. Quello che quel programma fa con i risultati è fuori dal controllo di Mivato.</translation>
     </message>
 </context>
 </TS>

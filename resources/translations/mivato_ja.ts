@@ -178,6 +178,12 @@
     <message>
         <source>The speech model is not ready yet.</source>
         <translation>音声モデルの準備がまだできていません。</translation>
+        <source>Ready to dictate.</source>
+        <translation>ディクテーションの準備ができました。</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>録音中…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -194,10 +200,6 @@
     <message>
         <source>Welcome to Mivato</source>
         <translation>Mivato へようこそ</translation>
-    </message>
-    <message>
-        <source>The model folder is not available.</source>
-        <translation>モデルフォルダを利用できません。</translation>
     </message>
     <message>
         <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
@@ -752,14 +754,6 @@
         <translation>単語の列に使えるテキストがありません。</translation>
     </message>
     <message>
-        <source>Two steps and you can dictate into any application.</source>
-        <translation>2 つのステップで、どのアプリにもディクテーションできるようになります。</translation>
-    </message>
-    <message>
-        <source>1. Download the speech model %@</source>
-        <translation>1. 音声モデル %@ をダウンロード</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>ダウンロード</translation>
     </message>
@@ -790,6 +784,8 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>Mivato が聞き取った内容:「%@」</translation>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>任意のテキストフィールドでディクテーションのショートカットを押し続けるか押して話すと、Mivato がテキストを貼り付けます。</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -996,6 +992,172 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato はこのコンピュータで通話録音を設定できませんでした。</translation>
+        <source>Zero MB</source>
+        <translation>0 MB</translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation>%@ GB</translation>
+    </message>
+    <message>
+        <source>%@ MB</source>
+        <translation>%@ MB</translation>
+    </message>
+    <message>
+        <source>Downloading — file %lld of %lld</source>
+        <translation>ダウンロード中 — ファイル %lld / %lld</translation>
+    </message>
+    <message>
+        <source>Looking up the model files…</source>
+        <translation>モデルファイルを確認しています…</translation>
+    </message>
+    <message>
+        <source>Preparing the model…</source>
+        <translation>モデルを準備しています…</translation>
+    </message>
+    <message>
+        <source>The model needs %@, but only %@ is free. Free up some space and try again.</source>
+        <translation>モデルには %@ が必要ですが、空き容量は %@ しかありません。空き容量を増やしてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. Retrying picks up where it stopped — you won’t start over.</source>
+        <translation>ダウンロードが中断されました。再試行すると中断したところから再開します。最初からやり直す必要はありません。</translation>
+    </message>
+    <message>
+        <source>Mivato can’t reach the model host. This usually means a network filter or company proxy is blocking it. Retrying won’t help until that changes — you can also install the model manually.</source>
+        <translation>Mivato はモデルのホストに接続できません。通常、ネットワークフィルターや社内プロキシがブロックしています。その状況が変わるまで再試行しても解決しません。モデルを手動でインストールすることもできます。</translation>
+    </message>
+    <message>
+        <source>The model host answered with an unexpected error (%lld). Try again in a moment.</source>
+        <translation>モデルのホストが予期しないエラー（%lld）を返しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The downloaded model didn’t match its checksum, so Mivato removed it. A broken model is worse than none. Try downloading again.</source>
+        <translation>ダウンロードしたモデルがチェックサムと一致しなかったため、Mivato は削除しました。壊れたモデルはないよりも悪いものです。もう一度ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>The installed model is incomplete. Downloading it again will repair it.</source>
+        <translation>インストールされたモデルが不完全です。もう一度ダウンロードすると修復されます。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>ダウンロードはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>バージョン %@</translation>
+    </message>
+    <message>
+        <source>On-device dictation for Linux. %@</source>
+        <translation>Linux 向けのオンデバイス音声入力。%@</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves this computer. Your text stays here too — unless you turn on translation yourself.</source>
+        <translation>あなたの声がこのコンピュータの外に出ることはありません。翻訳を自分でオンにしない限り、テキストもここに留まります。</translation>
+    </message>
+    <message>
+        <source>What leaves this computer</source>
+        <translation>このコンピュータから送信されるもの</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>クレジット</translation>
+    </message>
+    <message>
+        <source>Read the %@</source>
+        <translation>%@ を読む</translation>
+    </message>
+    <message>
+        <source>Speech recognition can use the %@ model by %@, licensed under %@.</source>
+        <translation>音声認識には %@（%@ 製、%@ ライセンス）を使用できます。</translation>
+    </message>
+    <message>
+        <source>Model loading and inference use %@, licensed under the %@.</source>
+        <translation>モデルの読み込みと推論には %@（%@）を使用しています。</translation>
+    </message>
+    <message>
+        <source>Whisper models run on %@, licensed under the %@.</source>
+        <translation>Whisper モデルは %@（%@）で動作します。</translation>
+    </message>
+    <message>
+        <source>Download the speech model</source>
+        <translation>音声モデルをダウンロード</translation>
+    </message>
+    <message>
+        <source>%@ runs entirely on this computer and becomes your default model. It’s about %@.</source>
+        <translation>%@ はすべてこのコンピュータ上で動作し、デフォルトのモデルになります。サイズは約 %@ です。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>The model is installed and verified.</source>
+        <translation>モデルはインストールされ、検証済みです。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Start using Mivato</source>
+        <translation>Mivato を使い始める</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>アクセス許可</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Speech model</source>
+        <translation>音声モデル</translation>
+    </message>
+    <message>
+        <source>Your shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves your computer.</source>
+        <translation>あなたの声がコンピュータの外に出ることはありません。</translation>
+    </message>
+    <message>
+        <source>Mivato turns speech into text right here, on this computer. No account, no upload, no server — unless you turn on translation yourself. Setup takes about a minute.</source>
+        <translation>Mivato はこのコンピュータ上で音声をテキストに変換します。アカウントもアップロードもサーバーも不要です（翻訳を自分でオンにした場合を除く）。セットアップは 1 分ほどで終わります。</translation>
+    </message>
+    <message>
+        <source>Model download — once per model, only when you choose to install it in Models library. Downloads model weights from %@, never from the model makers’ own sites.</source>
+        <translation>モデルのダウンロード — モデルごとに 1 回、モデルライブラリでインストールを選んだときだけ。モデルの重みは %@ からダウンロードし、モデル開発元のサイトからは取得しません。</translation>
+    </message>
+    <message>
+        <source>Update check — only when you ask for one, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>アップデートの確認 — 確認を指示したときだけ、%@ に接続します。公開済みバージョンの一覧をダウンロードするだけで、あなたに関する情報は送信されません。新しいバージョンがある場合、Mivato はそのダウンロードページを開くだけです。</translation>
+    </message>
+    <message>
+        <source>Update check — once a day while automatic checks are on, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>アップデートの確認 — 自動確認がオンの間、1 日 1 回 %@ に接続します。公開済みバージョンの一覧をダウンロードするだけで、あなたに関する情報は送信されません。新しいバージョンがある場合、Mivato はそのダウンロードページを開くだけです。</translation>
+    </message>
+    <message>
+        <source>Link transcription — only when you paste a link yourself. Sends the video address to YouTube and downloads its audio track. Nothing about you goes with the request, and the audio is transcribed on this computer like any other file.</source>
+        <translation>リンクの文字起こし — 自分でリンクを貼り付けたときだけ。動画のアドレスを YouTube に送り、音声トラックをダウンロードします。あなたに関する情報は送信されず、音声は他のファイルと同じくこのコンピュータ上で文字起こしされます。</translation>
+    </message>
+    <message>
+        <source>Translation — only when you dictate with the Translate Dictation shortcut, and only after you add your own OpenRouter key in Integrations. Sends the dictated text to %@ and to the provider of the model you chose. Opening the Translation section fetches the public model list from %@ (no text, and no key unless you saved one); Verify in Integrations sends the key there. Audio is never sent; ordinary dictation makes no network calls.</source>
+        <translation>翻訳 — 「翻訳して音声入力」ショートカットで音声入力したときだけ、しかも「連携」で自分の OpenRouter キーを追加した後に限ります。音声入力したテキストを %@ と、選んだモデルの提供元に送信します。「翻訳」セクションを開くと %@ から公開モデル一覧を取得します（テキストは送らず、キーは保存している場合のみ）。「連携」の「確認」はキーをそこへ送信します。音声は決して送信されず、通常の音声入力はネットワークに接続しません。</translation>
+    </message>
+    <message>
+        <source>What never leaves this computer: your audio and the files you open, your dictated text (unless you translate it), your custom dictionary, and your usage statistics. Your computer's hardware identifiers are never sent.</source>
+        <translation>このコンピュータから決して出ないもの: あなたの音声と開いたファイル、音声入力したテキスト（翻訳する場合を除く）、カスタム辞書、利用統計。コンピュータのハードウェア識別子が送信されることはありません。</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato が自らデータをどこかへ送信することはありません。ただし MCP をオンにすると、そのツールは別のプログラム（MCP クライアント）によって使用され、そのプログラムは独自にネットワークへアクセスする場合があります。そのプログラムが結果をどう扱うかは Mivato の管理外です。</translation>
     </message>
 </context>
 </TS>

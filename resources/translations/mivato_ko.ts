@@ -178,6 +178,12 @@
     <message>
         <source>The speech model is not ready yet.</source>
         <translation>음성 모델이 아직 준비되지 않았습니다.</translation>
+        <source>Ready to dictate.</source>
+        <translation>받아쓰기 준비 완료.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>녹음 중…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -194,10 +200,6 @@
     <message>
         <source>Welcome to Mivato</source>
         <translation>Mivato에 오신 것을 환영합니다</translation>
-    </message>
-    <message>
-        <source>The model folder is not available.</source>
-        <translation>모델 폴더를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
@@ -752,14 +754,6 @@
         <translation>단어 열에 사용할 수 있는 텍스트가 없습니다.</translation>
     </message>
     <message>
-        <source>Two steps and you can dictate into any application.</source>
-        <translation>두 단계만 거치면 어떤 앱에서든 받아쓰기를 할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>1. Download the speech model %@</source>
-        <translation>1. 음성 모델 %@ 다운로드</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>다운로드</translation>
     </message>
@@ -790,6 +784,8 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>Mivato가 들은 내용: “%@”</translation>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>아무 텍스트 필드에서나 받아쓰기 단축키를 길게 누르거나 누른 뒤 말하면 Mivato가 텍스트를 붙여 넣습니다.</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -996,6 +992,172 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato가 이 컴퓨터에서 통화 녹음을 설정하지 못했습니다.</translation>
+        <source>Zero MB</source>
+        <translation>0MB</translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation>%@GB</translation>
+    </message>
+    <message>
+        <source>%@ MB</source>
+        <translation>%@MB</translation>
+    </message>
+    <message>
+        <source>Downloading — file %lld of %lld</source>
+        <translation>다운로드 중 — 파일 %lld/%lld</translation>
+    </message>
+    <message>
+        <source>Looking up the model files…</source>
+        <translation>모델 파일을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>Preparing the model…</source>
+        <translation>모델을 준비하는 중…</translation>
+    </message>
+    <message>
+        <source>The model needs %@, but only %@ is free. Free up some space and try again.</source>
+        <translation>모델에 %@이(가) 필요하지만 여유 공간은 %@뿐입니다. 공간을 확보한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. Retrying picks up where it stopped — you won’t start over.</source>
+        <translation>다운로드가 중단되었습니다. 다시 시도하면 멈춘 곳부터 이어서 받습니다. 처음부터 다시 시작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t reach the model host. This usually means a network filter or company proxy is blocking it. Retrying won’t help until that changes — you can also install the model manually.</source>
+        <translation>Mivato가 모델 호스트에 연결할 수 없습니다. 보통 네트워크 필터나 회사 프록시가 차단하고 있기 때문입니다. 이 상황이 바뀌기 전에는 다시 시도해도 소용없습니다. 모델을 직접 설치할 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>The model host answered with an unexpected error (%lld). Try again in a moment.</source>
+        <translation>모델 호스트가 예기치 않은 오류(%lld)로 응답했습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The downloaded model didn’t match its checksum, so Mivato removed it. A broken model is worse than none. Try downloading again.</source>
+        <translation>다운로드한 모델이 체크섬과 일치하지 않아 Mivato가 삭제했습니다. 손상된 모델은 없는 것보다 나쁩니다. 다시 다운로드해 보세요.</translation>
+    </message>
+    <message>
+        <source>The installed model is incomplete. Downloading it again will repair it.</source>
+        <translation>설치된 모델이 불완전합니다. 다시 다운로드하면 복구됩니다.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>다운로드가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>버전 %@</translation>
+    </message>
+    <message>
+        <source>On-device dictation for Linux. %@</source>
+        <translation>Linux용 온디바이스 받아쓰기. %@</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves this computer. Your text stays here too — unless you turn on translation yourself.</source>
+        <translation>목소리는 이 컴퓨터를 절대 벗어나지 않습니다. 직접 번역을 켜지 않는 한 텍스트도 여기에 머뭅니다.</translation>
+    </message>
+    <message>
+        <source>What leaves this computer</source>
+        <translation>이 컴퓨터 밖으로 나가는 것</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>크레딧</translation>
+    </message>
+    <message>
+        <source>Read the %@</source>
+        <translation>%@ 읽기</translation>
+    </message>
+    <message>
+        <source>Speech recognition can use the %@ model by %@, licensed under %@.</source>
+        <translation>음성 인식에 %@ 모델(%@, %@ 라이선스)을 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Model loading and inference use %@, licensed under the %@.</source>
+        <translation>모델 로딩과 추론에는 %@(%@)을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Whisper models run on %@, licensed under the %@.</source>
+        <translation>Whisper 모델은 %@(%@)에서 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>Download the speech model</source>
+        <translation>음성 모델 다운로드</translation>
+    </message>
+    <message>
+        <source>%@ runs entirely on this computer and becomes your default model. It’s about %@.</source>
+        <translation>%@은(는) 이 컴퓨터에서만 실행되며 기본 모델이 됩니다. 크기는 약 %@입니다.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>The model is installed and verified.</source>
+        <translation>모델이 설치되고 검증되었습니다.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Start using Mivato</source>
+        <translation>Mivato 사용 시작</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>권한</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>Speech model</source>
+        <translation>음성 모델</translation>
+    </message>
+    <message>
+        <source>Your shortcut</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves your computer.</source>
+        <translation>목소리는 절대 컴퓨터 밖으로 나가지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato turns speech into text right here, on this computer. No account, no upload, no server — unless you turn on translation yourself. Setup takes about a minute.</source>
+        <translation>Mivato는 바로 이 컴퓨터에서 음성을 텍스트로 바꿉니다. 계정도, 업로드도, 서버도 필요 없습니다. 직접 번역을 켜는 경우만 예외입니다. 설정은 1분 정도 걸립니다.</translation>
+    </message>
+    <message>
+        <source>Model download — once per model, only when you choose to install it in Models library. Downloads model weights from %@, never from the model makers’ own sites.</source>
+        <translation>모델 다운로드 — 모델마다 한 번, 모델 라이브러리에서 설치를 선택할 때만. 모델 가중치는 %@에서 받으며, 모델 제작사의 사이트에서는 받지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Update check — only when you ask for one, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>업데이트 확인 — 요청할 때만 %@에 접속합니다. 배포된 버전 목록을 내려받으며 사용자에 관한 정보는 전송되지 않습니다. 새 버전이 있으면 Mivato는 다운로드 페이지만 엽니다.</translation>
+    </message>
+    <message>
+        <source>Update check — once a day while automatic checks are on, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>업데이트 확인 — 자동 확인이 켜져 있는 동안 하루에 한 번 %@에 접속합니다. 배포된 버전 목록을 내려받으며 사용자에 관한 정보는 전송되지 않습니다. 새 버전이 있으면 Mivato는 다운로드 페이지만 엽니다.</translation>
+    </message>
+    <message>
+        <source>Link transcription — only when you paste a link yourself. Sends the video address to YouTube and downloads its audio track. Nothing about you goes with the request, and the audio is transcribed on this computer like any other file.</source>
+        <translation>링크 받아쓰기 — 직접 링크를 붙여 넣을 때만. 동영상 주소를 YouTube에 보내고 오디오 트랙을 내려받습니다. 사용자에 관한 정보는 전송되지 않으며, 오디오는 다른 파일처럼 이 컴퓨터에서 받아쓰기됩니다.</translation>
+    </message>
+    <message>
+        <source>Translation — only when you dictate with the Translate Dictation shortcut, and only after you add your own OpenRouter key in Integrations. Sends the dictated text to %@ and to the provider of the model you chose. Opening the Translation section fetches the public model list from %@ (no text, and no key unless you saved one); Verify in Integrations sends the key there. Audio is never sent; ordinary dictation makes no network calls.</source>
+        <translation>번역 — 번역 받아쓰기 단축키로 받아쓸 때만, 그리고 통합에서 직접 OpenRouter 키를 추가한 후에만. 받아쓴 텍스트를 %@와(과) 선택한 모델의 제공업체로 보냅니다. 번역 섹션을 열면 %@에서 공개 모델 목록을 가져옵니다(텍스트는 보내지 않으며, 키는 저장한 경우에만). 통합의 확인 버튼은 키를 그곳으로 보냅니다. 오디오는 절대 전송되지 않으며, 일반 받아쓰기는 네트워크에 연결하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>What never leaves this computer: your audio and the files you open, your dictated text (unless you translate it), your custom dictionary, and your usage statistics. Your computer's hardware identifiers are never sent.</source>
+        <translation>이 컴퓨터 밖으로 절대 나가지 않는 것: 오디오와 여는 파일, 받아쓴 텍스트(번역하는 경우 제외), 사용자 사전, 사용 통계. 컴퓨터의 하드웨어 식별자는 절대 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato는 스스로 데이터를 어디에도 보내지 않습니다. 하지만 MCP를 켜면 별도의 프로그램인 MCP 클라이언트가 그 도구를 사용하며, 이 프로그램은 자체적으로 네트워크에 접속할 수 있습니다. 그 프로그램이 결과로 무엇을 하는지는 Mivato가 통제할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

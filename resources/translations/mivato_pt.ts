@@ -178,6 +178,12 @@
     <message>
         <source>The speech model is not ready yet.</source>
         <translation>O modelo de fala ainda não está pronto.</translation>
+        <source>Ready to dictate.</source>
+        <translation>Pronto para ditar.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Gravando…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -194,10 +200,6 @@
     <message>
         <source>Welcome to Mivato</source>
         <translation>Boas-vindas ao Mivato</translation>
-    </message>
-    <message>
-        <source>The model folder is not available.</source>
-        <translation>A pasta de modelos não está disponível.</translation>
     </message>
     <message>
         <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
@@ -752,14 +754,6 @@
         <translation>A coluna de palavras não tem texto utilizável.</translation>
     </message>
     <message>
-        <source>Two steps and you can dictate into any application.</source>
-        <translation>Dois passos e você poderá ditar em qualquer aplicativo.</translation>
-    </message>
-    <message>
-        <source>1. Download the speech model %@</source>
-        <translation>1. Baixar o modelo de fala %@</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Baixar</translation>
     </message>
@@ -790,6 +784,8 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>O Mivato ouviu: “%@”</translation>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Mantenha ou pressione seu atalho de ditado em qualquer campo de texto, fale, e o Mivato cola o texto.</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -996,6 +992,172 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>O Mivato não conseguiu configurar a gravação de chamadas neste computador.</translation>
+        <source>Zero MB</source>
+        <translation>Zero MB</translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation>%@ GB</translation>
+    </message>
+    <message>
+        <source>%@ MB</source>
+        <translation>%@ MB</translation>
+    </message>
+    <message>
+        <source>Downloading — file %lld of %lld</source>
+        <translation>Baixando — arquivo %lld de %lld</translation>
+    </message>
+    <message>
+        <source>Looking up the model files…</source>
+        <translation>Procurando os arquivos do modelo…</translation>
+    </message>
+    <message>
+        <source>Preparing the model…</source>
+        <translation>Preparando o modelo…</translation>
+    </message>
+    <message>
+        <source>The model needs %@, but only %@ is free. Free up some space and try again.</source>
+        <translation>O modelo precisa de %@, mas só há %@ livres. Libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. Retrying picks up where it stopped — you won’t start over.</source>
+        <translation>O download foi interrompido. Tentar novamente continua de onde parou — você não começa do zero.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t reach the model host. This usually means a network filter or company proxy is blocking it. Retrying won’t help until that changes — you can also install the model manually.</source>
+        <translation>O Mivato não consegue acessar o servidor de modelos. Geralmente isso significa que um filtro de rede ou proxy da empresa está bloqueando. Tentar novamente não vai ajudar até que isso mude — você também pode instalar o modelo manualmente.</translation>
+    </message>
+    <message>
+        <source>The model host answered with an unexpected error (%lld). Try again in a moment.</source>
+        <translation>O servidor de modelos respondeu com um erro inesperado (%lld). Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>The downloaded model didn’t match its checksum, so Mivato removed it. A broken model is worse than none. Try downloading again.</source>
+        <translation>O modelo baixado não correspondeu à sua soma de verificação, então o Mivato o removeu. Um modelo corrompido é pior que nenhum. Tente baixar novamente.</translation>
+    </message>
+    <message>
+        <source>The installed model is incomplete. Downloading it again will repair it.</source>
+        <translation>O modelo instalado está incompleto. Baixá-lo novamente vai repará-lo.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>O download foi cancelado.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versão %@</translation>
+    </message>
+    <message>
+        <source>On-device dictation for Linux. %@</source>
+        <translation>Ditado no dispositivo para Linux. %@</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves this computer. Your text stays here too — unless you turn on translation yourself.</source>
+        <translation>Sua voz nunca sai deste computador. Seu texto também fica aqui — a menos que você ative a tradução.</translation>
+    </message>
+    <message>
+        <source>What leaves this computer</source>
+        <translation>O que sai deste computador</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Read the %@</source>
+        <translation>Ler a %@</translation>
+    </message>
+    <message>
+        <source>Speech recognition can use the %@ model by %@, licensed under %@.</source>
+        <translation>O reconhecimento de fala pode usar o modelo %@ da %@, licenciado sob %@.</translation>
+    </message>
+    <message>
+        <source>Model loading and inference use %@, licensed under the %@.</source>
+        <translation>O carregamento e a inferência dos modelos usam %@, licenciado sob a %@.</translation>
+    </message>
+    <message>
+        <source>Whisper models run on %@, licensed under the %@.</source>
+        <translation>Os modelos Whisper rodam com %@, licenciado sob a %@.</translation>
+    </message>
+    <message>
+        <source>Download the speech model</source>
+        <translation>Baixe o modelo de fala</translation>
+    </message>
+    <message>
+        <source>%@ runs entirely on this computer and becomes your default model. It’s about %@.</source>
+        <translation>%@ roda inteiramente neste computador e se torna seu modelo padrão. Tem cerca de %@.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>The model is installed and verified.</source>
+        <translation>O modelo está instalado e verificado.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Start using Mivato</source>
+        <translation>Começar a usar o Mivato</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissões</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>Speech model</source>
+        <translation>Modelo de fala</translation>
+    </message>
+    <message>
+        <source>Your shortcut</source>
+        <translation>Seu atalho</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves your computer.</source>
+        <translation>Sua voz nunca sai do seu computador.</translation>
+    </message>
+    <message>
+        <source>Mivato turns speech into text right here, on this computer. No account, no upload, no server — unless you turn on translation yourself. Setup takes about a minute.</source>
+        <translation>O Mivato transforma fala em texto aqui mesmo, neste computador. Sem conta, sem upload, sem servidor — a menos que você ative a tradução. A configuração leva cerca de um minuto.</translation>
+    </message>
+    <message>
+        <source>Model download — once per model, only when you choose to install it in Models library. Downloads model weights from %@, never from the model makers’ own sites.</source>
+        <translation>Download de modelos — uma vez por modelo, só quando você escolhe instalá-lo na biblioteca de modelos. Baixa os pesos do modelo de %@, nunca dos sites dos criadores dos modelos.</translation>
+    </message>
+    <message>
+        <source>Update check — only when you ask for one, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Verificação de atualizações — só quando você pede, em %@. Baixa uma lista das versões lançadas e nada sobre você vai junto. Se houver uma versão mais nova, o Mivato apenas abre a página de download.</translation>
+    </message>
+    <message>
+        <source>Update check — once a day while automatic checks are on, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Verificação de atualizações — uma vez por dia enquanto as verificações automáticas estiverem ativadas, em %@. Baixa uma lista das versões lançadas e nada sobre você vai junto. Se houver uma versão mais nova, o Mivato apenas abre a página de download.</translation>
+    </message>
+    <message>
+        <source>Link transcription — only when you paste a link yourself. Sends the video address to YouTube and downloads its audio track. Nothing about you goes with the request, and the audio is transcribed on this computer like any other file.</source>
+        <translation>Transcrição de links — só quando você mesmo cola um link. Envia o endereço do vídeo ao YouTube e baixa a faixa de áudio. Nada sobre você vai junto, e o áudio é transcrito neste computador como qualquer outro arquivo.</translation>
+    </message>
+    <message>
+        <source>Translation — only when you dictate with the Translate Dictation shortcut, and only after you add your own OpenRouter key in Integrations. Sends the dictated text to %@ and to the provider of the model you chose. Opening the Translation section fetches the public model list from %@ (no text, and no key unless you saved one); Verify in Integrations sends the key there. Audio is never sent; ordinary dictation makes no network calls.</source>
+        <translation>Tradução — só quando você dita com o atalho Traduzir ditado, e só depois de adicionar sua própria chave do OpenRouter em Integrações. Envia o texto ditado para %@ e para o provedor do modelo escolhido. Abrir a seção Tradução busca a lista pública de modelos em %@ (sem texto, e sem chave a menos que você tenha salvo uma); Verificar em Integrações envia a chave para lá. O áudio nunca é enviado; o ditado comum não faz nenhuma conexão de rede.</translation>
+    </message>
+    <message>
+        <source>What never leaves this computer: your audio and the files you open, your dictated text (unless you translate it), your custom dictionary, and your usage statistics. Your computer's hardware identifiers are never sent.</source>
+        <translation>O que nunca sai deste computador: seu áudio e os arquivos que você abre, seu texto ditado (a menos que você o traduza), seu dicionário personalizado e suas estatísticas de uso. Os identificadores de hardware do seu computador nunca são enviados.</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>O Mivato não envia seus dados a lugar nenhum por conta própria. Mas quando você ativa o MCP, as ferramentas dele são usadas por um programa separado — o cliente MCP — que pode acessar a rede por conta própria. O que esse programa faz com os resultados está fora do controle do Mivato.</translation>
     </message>
 </context>
 </TS>

@@ -178,6 +178,12 @@
     <message>
         <source>The speech model is not ready yet.</source>
         <translation>Речевая модель ещё не готова.</translation>
+        <source>Ready to dictate.</source>
+        <translation>Готово к диктовке.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Запись…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -194,10 +200,6 @@
     <message>
         <source>Welcome to Mivato</source>
         <translation>Добро пожаловать в Mivato</translation>
-    </message>
-    <message>
-        <source>The model folder is not available.</source>
-        <translation>Папка моделей недоступна.</translation>
     </message>
     <message>
         <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
@@ -752,14 +754,6 @@
         <translation>В столбце слов нет пригодного текста.</translation>
     </message>
     <message>
-        <source>Two steps and you can dictate into any application.</source>
-        <translation>Два шага — и вы сможете диктовать в любое приложение.</translation>
-    </message>
-    <message>
-        <source>1. Download the speech model %@</source>
-        <translation>1. Скачайте речевую модель %@</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Скачать</translation>
     </message>
@@ -790,6 +784,8 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>Mivato услышал: «%@»</translation>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>Удерживайте или нажмите сочетание клавиш для диктовки в любом текстовом поле, говорите — и Mivato вставит текст.</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -996,6 +992,172 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato не удалось настроить запись звонков на этом компьютере.</translation>
+        <source>Zero MB</source>
+        <translation>0 МБ</translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation>%@ ГБ</translation>
+    </message>
+    <message>
+        <source>%@ MB</source>
+        <translation>%@ МБ</translation>
+    </message>
+    <message>
+        <source>Downloading — file %lld of %lld</source>
+        <translation>Загрузка — файл %lld из %lld</translation>
+    </message>
+    <message>
+        <source>Looking up the model files…</source>
+        <translation>Поиск файлов модели…</translation>
+    </message>
+    <message>
+        <source>Preparing the model…</source>
+        <translation>Подготовка модели…</translation>
+    </message>
+    <message>
+        <source>The model needs %@, but only %@ is free. Free up some space and try again.</source>
+        <translation>Модели нужно %@, но свободно только %@. Освободите место и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. Retrying picks up where it stopped — you won’t start over.</source>
+        <translation>Загрузка прервалась. Повторная попытка продолжит с места остановки — начинать заново не придётся.</translation>
+    </message>
+    <message>
+        <source>Mivato can’t reach the model host. This usually means a network filter or company proxy is blocking it. Retrying won’t help until that changes — you can also install the model manually.</source>
+        <translation>Mivato не может связаться с сервером моделей. Обычно это значит, что его блокирует сетевой фильтр или корпоративный прокси. Повторные попытки не помогут, пока это не изменится — модель можно также установить вручную.</translation>
+    </message>
+    <message>
+        <source>The model host answered with an unexpected error (%lld). Try again in a moment.</source>
+        <translation>Сервер моделей ответил неожиданной ошибкой (%lld). Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>The downloaded model didn’t match its checksum, so Mivato removed it. A broken model is worse than none. Try downloading again.</source>
+        <translation>Загруженная модель не совпала с контрольной суммой, поэтому Mivato её удалил. Повреждённая модель хуже, чем никакой. Попробуйте загрузить снова.</translation>
+    </message>
+    <message>
+        <source>The installed model is incomplete. Downloading it again will repair it.</source>
+        <translation>Установленная модель неполная. Повторная загрузка её исправит.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Загрузка отменена.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Версия %@</translation>
+    </message>
+    <message>
+        <source>On-device dictation for Linux. %@</source>
+        <translation>Диктовка на устройстве для Linux. %@</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves this computer. Your text stays here too — unless you turn on translation yourself.</source>
+        <translation>Ваш голос никогда не покидает этот компьютер. Текст тоже остаётся здесь — если только вы сами не включите перевод.</translation>
+    </message>
+    <message>
+        <source>What leaves this computer</source>
+        <translation>Что покидает этот компьютер</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Благодарности</translation>
+    </message>
+    <message>
+        <source>Read the %@</source>
+        <translation>Прочитать %@</translation>
+    </message>
+    <message>
+        <source>Speech recognition can use the %@ model by %@, licensed under %@.</source>
+        <translation>Для распознавания речи можно использовать модель %@ от %@ по лицензии %@.</translation>
+    </message>
+    <message>
+        <source>Model loading and inference use %@, licensed under the %@.</source>
+        <translation>Загрузка моделей и распознавание выполняются с помощью %@ по лицензии %@.</translation>
+    </message>
+    <message>
+        <source>Whisper models run on %@, licensed under the %@.</source>
+        <translation>Модели Whisper работают на %@ по лицензии %@.</translation>
+    </message>
+    <message>
+        <source>Download the speech model</source>
+        <translation>Загрузите модель речи</translation>
+    </message>
+    <message>
+        <source>%@ runs entirely on this computer and becomes your default model. It’s about %@.</source>
+        <translation>%@ работает полностью на этом компьютере и станет моделью по умолчанию. Размер — около %@.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>The model is installed and verified.</source>
+        <translation>Модель установлена и проверена.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Start using Mivato</source>
+        <translation>Начать работу с Mivato</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Разрешения</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>Speech model</source>
+        <translation>Модель речи</translation>
+    </message>
+    <message>
+        <source>Your shortcut</source>
+        <translation>Ваше сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves your computer.</source>
+        <translation>Ваш голос никогда не покидает ваш компьютер.</translation>
+    </message>
+    <message>
+        <source>Mivato turns speech into text right here, on this computer. No account, no upload, no server — unless you turn on translation yourself. Setup takes about a minute.</source>
+        <translation>Mivato превращает речь в текст прямо здесь, на этом компьютере. Без учётной записи, без загрузок на сервер, без сервера — если только вы сами не включите перевод. Настройка займёт около минуты.</translation>
+    </message>
+    <message>
+        <source>Model download — once per model, only when you choose to install it in Models library. Downloads model weights from %@, never from the model makers’ own sites.</source>
+        <translation>Загрузка моделей — один раз для каждой модели и только когда вы сами устанавливаете её в библиотеке моделей. Веса модели загружаются с %@, а не с сайтов разработчиков моделей.</translation>
+    </message>
+    <message>
+        <source>Update check — only when you ask for one, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Проверка обновлений — только по вашему запросу, к %@. Загружается список выпущенных версий, никаких сведений о вас не передаётся. Если есть новая версия, Mivato только открывает её страницу загрузки.</translation>
+    </message>
+    <message>
+        <source>Update check — once a day while automatic checks are on, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>Проверка обновлений — раз в день, пока включены автоматические проверки, к %@. Загружается список выпущенных версий, никаких сведений о вас не передаётся. Если есть новая версия, Mivato только открывает её страницу загрузки.</translation>
+    </message>
+    <message>
+        <source>Link transcription — only when you paste a link yourself. Sends the video address to YouTube and downloads its audio track. Nothing about you goes with the request, and the audio is transcribed on this computer like any other file.</source>
+        <translation>Расшифровка по ссылке — только когда вы сами вставляете ссылку. Адрес видео отправляется на YouTube, и загружается его звуковая дорожка. Никаких сведений о вас не передаётся, а звук расшифровывается на этом компьютере, как любой другой файл.</translation>
+    </message>
+    <message>
+        <source>Translation — only when you dictate with the Translate Dictation shortcut, and only after you add your own OpenRouter key in Integrations. Sends the dictated text to %@ and to the provider of the model you chose. Opening the Translation section fetches the public model list from %@ (no text, and no key unless you saved one); Verify in Integrations sends the key there. Audio is never sent; ordinary dictation makes no network calls.</source>
+        <translation>Перевод — только когда вы диктуете с сочетанием «Диктовка с переводом» и только после того, как добавите свой ключ OpenRouter в разделе «Интеграции». Продиктованный текст отправляется на %@ и поставщику выбранной модели. При открытии раздела «Перевод» загружается общедоступный список моделей с %@ (без текста и без ключа, если вы его не сохранили); кнопка «Проверить» в «Интеграциях» отправляет туда ключ. Звук никогда не отправляется; обычная диктовка не обращается к сети.</translation>
+    </message>
+    <message>
+        <source>What never leaves this computer: your audio and the files you open, your dictated text (unless you translate it), your custom dictionary, and your usage statistics. Your computer's hardware identifiers are never sent.</source>
+        <translation>Что никогда не покидает этот компьютер: ваш звук и открываемые файлы, продиктованный текст (если вы его не переводите), ваш словарь и статистика использования. Аппаратные идентификаторы компьютера никогда не отправляются.</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato сам никуда не отправляет ваши данные. Но когда вы включаете MCP, его инструментами пользуется отдельная программа — клиент MCP, — которая может самостоятельно обращаться к сети. Что эта программа делает с результатами, Mivato не контролирует.</translation>
     </message>
 </context>
 </TS>

@@ -178,6 +178,12 @@
     <message>
         <source>The speech model is not ready yet.</source>
         <translation>语音模型尚未就绪。</translation>
+        <source>Ready to dictate.</source>
+        <translation>可以开始听写。</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>正在录音…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -194,10 +200,6 @@
     <message>
         <source>Welcome to Mivato</source>
         <translation>欢迎使用 Mivato</translation>
-    </message>
-    <message>
-        <source>The model folder is not available.</source>
-        <translation>模型文件夹不可用。</translation>
     </message>
     <message>
         <source>Mivato needs a 64-bit Intel, AMD or ARM processor (x86_64 or aarch64) to run its on-device speech recognition. This computer isn't supported, so the app can't start.</source>
@@ -752,14 +754,6 @@
         <translation>词语列中没有可用的文本。</translation>
     </message>
     <message>
-        <source>Two steps and you can dictate into any application.</source>
-        <translation>只需两步，即可在任何应用中听写。</translation>
-    </message>
-    <message>
-        <source>1. Download the speech model %@</source>
-        <translation>1. 下载语音模型 %@</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>下载</translation>
     </message>
@@ -790,6 +784,8 @@
     <message>
         <source>Mivato heard: “%@”</source>
         <translation>Mivato 听到：“%@”</translation>
+        <source>Hold or press your dictation shortcut in any text field, speak, and Mivato pastes the text.</source>
+        <translation>在任意文本框中按住或按下听写快捷键并说话，Mivato 会粘贴文字。</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -996,6 +992,172 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato 无法在此电脑上设置通话录音。</translation>
+        <source>Zero MB</source>
+        <translation>0 MB</translation>
+    </message>
+    <message>
+        <source>%@ GB</source>
+        <translation>%@ GB</translation>
+    </message>
+    <message>
+        <source>%@ MB</source>
+        <translation>%@ MB</translation>
+    </message>
+    <message>
+        <source>Downloading — file %lld of %lld</source>
+        <translation>正在下载 — 第 %lld 个文件，共 %lld 个</translation>
+    </message>
+    <message>
+        <source>Looking up the model files…</source>
+        <translation>正在查找模型文件…</translation>
+    </message>
+    <message>
+        <source>Preparing the model…</source>
+        <translation>正在准备模型…</translation>
+    </message>
+    <message>
+        <source>The model needs %@, but only %@ is free. Free up some space and try again.</source>
+        <translation>模型需要 %@，但只有 %@ 可用空间。请释放一些空间后重试。</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. Retrying picks up where it stopped — you won’t start over.</source>
+        <translation>下载已中断。重试会从中断处继续，不会从头开始。</translation>
+    </message>
+    <message>
+        <source>Mivato can’t reach the model host. This usually means a network filter or company proxy is blocking it. Retrying won’t help until that changes — you can also install the model manually.</source>
+        <translation>Mivato 无法连接到模型服务器。这通常意味着网络过滤器或公司代理阻止了连接。在情况改变之前重试也无济于事——你也可以手动安装模型。</translation>
+    </message>
+    <message>
+        <source>The model host answered with an unexpected error (%lld). Try again in a moment.</source>
+        <translation>模型服务器返回了意外错误（%lld）。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The downloaded model didn’t match its checksum, so Mivato removed it. A broken model is worse than none. Try downloading again.</source>
+        <translation>下载的模型与校验和不符，Mivato 已将其删除。损坏的模型比没有模型更糟。请重新下载。</translation>
+    </message>
+    <message>
+        <source>The installed model is incomplete. Downloading it again will repair it.</source>
+        <translation>已安装的模型不完整。重新下载即可修复。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>下载已取消。</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>版本 %@</translation>
+    </message>
+    <message>
+        <source>On-device dictation for Linux. %@</source>
+        <translation>适用于 Linux 的本地听写。%@</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves this computer. Your text stays here too — unless you turn on translation yourself.</source>
+        <translation>你的声音永远不会离开这台电脑。你的文字也会留在这里——除非你自己开启翻译。</translation>
+    </message>
+    <message>
+        <source>What leaves this computer</source>
+        <translation>哪些内容会离开这台电脑</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>致谢</translation>
+    </message>
+    <message>
+        <source>Read the %@</source>
+        <translation>阅读 %@</translation>
+    </message>
+    <message>
+        <source>Speech recognition can use the %@ model by %@, licensed under %@.</source>
+        <translation>语音识别可以使用 %@ 模型（%@ 出品，采用 %@ 许可）。</translation>
+    </message>
+    <message>
+        <source>Model loading and inference use %@, licensed under the %@.</source>
+        <translation>模型加载和推理使用 %@，采用 %@ 许可。</translation>
+    </message>
+    <message>
+        <source>Whisper models run on %@, licensed under the %@.</source>
+        <translation>Whisper 模型由 %@ 运行，采用 %@ 许可。</translation>
+    </message>
+    <message>
+        <source>Download the speech model</source>
+        <translation>下载语音模型</translation>
+    </message>
+    <message>
+        <source>%@ runs entirely on this computer and becomes your default model. It’s about %@.</source>
+        <translation>%@ 完全在这台电脑上运行，并将成为你的默认模型。大小约为 %@。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>The model is installed and verified.</source>
+        <translation>模型已安装并通过验证。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Start using Mivato</source>
+        <translation>开始使用 Mivato</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Speech model</source>
+        <translation>语音模型</translation>
+    </message>
+    <message>
+        <source>Your shortcut</source>
+        <translation>你的快捷键</translation>
+    </message>
+    <message>
+        <source>Your voice never leaves your computer.</source>
+        <translation>你的声音永远不会离开你的电脑。</translation>
+    </message>
+    <message>
+        <source>Mivato turns speech into text right here, on this computer. No account, no upload, no server — unless you turn on translation yourself. Setup takes about a minute.</source>
+        <translation>Mivato 就在这台电脑上把语音转成文字。无需账户，无需上传，无需服务器——除非你自己开启翻译。设置大约需要一分钟。</translation>
+    </message>
+    <message>
+        <source>Model download — once per model, only when you choose to install it in Models library. Downloads model weights from %@, never from the model makers’ own sites.</source>
+        <translation>模型下载——每个模型一次，仅在你于模型库中选择安装时进行。模型权重从 %@ 下载，绝不从模型开发者自己的网站下载。</translation>
+    </message>
+    <message>
+        <source>Update check — only when you ask for one, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>检查更新——仅在你请求时连接 %@。只下载已发布版本的列表，不会发送任何关于你的信息。如果有新版本，Mivato 只会打开它的下载页面。</translation>
+    </message>
+    <message>
+        <source>Update check — once a day while automatic checks are on, to %@. Downloads a list of released versions and nothing about you goes with the request. If a newer version is there, Mivato only opens its download page.</source>
+        <translation>检查更新——在开启自动检查期间每天一次，连接 %@。只下载已发布版本的列表，不会发送任何关于你的信息。如果有新版本，Mivato 只会打开它的下载页面。</translation>
+    </message>
+    <message>
+        <source>Link transcription — only when you paste a link yourself. Sends the video address to YouTube and downloads its audio track. Nothing about you goes with the request, and the audio is transcribed on this computer like any other file.</source>
+        <translation>链接转写——仅在你自己粘贴链接时进行。将视频地址发送给 YouTube 并下载其音轨。不会发送任何关于你的信息，音频会像其他文件一样在这台电脑上转写。</translation>
+    </message>
+    <message>
+        <source>Translation — only when you dictate with the Translate Dictation shortcut, and only after you add your own OpenRouter key in Integrations. Sends the dictated text to %@ and to the provider of the model you chose. Opening the Translation section fetches the public model list from %@ (no text, and no key unless you saved one); Verify in Integrations sends the key there. Audio is never sent; ordinary dictation makes no network calls.</source>
+        <translation>翻译——仅在你使用“翻译听写”快捷键听写时进行，并且只有在你于“集成”中添加了自己的 OpenRouter 密钥之后。会将听写的文字发送到 %@ 以及你所选模型的提供方。打开“翻译”部分会从 %@ 获取公开的模型列表（不含文字，除非你保存过密钥，否则也不含密钥）；“集成”中的“验证”会把密钥发送到那里。音频从不发送；普通听写不会发起任何网络请求。</translation>
+    </message>
+    <message>
+        <source>What never leaves this computer: your audio and the files you open, your dictated text (unless you translate it), your custom dictionary, and your usage statistics. Your computer's hardware identifiers are never sent.</source>
+        <translation>永远不会离开这台电脑的内容：你的音频和你打开的文件、你听写的文字（除非你翻译它）、你的自定义词典以及你的使用统计。你电脑的硬件标识符永远不会被发送。</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato 不会主动把你的数据发送到任何地方。但一旦你开启 MCP，它的工具就会被一个独立的程序——MCP 客户端——使用，该程序可能自行访问网络。该程序如何处理结果不在 Mivato 的控制范围内。</translation>
     </message>
 </context>
 </TS>

@@ -5,10 +5,13 @@
 #include "speech/models/ModelStorage.h"
 
 #include <QList>
+#include <QString>
+#include <map>
 #include <memory>
 
 namespace mivato {
 class ModelHubClient;
+class SharedModelInstall;
 
 class ModelStore {
 public:
@@ -21,6 +24,11 @@ public:
     virtual void remove(const ModelDescriptor& descriptor) const = 0;
 };
 
+// Runs one installation per model identifier: a second caller for a model
+// that is downloading joins it (its progress and outcome) instead of fetching
+// the same files again, and the transfer stops only once every waiting
+// caller's token asked. A caller whose own token asks stops waiting at once
+// with ModelStoreError::cancelled. `install` is called on one thread.
 class CompositeModelStore : public ModelStore {
 public:
     CompositeModelStore(ModelStorage storage, std::shared_ptr<ModelHubClient> hub,
@@ -36,7 +44,10 @@ public:
     ModelInstalling& installer(const ModelDescriptor& descriptor) const;
 
 private:
+    QCoro::Task<void> runShared(std::shared_ptr<SharedModelInstall> shared, ModelDescriptor descriptor);
+
     QList<ModelDescriptor> knownModels_;
+    std::map<QString, std::shared_ptr<SharedModelInstall>> running_;
     std::unique_ptr<ModelInstalling> parakeet_;
     std::unique_ptr<ModelInstalling> senseVoice_;
     std::unique_ptr<ModelInstalling> whisper_;

@@ -1,12 +1,11 @@
 // The main window's chrome and frame, the minimisation reporter, and the
-// stand-in pages, offscreen; the windows are rendered to PNG for review
+// stand-in main page, offscreen; the windows are rendered to PNG for review
 // (build/shell-renders) in light, dark and German.
 #include "base/TestHost.h"
 #include "support/LanguageGuard.h"
 #include "ui/MainWindowChrome.h"
 #include "ui/MainWindowShell.h"
 #include "ui/MainWindowView.h"
-#include "ui/OnboardingStandInPage.h"
 #include "ui/UnsupportedSystemView.h"
 #include "ui/WindowMinimizationReporter.h"
 #include "ui/kit/ColorScheme.h"
@@ -137,48 +136,6 @@ TEST(UnsupportedSystemView, ShowsTheExplanationAsPlainTextAtLeast480By320)
     EXPECT_EQ(view.explanation(), QStringLiteral("<b>Mivato</b> needs an X11 session."));
 }
 
-TEST(OnboardingStandInPage, InstallsThenTriesThenFinishes)
-{
-    bool installed = false;
-    std::function<void(double)> progress;
-    std::function<void(std::optional<QString>)> installDone;
-    std::function<void(QString, bool)> trialDone;
-    int finished = 0;
-    OnboardingStandInPage page(QStringLiteral("Parakeet"),
-        { .isModelInstalled = [&] { return installed; },
-            .installModel =
-                [&](auto p, auto d) {
-                    progress = std::move(p);
-                    installDone = std::move(d);
-                },
-            .runTrial = [&](auto d) { trialDone = std::move(d); },
-            .finish = [&] { ++finished; } });
-    EXPECT_TRUE(page.installButton()->isEnabled());
-    EXPECT_FALSE(page.trialButton()->isEnabled());
-    EXPECT_FALSE(page.finishButton()->isEnabled());
-
-    page.installButton()->click();
-    EXPECT_FALSE(page.installButton()->isEnabled()); // no second download meanwhile
-    progress(0.5);
-    installDone(QStringLiteral("The model hub could not be reached."));
-    EXPECT_EQ(page.installStatus(), QStringLiteral("The model hub could not be reached."));
-    EXPECT_TRUE(page.installButton()->isEnabled());
-
-    page.installButton()->click();
-    installed = true;
-    installDone(std::nullopt);
-    EXPECT_FALSE(page.installButton()->isEnabled());
-    EXPECT_TRUE(page.trialButton()->isEnabled());
-    EXPECT_TRUE(page.finishButton()->isEnabled());
-
-    page.trialButton()->click();
-    EXPECT_FALSE(page.trialButton()->isEnabled());
-    trialDone(QStringLiteral("hello <i>there</i>"), true);
-    EXPECT_TRUE(page.trialStatus().contains(QStringLiteral("hello <i>there</i>")));
-    page.finishButton()->click();
-    EXPECT_EQ(finished, 1);
-}
-
 TEST(ShellRender, WindowsInLightDarkAndGerman)
 {
     test::LanguageGuard guard;
@@ -211,14 +168,5 @@ TEST(ShellRender, WindowsInLightDarkAndGerman)
         MainWindowShell main(page, {});
         main.resize(900, 560);
         save(main, "main");
-
-        OnboardingStandInPage onboarding(QStringLiteral("Parakeet TDT 0.6B v3 (int8)"),
-            { .isModelInstalled = [] { return false; },
-                .installModel = [](auto, auto) {},
-                .runTrial = {},
-                .finish = {} });
-        onboarding.installButton()->click();
-        onboarding.resize(560, 420);
-        save(onboarding, "onboarding");
     }
 }
