@@ -14,8 +14,8 @@
 #include "ui/MainWindowShell.h"
 #include "ui/MainWindowView.h"
 #include "ui/UnsupportedSystemView.h"
-#include "ui/panel/AdaptiveColorScheme.h"
 #include "ui/onboarding/OnboardingContainerView.h"
+#include "ui/panel/AdaptiveColorScheme.h"
 #include "ui/panel/SystemDarkness.h"
 
 #include <QApplication>
@@ -179,6 +179,7 @@ MainWindowInputs MivatoApp::mainWindowInputs(
     const QPointer<AppState> weakState(&state);
     MainWindowInputs inputs;
     inputs.modelStore = environment.modelStore();
+    inputs.modelCatalogue = environment.modelCatalogue();
     inputs.vocabularyStore = environment.vocabularyStore();
     inputs.onVocabularyChanged = [weak] {
         if (weak)

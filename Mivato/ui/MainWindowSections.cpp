@@ -1,8 +1,10 @@
 #include "ui/MainWindowSections.h"
 
 #include "base/Localized.h"
+#include "settings/AppPreferences.h"
 #include "ui/MainWindowView.h"
 #include "ui/kit/LabelFactory.h"
+#include "ui/library/ModelsLibraryView.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
@@ -50,6 +52,29 @@ QWidget* MainWindowSections::standInPage(const QString& title)
     return page;
 }
 
+ModelsLibraryModel::Inputs MainWindowSections::modelsLibraryInputs(const MainWindowInputs& inputs)
+{
+    ModelsLibraryModel::Inputs library;
+    library.store = inputs.modelStore;
+    library.catalogue = inputs.modelCatalogue;
+    library.switchModel = inputs.switchModel;
+    library.isRecording = inputs.isRecording;
+    library.isQueueBusy = [queue = inputs.transcriptionQueue] { return queue && queue->isBusy(); };
+    library.hasPreparedModel = inputs.hasPreparedModel;
+    library.librarySizeProvider = [] { return ModelsLibraryModel::defaultLibrarySize(); };
+    if (PreferenceStore* preferences = inputs.preferences) {
+        library.activeModelIdentifierProvider
+            = [preferences] { return AppPreferences(*preferences).activeModelIdentifier(); };
+        library.languageProvider = [preferences](const ModelDescriptor& model) {
+            return ModelsLibraryModel::defaultLanguage(*preferences, model);
+        };
+        library.setLanguage = [preferences](const ModelDescriptor& model, const std::optional<ASRLanguage>& language) {
+            ModelsLibraryModel::defaultSetLanguage(*preferences, language, model);
+        };
+    }
+    return library;
+}
+
 MainWindowSections MainWindowSections::standIns()
 {
     MainWindowSections sections;
@@ -73,6 +98,9 @@ MainWindowSections MainWindowSections::standIns()
         const auto& build = inputs.translationSections.translation;
         QWidget* screen = build ? build(nullptr) : nullptr;
         return screen ? screen : standInPage(title(SidebarSection::translation));
+    };
+    sections.modelsLibrary = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        return new ModelsLibraryView(modelsLibraryInputs(inputs));
     };
     sections.about
         = [](const MainWindowInputs&, const MainWindowActions&) { return standInPage(Localized::string("About")); };

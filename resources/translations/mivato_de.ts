@@ -1151,5 +1151,125 @@
         <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
         <translation>Mivato sendet deine Daten von sich aus nirgendwohin. Sobald du MCP einschaltest, nutzt jedoch ein separates Programm — der MCP-Client — dessen Werkzeuge, und es kann auf eigene Rechnung auf das Netzwerk zugreifen. Was dieses Programm mit den Ergebnissen macht, liegt außerhalb von Mivatos Kontrolle.</translation>
     </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>Der Modellordner ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Zero MB</source>
+        <translation>Null MB</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld Prozent</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>Dieses Modell wird zum ersten Mal vorbereitet</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>Modell wird geladen …</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>Beim ersten Laden wird das ganze Modell von der Festplatte gelesen – das kann eine Weile dauern.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Verstrichene Zeit</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ vergangen</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Aktives Modell</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>Mit „Automatisch“ erkennt das Modell die Sprache selbst. Eine feste Sprache verhindert, dass es in eine ähnliche Sprache abdriftet – und erspart Whisper einen Erkennungsdurchlauf.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>Modell wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>Bewertung %@</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato bereitet noch ein anderes Modell vor.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 Sprache</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld Sprachen</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>„%@“ wird von diesem Computer entfernt.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>Wenn du „%@“ entfernst, funktioniert das Diktieren erst wieder, wenn du ein anderes Modell wählst. Verlauf und Einstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>Auch das Transkribieren von Dateien und Links hört auf – einschließlich überwachter Ordner und mit Mivato geöffneter Dateien.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>„%@“ ist bereits installiert – aktiviere es, um weiter zu diktieren.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>„%@“ konnte nicht entfernt werden: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>Kein Modell installiert</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>Zum Diktieren braucht es ein Sprachmodell. Lade eines herunter, um Mivato wieder zu nutzen – alles andere, was du eingerichtet hast, ist noch da.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>%@ auf diesem Computer belegt</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>Dieses Modell entfernen?</translation>
+    </message>
 </context>
 </TS>

@@ -1159,5 +1159,125 @@
         <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
         <translation>Mivato non invia i tuoi dati da nessuna parte di sua iniziativa. Ma quando attivi MCP, i suoi strumenti vengono usati da un programma separato — il client MCP — che può accedere alla rete per conto proprio. Quello che quel programma fa con i risultati è fuori dal controllo di Mivato.</translation>
     </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>La cartella dei modelli non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Zero MB</source>
+        <translation>Zero MB</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld percento</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>Preparazione di questo modello per la prima volta</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>Caricamento del modello…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>Il primo caricamento legge l’intero modello dal disco: può richiedere un po’ di tempo.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ trascorsi</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Modello attivo</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>Con Automatico il modello riconosce da solo la lingua. Sceglierne una gli evita di scivolare in una lingua simile e risparmia a Whisper un passaggio di rilevamento.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>Download del modello</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>Punteggio %@</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato sta ancora preparando un altro modello.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 lingua</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld lingue</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>«%@» verrà rimosso da questo computer.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>Rimuovendo «%@» la dettatura smette di funzionare finché non scegli un altro modello. Cronologia e impostazioni restano.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>Si ferma anche la trascrizione di file e link, comprese le cartelle monitorate e i file aperti con Mivato.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>«%@» è già installato: attivalo per continuare a dettare.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>Impossibile rimuovere «%@»: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>Nessun modello installato</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>La dettatura ha bisogno di un modello vocale. Scaricane uno per tornare a usare Mivato: nient’altro di ciò che hai configurato è andato perso.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>%@ occupati su questo computer</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>Rimuovere questo modello?</translation>
+    </message>
 </context>
 </TS>

@@ -1159,5 +1159,125 @@
         <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
         <translation>Mivato が自らデータをどこかへ送信することはありません。ただし MCP をオンにすると、そのツールは別のプログラム（MCP クライアント）によって使用され、そのプログラムは独自にネットワークへアクセスする場合があります。そのプログラムが結果をどう扱うかは Mivato の管理外です。</translation>
     </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>モデルフォルダを利用できません。</translation>
+    </message>
+    <message>
+        <source>Zero MB</source>
+        <translation>0 MB</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld パーセント</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>このモデルを初めて準備しています</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>モデルを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>初回の読み込みではモデル全体をディスクから読み取るため、しばらく時間がかかることがあります。</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ 経過</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>使用中のモデル</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>使用する</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>「自動」ではモデルが言語を自分で判断します。言語を指定すると似た言語への取り違えを防ぎ、Whisper の言語判定も省けます。</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>モデルをダウンロード中</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>%@の評価</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato はまだ別のモデルを準備しています。</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 言語</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld 言語</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>「%@」をこのコンピュータから削除します。</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>「%@」を削除すると、別のモデルを選ぶまで音声入力は使えなくなります。履歴と設定はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>ファイルやリンクの文字起こしも止まります（監視フォルダや Mivato で開いたファイルを含む）。</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>「%@」はインストール済みです。使用するモデルにすれば音声入力を続けられます。</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>「%@」を削除できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>モデルがインストールされていません</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>音声入力には音声モデルが必要です。モデルをダウンロードすれば Mivato をまた使えます。ほかの設定はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>このコンピュータで %@ 使用中</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>このモデルを削除しますか？</translation>
+    </message>
 </context>
 </TS>

@@ -1159,5 +1159,125 @@
         <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
         <translation>Mivato сам никуда не отправляет ваши данные. Но когда вы включаете MCP, его инструментами пользуется отдельная программа — клиент MCP, — которая может самостоятельно обращаться к сети. Что эта программа делает с результатами, Mivato не контролирует.</translation>
     </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>Папка моделей недоступна.</translation>
+    </message>
+    <message>
+        <source>Zero MB</source>
+        <translation>0 МБ</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>%lld процентов</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>Первая подготовка этой модели</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>Загрузка модели…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>При первой загрузке модель целиком читается с диска — это может занять некоторое время.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Прошло времени</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>прошло %lld:%@</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>активна</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Активная модель</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Сделать активной</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>В режиме «Авто» модель сама определяет язык. Если указать язык, она не собьётся на похожий — а Whisper не придётся его распознавать.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>Загрузка модели</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>Оценка: %@</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato ещё готовит другую модель.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 язык</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>Языков: %lld</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>«%@» будет удалена с этого компьютера.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>После удаления «%@» диктовка не будет работать, пока вы не выберете другую модель. История и настройки сохранятся.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>Расшифровка файлов и ссылок тоже остановится — включая отслеживаемые папки и файлы, открытые в Mivato.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>«%@» уже установлена — сделайте её активной, чтобы продолжать диктовать.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>Не удалось удалить «%@»: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>Модель не установлена</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>Для диктовки нужна речевая модель. Загрузите её, чтобы снова пользоваться Mivato, — остальные ваши настройки не потеряны.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>%@ занято на этом компьютере</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>Удалить эту модель?</translation>
+    </message>
 </context>
 </TS>

@@ -1159,5 +1159,125 @@
         <source>Mivato doesn't send your data anywhere on its own. But once you turn MCP on, its tools are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
         <translation>Mivato 不会主动把你的数据发送到任何地方。但一旦你开启 MCP，它的工具就会被一个独立的程序——MCP 客户端——使用，该程序可能自行访问网络。该程序如何处理结果不在 Mivato 的控制范围内。</translation>
     </message>
+    <message>
+        <source>The model folder is not available.</source>
+        <translation>模型文件夹不可用。</translation>
+    </message>
+    <message>
+        <source>Zero MB</source>
+        <translation>0 MB</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>%lld percent</source>
+        <translation>百分之 %lld</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>正在首次准备此模型</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>正在载入模型…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>首次载入会从磁盘读取整个模型，可能需要一些时间。</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>已用时间</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>已过 %lld:%@</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>当前模型</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>设为当前</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>选择“自动”时，模型会自行判断语言。指定一种语言可以防止它偏向相近的语言，还能为 Whisper 省去一次语言检测。</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>正在下载模型</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>%@评分</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato 仍在准备另一个模型。</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 种语言</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld 种语言</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>将从这台电脑上移除“%@”。</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>移除“%@”后，在你选择其他模型之前听写将无法使用。你的历史记录和设置会保留。</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>文件和链接的转写也会停止，包括监视的文件夹和用 Mivato 打开的文件。</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>“%@”已经安装，将它设为当前模型即可继续听写。</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>无法移除“%@”：%@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>未安装模型</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>听写需要一个语音模型。下载一个即可重新使用 Mivato，你设置的其他内容都没有丢失。</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>在这台电脑上占用 %@</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>要移除此模型吗？</translation>
+    </message>
 </context>
 </TS>
