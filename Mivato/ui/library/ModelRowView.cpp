@@ -126,8 +126,8 @@ ModelRowView::ModelRowView(ModelDescriptor descriptor, ModelsLibraryModel& libra
     runningLayout->setContentsMargins(0, 0, 0, 0);
     runningLayout->setSpacing(6);
     bar_ = new GradientProgressBar(running_);
-    bar_->setAccessibleName(Localized::string("Downloading model"));
     setAccessibleValue(bar_, Localized::string("%lld percent", { 0LL }), QAccessible::ProgressBar);
+    bar_->setAccessibleName(Localized::string("Downloading model"));
     runningLayout->addWidget(bar_);
     caption_ = makeLabel({}, { .size = 11, .tone = MivatoTheme::SemanticTone::secondary, .wordWrap = true }, running_);
     runningLayout->addWidget(caption_);

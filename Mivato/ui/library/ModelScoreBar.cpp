@@ -39,8 +39,9 @@ ModelScoreBar::ModelScoreBar(QString label, int score, QString text, QWidget* pa
     , score_(std::clamp(score, 0, 5))
     , text_(std::move(text))
 {
-    setAccessibleName(Localized::string("%@ score", { label_ }));
+    // Before anything asks for the bar's accessible interface, which is made once.
     setAccessibleValue(this, accessibleValueText(score_, text_), QAccessible::Indicator);
+    setAccessibleName(Localized::string("%@ score", { label_ }));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
