@@ -45,6 +45,7 @@ ModelRowView::ModelRowView(ModelDescriptor descriptor, ModelsLibraryModel& libra
     , library_(library)
 {
     setObjectName(QStringLiteral("modelRow-") + descriptor_.identifier);
+    setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace mivato {
@@ -24,6 +25,12 @@ ModelsLibraryView::ModelsLibraryView(ModelsLibraryModel::Inputs inputs, LinkOpen
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    // A thin grey handle that reads on the light and the dark pane alike.
+    scroll_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
+        "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 110); border-radius: 3px; min-height: 32px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     outer->addWidget(scroll_);
 
     auto* content = new QWidget;
@@ -38,6 +45,7 @@ ModelsLibraryView::ModelsLibraryView(ModelsLibraryModel::Inputs inputs, LinkOpen
     layout->addWidget(disk_);
 
     empty_ = new MivatoBlock(content);
+    empty_->setContentsMargins(0, 0, 0, 0);
     auto* emptyLayout = new QVBoxLayout(empty_);
     emptyLayout->setContentsMargins(16, 16, 16, 16);
     emptyLayout->setSpacing(6);
@@ -55,6 +63,8 @@ ModelsLibraryView::ModelsLibraryView(ModelsLibraryModel::Inputs inputs, LinkOpen
     }
     layout->addStretch(1);
     scroll_->setWidget(content);
+    // The scroll area gives its widget a filled background; the page shows the pane's own.
+    content->setAutoFillBackground(false);
 
     connect(library_, &ModelsLibraryModel::changed, this, &ModelsLibraryView::refresh);
     connect(library_, &ModelsLibraryModel::pendingRemovalChanged, this, &ModelsLibraryView::showConfirmation);
