@@ -13,6 +13,7 @@
 #include "ui/MainWindowShell.h"
 #include "ui/MainWindowView.h"
 #include "ui/kit/GhostButton.h"
+#include "ui/library/ModelsLibraryView.h"
 #include "ui/main/SidebarView.h"
 
 #include <QAbstractButton>
@@ -83,7 +84,8 @@ TEST_F(MainWindowTest, AKeyboardWalkThroughEverySectionKeepsExactlyOneScreenAliv
         EXPECT_EQ(frame->selection(), allSidebarSections[next]);
         EXPECT_TRUE(previous.isNull()) << rawValue(allSidebarSections[next]).toStdString();
         EXPECT_EQ(frame->findChildren<QWidget*>(QStringLiteral("standInScreen")).size()
-                + frame->findChildren<QWidget*>(QStringLiteral("callRecordingUnavailableNotice")).size(),
+                + frame->findChildren<QWidget*>(QStringLiteral("callRecordingUnavailableNotice")).size()
+                + frame->findChildren<ModelsLibraryView*>().size(),
             1);
     }
     // Tab leaves the list for the screen's controls and then the About button.
