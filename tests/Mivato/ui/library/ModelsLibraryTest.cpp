@@ -5,6 +5,11 @@
 #include "speech/models/ModelStore.h"
 #include "support/CatalogueModel.h"
 #include "support/SpinUntil.h"
+#include "ui/kit/GradientProgressBar.h"
+#include "ui/kit/LanguagePickerButton.h"
+#include "ui/kit/LanguagePickerView.h"
+#include "ui/kit/MivatoActiveBadge.h"
+#include "ui/library/ModelLicenseLink.h"
 #include "ui/library/ModelPreparationNotice.h"
 #include "ui/library/ModelRowView.h"
 #include "ui/library/ModelScoreBar.h"
@@ -261,4 +266,48 @@ TEST(ModelsLibraryViewTest, AFailedRemovalIsShownUnderItsRow)
     EXPECT_EQ(
         row->removalFailure(), QStringLiteral("Couldn’t remove “Parakeet TDT-CTC 110M”: the folder is read-only"));
     EXPECT_NE(row->removeButton(), nullptr); // still installed
+}
+
+TEST(ModelsLibraryViewTest, TabReachesEachCardsControlsAndTheCardsSpeakTheirState)
+{
+    auto store = std::make_shared<ListedModelStore>();
+    store->installed = { v3() };
+    QList<QUrl> opened;
+    ModelsLibraryView screen(inputsOver(store), LinkOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    }));
+    screen.show();
+    ModelRowView* active = screen.row(v3().identifier);
+    ModelRowView* other = screen.row(ctc().identifier);
+    ASSERT_NE(active->activeBadge(), nullptr);
+    EXPECT_EQ(active->activeBadge()->accessibleName(), QStringLiteral("Active model"));
+    EXPECT_EQ(active->detailLine(), QStringLiteral("670.5 MB · 25 languages"));
+    EXPECT_EQ(other->detailLine(), QStringLiteral("458.2 MB · English only"));
+
+    auto tabStops = [](QWidget* card) {
+        std::vector<QWidget*> stops;
+        for (QWidget* next = card->nextInFocusChain(); next != card; next = next->nextInFocusChain())
+            if (card->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(card))
+                stops.push_back(next);
+        return stops;
+    };
+    EXPECT_EQ(tabStops(active),
+        (std::vector<QWidget*> { static_cast<QWidget*>(active->removeButton()),
+            static_cast<QWidget*>(active->languagePicker()->button()), active->licenseLink() }));
+    EXPECT_EQ(tabStops(other),
+        (std::vector<QWidget*> { static_cast<QWidget*>(other->downloadButton()), other->licenseLink() }));
+
+    other->licenseLink()->click();
+    EXPECT_EQ(opened, QList<QUrl> { ctc().license.url });
+
+    const auto ticket = screen.library().beginDownload(ctc().identifier);
+    screen.library().reportProgress(ticket, DownloadPhase::downloading(0, 2), 0.999, ctc().identifier);
+    GradientProgressBar* bar = other->progressBar();
+    ASSERT_NE(bar, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Downloading model"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("99 percent"));
+    EXPECT_EQ(other->downloadCaption(), QStringLiteral("Downloading — file 0 of 2"));
+    EXPECT_TRUE(other->downloadButton()->isEnabled());
 }
