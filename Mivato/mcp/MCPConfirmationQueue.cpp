@@ -1,7 +1,7 @@
 #include "mcp/MCPConfirmationQueue.h"
 
-#include "base/Localized.h"
 #include "base/ByteCount.h"
+#include "base/Localized.h"
 
 #include <algorithm>
 

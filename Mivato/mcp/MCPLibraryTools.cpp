@@ -3,9 +3,9 @@
 #include "MCPEchoedText.h"
 
 #include "base/AppLanguage.h"
+#include "base/ByteCount.h"
 #include "base/Cancellation.h"
 #include "base/FileSystemError.h"
-#include "base/ByteCount.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "text/vocabulary/VocabularyRules.h"
 #include "text/vocabulary/VocabularyStore.h"

@@ -89,7 +89,8 @@ int main(int argc, char** argv)
     for (const ScreenSheet& sheet : ScreenSheets::all()) {
         for (const Variant& variant : variants)
             ok &= render(sheet, variant, out);
-        listing << sheet.name << ':' << sheet.size.width() << 'x' << sheet.size.height() << '\n';
+        listing << sheet.name << ':' << sheet.size.width() << 'x' << sheet.size.height()
+                << (sheet.oneScheme ? ":one-scheme" : "") << '\n';
     }
     return ok ? 0 : 1;
 }

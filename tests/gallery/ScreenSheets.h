@@ -12,7 +12,9 @@
 // German), shows it at its size, lets it settle and writes
 // <name>-<variant>.png. A sheet that needs more than a shown widget (an open
 // popup, a recording row) does it in `afterShow`; one that must be pictured
-// from more than the widget (a popup window) gives `capture`.
+// from more than the widget (a popup window) gives `capture`. A window that
+// keeps one scheme whatever the appearance (the onboarding window is always
+// dark) sets `oneScheme`, so its light and dark pictures may be the same.
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -26,6 +28,7 @@ struct ScreenSheet {
     std::function<QWidget*()> make;
     std::function<void(QWidget*)> afterShow = {};
     std::function<QPixmap(QWidget*)> capture = {};
+    bool oneScheme = false;
 };
 
 namespace ScreenSheets {

@@ -78,9 +78,10 @@ QCoro::Task<void> CompositeModelStore::install(
         auto running = runShared(shared, std::move(descriptor));
         Q_UNUSED(running);
     }
-    // The wake fires once, when this caller asks to stop or the install ends.
+    // The wake fires once: when the install ends, or when this caller asked
+    // to stop while others still wait for it.
     const std::shared_ptr<SharedModelInstallWake> wake = shared->wake(caller);
-    if (!shared->isFinished() && !shared->hasAsked(caller)) {
+    if (!shared->isFinished()) {
         auto woken = qCoro(wake.get(), &SharedModelInstallWake::fired);
         co_await woken;
     }

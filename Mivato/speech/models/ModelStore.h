@@ -27,8 +27,9 @@ public:
 // Runs one installation per model identifier: a second caller for a model
 // that is downloading joins it (its progress and outcome) instead of fetching
 // the same files again, and the transfer stops only once every waiting
-// caller's token asked. A caller whose own token asks stops waiting at once
-// with ModelStoreError::cancelled. `install` is called on one thread.
+// caller's token asked. A caller whose own token asks while others wait
+// stops waiting at once with ModelStoreError::cancelled; the last one to ask
+// gets the stopped transfer's own outcome. `install` is called on one thread.
 class CompositeModelStore : public ModelStore {
 public:
     CompositeModelStore(ModelStorage storage, std::shared_ptr<ModelHubClient> hub,

@@ -40,13 +40,6 @@ SharedModelInstall::CallerId SharedModelInstall::join(DownloadProgress progress,
     return id;
 }
 
-bool SharedModelInstall::hasAsked(CallerId caller) const
-{
-    const std::lock_guard lock(mutex_);
-    const auto found = callers_.find(caller);
-    return found == callers_.end() || found->second.asked;
-}
-
 void SharedModelInstall::ask(CallerId caller)
 {
     std::shared_ptr<SharedModelInstallWake> wake;
@@ -71,9 +64,12 @@ void SharedModelInstall::ask(CallerId caller)
                 for (const auto& [id, waiting] : callers_)
                     everyoneAsked = everyoneAsked && waiting.asked;
             }
+            // The last caller to ask waits for the transfer to end, so no
+            // transfer outlives everyone who wanted it; the others go at once.
             if (everyoneAsked)
                 stop_.request_stop();
-            wake->fire();
+            else
+                wake->fire();
         },
         Qt::QueuedConnection);
 }

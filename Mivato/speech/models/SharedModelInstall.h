@@ -51,10 +51,9 @@ public:
     const std::exception_ptr& error() const { return error_; }
 
     CallerId join(DownloadProgress progress, std::stop_token cancel);
-    // Fires once when this caller asked to stop or the install finished.
+    // Fires once: when the install finished, or when this caller asked to
+    // stop while others still wait.
     std::shared_ptr<SharedModelInstallWake> wake(CallerId caller) const;
-    // True when this caller asked to stop (its wait ends at once).
-    bool hasAsked(CallerId caller) const;
     // The caller no longer waits; its progress callback is dropped.
     void leave(CallerId caller);
 

@@ -106,8 +106,9 @@ const QList<Attribution::Credit>& modelCredits(const QList<ModelDescriptor>& cat
 MivatoBlock* panel(QWidget* parent, int spacing, QVBoxLayout*& layout)
 {
     auto* block = new MivatoBlock(parent);
+    block->setContentsMargins(18, 18, 18, 18);
     layout = new QVBoxLayout(block);
-    layout->setContentsMargins(18, 18, 18, 18);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return block;
 }
@@ -182,13 +183,17 @@ AboutView::AboutView(Inputs inputs, QWidget* parent)
     QVBoxLayout* credits = nullptr;
     auto* creditsPanel = panel(content, 14, credits);
     creditsPanel->setObjectName(QStringLiteral("creditsPanel"));
-    credits->addWidget(makeLabel(Localized::string("Credits"), { .size = 13, .weight = QFont::DemiBold }, creditsPanel));
+    credits->addWidget(
+        makeLabel(Localized::string("Credits"), { .size = 13, .weight = QFont::DemiBold }, creditsPanel));
     const auto addBlock = [&](const Attribution::Credit& credit) {
-        auto* block = new QVBoxLayout;
+        // A widget of its own, so the wrapped credit gets the height of its lines.
+        auto* holder = new QWidget(creditsPanel);
+        auto* block = new QVBoxLayout(holder);
+        block->setContentsMargins(0, 0, 0, 0);
         block->setSpacing(4);
-        block->addWidget(makeLabel(credit.credit, { .size = 12, .tone = secondary, .wordWrap = true }, creditsPanel));
+        block->addWidget(makeLabel(credit.credit, { .size = 12, .tone = secondary, .wordWrap = true }, holder));
         if (!credit.licenseURL.isEmpty()) {
-            auto* link = new LicenseLink(Localized::string("Read the %@", { credit.licenseName }), creditsPanel);
+            auto* link = new LicenseLink(Localized::string("Read the %@", { credit.licenseName }), holder);
             link->setObjectName(QStringLiteral("licenseLink"));
             link->setProperty("licenseURL", credit.licenseURL);
             const QUrl url = credit.licenseURL;
@@ -196,7 +201,7 @@ AboutView::AboutView(Inputs inputs, QWidget* parent)
             block->addWidget(link);
             links_.append(link);
         }
-        credits->addLayout(block);
+        credits->addWidget(holder);
     };
     for (const Attribution::Credit& credit : modelCredits(inputs_.catalogue))
         addBlock(credit);
@@ -207,5 +212,7 @@ AboutView::AboutView(Inputs inputs, QWidget* parent)
     column->addWidget(makeLabel(mcpNote(), { .size = 11, .tone = tertiary, .wordWrap = true }, content));
     column->addStretch(1);
     setWidget(content);
+    // The page lies on the window's own background.
+    content->setAutoFillBackground(false);
 }
 } // namespace mivato

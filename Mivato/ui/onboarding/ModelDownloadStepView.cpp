@@ -42,15 +42,17 @@ public:
         setMinimumHeight(ModelDownloadRing::side + 2 * captionDrop + 20);
     }
 
-protected:
-    void resizeEvent(QResizeEvent*) override
+    void place()
     {
         const QPoint centre = rect().center();
         ring_->move(centre.x() - ModelDownloadRing::side / 2, centre.y() - ModelDownloadRing::side / 2);
         const int height = caption_->heightForWidth(captionWidth);
-        caption_->setGeometry(centre.x() - captionWidth / 2, ring_->geometry().bottom() + captionDrop - height / 2,
-            captionWidth, height);
+        caption_->setGeometry(
+            centre.x() - captionWidth / 2, ring_->geometry().bottom() + captionDrop - height / 2, captionWidth, height);
     }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
 
 private:
     ModelDownloadRing* ring_;
@@ -91,8 +93,9 @@ ModelDownloadStepView::ModelDownloadStepView(std::shared_ptr<ModelStore> store, 
     layout->addWidget(ringArea_, 1);
 
     failedPanel_ = new MivatoBlock(this);
+    failedPanel_->setContentsMargins(16, 16, 16, 16);
     auto* panelLayout = new QVBoxLayout(failedPanel_);
-    panelLayout->setContentsMargins(16, 16, 16, 16);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(12);
     auto* messageRow = new QHBoxLayout;
     messageRow->setSpacing(6);
@@ -265,7 +268,6 @@ void ModelDownloadStepView::refresh()
     case Kind::idle:
         break;
     }
-    if (ringArea_->isVisible())
-        ringArea_->resize(ringArea_->size()); // places a caption whose height changed
+    static_cast<RingArea*>(ringArea_)->place(); // a caption whose height changed
 }
 } // namespace mivato

@@ -52,6 +52,9 @@ public:
 
     // Starts a download as the buttons do: not tied to the page.
     void download();
+    // Shows `state` as if the install had reached it (readiness follows);
+    // how the screen gallery pictures each state.
+    void setState(ModelDownloadState state);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,7 +62,6 @@ protected:
 private:
     static QCoro::Task<void> checkOrDownload(QPointer<ModelDownloadStepView> self, std::stop_token cancel);
     static QCoro::Task<void> runDownload(QPointer<ModelDownloadStepView> self, std::stop_token cancel);
-    void setState(ModelDownloadState state);
     void applyReport(ModelDownloadGeneration::Ticket ticket, DownloadPhase phase, double fraction);
     void refresh();
 

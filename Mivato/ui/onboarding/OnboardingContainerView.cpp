@@ -103,8 +103,12 @@ void OnboardingContainerView::showStage()
     progress_->setVisible(!first);
     progressSpacer_->setVisible(first);
     progress_->setValue(OnboardingStageDetails::progress(stage));
-    primary_->setText(OnboardingStageDetails::next(stage) ? Localized::string("Continue")
-                                                          : Localized::string("Start using Mivato"));
+    // A window opening on a restored stage shows its progress at once; only
+    // moving between stages eases the bar.
+    if (!isVisible())
+        progress_->setShownFraction(OnboardingStageDetails::progress(stage));
+    primary_->setText(
+        OnboardingStageDetails::next(stage) ? Localized::string("Continue") : Localized::string("Start using Mivato"));
 
     // Every stage, the one restored from an earlier run too, starts with its
     // own readiness; only the step on screen may change it afterwards.

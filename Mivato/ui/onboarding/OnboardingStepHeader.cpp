@@ -8,7 +8,7 @@
 namespace mivato {
 OnboardingStepHeader::OnboardingStepHeader(const QString& title, const QString& subtitle, QWidget* parent)
     : OnboardingStepHeader(title,
-          makeLabel(subtitle, { .size = 13, .tone = MivatoTheme::SemanticTone::secondary, .wordWrap = true }), parent)
+        makeLabel(subtitle, { .size = 13, .tone = MivatoTheme::SemanticTone::secondary, .wordWrap = true }), parent)
 {
 }
 

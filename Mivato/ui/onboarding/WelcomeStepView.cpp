@@ -6,6 +6,7 @@
 #include "ui/kit/MivatoTheme.h"
 #include "ui/onboarding/GradientSymbolView.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -34,8 +35,9 @@ WelcomeStepView::WelcomeStepView(QWidget* parent)
     layout->setContentsMargins(28, 0, 28, 0);
     layout->setSpacing(18);
     layout->addStretch(1);
-    layout->addWidget(new GradientSymbolView(QStringLiteral("waveform"), 56, MivatoTheme::accentGradientVertical(), this),
-        0, Qt::AlignHCenter);
+    layout->addWidget(
+        new GradientSymbolView(QStringLiteral("waveform"), 56, MivatoTheme::accentGradientVertical(), this), 0,
+        Qt::AlignHCenter);
     auto* title = makeLabel(Localized::string("Welcome to Mivato"), { .size = 28, .weight = QFont::Bold }, this);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
@@ -50,9 +52,14 @@ WelcomeStepView::WelcomeStepView(QWidget* parent)
                                                   "yourself. Setup takes about a minute."),
         { .size = 13, .tone = MivatoTheme::SemanticTone::secondary, .wordWrap = true }, this);
     paragraph->setAlignment(Qt::AlignCenter);
-    paragraph->setMaximumWidth(360);
+    // A fixed width lets the layout give the wrapped lines their height.
+    paragraph->setFixedWidth(360);
     paragraph->setObjectName(QStringLiteral("welcomeParagraph"));
-    layout->addWidget(paragraph, 0, Qt::AlignHCenter);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(paragraph);
+    row->addStretch(1);
+    layout->addLayout(row);
     layout->addStretch(1);
 }
 } // namespace mivato

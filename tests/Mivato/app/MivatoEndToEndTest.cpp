@@ -2,10 +2,13 @@
 // private PulseAudio whose microphone is fed by paplay, a temporary home, and
 // a Qt text field holding the focus. Runs only inside scripts/test-env.sh,
 // which provides the session bus and keyring.
+#include "support/FakeModelHub.h"
 #include "support/HistoryRecords.h"
 #include "support/PrivateXvfb.h"
 #include "support/PulseTestServer.h"
+#include "support/SpeechTestModels.h"
 #include "support/SpinUntil.h"
+#include "support/TempHome.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -426,3 +429,135 @@ INSTANTIATE_TEST_SUITE_P(Bindings, PersonPressEndToEndTest,
         PersonBinding { "MouseButtonHold", R"([{"action":"mouse","trigger":{"mouseButton":{"number":3}}}])",
             PersonBinding::Way::mouseButton, { "8" } }),
     [](const ::testing::TestParamInfo<PersonBinding>& info) { return std::string(info.param.name); });
+
+namespace {
+// A first run against a model hub of the test's own: the program is pointed
+// at it and at a catalogue that pins the default model to the generated
+// files it serves.
+class MivatoOnboardingEndToEndTest : public MivatoEndToEndTest {
+protected:
+    void SetUp() override
+    {
+        MivatoEndToEndTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString generated = home.filePath(QStringLiteral("generated"));
+        ASSERT_TRUE(test::runModelGenerator("make_nemo_transducer.py", { generated, "--variant", "emit" }));
+        const ModelDescriptor& base = ModelDescriptor::defaultDescriptor();
+        model = hub.publish(
+            base, base.repoRevision, [&](const QString& path) { return test::readFile(generated + u'/' + path); });
+        nlohmann::json components = nlohmann::json::array();
+        for (const ModelComponent& component : model.components)
+            components.push_back({ { "path", component.path.toStdString() }, { "bytes", *component.bytes },
+                { "sha256", component.sha256->toStdString() } });
+        const nlohmann::json catalogue = nlohmann::json::array({ { { "identifier", model.identifier.toStdString() },
+            { "repoRemotePath", model.repoRemotePath.toStdString() },
+            { "repoRevision", model.repoRevision.toStdString() }, { "components", components } } });
+        test::writeFile(catalogueFile(), QByteArray::fromStdString(catalogue.dump()));
+    }
+    QString catalogueFile() const { return home.filePath(QStringLiteral("catalogue.json")); }
+    std::unique_ptr<Child> startPointedAtTheHub()
+    {
+        auto child = std::make_unique<Child>();
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("MIVATO_MODEL_HUB_URL"), hub.url().toString());
+        env.insert(QStringLiteral("MIVATO_MODEL_CATALOGUE"), catalogueFile());
+        child->process->setProcessEnvironment(env);
+        child->process->setProcessChannelMode(QProcess::MergedChannels);
+        child->process->start(program);
+        EXPECT_TRUE(child->process->waitForStarted());
+        return child;
+    }
+    // Waits with the hub serving: it lives on this thread.
+    bool waitServing(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+    {
+        return test::spinUntil(done, timeout, { .slice = 50ms });
+    }
+    nlohmann::json preferences()
+    {
+        QFile file(home.filePath(QStringLiteral("config/app.mivato.Mivato/preferences.json")));
+        if (!file.open(QIODevice::ReadOnly))
+            return nlohmann::json::object();
+        return nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+    }
+    std::string savedStage()
+    {
+        const nlohmann::json stored = preferences();
+        return stored.is_object() ? stored.value("onboardingStage", std::string()) : std::string();
+    }
+    // Return in the onboarding window, which takes the keyboard first.
+    void pressReturn()
+    {
+        const QString window
+            = run(QStringLiteral("xdotool"), { "search", "--name", "^Welcome to Mivato$" }).section(u'\n', 0, 0);
+        ASSERT_FALSE(window.isEmpty()) << tree().toStdString();
+        run(QStringLiteral("xdotool"), { "windowactivate", "--sync", window });
+        run(QStringLiteral("xdotool"), { "windowfocus", "--sync", window });
+        run(QStringLiteral("xdotool"), { "key", "Return" });
+    }
+    bool modelFilesInstalled() const
+    {
+        for (const QString& path : model.componentPaths())
+            if (!QFile::exists(dataFolder() + QStringLiteral("/Models.noindex/") + model.directoryName + u'/' + path))
+                return false;
+        return true;
+    }
+
+    test::FakeModelHub hub;
+    ModelDescriptor model;
+};
+} // namespace
+
+TEST_F(MivatoOnboardingEndToEndTest, AFirstRunWalksToTheModelResumesThereAfterARestartAndFinishes)
+{
+    auto app = startPointedAtTheHub();
+    ASSERT_TRUE(waitServing([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }, 20s))
+        << app->output.constData();
+
+    // Welcome, permissions and microphone each go on with Return (pressed
+    // again should the window not have taken the keyboard yet).
+    for (const char* next : { "permissions", "microphone", "model" }) {
+        ASSERT_TRUE(waitServing(
+            [&] {
+                pressReturn();
+                return test::spinUntil([&] { return savedStage() == next; }, 3s);
+            },
+            30s))
+            << next;
+    }
+    ASSERT_TRUE(waitServing([&] { return modelFilesInstalled(); }, 60s)) << app->output.constData();
+    EXPECT_FALSE(hub.requests().isEmpty());
+    const int status = stop(*app);
+    EXPECT_EQ(status, 0) << app->output.constData();
+    EXPECT_EQ(savedStage(), "model");
+
+    // The next start resumes on the model stage: the model is there, so one
+    // Return leads to the last stage (from the welcome stage it would not).
+    const qsizetype served = hub.requests().size();
+    auto again = startPointedAtTheHub();
+    ASSERT_TRUE(waitServing([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }, 20s))
+        << again->output.constData();
+    ASSERT_TRUE(waitServing(
+        [&] {
+            pressReturn(); // does nothing until the model step has checked the files
+            return test::spinUntil([&] { return savedStage() == "shortcut"; }, 3s);
+        },
+        30s))
+        << again->output.constData();
+    EXPECT_EQ(hub.requests().size(), served); // nothing downloaded twice
+
+    pressReturn(); // "Start using Mivato"
+    ASSERT_TRUE(waitServing([&] { return preferences().value("onboardingCompleted", false); }, 10s))
+        << again->output.constData();
+    EXPECT_EQ(savedStage(), "shortcut");
+    EXPECT_TRUE(
+        waitServing([&] { return tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")); }, 20s))
+        << tree().toStdString();
+    EXPECT_TRUE(run(QStringLiteral("xdotool"), { "search", "--onlyvisible", "--name", "^Welcome to Mivato$" })
+                    .trimmed()
+                    .isEmpty());
+    // Finishing starts dictation with the downloaded model.
+    EXPECT_TRUE(again->waitFor("event tap installed", 60s)) << again->output.constData();
+    const int last = stop(*again);
+    EXPECT_EQ(last, 0) << again->output.constData();
+}

@@ -55,9 +55,8 @@ protected:
     void SetUp() override
     {
         const ModelDescriptor& base = ModelDescriptor::defaultDescriptor();
-        model = hub.publish(base, base.repoRevision, [](const QString& path) {
-            return test::readFile(generated->filePath(path));
-        });
+        model = hub.publish(
+            base, base.repoRevision, [](const QString& path) { return test::readFile(generated->filePath(path)); });
         ASSERT_TRUE(model.isContentPinned());
         environment = makeEnvironment(hub.url());
     }

@@ -25,8 +25,8 @@ TEST(ByteCount, TheModelScreensUseMegabytesAndGigabytesOnly)
         { 2'000'000'000, AppLanguage::french, "2 Go" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(formattedByteCount(c.bytes, c.language, ByteCountUnits::megabytesAndGigabytes),
-            QString::fromUtf8(c.text))
+        EXPECT_EQ(
+            formattedByteCount(c.bytes, c.language, ByteCountUnits::megabytesAndGigabytes), QString::fromUtf8(c.text))
             << c.bytes << " " << languageCode(c.language).toStdString();
 }
 

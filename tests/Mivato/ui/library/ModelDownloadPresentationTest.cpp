@@ -13,7 +13,8 @@ using namespace mivato;
 
 TEST(ModelDownloadPresentation, EveryStoreErrorHasItsTextAndOnlyABlockedNetworkOffersNoRetry)
 {
-    const QString incomplete = QStringLiteral("The installed model is incomplete. Downloading it again will repair it.");
+    const QString incomplete
+        = QStringLiteral("The installed model is incomplete. Downloading it again will repair it.");
     const QString checksum = QStringLiteral("The downloaded model didn’t match its checksum, so Mivato removed it. A "
                                             "broken model is worse than none. Try downloading again.");
     const struct {
@@ -72,8 +73,10 @@ TEST(ModelDownloadPresentation, PhaseCaptions)
 TEST(ModelDownloadPresentation, StatesCompareByCaseAndThatCasesPayload)
 {
     using State = ModelDownloadState;
-    EXPECT_EQ(State::running(DownloadPhase::downloading(2, 9), 0.4), State::running(DownloadPhase::downloading(2, 9), 0.4));
-    EXPECT_NE(State::running(DownloadPhase::downloading(2, 9), 0.4), State::running(DownloadPhase::downloading(3, 9), 0.4));
+    EXPECT_EQ(
+        State::running(DownloadPhase::downloading(2, 9), 0.4), State::running(DownloadPhase::downloading(2, 9), 0.4));
+    EXPECT_NE(
+        State::running(DownloadPhase::downloading(2, 9), 0.4), State::running(DownloadPhase::downloading(3, 9), 0.4));
     EXPECT_NE(State::running(DownloadPhase::listing(), 0.4), State::running(DownloadPhase::listing(), 0.5));
     EXPECT_NE(State::failed("a", true), State::failed("a", false));
     EXPECT_NE(State::idle(), State::ready());

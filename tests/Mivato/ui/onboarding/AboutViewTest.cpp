@@ -1,8 +1,8 @@
 // The About page: its version text, what it says leaves this computer, its
 // credits and the links they open.
+#include "ui/onboarding/AboutView.h"
 #include "support/LanguageGuard.h"
 #include "ui/kit/MivatoBlock.h"
-#include "ui/onboarding/AboutView.h"
 #include "ui/onboarding/Attribution.h"
 
 #include <QAbstractButton>

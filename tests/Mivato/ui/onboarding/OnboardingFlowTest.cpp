@@ -1,6 +1,7 @@
 // The first-run flow and its container: where a run starts or resumes, what
 // each stage change saves, when the primary button works, and how the flow
 // ends.
+#include "ui/onboarding/OnboardingFlow.h"
 #include "settings/MemoryPreferenceStore.h"
 #include "settings/PreferenceKey.h"
 #include "support/SpinUntil.h"
@@ -8,7 +9,6 @@
 #include "ui/kit/GradientProgressBar.h"
 #include "ui/onboarding/ModelDownloadStepView.h"
 #include "ui/onboarding/OnboardingContainerView.h"
-#include "ui/onboarding/OnboardingFlow.h"
 #include "ui/onboarding/OnboardingStageDetails.h"
 #include "ui/onboarding/OnboardingStepPlaceholderView.h"
 #include "ui/onboarding/WelcomeStepView.h"
