@@ -164,8 +164,8 @@ MainWindowInputs MivatoApp::mainWindowInputs(
     const QPointer<AppState> weakState(&state);
     MainWindowInputs inputs;
     inputs.versionText = AboutView::versionText(QCoreApplication::applicationVersion(), QVariant());
-    inputs.modelCatalogue = environment.modelCatalogue();
     inputs.modelStore = environment.modelStore();
+    inputs.modelCatalogue = environment.modelCatalogue();
     inputs.vocabularyStore = environment.vocabularyStore();
     inputs.onVocabularyChanged = [weak] {
         if (weak)

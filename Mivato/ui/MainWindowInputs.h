@@ -43,6 +43,9 @@ class VocabularyStoring;
 struct MainWindowInputs {
     // The installed-model store; null without the model folder.
     std::shared_ptr<ModelStore> modelStore;
+    // The built-in models as the composition root knows them (a test pins
+    // them to its own files).
+    QList<ModelDescriptor> modelCatalogue = ModelDescriptor::catalogue();
     // The vocabulary file's store; null when it was not built.
     std::shared_ptr<VocabularyStoring> vocabularyStore;
     // Recompiles the vocabulary rules from the store after an edit.
@@ -109,7 +112,5 @@ struct MainWindowInputs {
     QString versionText;
     // The software-update feed's host, named on About.
     QString updateFeedHost;
-    // The speech-model catalogue in force, credited on About.
-    QList<ModelDescriptor> modelCatalogue = ModelDescriptor::catalogue();
 };
 } // namespace mivato

@@ -8,6 +8,7 @@
 #include "ui/MainWindowView.h"
 #include "ui/kit/FileDialogs.h"
 #include "ui/kit/LabelFactory.h"
+#include "ui/library/ModelsLibraryView.h"
 #include "ui/library/VocabularyView.h"
 #include "ui/main/HistoryView.h"
 #include "ui/main/HomeView.h"
@@ -66,6 +67,29 @@ QWidget* MainWindowSections::standInPage(const QString& title)
     layout->addWidget(heading);
     layout->addStretch(1);
     return page;
+}
+
+ModelsLibraryModel::Inputs MainWindowSections::modelsLibraryInputs(const MainWindowInputs& inputs)
+{
+    ModelsLibraryModel::Inputs library;
+    library.store = inputs.modelStore;
+    library.catalogue = inputs.modelCatalogue;
+    library.switchModel = inputs.switchModel;
+    library.isRecording = inputs.isRecording;
+    library.isQueueBusy = [queue = inputs.transcriptionQueue] { return queue && queue->isBusy(); };
+    library.hasPreparedModel = inputs.hasPreparedModel;
+    library.librarySizeProvider = [] { return ModelsLibraryModel::defaultLibrarySize(); };
+    if (PreferenceStore* preferences = inputs.preferences) {
+        library.activeModelIdentifierProvider
+            = [preferences] { return AppPreferences(*preferences).activeModelIdentifier(); };
+        library.languageProvider = [preferences](const ModelDescriptor& model) {
+            return ModelsLibraryModel::defaultLanguage(*preferences, model);
+        };
+        library.setLanguage = [preferences](const ModelDescriptor& model, const std::optional<ASRLanguage>& language) {
+            ModelsLibraryModel::defaultSetLanguage(*preferences, language, model);
+        };
+    }
+    return library;
 }
 
 MainWindowSections MainWindowSections::standIns()
@@ -144,6 +168,9 @@ MainWindowSections MainWindowSections::standIns()
             .automaticUpdateChecks = updates && updates->automaticallyChecksForUpdates(),
             .linkTranscriptionAvailable = MCPYouTubeAvailability::isAvailable,
             .catalogue = inputs.modelCatalogue });
+    };
+    sections.modelsLibrary = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        return new ModelsLibraryView(modelsLibraryInputs(inputs));
     };
     return sections;
 }

@@ -11,6 +11,7 @@
 //
 // GUI thread only.
 #include "ui/MainWindowInputs.h"
+#include "ui/library/ModelsLibraryModel.h"
 #include "ui/main/SidebarSection.h"
 
 #include <functional>
@@ -48,6 +49,9 @@ struct MainWindowSections {
     }
 
     static MainWindowSections standIns();
+    // The models library's inputs from the main window's: the store, the
+    // shell's switch and the stored preferences.
+    static ModelsLibraryModel::Inputs modelsLibraryInputs(const MainWindowInputs& inputs);
     // A page that shows only `title`, for a screen still to come.
     static QWidget* standInPage(const QString& title);
 };

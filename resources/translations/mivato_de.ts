@@ -2063,5 +2063,137 @@
         <source>The model folder is not available.</source>
         <translation>Der Modellordner ist nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Two steps and you can dictate into any application.</source>
+        <translation>Zwei Schritte, dann kannst du in jede Anwendung diktieren.</translation>
+    </message>
+    <message>
+        <source>1. Download the speech model %@</source>
+        <translation>1. Sprachmodell %@ laden</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Kürzel ausprobieren</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Ausprobieren</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Installiert.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Wird geladen …</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Drücke dein Kürzel und sag ein paar Worte.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato hat verstanden: „%@“</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>Dieses Modell wird zum ersten Mal vorbereitet</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>Modell wird geladen …</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>Beim ersten Laden wird das ganze Modell von der Festplatte gelesen – das kann eine Weile dauern.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Verstrichene Zeit</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ vergangen</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Aktives Modell</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>Mit „Automatisch“ erkennt das Modell die Sprache selbst. Eine feste Sprache verhindert, dass es in eine ähnliche Sprache abdriftet – und erspart Whisper einen Erkennungsdurchlauf.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>Modell wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>Bewertung %@</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato bereitet noch ein anderes Modell vor.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 Sprache</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld Sprachen</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>„%@“ wird von diesem Computer entfernt.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>Wenn du „%@“ entfernst, funktioniert das Diktieren erst wieder, wenn du ein anderes Modell wählst. Verlauf und Einstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>Auch das Transkribieren von Dateien und Links hört auf – einschließlich überwachter Ordner und mit Mivato geöffneter Dateien.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>„%@“ ist bereits installiert – aktiviere es, um weiter zu diktieren.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>„%@“ konnte nicht entfernt werden: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>Kein Modell installiert</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>Zum Diktieren braucht es ein Sprachmodell. Lade eines herunter, um Mivato wieder zu nutzen – alles andere, was du eingerichtet hast, ist noch da.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>%@ auf diesem Computer belegt</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>Dieses Modell entfernen?</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,145 @@
         <source>The model folder is not available.</source>
         <translation>La carpeta de modelos no está disponible.</translation>
     </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>Ha sido demasiado corto. Mantén el atajo un poco más mientras hablas.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato solo oyó silencio. Revisa tu micrófono e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>El micrófono no está disponible.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>El modelo de voz aún no está listo.</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Probar tu atajo</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Instalado.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Descargando…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Pulsa tu atajo y di unas palabras.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato oyó: «%@»</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>Preparando este modelo por primera vez</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>Cargando el modelo…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>La primera carga lee el modelo completo del disco; puede tardar un poco.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Tiempo transcurrido</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ transcurridos</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Modelo activo</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>Con Automático, el modelo averigua el idioma por sí mismo. Elegir uno evita que se desvíe hacia un idioma parecido y le ahorra a Whisper una pasada de detección.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>Descargando el modelo</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>Puntuación de %@</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato todavía está preparando otro modelo.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 idioma</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld idiomas</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>«%@» se eliminará de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>Si eliminas «%@», el dictado dejará de funcionar hasta que elijas otro modelo. Tu historial y tus ajustes se conservan.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>También se detiene la transcripción de archivos y enlaces, incluidas las carpetas vigiladas y los archivos abiertos con Mivato.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>«%@» ya está instalado: actívalo para seguir dictando.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>No se ha podido eliminar «%@»: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>No hay ningún modelo instalado</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>El dictado necesita un modelo de voz. Descarga uno para volver a usar Mivato; no se ha perdido nada más de lo que configuraste.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>%@ ocupados en este ordenador</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>¿Eliminar este modelo?</translation>
+    </message>
 </context>
 </TS>

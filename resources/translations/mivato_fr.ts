@@ -2063,5 +2063,145 @@
         <source>The model folder is not available.</source>
         <translation>Le dossier des modèles n’est pas disponible.</translation>
     </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>C’était trop court. Maintenez le raccourci un peu plus longtemps pendant que vous parlez.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato n’a entendu que du silence. Vérifiez votre microphone et réessayez.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>Le microphone n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>Le modèle vocal n’est pas encore prêt.</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Essayer votre raccourci</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Essayer</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Installé.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Téléchargement…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Appuyez sur votre raccourci et dites quelques mots.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato a entendu : « %@ »</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>Préparation de ce modèle pour la première fois</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>Chargement du modèle…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>Le premier chargement lit tout le modèle sur le disque — cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ écoulées</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Modèle actif</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>En automatique, le modèle détermine lui-même la langue. En choisir une l’empêche de glisser vers une langue proche — et épargne à Whisper une passe de détection.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>Téléchargement du modèle</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>Note de %@</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato prépare encore un autre modèle.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 langue</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld langues</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>« %@ » sera supprimé de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>Supprimer « %@ » arrête la dictée jusqu’à ce que vous choisissiez un autre modèle. Votre historique et vos réglages sont conservés.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>La transcription de fichiers et de liens s’arrête aussi — y compris les dossiers surveillés et les fichiers ouverts avec Mivato.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>« %@ » est déjà installé — activez-le pour continuer à dicter.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>Impossible de supprimer « %@ » : %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>Aucun modèle installé</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>La dictée a besoin d’un modèle vocal. Téléchargez-en un pour utiliser à nouveau Mivato — rien d’autre de ce que vous avez configuré n’a été perdu.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>%@ utilisés sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>Supprimer ce modèle ?</translation>
+    </message>
 </context>
 </TS>

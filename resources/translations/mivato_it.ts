@@ -2063,5 +2063,145 @@
         <source>The model folder is not available.</source>
         <translation>La cartella dei modelli non è disponibile.</translation>
     </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>Troppo breve. Tieni premuta la scorciatoia un po’ più a lungo mentre parli.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato ha sentito solo silenzio. Controlla il microfono e riprova.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>Il microfono non è disponibile.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>Il modello vocale non è ancora pronto.</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Prova la scorciatoia</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Installato.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Download in corso…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Premi la scorciatoia e di’ qualche parola.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato ha sentito: «%@»</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>Preparazione di questo modello per la prima volta</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>Caricamento del modello…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>Il primo caricamento legge l’intero modello dal disco: può richiedere un po’ di tempo.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ trascorsi</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Modello attivo</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>Con Automatico il modello riconosce da solo la lingua. Sceglierne una gli evita di scivolare in una lingua simile e risparmia a Whisper un passaggio di rilevamento.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>Download del modello</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>Punteggio %@</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato sta ancora preparando un altro modello.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 lingua</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld lingue</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>«%@» verrà rimosso da questo computer.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>Rimuovendo «%@» la dettatura smette di funzionare finché non scegli un altro modello. Cronologia e impostazioni restano.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>Si ferma anche la trascrizione di file e link, comprese le cartelle monitorate e i file aperti con Mivato.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>«%@» è già installato: attivalo per continuare a dettare.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>Impossibile rimuovere «%@»: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>Nessun modello installato</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>La dettatura ha bisogno di un modello vocale. Scaricane uno per tornare a usare Mivato: nient’altro di ciò che hai configurato è andato perso.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>%@ occupati su questo computer</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>Rimuovere questo modello?</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,145 @@
         <source>The model folder is not available.</source>
         <translation>モデルフォルダを利用できません。</translation>
     </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>短すぎました。話している間、ショートカットをもう少し長く押し続けてください。</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato には無音しか聞こえませんでした。マイクを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>マイクを利用できません。</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>音声モデルの準備がまだできていません。</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. ショートカットを試す</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>試す</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>始める</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>インストール済み。</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>ダウンロード中…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>ショートカットを押して、何か話してください。</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato が聞き取った内容:「%@」</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>このモデルを初めて準備しています</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>モデルを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>初回の読み込みではモデル全体をディスクから読み取るため、しばらく時間がかかることがあります。</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ 経過</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>使用中のモデル</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>使用する</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>「自動」ではモデルが言語を自分で判断します。言語を指定すると似た言語への取り違えを防ぎ、Whisper の言語判定も省けます。</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>モデルをダウンロード中</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>%@の評価</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato はまだ別のモデルを準備しています。</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 言語</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld 言語</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>「%@」をこのコンピュータから削除します。</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>「%@」を削除すると、別のモデルを選ぶまで音声入力は使えなくなります。履歴と設定はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>ファイルやリンクの文字起こしも止まります（監視フォルダや Mivato で開いたファイルを含む）。</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>「%@」はインストール済みです。使用するモデルにすれば音声入力を続けられます。</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>「%@」を削除できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>モデルがインストールされていません</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>音声入力には音声モデルが必要です。モデルをダウンロードすれば Mivato をまた使えます。ほかの設定はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>このコンピュータで %@ 使用中</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>このモデルを削除しますか？</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,145 @@
         <source>The model folder is not available.</source>
         <translation>모델 폴더를 사용할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>너무 짧았습니다. 말하는 동안 단축키를 조금 더 길게 누르세요.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato에 무음만 들렸습니다. 마이크를 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>마이크를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>음성 모델이 아직 준비되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. 단축키 사용해 보기</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>사용해 보기</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>시작하기</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>설치됨.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>다운로드 중…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>단축키를 누르고 몇 마디 말해 보세요.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato가 들은 내용: “%@”</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>이 모델을 처음으로 준비하는 중</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>모델을 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>처음 불러올 때는 모델 전체를 디스크에서 읽으므로 시간이 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>경과 시간</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ 경과</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>사용 중</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>사용 중인 모델</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>사용하기</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>품질</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>자동으로 두면 모델이 언어를 스스로 알아냅니다. 언어를 지정하면 비슷한 언어로 잘못 넘어가는 일을 막고 Whisper의 언어 감지 단계도 줄일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>모델 다운로드 중</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>%@ 점수</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato가 아직 다른 모델을 준비하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1개 언어</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld개 언어</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>‘%@’ 모델이 이 컴퓨터에서 제거됩니다.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>‘%@’ 모델을 제거하면 다른 모델을 고를 때까지 받아쓰기가 작동하지 않습니다. 기록과 설정은 그대로 남습니다.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>파일과 링크 전사도 멈춥니다. 감시 중인 폴더와 Mivato로 연 파일도 포함됩니다.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>‘%@’ 모델이 이미 설치되어 있습니다. 사용 모델로 지정하면 계속 받아쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>‘%@’ 모델을 제거할 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>설치된 모델 없음</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>받아쓰기에는 음성 모델이 필요합니다. 모델을 내려받으면 Mivato를 다시 사용할 수 있습니다. 설정한 다른 항목은 모두 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>이 컴퓨터에서 %@ 사용 중</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>이 모델을 제거할까요?</translation>
+    </message>
 </context>
 </TS>

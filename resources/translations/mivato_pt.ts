@@ -2063,5 +2063,145 @@
         <source>The model folder is not available.</source>
         <translation>A pasta de modelos não está disponível.</translation>
     </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>Foi curto demais. Mantenha o atalho pressionado um pouco mais enquanto fala.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>O Mivato ouviu apenas silêncio. Verifique seu microfone e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>O microfone não está disponível.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>O modelo de fala ainda não está pronto.</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Testar seu atalho</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Testar</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Instalado.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Baixando…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Pressione seu atalho e diga algumas palavras.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>O Mivato ouviu: “%@”</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>Preparando este modelo pela primeira vez</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>Carregando o modelo…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>O primeiro carregamento lê o modelo inteiro do disco — isso pode levar um tempo.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Tempo decorrido</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>%lld:%@ decorridos</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>ativo</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Modelo ativo</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>No modo automático, o modelo descobre o idioma sozinho. Escolher um evita que ele derive para um idioma parecido — e poupa ao Whisper uma etapa de detecção.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>Baixando o modelo</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>Nota de %@</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>O Mivato ainda está preparando outro modelo.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 idioma</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld idiomas</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>“%@” será removido deste computador.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>Remover “%@” faz o ditado parar de funcionar até você escolher outro modelo. Seu histórico e suas configurações continuam.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>A transcrição de arquivos e links também para — incluindo pastas monitoradas e arquivos abertos com o Mivato.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>“%@” já está instalado — ative-o para continuar ditando.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>Não foi possível remover “%@”: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>Nenhum modelo instalado</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>O ditado precisa de um modelo de voz. Baixe um para voltar a usar o Mivato — nada mais do que você configurou foi perdido.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>%@ usados neste computador</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>Remover este modelo?</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,145 @@
         <source>The model folder is not available.</source>
         <translation>Папка моделей недоступна.</translation>
     </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>Слишком коротко. Удерживайте сочетание клавиш чуть дольше, пока говорите.</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato услышал только тишину. Проверьте микрофон и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>Микрофон недоступен.</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>Речевая модель ещё не готова.</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. Попробуйте сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Попробовать</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Установлено.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>Нажмите сочетание клавиш и скажите несколько слов.</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato услышал: «%@»</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>Первая подготовка этой модели</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>Загрузка модели…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>При первой загрузке модель целиком читается с диска — это может занять некоторое время.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Прошло времени</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>прошло %lld:%@</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>активна</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Активная модель</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Сделать активной</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>В режиме «Авто» модель сама определяет язык. Если указать язык, она не собьётся на похожий — а Whisper не придётся его распознавать.</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>Загрузка модели</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>Оценка: %@</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato ещё готовит другую модель.</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 язык</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>Языков: %lld</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>«%@» будет удалена с этого компьютера.</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>После удаления «%@» диктовка не будет работать, пока вы не выберете другую модель. История и настройки сохранятся.</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>Расшифровка файлов и ссылок тоже остановится — включая отслеживаемые папки и файлы, открытые в Mivato.</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>«%@» уже установлена — сделайте её активной, чтобы продолжать диктовать.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>Не удалось удалить «%@»: %@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>Модель не установлена</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>Для диктовки нужна речевая модель. Загрузите её, чтобы снова пользоваться Mivato, — остальные ваши настройки не потеряны.</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>%@ занято на этом компьютере</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>Удалить эту модель?</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,145 @@
         <source>The model folder is not available.</source>
         <translation>模型文件夹不可用。</translation>
     </message>
+    <message>
+        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
+        <translation>时间太短。说话时请多按住快捷键一会儿。</translation>
+    </message>
+    <message>
+        <source>Mivato heard only silence. Check your microphone and try again.</source>
+        <translation>Mivato 只听到了静音。请检查麦克风后重试。</translation>
+    </message>
+    <message>
+        <source>The microphone is not available.</source>
+        <translation>麦克风不可用。</translation>
+    </message>
+    <message>
+        <source>The speech model is not ready yet.</source>
+        <translation>语音模型尚未就绪。</translation>
+    </message>
+    <message>
+        <source>2. Try your shortcut</source>
+        <translation>2. 试用快捷键</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>试用</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>开始使用</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>已安装。</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>正在下载…</translation>
+    </message>
+    <message>
+        <source>Press your shortcut and say a few words.</source>
+        <translation>按下快捷键，说几句话。</translation>
+    </message>
+    <message>
+        <source>Mivato heard: “%@”</source>
+        <translation>Mivato 听到：“%@”</translation>
+    </message>
+    <message>
+        <source>Getting this model ready for the first time</source>
+        <translation>正在首次准备此模型</translation>
+    </message>
+    <message>
+        <source>Loading the model…</source>
+        <translation>正在载入模型…</translation>
+    </message>
+    <message>
+        <source>The first load reads the whole model from disk — this can take a while.</source>
+        <translation>首次载入会从磁盘读取整个模型，可能需要一些时间。</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>已用时间</translation>
+    </message>
+    <message>
+        <source>%lld:%@ elapsed</source>
+        <translation>已过 %lld:%@</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>当前模型</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>设为当前</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Auto lets the model work out the language itself. Naming one keeps it from drifting into a similar language — and saves Whisper a detection pass.</source>
+        <translation>选择“自动”时，模型会自行判断语言。指定一种语言可以防止它偏向相近的语言，还能为 Whisper 省去一次语言检测。</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>正在下载模型</translation>
+    </message>
+    <message>
+        <source>%@ score</source>
+        <translation>%@评分</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting another model ready.</source>
+        <translation>Mivato 仍在准备另一个模型。</translation>
+    </message>
+    <message>
+        <source>1 language</source>
+        <translation>1 种语言</translation>
+    </message>
+    <message>
+        <source>%lld languages</source>
+        <translation>%lld 种语言</translation>
+    </message>
+    <message>
+        <source>“%@” will be removed from this computer.</source>
+        <translation>将从这台电脑上移除“%@”。</translation>
+    </message>
+    <message>
+        <source>Removing “%@” stops dictation from working until you pick another model. Your history and settings stay.</source>
+        <translation>移除“%@”后，在你选择其他模型之前听写将无法使用。你的历史记录和设置会保留。</translation>
+    </message>
+    <message>
+        <source>Transcribing files and links stops as well — including watched folders and files opened with Mivato.</source>
+        <translation>文件和链接的转写也会停止，包括监视的文件夹和用 Mivato 打开的文件。</translation>
+    </message>
+    <message>
+        <source>“%@” is already installed — make it active to keep dictating.</source>
+        <translation>“%@”已经安装，将它设为当前模型即可继续听写。</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove “%@”: %@</source>
+        <translation>无法移除“%@”：%@</translation>
+    </message>
+    <message>
+        <source>No model installed</source>
+        <translation>未安装模型</translation>
+    </message>
+    <message>
+        <source>Dictation needs a speech model. Download one to start using Mivato again — nothing else you set up was lost.</source>
+        <translation>听写需要一个语音模型。下载一个即可重新使用 Mivato，你设置的其他内容都没有丢失。</translation>
+    </message>
+    <message>
+        <source>%@ used on this computer</source>
+        <translation>在这台电脑上占用 %@</translation>
+    </message>
+    <message>
+        <source>Remove this model?</source>
+        <translation>要移除此模型吗？</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "ui/MainWindowShell.h"
 #include "ui/MainWindowView.h"
 #include "ui/kit/GhostButton.h"
+#include "ui/library/ModelsLibraryView.h"
 #include "ui/main/SidebarView.h"
 
 #include <QAbstractButton>

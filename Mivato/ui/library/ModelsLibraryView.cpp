@@ -1,0 +1,146 @@
+#include "ui/library/ModelsLibraryView.h"
+
+#include "base/ByteCount.h"
+#include "base/Localized.h"
+#include "ui/kit/LabelFactory.h"
+#include "ui/kit/MivatoBlock.h"
+#include "ui/library/ModelRowView.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace mivato {
+ModelsLibraryView::ModelsLibraryView(ModelsLibraryModel::Inputs inputs, LinkOpener opener, QWidget* parent)
+    : QWidget(parent)
+    , library_(new ModelsLibraryModel(std::move(inputs), this))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    // A thin grey handle that reads on the light and the dark pane alike.
+    scroll_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
+        "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 110); border-radius: 3px; min-height: 32px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    outer->addWidget(scroll_);
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(28, 28, 28, 28);
+    layout->setSpacing(18);
+    QLabel* title = makeLabel(Localized::string("Models library"), { .size = 26, .weight = QFont::DemiBold }, content);
+    title->setObjectName(QStringLiteral("screenTitle"));
+    layout->addWidget(title);
+    disk_ = makeLabel({}, { .size = 12, .tone = MivatoTheme::SemanticTone::secondary }, content);
+    layout->addWidget(disk_);
+
+    empty_ = new MivatoBlock(content);
+    empty_->setContentsMargins(0, 0, 0, 0);
+    auto* emptyLayout = new QVBoxLayout(empty_);
+    emptyLayout->setContentsMargins(16, 16, 16, 16);
+    emptyLayout->setSpacing(6);
+    emptyLayout->addWidget(makeLabel(Localized::string("No model installed"),
+        { .size = 13, .weight = QFont::DemiBold, .tone = MivatoTheme::SemanticTone::warning }, empty_));
+    emptyLayout->addWidget(makeLabel(Localized::string("Dictation needs a speech model. Download one to start using "
+                                                       "Mivato again — nothing else you set up was lost."),
+        { .size = 12, .tone = MivatoTheme::SemanticTone::secondary, .wordWrap = true }, empty_));
+    layout->addWidget(empty_);
+
+    for (const ModelRow& row : library_->rows()) {
+        auto* card = new ModelRowView(row.descriptor, *library_, opener, content);
+        rows_.push_back(card);
+        layout->addWidget(card);
+    }
+    layout->addStretch(1);
+    scroll_->setWidget(content);
+    // The scroll area gives its widget a filled background; the page shows the pane's own.
+    content->setAutoFillBackground(false);
+
+    connect(library_, &ModelsLibraryModel::changed, this, &ModelsLibraryView::refresh);
+    connect(library_, &ModelsLibraryModel::pendingRemovalChanged, this, &ModelsLibraryView::showConfirmation);
+    refresh();
+}
+
+ModelsLibraryView::~ModelsLibraryView()
+{
+    // The box answers into the library, which goes first with this view.
+    if (confirmation_) {
+        confirmation_->disconnect(this);
+        delete confirmation_;
+    }
+}
+
+QString ModelsLibraryView::diskLine() const
+{
+    return disk_->text();
+}
+
+MivatoBlock* ModelsLibraryView::emptyState() const
+{
+    return empty_->isVisibleTo(this) ? empty_ : nullptr;
+}
+
+ModelRowView* ModelsLibraryView::row(const QString& identifier) const
+{
+    for (ModelRowView* card : rows_)
+        if (card->descriptor().identifier == identifier)
+            return card;
+    return nullptr;
+}
+
+void ModelsLibraryView::refresh()
+{
+    disk_->setText(Localized::string("%@ used on this computer",
+        { formattedByteCount(
+            library_->totalSizeBytes(), Localized::currentLanguage(), ByteCountUnits::megabytesAndGigabytes) }));
+    empty_->setVisible(!library_->hasInstalledModel());
+    for (ModelRowView* card : rows_)
+        card->refresh();
+}
+
+void ModelsLibraryView::showConfirmation()
+{
+    const std::optional<ModelDescriptor>& pending = library_->pendingRemoval();
+    if (!pending) {
+        if (confirmation_) {
+            confirmation_->disconnect(this);
+            confirmation_->close();
+            confirmation_->deleteLater();
+        }
+        return;
+    }
+    if (confirmation_) {
+        confirmation_->disconnect(this);
+        confirmation_->deleteLater();
+    }
+    const ModelDescriptor model = *pending;
+    auto* box = new QMessageBox(QMessageBox::Warning, Localized::string("Remove this model?"),
+        library_->pendingRemovalMessage(), QMessageBox::NoButton, this);
+    box->setWindowModality(Qt::WindowModal);
+    QPushButton* remove = box->addButton(Localized::string("Remove"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(Localized::string("Cancel"), QMessageBox::RejectRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    confirmation_ = box;
+    connect(box, &QMessageBox::finished, this, [this, box, remove, model] {
+        box->disconnect(this);
+        box->deleteLater();
+        confirmation_ = nullptr;
+        if (box->clickedButton() == remove)
+            library_->remove(model);
+        else
+            library_->cancelRemoval();
+    });
+    box->open();
+}
+} // namespace mivato
