@@ -15,8 +15,8 @@
 #include "support/TempHome.h"
 #include "ui/MainWindowSections.h"
 #include "ui/kit/LanguagePickerPopover.h"
-#include "ui/kit/LanguagePickerRow.h"
 #include "ui/kit/LanguagePickerView.h"
+#include "ui/kit/SearchListRowView.h"
 #include "ui/library/ModelPreparationNotice.h"
 #include "ui/library/ModelRowView.h"
 #include "ui/library/ModelsLibraryView.h"
@@ -356,9 +356,9 @@ TEST_F(ModelsLibraryScreenTest, ThePickerSavesTheLanguageAndAutoRemovesIt)
     EXPECT_EQ(view.library().selectedLanguage(large.identifier), ASRLanguage { "de" });
 
     picker->present();
-    LanguagePickerRow* automatic = nullptr;
-    for (auto* choice : picker->popover()->findChildren<LanguagePickerRow*>())
-        if (choice->isVisible() && !choice->option().language)
+    SearchListRowView* automatic = nullptr;
+    for (auto* choice : picker->popover()->findChildren<SearchListRowView*>())
+        if (choice->isVisible() && !choice->row().code)
             automatic = choice;
     ASSERT_NE(automatic, nullptr);
     QTest::mouseClick(automatic, Qt::LeftButton);
