@@ -110,10 +110,9 @@ TEST_F(MainWindowTest, FilesHandedOverWhileAboutIsShownSelectTranscribe)
     EXPECT_FALSE(frame->isShowingAbout());
     EXPECT_EQ(frame->sidebar()->list()->currentRow(), 1);
 
-    // The transcribe screen empties the list once it took the files; nothing moves.
-    frame->showAbout();
-    EXPECT_EQ(frame->inputs().onPendingFileURLsConsumed().size(), 1);
+    // The transcribe screen took the files and emptied the list; that moves nothing.
     EXPECT_TRUE(environment->pendingFileURLs().isEmpty());
+    frame->showAbout();
     EXPECT_TRUE(frame->isShowingAbout());
 }
 

@@ -35,6 +35,9 @@ struct Frame {
                 return MainWindowSections::standInPage(title(section));
             };
         }
+        sections.about = [](const MainWindowInputs&, const MainWindowActions&) {
+            return MainWindowSections::standInPage(QStringLiteral("About"));
+        };
         view = std::make_unique<MainWindowView>(std::move(inputs), sections);
     }
     void arrive(QList<QUrl> files)
