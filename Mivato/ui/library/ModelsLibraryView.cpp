@@ -4,6 +4,7 @@
 #include "base/Localized.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoBlock.h"
+#include "ui/kit/SlimScrollBar.h"
 #include "ui/library/ModelRowView.h"
 
 #include <QLabel>
@@ -25,12 +26,7 @@ ModelsLibraryView::ModelsLibraryView(ModelsLibraryModel::Inputs inputs, LinkOpen
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
-    // A thin grey handle that reads on the light and the dark pane alike.
-    scroll_->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
-        "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 110); border-radius: 3px; min-height: 32px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    makeSlimScrollBar(scroll_->verticalScrollBar());
     outer->addWidget(scroll_);
 
     auto* content = new QWidget;

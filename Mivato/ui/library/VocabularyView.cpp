@@ -5,6 +5,7 @@
 #include "ui/kit/GlassCapsuleButton.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoTheme.h"
+#include "ui/kit/SlimScrollBar.h"
 #include "ui/library/VocabularyDeletionMessage.h"
 #include "ui/library/VocabularyEmptyState.h"
 #include "ui/library/VocabularyEntryList.h"
@@ -36,6 +37,7 @@ VocabularyView::VocabularyView(std::shared_ptr<VocabularyStoring> store, std::fu
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     scrollArea_ = new QScrollArea(this);
+    makeSlimScrollBar(scrollArea_->verticalScrollBar());
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -156,23 +158,4 @@ void VocabularyView::showDeletionAlert()
     alert->open();
 }
 
-void VocabularyView::paintEvent(QPaintEvent*)
-{
-    // A slim scroll bar in the window's colours; the style's own stays light in the dark.
-    const ColorScheme scheme = colorSchemeOf(this);
-    if (int(scheme) == scrollBarScheme_)
-        return;
-    scrollBarScheme_ = int(scheme);
-    const QColor handle = MivatoTheme::textTertiary().in(scheme, 0.5);
-    scrollArea_->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
-                       " QScrollBar::handle:vertical { background: rgba(%1,%2,%3,%4); border-radius: 3px;"
-                       " min-height: 24px; }"
-                       " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                       " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-            .arg(handle.red())
-            .arg(handle.green())
-            .arg(handle.blue())
-            .arg(handle.alpha()));
-}
 } // namespace mivato

@@ -48,8 +48,6 @@ public:
     QMessageBox* deletionAlert() const { return deletionAlert_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void refresh();
     void refreshEntries();
@@ -66,6 +64,5 @@ private:
     VocabularyEntryList* list_;
     VocabularyImportPanel* importPanel_;
     QMessageBox* deletionAlert_ = nullptr;
-    int scrollBarScheme_ = -1;
 };
 } // namespace mivato

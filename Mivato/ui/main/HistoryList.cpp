@@ -3,6 +3,7 @@
 #include "base/Localized.h"
 #include "ui/kit/KitFont.h"
 #include "ui/kit/LabelFactory.h"
+#include "ui/kit/SlimScrollBar.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -26,6 +27,7 @@ HistoryList::HistoryList(const TimestampFormatter& timestamps, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(24);
+    makeSlimScrollBar(verticalScrollBar());
     title_ = makeLabel(Localized::string("History"), { .size = 26, .weight = QFont::Bold }, viewport());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
 }

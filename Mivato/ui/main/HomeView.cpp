@@ -3,6 +3,7 @@
 #include "base/Localized.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoBlock.h"
+#include "ui/kit/SlimScrollBar.h"
 #include "ui/main/HomeViewLogic.h"
 #include "ui/main/SymbolGlyph.h"
 #include "ui/main/UsageChart.h"
@@ -29,6 +30,7 @@ HomeView::HomeView(HistoryLoad load, AppPreferences preferences, StatsCalendar c
     , midnight_(new QTimer(this))
 {
     auto* scroll = new QScrollArea(this);
+    makeSlimScrollBar(scroll->verticalScrollBar());
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

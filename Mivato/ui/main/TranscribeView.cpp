@@ -10,6 +10,7 @@
 #include "ui/kit/LanguagePickerView.h"
 #include "ui/kit/MivatoBlock.h"
 #include "ui/kit/MivatoTheme.h"
+#include "ui/kit/SlimScrollBar.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/main/TranscribeDropZone.h"
 #include "ui/main/TranscribeQueueList.h"
@@ -90,6 +91,7 @@ TranscribeView::TranscribeView(TranscribeScreenModel::Inputs inputs, TranscribeR
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(this);
+    makeSlimScrollBar(scroll_->verticalScrollBar());
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

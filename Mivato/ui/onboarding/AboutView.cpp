@@ -5,6 +5,7 @@
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoBlock.h"
 #include "ui/kit/MivatoTheme.h"
+#include "ui/kit/SlimScrollBar.h"
 #include "ui/onboarding/Attribution.h"
 
 #include <QAbstractButton>
@@ -153,6 +154,7 @@ AboutView::AboutView(Inputs inputs, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    makeSlimScrollBar(verticalScrollBar());
     viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);

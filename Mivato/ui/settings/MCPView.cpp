@@ -4,6 +4,7 @@
 #include "ui/kit/KitSwitch.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoBlock.h"
+#include "ui/kit/SlimScrollBar.h"
 #include "ui/kit/SymbolImage.h"
 #include "ui/kit/ThemedLabel.h"
 #include "ui/settings/MCPClientCardView.h"
@@ -64,6 +65,7 @@ MCPView::MCPView(MCPViewInputs inputs, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(24);
+    makeSlimScrollBar(verticalScrollBar());
     viewport()->setAutoFillBackground(false);
 
     content_ = new QWidget;

@@ -1,8 +1,9 @@
-// The main window frame: each section's stand-in, the recordings notice
-// without call recording, the About page and the failure banner with a long
-// text, at the window's smallest and a tall height.
+// The main window frame: each section's screen over empty stores, the
+// recordings notice without call recording, the About page and the failure
+// banner with a long text, at the window's smallest and a tall height.
 #include "ScreenSheets.h"
 #include "dictation/AppState.h"
+#include "settings/MemoryPreferenceStore.h"
 #include "ui/MainWindowView.h"
 
 using namespace mivato;
@@ -26,6 +27,13 @@ QWidget* frame(SidebarSection section, bool about = false, bool banner = false)
                            "noch einmal."))
                               : std::nullopt);
     inputs.appState = &state;
+    // The screens over an empty preference domain, in the gallery's own empty home.
+    static MemoryPreferenceStore* preferences = new MemoryPreferenceStore;
+    inputs.preferences = preferences;
+    inputs.versionText = QStringLiteral("1.0.0 (0)");
+    inputs.updateFeedHost = QStringLiteral("updates.mivato.app");
+    inputs.translationSections.integrationsActions.serviceBaseURL
+        = QUrl(QStringLiteral("https://openrouter.ai/api/v1"));
     auto* view = new MainWindowView(std::move(inputs), MainWindowSections::standIns());
     view->setSelection(section);
     if (about)
