@@ -10,16 +10,30 @@
 
 namespace mivato {
 namespace {
-// The installer borrows its parts; the coroutine frame keeps them for the whole call.
-QCoro::Task<MCPInstallOutcome> installForCurrentUser(MCPClientKind kind, QString helperPath)
-{
+// The installer for this user and its parts, which it borrows: a coroutine
+// that holds this keeps them for the whole call.
+struct CurrentUserInstaller {
+    explicit CurrentUserInstaller(const QString& helperPath)
+        : installer(dependencies(helperPath))
+    {
+    }
+    MCPClientInstaller::Dependencies dependencies(const QString& helperPath)
+    {
+        auto made = MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener);
+        made.helperPath = helperPath;
+        return made;
+    }
+
     const MCPClientLocator locator = MCPClientLocator::forCurrentUser();
     SystemMCPProcessRunner runner;
     DesktopMCPBundleOpener opener;
-    auto dependencies = MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener);
-    dependencies.helperPath = helperPath;
-    MCPClientInstaller installer(dependencies);
-    auto installing = installer.install(kind);
+    MCPClientInstaller installer;
+};
+
+QCoro::Task<MCPInstallOutcome> installForCurrentUser(MCPClientKind kind, QString helperPath)
+{
+    CurrentUserInstaller current(helperPath);
+    auto installing = current.installer.install(kind);
     co_return co_await installing;
 }
 
@@ -27,13 +41,8 @@ QCoro::Task<MCPRemovalOutcome> removeForCurrentUser(MCPClientKind kind, QString 
 {
     if (const auto note = MCPClientKinds::manualRemovalNote(kind))
         co_return MCPRemovalOutcome { MCPRemovalOutcome::Kind::manualOnly, QString::fromStdString(*note) };
-    const MCPClientLocator locator = MCPClientLocator::forCurrentUser();
-    SystemMCPProcessRunner runner;
-    DesktopMCPBundleOpener opener;
-    auto dependencies = MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener);
-    dependencies.helperPath = helperPath;
-    MCPClientInstaller installer(dependencies);
-    auto removing = installer.remove(kind);
+    CurrentUserInstaller current(helperPath);
+    auto removing = current.installer.remove(kind);
     co_return co_await removing;
 }
 } // namespace

@@ -61,6 +61,16 @@ public:
         ModelDescriptor model, const QString& revision, const std::function<QByteArray(const QString& path)>& content);
     void configure(Switches switches) { switches_ = std::move(switches); }
     const QList<LocalHTTPServer::Request>& requests() const { return server_.requests(); }
+    // The requests for a file whose path ends in `/path`; only those asking
+    // for a range when `ranged`.
+    qsizetype fileRequests(const QString& path, bool ranged = false) const
+    {
+        qsizetype count = 0;
+        for (const auto& request : requests())
+            if (request.path.endsWith(u'/' + path.toUtf8()) && (!ranged || request.hasHeader("Range")))
+                ++count;
+        return count;
+    }
 
 private:
     struct File {

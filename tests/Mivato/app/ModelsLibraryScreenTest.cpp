@@ -130,14 +130,7 @@ protected:
                 return button;
         return nullptr;
     }
-    qsizetype fileRequests(const QString& path, bool ranged = false) const
-    {
-        qsizetype count = 0;
-        for (const auto& request : hub.requests())
-            if (request.path.endsWith(u'/' + path.toUtf8()) && (!ranged || request.hasHeader("Range")))
-                ++count;
-        return count;
-    }
+    qsizetype fileRequests(const QString& path, bool ranged = false) const { return hub.fileRequests(path, ranged); }
 
     static QTemporaryDir* generated;
 };
