@@ -996,6 +996,108 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato konnte die Anrufaufzeichnung auf diesem Computer nicht einrichten.</translation>
+        <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
+        <translation>Das Maus-Kürzel braucht eine Maustaste, keine Taste der Tastatur.</translation>
+    </message>
+    <message>
+        <source>This shortcut takes a keyboard key, not a mouse button.</source>
+        <translation>Dieses Kürzel braucht eine Taste der Tastatur, keine Maustaste.</translation>
+    </message>
+    <message>
+        <source>Left and right clicks stay with your computer — pick another mouse button.</source>
+        <translation>Links- und Rechtsklick bleiben deinem Computer vorbehalten – wähle eine andere Maustaste.</translation>
+    </message>
+    <message>
+        <source>%@ is already set to %@.</source>
+        <translation>%@ ist bereits für „%@“ vergeben.</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super rechts</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super links</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Umschalt links</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Umschalt rechts</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt links</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt rechts</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Strg links</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Strg rechts</translation>
+    </message>
+    <message>
+        <source>Key %lld</source>
+        <translation>Taste %lld</translation>
+    </message>
+    <message>
+        <source>This shortcut won't fire while another program holds the keyboard, a password prompt for example.</source>
+        <translation>Dieses Kürzel reagiert nicht, solange ein anderes Programm die Tastatur belegt, zum Beispiel eine Passwortabfrage.</translation>
+    </message>
+    <message>
+        <source>Most keyboards never report Fn to the computer, so this shortcut may never fire.</source>
+        <translation>Die meisten Tastaturen melden Fn gar nicht an den Computer, daher reagiert dieses Kürzel womöglich nie.</translation>
+    </message>
+    <message>
+        <source>Mivato presses left Ctrl itself when it pastes. This still works, but right Ctrl leaves more margin for error.</source>
+        <translation>Mivato drückt beim Einfügen selbst die linke Strg-Taste. Das funktioniert trotzdem, aber Strg rechts lässt mehr Spielraum für Fehler.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording</source>
+        <translation>Aufnahme umschalten</translation>
+    </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation>Aufnahme abbrechen</translation>
+    </message>
+    <message>
+        <source>Push to Talk</source>
+        <translation>Zum Sprechen halten</translation>
+    </message>
+    <message>
+        <source>Mouse shortcut</source>
+        <translation>Maus-Kürzel</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation>Diktat übersetzen</translation>
+    </message>
+    <message>
+        <source>Call Recording</source>
+        <translation>Anrufaufnahme</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>Tasten drücken …</translation>
+    </message>
+    <message>
+        <source>Record shortcut</source>
+        <translation>Kürzel aufnehmen</translation>
+    </message>
+    <message>
+        <source>Clear shortcut</source>
+        <translation>Kürzel entfernen</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>Standard wiederherstellen</translation>
     </message>
 </context>
 </TS>

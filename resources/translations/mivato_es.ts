@@ -996,6 +996,108 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato no pudo configurar la grabación de llamadas en este ordenador.</translation>
+        <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
+        <translation>El atajo del ratón necesita un botón del ratón, no una tecla del teclado.</translation>
+    </message>
+    <message>
+        <source>This shortcut takes a keyboard key, not a mouse button.</source>
+        <translation>Este atajo necesita una tecla del teclado, no un botón del ratón.</translation>
+    </message>
+    <message>
+        <source>Left and right clicks stay with your computer — pick another mouse button.</source>
+        <translation>Los clics izquierdo y derecho son para tu ordenador: elige otro botón del ratón.</translation>
+    </message>
+    <message>
+        <source>%@ is already set to %@.</source>
+        <translation>%@ ya está asignado a %@.</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super derecho</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super izquierdo</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Mayús izquierda</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Mayús derecha</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt derecho</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl derecho</translation>
+    </message>
+    <message>
+        <source>Key %lld</source>
+        <translation>Tecla %lld</translation>
+    </message>
+    <message>
+        <source>This shortcut won't fire while another program holds the keyboard, a password prompt for example.</source>
+        <translation>Este atajo no funcionará mientras otro programa tenga el teclado, por ejemplo una solicitud de contraseña.</translation>
+    </message>
+    <message>
+        <source>Most keyboards never report Fn to the computer, so this shortcut may never fire.</source>
+        <translation>La mayoría de los teclados nunca comunican la tecla Fn al ordenador, así que este atajo puede no funcionar nunca.</translation>
+    </message>
+    <message>
+        <source>Mivato presses left Ctrl itself when it pastes. This still works, but right Ctrl leaves more margin for error.</source>
+        <translation>Mivato pulsa Ctrl izquierdo por su cuenta al pegar. Funciona igualmente, pero Ctrl derecho deja más margen de error.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording</source>
+        <translation>Alternar grabación</translation>
+    </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation>Cancelar grabación</translation>
+    </message>
+    <message>
+        <source>Push to Talk</source>
+        <translation>Pulsar para hablar</translation>
+    </message>
+    <message>
+        <source>Mouse shortcut</source>
+        <translation>Atajo del ratón</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation>Traducir dictado</translation>
+    </message>
+    <message>
+        <source>Call Recording</source>
+        <translation>Grabación de llamadas</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>Pulsa las teclas…</translation>
+    </message>
+    <message>
+        <source>Record shortcut</source>
+        <translation>Grabar atajo</translation>
+    </message>
+    <message>
+        <source>Clear shortcut</source>
+        <translation>Borrar atajo</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>Restaurar valor predeterminado</translation>
     </message>
 </context>
 </TS>

@@ -996,6 +996,108 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato n’a pas pu configurer l’enregistrement des appels sur cet ordinateur.</translation>
+        <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
+        <translation>Le raccourci souris demande un bouton de la souris, pas une touche du clavier.</translation>
+    </message>
+    <message>
+        <source>This shortcut takes a keyboard key, not a mouse button.</source>
+        <translation>Ce raccourci demande une touche du clavier, pas un bouton de la souris.</translation>
+    </message>
+    <message>
+        <source>Left and right clicks stay with your computer — pick another mouse button.</source>
+        <translation>Les clics gauche et droit restent à votre ordinateur — choisissez un autre bouton de la souris.</translation>
+    </message>
+    <message>
+        <source>%@ is already set to %@.</source>
+        <translation>%@ est déjà attribué à %@.</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super droite</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super gauche</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Maj gauche</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Maj droite</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt gauche</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt droite</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl gauche</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl droite</translation>
+    </message>
+    <message>
+        <source>Key %lld</source>
+        <translation>Touche %lld</translation>
+    </message>
+    <message>
+        <source>This shortcut won't fire while another program holds the keyboard, a password prompt for example.</source>
+        <translation>Ce raccourci ne fonctionnera pas tant qu’un autre programme accapare le clavier, par exemple une demande de mot de passe.</translation>
+    </message>
+    <message>
+        <source>Most keyboards never report Fn to the computer, so this shortcut may never fire.</source>
+        <translation>La plupart des claviers ne signalent jamais Fn à l’ordinateur : ce raccourci risque de ne jamais fonctionner.</translation>
+    </message>
+    <message>
+        <source>Mivato presses left Ctrl itself when it pastes. This still works, but right Ctrl leaves more margin for error.</source>
+        <translation>Mivato appuie lui-même sur Ctrl gauche pour coller. Cela fonctionne quand même, mais Ctrl droite laisse plus de marge d’erreur.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording</source>
+        <translation>Lancer/arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation>Annuler l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Push to Talk</source>
+        <translation>Appuyer pour parler</translation>
+    </message>
+    <message>
+        <source>Mouse shortcut</source>
+        <translation>Raccourci souris</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation>Traduire la dictée</translation>
+    </message>
+    <message>
+        <source>Call Recording</source>
+        <translation>Enregistrement d’appel</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>Appuyez sur des touches…</translation>
+    </message>
+    <message>
+        <source>Record shortcut</source>
+        <translation>Enregistrer un raccourci</translation>
+    </message>
+    <message>
+        <source>Clear shortcut</source>
+        <translation>Effacer le raccourci</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>Rétablir la valeur par défaut</translation>
     </message>
 </context>
 </TS>

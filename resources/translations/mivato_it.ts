@@ -996,6 +996,108 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato non è riuscito a configurare la registrazione delle chiamate su questo computer.</translation>
+        <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
+        <translation>La scorciatoia del mouse richiede un tasto del mouse, non un tasto della tastiera.</translation>
+    </message>
+    <message>
+        <source>This shortcut takes a keyboard key, not a mouse button.</source>
+        <translation>Questa scorciatoia richiede un tasto della tastiera, non un tasto del mouse.</translation>
+    </message>
+    <message>
+        <source>Left and right clicks stay with your computer — pick another mouse button.</source>
+        <translation>Il clic sinistro e destro restano al computer: scegli un altro tasto del mouse.</translation>
+    </message>
+    <message>
+        <source>%@ is already set to %@.</source>
+        <translation>%@ è già assegnato a %@.</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super destro</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super sinistro</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Maiusc sinistro</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Maiusc destro</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt sinistro</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt destro</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl sinistro</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl destro</translation>
+    </message>
+    <message>
+        <source>Key %lld</source>
+        <translation>Tasto %lld</translation>
+    </message>
+    <message>
+        <source>This shortcut won't fire while another program holds the keyboard, a password prompt for example.</source>
+        <translation>Questa scorciatoia non funziona mentre un altro programma tiene la tastiera, per esempio una richiesta di password.</translation>
+    </message>
+    <message>
+        <source>Most keyboards never report Fn to the computer, so this shortcut may never fire.</source>
+        <translation>La maggior parte delle tastiere non comunica mai Fn al computer, quindi questa scorciatoia potrebbe non funzionare mai.</translation>
+    </message>
+    <message>
+        <source>Mivato presses left Ctrl itself when it pastes. This still works, but right Ctrl leaves more margin for error.</source>
+        <translation>Mivato preme da solo Ctrl sinistro quando incolla. Funziona comunque, ma Ctrl destro lascia più margine di errore.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording</source>
+        <translation>Avvia/interrompi registrazione</translation>
+    </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation>Annulla registrazione</translation>
+    </message>
+    <message>
+        <source>Push to Talk</source>
+        <translation>Premi per parlare</translation>
+    </message>
+    <message>
+        <source>Mouse shortcut</source>
+        <translation>Scorciatoia del mouse</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation>Traduci dettatura</translation>
+    </message>
+    <message>
+        <source>Call Recording</source>
+        <translation>Registrazione chiamate</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>Premi i tasti…</translation>
+    </message>
+    <message>
+        <source>Record shortcut</source>
+        <translation>Registra scorciatoia</translation>
+    </message>
+    <message>
+        <source>Clear shortcut</source>
+        <translation>Cancella scorciatoia</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>Ripristina predefinito</translation>
     </message>
 </context>
 </TS>

@@ -996,6 +996,108 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato はこのコンピュータで通話録音を設定できませんでした。</translation>
+        <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
+        <translation>マウスショートカットには、キーボードのキーではなくマウスボタンを使います。</translation>
+    </message>
+    <message>
+        <source>This shortcut takes a keyboard key, not a mouse button.</source>
+        <translation>このショートカットには、マウスボタンではなくキーボードのキーを使います。</translation>
+    </message>
+    <message>
+        <source>Left and right clicks stay with your computer — pick another mouse button.</source>
+        <translation>左クリックと右クリックはコンピュータ用に残されています。別のマウスボタンを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ is already set to %@.</source>
+        <translation>%@ はすでに「%@」に設定されています。</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>右 Super</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>左 Super</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>左 Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>右 Shift</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>左 Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>右 Alt</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>左 Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>右 Ctrl</translation>
+    </message>
+    <message>
+        <source>Key %lld</source>
+        <translation>キー %lld</translation>
+    </message>
+    <message>
+        <source>This shortcut won't fire while another program holds the keyboard, a password prompt for example.</source>
+        <translation>ほかのプログラムがキーボードを占有している間（パスワードの入力画面など）は、このショートカットは動作しません。</translation>
+    </message>
+    <message>
+        <source>Most keyboards never report Fn to the computer, so this shortcut may never fire.</source>
+        <translation>ほとんどのキーボードは Fn キーをコンピュータに伝えないため、このショートカットは動作しない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Mivato presses left Ctrl itself when it pastes. This still works, but right Ctrl leaves more margin for error.</source>
+        <translation>Mivato は貼り付けのときに自分で左 Ctrl を押します。このままでも動作しますが、右 Ctrl のほうが誤作動の余地が少なくなります。</translation>
+    </message>
+    <message>
+        <source>Toggle Recording</source>
+        <translation>録音の開始/停止</translation>
+    </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation>録音をキャンセル</translation>
+    </message>
+    <message>
+        <source>Push to Talk</source>
+        <translation>押して話す</translation>
+    </message>
+    <message>
+        <source>Mouse shortcut</source>
+        <translation>マウスショートカット</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation>音声入力を翻訳</translation>
+    </message>
+    <message>
+        <source>Call Recording</source>
+        <translation>通話録音</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>キーを押してください…</translation>
+    </message>
+    <message>
+        <source>Record shortcut</source>
+        <translation>ショートカットを記録</translation>
+    </message>
+    <message>
+        <source>Clear shortcut</source>
+        <translation>ショートカットを消去</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>デフォルトに戻す</translation>
     </message>
 </context>
 </TS>

@@ -996,6 +996,108 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato가 이 컴퓨터에서 통화 녹음을 설정하지 못했습니다.</translation>
+        <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
+        <translation>마우스 단축키에는 키보드 키가 아니라 마우스 버튼을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>This shortcut takes a keyboard key, not a mouse button.</source>
+        <translation>이 단축키에는 마우스 버튼이 아니라 키보드 키를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Left and right clicks stay with your computer — pick another mouse button.</source>
+        <translation>왼쪽 클릭과 오른쪽 클릭은 컴퓨터가 사용합니다. 다른 마우스 버튼을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>%@ is already set to %@.</source>
+        <translation>%@은(는) 이미 %@에 지정되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>오른쪽 Super</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>왼쪽 Super</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>왼쪽 Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>오른쪽 Shift</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>왼쪽 Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>오른쪽 Alt</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>왼쪽 Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>오른쪽 Ctrl</translation>
+    </message>
+    <message>
+        <source>Key %lld</source>
+        <translation>키 %lld</translation>
+    </message>
+    <message>
+        <source>This shortcut won't fire while another program holds the keyboard, a password prompt for example.</source>
+        <translation>다른 프로그램이 키보드를 점유하는 동안에는(예: 비밀번호 입력 창) 이 단축키가 작동하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Most keyboards never report Fn to the computer, so this shortcut may never fire.</source>
+        <translation>대부분의 키보드는 Fn 키를 컴퓨터에 전달하지 않으므로 이 단축키는 작동하지 않을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato presses left Ctrl itself when it pastes. This still works, but right Ctrl leaves more margin for error.</source>
+        <translation>Mivato는 붙여넣을 때 왼쪽 Ctrl을 직접 누릅니다. 그래도 작동하지만 오른쪽 Ctrl을 쓰면 오류 여지가 더 적습니다.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording</source>
+        <translation>녹음 시작/중지</translation>
+    </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation>녹음 취소</translation>
+    </message>
+    <message>
+        <source>Push to Talk</source>
+        <translation>눌러서 말하기</translation>
+    </message>
+    <message>
+        <source>Mouse shortcut</source>
+        <translation>마우스 단축키</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation>받아쓰기 번역</translation>
+    </message>
+    <message>
+        <source>Call Recording</source>
+        <translation>통화 녹음</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>키를 누르세요…</translation>
+    </message>
+    <message>
+        <source>Record shortcut</source>
+        <translation>단축키 기록</translation>
+    </message>
+    <message>
+        <source>Clear shortcut</source>
+        <translation>단축키 지우기</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>기본값 복원</translation>
     </message>
 </context>
 </TS>

@@ -996,6 +996,108 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>O Mivato não conseguiu configurar a gravação de chamadas neste computador.</translation>
+        <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
+        <translation>O atalho do mouse usa um botão do mouse, não uma tecla do teclado.</translation>
+    </message>
+    <message>
+        <source>This shortcut takes a keyboard key, not a mouse button.</source>
+        <translation>Este atalho usa uma tecla do teclado, não um botão do mouse.</translation>
+    </message>
+    <message>
+        <source>Left and right clicks stay with your computer — pick another mouse button.</source>
+        <translation>Os cliques esquerdo e direito ficam com o computador — escolha outro botão do mouse.</translation>
+    </message>
+    <message>
+        <source>%@ is already set to %@.</source>
+        <translation>%@ já está definido para %@.</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super direito</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super esquerdo</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Shift esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Shift direito</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt direito</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl direito</translation>
+    </message>
+    <message>
+        <source>Key %lld</source>
+        <translation>Tecla %lld</translation>
+    </message>
+    <message>
+        <source>This shortcut won't fire while another program holds the keyboard, a password prompt for example.</source>
+        <translation>Este atalho não funciona enquanto outro programa segura o teclado, como um pedido de senha.</translation>
+    </message>
+    <message>
+        <source>Most keyboards never report Fn to the computer, so this shortcut may never fire.</source>
+        <translation>A maioria dos teclados nunca informa a tecla Fn ao computador, então este atalho pode nunca funcionar.</translation>
+    </message>
+    <message>
+        <source>Mivato presses left Ctrl itself when it pastes. This still works, but right Ctrl leaves more margin for error.</source>
+        <translation>O Mivato pressiona o Ctrl esquerdo sozinho ao colar. Ainda funciona, mas o Ctrl direito deixa mais margem para erros.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording</source>
+        <translation>Alternar gravação</translation>
+    </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation>Cancelar gravação</translation>
+    </message>
+    <message>
+        <source>Push to Talk</source>
+        <translation>Pressionar para falar</translation>
+    </message>
+    <message>
+        <source>Mouse shortcut</source>
+        <translation>Atalho do mouse</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation>Traduzir ditado</translation>
+    </message>
+    <message>
+        <source>Call Recording</source>
+        <translation>Gravação de chamadas</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>Pressione as teclas…</translation>
+    </message>
+    <message>
+        <source>Record shortcut</source>
+        <translation>Gravar atalho</translation>
+    </message>
+    <message>
+        <source>Clear shortcut</source>
+        <translation>Limpar atalho</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>Restaurar padrão</translation>
     </message>
 </context>
 </TS>

@@ -996,6 +996,108 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato не удалось настроить запись звонков на этом компьютере.</translation>
+        <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
+        <translation>Для сочетания мыши нужна кнопка мыши, а не клавиша клавиатуры.</translation>
+    </message>
+    <message>
+        <source>This shortcut takes a keyboard key, not a mouse button.</source>
+        <translation>Для этого сочетания нужна клавиша клавиатуры, а не кнопка мыши.</translation>
+    </message>
+    <message>
+        <source>Left and right clicks stay with your computer — pick another mouse button.</source>
+        <translation>Левая и правая кнопки остаются за компьютером — выберите другую кнопку мыши.</translation>
+    </message>
+    <message>
+        <source>%@ is already set to %@.</source>
+        <translation>%@ уже используется для действия «%@».</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Правый Super</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Левый Super</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Левый Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Правый Shift</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Левый Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Правый Alt</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Левый Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Правый Ctrl</translation>
+    </message>
+    <message>
+        <source>Key %lld</source>
+        <translation>Клавиша %lld</translation>
+    </message>
+    <message>
+        <source>This shortcut won't fire while another program holds the keyboard, a password prompt for example.</source>
+        <translation>Это сочетание не сработает, пока клавиатуру захватила другая программа, например окно ввода пароля.</translation>
+    </message>
+    <message>
+        <source>Most keyboards never report Fn to the computer, so this shortcut may never fire.</source>
+        <translation>Большинство клавиатур вообще не сообщают компьютеру о нажатии Fn, поэтому это сочетание может не сработать никогда.</translation>
+    </message>
+    <message>
+        <source>Mivato presses left Ctrl itself when it pastes. This still works, but right Ctrl leaves more margin for error.</source>
+        <translation>При вставке Mivato сам нажимает левый Ctrl. Это работает, но правый Ctrl оставляет больше запаса на ошибки.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording</source>
+        <translation>Начать/остановить запись</translation>
+    </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation>Отменить запись</translation>
+    </message>
+    <message>
+        <source>Push to Talk</source>
+        <translation>Удерживать для записи</translation>
+    </message>
+    <message>
+        <source>Mouse shortcut</source>
+        <translation>Сочетание мыши</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation>Перевести диктовку</translation>
+    </message>
+    <message>
+        <source>Call Recording</source>
+        <translation>Запись звонков</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>Нажмите клавиши…</translation>
+    </message>
+    <message>
+        <source>Record shortcut</source>
+        <translation>Записать сочетание</translation>
+    </message>
+    <message>
+        <source>Clear shortcut</source>
+        <translation>Удалить сочетание</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>Восстановить по умолчанию</translation>
     </message>
 </context>
 </TS>

@@ -996,6 +996,108 @@
     <message>
         <source>Mivato could not set up call recording on this computer.</source>
         <translation>Mivato 无法在此电脑上设置通话录音。</translation>
+        <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
+        <translation>鼠标快捷键需要使用鼠标按键，而不是键盘按键。</translation>
+    </message>
+    <message>
+        <source>This shortcut takes a keyboard key, not a mouse button.</source>
+        <translation>此快捷键需要使用键盘按键，而不是鼠标按键。</translation>
+    </message>
+    <message>
+        <source>Left and right clicks stay with your computer — pick another mouse button.</source>
+        <translation>左键和右键留给电脑使用——请选择其他鼠标按键。</translation>
+    </message>
+    <message>
+        <source>%@ is already set to %@.</source>
+        <translation>%@ 已分配给“%@”。</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>右 Super</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>左 Super</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>左 Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>右 Shift</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>左 Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>右 Alt</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>左 Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>右 Ctrl</translation>
+    </message>
+    <message>
+        <source>Key %lld</source>
+        <translation>按键 %lld</translation>
+    </message>
+    <message>
+        <source>This shortcut won't fire while another program holds the keyboard, a password prompt for example.</source>
+        <translation>当其他程序占用键盘时（例如密码输入框），此快捷键不会生效。</translation>
+    </message>
+    <message>
+        <source>Most keyboards never report Fn to the computer, so this shortcut may never fire.</source>
+        <translation>大多数键盘从不向电脑报告 Fn 键，因此此快捷键可能永远不会生效。</translation>
+    </message>
+    <message>
+        <source>Mivato presses left Ctrl itself when it pastes. This still works, but right Ctrl leaves more margin for error.</source>
+        <translation>Mivato 粘贴时会自己按下左 Ctrl。这样仍然可用，但右 Ctrl 更不容易出错。</translation>
+    </message>
+    <message>
+        <source>Toggle Recording</source>
+        <translation>开始/停止录音</translation>
+    </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation>取消录音</translation>
+    </message>
+    <message>
+        <source>Push to Talk</source>
+        <translation>按住说话</translation>
+    </message>
+    <message>
+        <source>Mouse shortcut</source>
+        <translation>鼠标快捷键</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation>翻译听写</translation>
+    </message>
+    <message>
+        <source>Call Recording</source>
+        <translation>通话录音</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>请按下按键…</translation>
+    </message>
+    <message>
+        <source>Record shortcut</source>
+        <translation>录制快捷键</translation>
+    </message>
+    <message>
+        <source>Clear shortcut</source>
+        <translation>清除快捷键</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>恢复默认</translation>
     </message>
 </context>
 </TS>

@@ -1,20 +1,30 @@
 #include "ui/kit/KeycapView.h"
 
+#include "ui/kit/ContinuousShape.h"
+#include "ui/kit/KeycapCaptions.h"
 #include "ui/kit/KitFont.h"
 #include "ui/kit/MivatoTheme.h"
 
 #include <QFontMetrics>
+#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace mivato {
-KeycapView::KeycapView(QStringList icons, std::optional<QString> side, Size size, QWidget* parent)
+KeycapView* KeycapView::forTrigger(const ShortcutTrigger& trigger, Size size, QWidget* parent)
+{
+    QStringList icons = keycapCaptions(trigger);
+    const QString accessibilityText = icons.join(QStringLiteral(" + "));
+    return new KeycapView(std::move(icons), keycapSideLabel(trigger), accessibilityText, size, parent);
+}
+
+KeycapView::KeycapView(
+    QStringList icons, std::optional<QString> side, const QString& accessibilityText, Size size, QWidget* parent)
     : QWidget(parent)
     , icons_(std::move(icons))
     , side_(std::move(side))
     , size_(size)
 {
-    setAccessibleName(icons_.join(QStringLiteral(" + ")));
+    setAccessibleName(accessibilityText);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -49,7 +59,7 @@ QSize KeycapView::sizeHint() const
     const QList<QRect> rects = capRects();
     if (rects.isEmpty())
         return { 0, 0 };
-    return { rects.last().right() + 1, rects.last().height() + 1 };
+    return { rects.last().right() + 1, rects.last().height() };
 }
 
 void KeycapView::paintEvent(QPaintEvent*)
@@ -57,16 +67,18 @@ void KeycapView::paintEvent(QPaintEvent*)
     const Metrics m = metrics();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QColor raised = MivatoTheme::raised().in(this);
+    QColor raisedFaint = raised;
+    raisedFaint.setAlphaF(raised.alphaF() * 0.4);
     const QList<QRect> rects = capRects();
     for (int i = 0; i < rects.size(); ++i) {
-        const QRectF cap = QRectF(rects[i]).adjusted(0.5, 0.5, -0.5, -0.5);
-        QPainterPath path;
-        path.addRoundedRect(cap, m.radius, m.radius);
-        // The raised edge: the key's body sits one pixel above its shadow.
-        painter.fillPath(path.translated(0, 1), MivatoTheme::stroke().in(this));
-        painter.fillPath(path, MivatoTheme::controlFill().in(this));
-        painter.setPen(QPen(MivatoTheme::stroke().in(this), 1));
-        painter.drawPath(path);
+        const QRectF cap(rects[i]);
+        // The key's face lights from the top and fades towards its lower edge.
+        QLinearGradient face(cap.topLeft(), cap.bottomLeft());
+        face.setColorAt(0, raised);
+        face.setColorAt(1, raisedFaint);
+        painter.fillPath(ContinuousShape::roundedRect(cap, m.radius), face);
+        painter.fillPath(ContinuousShape::innerBorder(cap, m.radius, 1), MivatoTheme::stroke().in(this));
         QRectF inner = cap.adjusted(m.padX, 0, -m.padX, 0);
         if (i == 0 && side_) {
             painter.setFont(kitFont(m.sideFont, QFont::Medium));

@@ -2,7 +2,6 @@
 
 #include "base/Localized.h"
 #include "ui/kit/ColorScheme.h"
-#include "ui/kit/KeycapCaptions.h"
 #include "ui/kit/KeycapView.h"
 #include "ui/kit/KitFont.h"
 #include "ui/kit/LabelFactory.h"
@@ -47,11 +46,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { }
 };
-
-QWidget* keycapFor(const ShortcutTrigger& trigger, QWidget* parent)
-{
-    return new KeycapView(keycapCaptions(trigger), keycapSideLabel(trigger), KeycapView::Size::inline_, parent);
-}
 } // namespace
 
 RecordingPanelView::RecordingPanelView(RecordingPanelModel& model, QWidget* parent)
@@ -132,7 +126,7 @@ void RecordingPanelView::buildClassic(QWidget* content)
         row->addStretch(1);
         row->addSpacing(6);
         if (classic && model_->toggleTrigger()) {
-            stopHint_ = keycapFor(*model_->toggleTrigger(), content);
+            stopHint_ = KeycapView::forTrigger(*model_->toggleTrigger(), KeycapView::Size::inline_, content);
             row->addWidget(stopHint_);
         }
         column->addLayout(row);
@@ -148,7 +142,9 @@ void RecordingPanelView::buildClassic(QWidget* content)
             buttons->setAlignment(Qt::AlignCenter);
             stop_ = new PanelButton(
                 makeLabel(Localized::string("Stop"), { .size = 11, .weight = QFont::DemiBold }), nullptr, content);
-            QWidget* cancelHint = model_->cancelTrigger() ? keycapFor(*model_->cancelTrigger(), nullptr) : nullptr;
+            QWidget* cancelHint = model_->cancelTrigger()
+                ? KeycapView::forTrigger(*model_->cancelTrigger(), KeycapView::Size::inline_)
+                : nullptr;
             cancel_ = new PanelButton(
                 makeLabel(Localized::string("Cancel"),
                     { .size = 11, .weight = QFont::Medium, .tone = MivatoTheme::SemanticTone::secondary }),
