@@ -1098,6 +1098,160 @@
     <message>
         <source>Restore default</source>
         <translation>Standard wiederherstellen</translation>
+        <source>Path is outdated</source>
+        <translation>Pfad ist veraltet</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>Name bereits vergeben</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Bereits installiert</translation>
+    </message>
+    <message>
+        <source>Update path</source>
+        <translation>Pfad aktualisieren</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>An entry named "%@" is already registered here for another server (%@). Mivato won't overwrite it — you'll need to resolve this manually in the client's config file.</source>
+        <translation>Hier ist bereits ein Eintrag namens „%@“ für einen anderen Server registriert (%@). Mivato überschreibt ihn nicht – bitte löse das selbst in der Konfigurationsdatei des Clients.</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Awaiting confirmation</source>
+        <translation>Wartet auf Bestätigung</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Denied (%@)</source>
+        <translation>Abgelehnt (%@)</translation>
+    </message>
+    <message>
+        <source>tool disabled</source>
+        <translation>Werkzeug deaktiviert</translation>
+    </message>
+    <message>
+        <source>%lld tools, %lld destructive</source>
+        <translation>%lld Werkzeuge, %lld destruktiv</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>Konfiguration zeigen</translation>
+    </message>
+    <message>
+        <source>Expose tools to agents</source>
+        <translation>Werkzeuge für Agenten freigeben</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Copy config</source>
+        <translation>Konfiguration kopieren</translation>
+    </message>
+    <message>
+        <source>Pending confirmations</source>
+        <translation>Ausstehende Bestätigungen</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for you</source>
+        <translation>Nichts wartet auf dich</translation>
+    </message>
+    <message>
+        <source>Mivato will show a request here whenever a connected agent asks to remove a vocabulary rule or remove a model. Reading files needs no confirmation: an agent may transcribe any file your account can open.</source>
+        <translation>Mivato zeigt hier eine Anfrage, sobald ein verbundener Agent eine Vokabelregel oder ein Modell entfernen möchte. Dateien zu lesen braucht keine Bestätigung: Ein Agent darf jede Datei transkribieren, die dein Benutzerkonto öffnen kann.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't complete this action: </source>
+        <translation>Mivato konnte diese Aktion nicht abschließen: </translation>
+    </message>
+    <message>
+        <source>Couldn't complete this action</source>
+        <translation>Aktion konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Expired — no longer waiting for a response</source>
+        <translation>Abgelaufen – wartet nicht mehr auf eine Antwort</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Call journal</source>
+        <translation>Aufrufprotokoll</translation>
+    </message>
+    <message>
+        <source>No calls yet</source>
+        <translation>Noch keine Aufrufe</translation>
+    </message>
+    <message>
+        <source>Every tool call a connected agent makes shows up here — when it happened, which agent called, which tool, and how it ended. Never the transcript text itself.</source>
+        <translation>Jeder Werkzeugaufruf eines verbundenen Agenten erscheint hier – wann er stattfand, welcher Agent aufrief, welches Werkzeug und wie er endete. Nie der Transkripttext selbst.</translation>
+    </message>
+    <message>
+        <source>When on, a connected MCP client — a third-party AI agent — can call the tools below: transcribe files and links, read and edit your vocabulary, and manage installed models. Mivato itself sends nothing anywhere; only the tool calls and their results are exchanged with that connected agent.</source>
+        <translation>Wenn eingeschaltet, kann ein verbundener MCP-Client – ein KI-Agent eines Drittanbieters – die Werkzeuge unten aufrufen: Dateien und Links transkribieren, dein Vokabular lesen und bearbeiten und installierte Modelle verwalten. Mivato selbst sendet nichts irgendwohin; nur die Werkzeugaufrufe und ihre Ergebnisse werden mit diesem verbundenen Agenten ausgetauscht.</translation>
+    </message>
+    <message>
+        <source>Let agents read your history and recordings</source>
+        <translation>Agenten deinen Verlauf und deine Aufnahmen lesen lassen</translation>
+    </message>
+    <message>
+        <source>Off by default. When on, a connected agent can read what you dictated, the transcripts of files and links you ran through Mivato, and the transcripts of calls you recorded — for example, to spot words recognition keeps getting wrong and build vocabulary rules from them. Reading only: an agent can’t change or delete any of it. Turn it off and the same tools answer with a refusal.</source>
+        <translation>Standardmäßig aus. Wenn eingeschaltet, kann ein verbundener Agent lesen, was du diktiert hast, die Transkripte der Dateien und Links, die du mit Mivato verarbeitet hast, und die Transkripte deiner aufgenommenen Anrufe – etwa um Wörter zu finden, die die Erkennung immer wieder falsch versteht, und daraus Vokabelregeln zu bauen. Nur lesen: Ein Agent kann nichts davon ändern oder löschen. Schaltest du es aus, antworten dieselben Werkzeuge mit einer Ablehnung.</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>Verbundene Clients</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn this on, the tools above are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato sendet deine Daten nicht von sich aus irgendwohin. Sobald du dies aber einschaltest, nutzt ein eigenes Programm – der MCP-Client – die Werkzeuge oben, und dieses kann selbstständig aufs Netzwerk zugreifen. Was dieses Programm mit den Ergebnissen macht, liegt außerhalb von Mivatos Kontrolle.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Destructive</source>
+        <translation>Destruktiv</translation>
+    </message>
+    <message>
+        <source>The client's tool failed without saying why.</source>
+        <translation>Das Werkzeug des Clients ist ohne Angabe von Gründen fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

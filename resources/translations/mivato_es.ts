@@ -1098,6 +1098,160 @@
     <message>
         <source>Restore default</source>
         <translation>Restaurar valor predeterminado</translation>
+        <source>Path is outdated</source>
+        <translation>La ruta está desactualizada</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>El nombre ya está en uso</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>No instalado</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Ya instalado</translation>
+    </message>
+    <message>
+        <source>Update path</source>
+        <translation>Actualizar ruta</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>An entry named "%@" is already registered here for another server (%@). Mivato won't overwrite it — you'll need to resolve this manually in the client's config file.</source>
+        <translation>Aquí ya hay una entrada llamada «%@» registrada para otro servidor (%@). Mivato no la sobrescribirá: tendrás que resolverlo a mano en el archivo de configuración del cliente.</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Awaiting confirmation</source>
+        <translation>Esperando confirmación</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Denied (%@)</source>
+        <translation>Denegado (%@)</translation>
+    </message>
+    <message>
+        <source>tool disabled</source>
+        <translation>herramienta desactivada</translation>
+    </message>
+    <message>
+        <source>%lld tools, %lld destructive</source>
+        <translation>%lld herramientas, %lld destructivas</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>Mostrar configuración</translation>
+    </message>
+    <message>
+        <source>Expose tools to agents</source>
+        <translation>Ofrecer herramientas a los agentes</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Copy config</source>
+        <translation>Copiar configuración</translation>
+    </message>
+    <message>
+        <source>Pending confirmations</source>
+        <translation>Confirmaciones pendientes</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for you</source>
+        <translation>No hay nada pendiente</translation>
+    </message>
+    <message>
+        <source>Mivato will show a request here whenever a connected agent asks to remove a vocabulary rule or remove a model. Reading files needs no confirmation: an agent may transcribe any file your account can open.</source>
+        <translation>Mivato mostrará aquí una solicitud cada vez que un agente conectado pida eliminar una regla de vocabulario o un modelo. Leer archivos no requiere confirmación: un agente puede transcribir cualquier archivo que tu cuenta pueda abrir.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't complete this action: </source>
+        <translation>Mivato no pudo completar esta acción: </translation>
+    </message>
+    <message>
+        <source>Couldn't complete this action</source>
+        <translation>No se pudo completar esta acción</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Expired — no longer waiting for a response</source>
+        <translation>Caducada: ya no espera respuesta</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>Denegar</translation>
+    </message>
+    <message>
+        <source>Call journal</source>
+        <translation>Registro de llamadas</translation>
+    </message>
+    <message>
+        <source>No calls yet</source>
+        <translation>Aún no hay llamadas</translation>
+    </message>
+    <message>
+        <source>Every tool call a connected agent makes shows up here — when it happened, which agent called, which tool, and how it ended. Never the transcript text itself.</source>
+        <translation>Cada llamada a una herramienta que haga un agente conectado aparece aquí: cuándo ocurrió, qué agente la hizo, qué herramienta y cómo terminó. Nunca el texto de la transcripción.</translation>
+    </message>
+    <message>
+        <source>When on, a connected MCP client — a third-party AI agent — can call the tools below: transcribe files and links, read and edit your vocabulary, and manage installed models. Mivato itself sends nothing anywhere; only the tool calls and their results are exchanged with that connected agent.</source>
+        <translation>Si está activado, un cliente MCP conectado (un agente de IA de terceros) puede usar las herramientas de abajo: transcribir archivos y enlaces, leer y editar tu vocabulario y gestionar los modelos instalados. Mivato no envía nada a ningún sitio; solo se intercambian con ese agente las llamadas a herramientas y sus resultados.</translation>
+    </message>
+    <message>
+        <source>Let agents read your history and recordings</source>
+        <translation>Permitir que los agentes lean tu historial y grabaciones</translation>
+    </message>
+    <message>
+        <source>Off by default. When on, a connected agent can read what you dictated, the transcripts of files and links you ran through Mivato, and the transcripts of calls you recorded — for example, to spot words recognition keeps getting wrong and build vocabulary rules from them. Reading only: an agent can’t change or delete any of it. Turn it off and the same tools answer with a refusal.</source>
+        <translation>Desactivado por defecto. Si está activado, un agente conectado puede leer lo que dictaste, las transcripciones de archivos y enlaces que procesaste con Mivato y las de las llamadas que grabaste; por ejemplo, para detectar palabras que el reconocimiento sigue entendiendo mal y crear reglas de vocabulario con ellas. Solo lectura: un agente no puede cambiar ni borrar nada. Si lo desactivas, las mismas herramientas responden con una negativa.</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>Clientes conectados</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn this on, the tools above are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato no envía tus datos a ningún sitio por sí mismo. Pero en cuanto lo activas, las herramientas de arriba las usa otro programa, el cliente MCP, que puede conectarse a la red por su cuenta. Lo que ese programa haga con los resultados queda fuera del control de Mivato.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Destructive</source>
+        <translation>Destructiva</translation>
+    </message>
+    <message>
+        <source>The client's tool failed without saying why.</source>
+        <translation>La herramienta del cliente falló sin indicar el motivo.</translation>
     </message>
 </context>
 </TS>

@@ -1098,6 +1098,160 @@
     <message>
         <source>Restore default</source>
         <translation>Rétablir la valeur par défaut</translation>
+        <source>Path is outdated</source>
+        <translation>Chemin obsolète</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>Nom déjà utilisé</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installé</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Déjà installé</translation>
+    </message>
+    <message>
+        <source>Update path</source>
+        <translation>Mettre à jour le chemin</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>An entry named "%@" is already registered here for another server (%@). Mivato won't overwrite it — you'll need to resolve this manually in the client's config file.</source>
+        <translation>Une entrée nommée « %@ » est déjà enregistrée ici pour un autre serveur (%@). Mivato ne l’écrasera pas : vous devrez régler cela vous-même dans le fichier de configuration du client.</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Awaiting confirmation</source>
+        <translation>En attente de confirmation</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Denied (%@)</source>
+        <translation>Refusé (%@)</translation>
+    </message>
+    <message>
+        <source>tool disabled</source>
+        <translation>outil désactivé</translation>
+    </message>
+    <message>
+        <source>%lld tools, %lld destructive</source>
+        <translation>%lld outils, %lld destructifs</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>Afficher la configuration</translation>
+    </message>
+    <message>
+        <source>Expose tools to agents</source>
+        <translation>Proposer les outils aux agents</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Copy config</source>
+        <translation>Copier la configuration</translation>
+    </message>
+    <message>
+        <source>Pending confirmations</source>
+        <translation>Confirmations en attente</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for you</source>
+        <translation>Rien ne vous attend</translation>
+    </message>
+    <message>
+        <source>Mivato will show a request here whenever a connected agent asks to remove a vocabulary rule or remove a model. Reading files needs no confirmation: an agent may transcribe any file your account can open.</source>
+        <translation>Mivato affichera ici une demande chaque fois qu’un agent connecté voudra supprimer une règle de vocabulaire ou un modèle. Lire des fichiers ne demande aucune confirmation : un agent peut transcrire tout fichier que votre compte peut ouvrir.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't complete this action: </source>
+        <translation>Mivato n’a pas pu terminer cette action : </translation>
+    </message>
+    <message>
+        <source>Couldn't complete this action</source>
+        <translation>Impossible de terminer cette action</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Expired — no longer waiting for a response</source>
+        <translation>Expirée — n’attend plus de réponse</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Call journal</source>
+        <translation>Journal des appels</translation>
+    </message>
+    <message>
+        <source>No calls yet</source>
+        <translation>Aucun appel pour l’instant</translation>
+    </message>
+    <message>
+        <source>Every tool call a connected agent makes shows up here — when it happened, which agent called, which tool, and how it ended. Never the transcript text itself.</source>
+        <translation>Chaque appel d’outil d’un agent connecté s’affiche ici : quand il a eu lieu, quel agent l’a fait, quel outil et comment il s’est terminé. Jamais le texte de la transcription.</translation>
+    </message>
+    <message>
+        <source>When on, a connected MCP client — a third-party AI agent — can call the tools below: transcribe files and links, read and edit your vocabulary, and manage installed models. Mivato itself sends nothing anywhere; only the tool calls and their results are exchanged with that connected agent.</source>
+        <translation>Lorsqu’il est activé, un client MCP connecté — un agent d’IA tiers — peut appeler les outils ci-dessous : transcrire des fichiers et des liens, lire et modifier votre vocabulaire, et gérer les modèles installés. Mivato lui-même n’envoie rien nulle part ; seuls les appels d’outils et leurs résultats sont échangés avec cet agent connecté.</translation>
+    </message>
+    <message>
+        <source>Let agents read your history and recordings</source>
+        <translation>Autoriser les agents à lire votre historique et vos enregistrements</translation>
+    </message>
+    <message>
+        <source>Off by default. When on, a connected agent can read what you dictated, the transcripts of files and links you ran through Mivato, and the transcripts of calls you recorded — for example, to spot words recognition keeps getting wrong and build vocabulary rules from them. Reading only: an agent can’t change or delete any of it. Turn it off and the same tools answer with a refusal.</source>
+        <translation>Désactivé par défaut. Lorsqu’il est activé, un agent connecté peut lire ce que vous avez dicté, les transcriptions des fichiers et liens traités avec Mivato et celles des appels que vous avez enregistrés — par exemple pour repérer les mots que la reconnaissance comprend toujours mal et en tirer des règles de vocabulaire. Lecture seule : un agent ne peut rien modifier ni supprimer. Désactivez-le et les mêmes outils répondent par un refus.</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>Clients connectés</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn this on, the tools above are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato n’envoie vos données nulle part de lui-même. Mais dès que vous activez ceci, les outils ci-dessus sont utilisés par un programme distinct — le client MCP — qui peut accéder au réseau de son propre chef. Ce que ce programme fait des résultats échappe au contrôle de Mivato.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Destructive</source>
+        <translation>Destructif</translation>
+    </message>
+    <message>
+        <source>The client's tool failed without saying why.</source>
+        <translation>L’outil du client a échoué sans en donner la raison.</translation>
     </message>
 </context>
 </TS>

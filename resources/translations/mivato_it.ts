@@ -1098,6 +1098,160 @@
     <message>
         <source>Restore default</source>
         <translation>Ripristina predefinito</translation>
+        <source>Path is outdated</source>
+        <translation>Percorso non aggiornato</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>Nome già in uso</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verifica in corso…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installato</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Già installato</translation>
+    </message>
+    <message>
+        <source>Update path</source>
+        <translation>Aggiorna percorso</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>An entry named "%@" is already registered here for another server (%@). Mivato won't overwrite it — you'll need to resolve this manually in the client's config file.</source>
+        <translation>Qui è già registrata una voce chiamata “%@” per un altro server (%@). Mivato non la sovrascriverà: dovrai risolvere manualmente nel file di configurazione del client.</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>Awaiting confirmation</source>
+        <translation>In attesa di conferma</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Denied (%@)</source>
+        <translation>Negato (%@)</translation>
+    </message>
+    <message>
+        <source>tool disabled</source>
+        <translation>strumento disattivato</translation>
+    </message>
+    <message>
+        <source>%lld tools, %lld destructive</source>
+        <translation>%lld strumenti, %lld distruttivi</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>Mostra configurazione</translation>
+    </message>
+    <message>
+        <source>Expose tools to agents</source>
+        <translation>Rendi disponibili gli strumenti agli agenti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Copy config</source>
+        <translation>Copia configurazione</translation>
+    </message>
+    <message>
+        <source>Pending confirmations</source>
+        <translation>Conferme in sospeso</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for you</source>
+        <translation>Nulla in attesa</translation>
+    </message>
+    <message>
+        <source>Mivato will show a request here whenever a connected agent asks to remove a vocabulary rule or remove a model. Reading files needs no confirmation: an agent may transcribe any file your account can open.</source>
+        <translation>Mivato mostrerà qui una richiesta ogni volta che un agente collegato chiede di rimuovere una regola del vocabolario o un modello. La lettura dei file non richiede conferma: un agente può trascrivere qualsiasi file che il tuo account può aprire.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't complete this action: </source>
+        <translation>Mivato non è riuscito a completare questa azione: </translation>
+    </message>
+    <message>
+        <source>Couldn't complete this action</source>
+        <translation>Impossibile completare questa azione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Expired — no longer waiting for a response</source>
+        <translation>Scaduta: non attende più una risposta</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>Nega</translation>
+    </message>
+    <message>
+        <source>Call journal</source>
+        <translation>Registro delle chiamate</translation>
+    </message>
+    <message>
+        <source>No calls yet</source>
+        <translation>Ancora nessuna chiamata</translation>
+    </message>
+    <message>
+        <source>Every tool call a connected agent makes shows up here — when it happened, which agent called, which tool, and how it ended. Never the transcript text itself.</source>
+        <translation>Ogni chiamata a uno strumento fatta da un agente collegato compare qui: quando è avvenuta, quale agente l’ha fatta, quale strumento e come è finita. Mai il testo della trascrizione.</translation>
+    </message>
+    <message>
+        <source>When on, a connected MCP client — a third-party AI agent — can call the tools below: transcribe files and links, read and edit your vocabulary, and manage installed models. Mivato itself sends nothing anywhere; only the tool calls and their results are exchanged with that connected agent.</source>
+        <translation>Se attivo, un client MCP collegato (un agente IA di terze parti) può chiamare gli strumenti qui sotto: trascrivere file e link, leggere e modificare il tuo vocabolario e gestire i modelli installati. Mivato di per sé non invia nulla da nessuna parte; con quell’agente vengono scambiate solo le chiamate agli strumenti e i loro risultati.</translation>
+    </message>
+    <message>
+        <source>Let agents read your history and recordings</source>
+        <translation>Consenti agli agenti di leggere cronologia e registrazioni</translation>
+    </message>
+    <message>
+        <source>Off by default. When on, a connected agent can read what you dictated, the transcripts of files and links you ran through Mivato, and the transcripts of calls you recorded — for example, to spot words recognition keeps getting wrong and build vocabulary rules from them. Reading only: an agent can’t change or delete any of it. Turn it off and the same tools answer with a refusal.</source>
+        <translation>Disattivato per impostazione predefinita. Se attivo, un agente collegato può leggere ciò che hai dettato, le trascrizioni di file e link elaborati con Mivato e quelle delle chiamate che hai registrato, ad esempio per individuare le parole che il riconoscimento continua a sbagliare e creare regole del vocabolario. Sola lettura: un agente non può modificare né eliminare nulla. Se lo disattivi, gli stessi strumenti rispondono con un rifiuto.</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>Client collegati</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn this on, the tools above are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato non invia i tuoi dati da nessuna parte di sua iniziativa. Ma una volta attivato, gli strumenti qui sopra vengono usati da un programma separato, il client MCP, che può accedere alla rete per conto proprio. Ciò che quel programma fa con i risultati è fuori dal controllo di Mivato.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Destructive</source>
+        <translation>Distruttivo</translation>
+    </message>
+    <message>
+        <source>The client's tool failed without saying why.</source>
+        <translation>Lo strumento del client non è riuscito senza indicarne il motivo.</translation>
     </message>
 </context>
 </TS>

@@ -1098,6 +1098,160 @@
     <message>
         <source>Restore default</source>
         <translation>デフォルトに戻す</translation>
+        <source>Path is outdated</source>
+        <translation>パスが古くなっています</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>名前はすでに使用されています</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Update path</source>
+        <translation>パスを更新</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>An entry named "%@" is already registered here for another server (%@). Mivato won't overwrite it — you'll need to resolve this manually in the client's config file.</source>
+        <translation>「%@」という名前のエントリが、別のサーバー用にすでに登録されています（%@）。Mivato は上書きしません。クライアントの設定ファイルで手動で解決してください。</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Awaiting confirmation</source>
+        <translation>確認待ち</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Denied (%@)</source>
+        <translation>拒否（%@）</translation>
+    </message>
+    <message>
+        <source>tool disabled</source>
+        <translation>ツールが無効</translation>
+    </message>
+    <message>
+        <source>%lld tools, %lld destructive</source>
+        <translation>ツール %lld 個、うち破壊的 %lld 個</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>設定を表示</translation>
+    </message>
+    <message>
+        <source>Expose tools to agents</source>
+        <translation>エージェントにツールを公開</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Copy config</source>
+        <translation>設定をコピー</translation>
+    </message>
+    <message>
+        <source>Pending confirmations</source>
+        <translation>保留中の確認</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for you</source>
+        <translation>確認待ちはありません</translation>
+    </message>
+    <message>
+        <source>Mivato will show a request here whenever a connected agent asks to remove a vocabulary rule or remove a model. Reading files needs no confirmation: an agent may transcribe any file your account can open.</source>
+        <translation>接続中のエージェントが語彙ルールやモデルの削除を求めると、ここにリクエストが表示されます。ファイルの読み取りには確認は不要です。エージェントは、あなたのアカウントで開けるファイルならどれでも文字起こしできます。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't complete this action: </source>
+        <translation>Mivato はこの操作を完了できませんでした：</translation>
+    </message>
+    <message>
+        <source>Couldn't complete this action</source>
+        <translation>この操作を完了できませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Expired — no longer waiting for a response</source>
+        <translation>期限切れ — 応答を待っていません</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>Call journal</source>
+        <translation>呼び出し履歴</translation>
+    </message>
+    <message>
+        <source>No calls yet</source>
+        <translation>呼び出しはまだありません</translation>
+    </message>
+    <message>
+        <source>Every tool call a connected agent makes shows up here — when it happened, which agent called, which tool, and how it ended. Never the transcript text itself.</source>
+        <translation>接続中のエージェントによるツール呼び出しはすべてここに表示されます。いつ、どのエージェントが、どのツールを呼び出し、どう終わったか。文字起こしのテキストそのものは表示されません。</translation>
+    </message>
+    <message>
+        <source>When on, a connected MCP client — a third-party AI agent — can call the tools below: transcribe files and links, read and edit your vocabulary, and manage installed models. Mivato itself sends nothing anywhere; only the tool calls and their results are exchanged with that connected agent.</source>
+        <translation>オンにすると、接続中の MCP クライアント（サードパーティの AI エージェント）が以下のツールを呼び出せます：ファイルやリンクの文字起こし、語彙の閲覧と編集、インストール済みモデルの管理。Mivato 自身はどこにも何も送信しません。その接続中のエージェントとやり取りされるのは、ツール呼び出しとその結果だけです。</translation>
+    </message>
+    <message>
+        <source>Let agents read your history and recordings</source>
+        <translation>エージェントに履歴と録音の読み取りを許可</translation>
+    </message>
+    <message>
+        <source>Off by default. When on, a connected agent can read what you dictated, the transcripts of files and links you ran through Mivato, and the transcripts of calls you recorded — for example, to spot words recognition keeps getting wrong and build vocabulary rules from them. Reading only: an agent can’t change or delete any of it. Turn it off and the same tools answer with a refusal.</source>
+        <translation>既定ではオフです。オンにすると、接続中のエージェントが、あなたが音声入力した内容、Mivato で処理したファイルやリンクの文字起こし、録音した通話の文字起こしを読めるようになります。たとえば、認識が何度も間違える単語を見つけて語彙ルールを作るためです。読み取りのみで、エージェントが変更や削除をすることはできません。オフにすると、同じツールは拒否を返します。</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>接続クライアント</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn this on, the tools above are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato が自らデータをどこかへ送ることはありません。ただし、これをオンにすると、上のツールは別のプログラム（MCP クライアント）によって使われ、そのプログラムは独自にネットワークへアクセスすることがあります。そのプログラムが結果をどう扱うかは、Mivato の管理外です。</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Destructive</source>
+        <translation>破壊的</translation>
+    </message>
+    <message>
+        <source>The client's tool failed without saying why.</source>
+        <translation>クライアントのツールが理由を示さずに失敗しました。</translation>
     </message>
 </context>
 </TS>

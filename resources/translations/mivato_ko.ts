@@ -1098,6 +1098,160 @@
     <message>
         <source>Restore default</source>
         <translation>기본값 복원</translation>
+        <source>Path is outdated</source>
+        <translation>경로가 오래되었습니다</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>이름이 이미 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>설치되지 않음</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>이미 설치됨</translation>
+    </message>
+    <message>
+        <source>Update path</source>
+        <translation>경로 업데이트</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>An entry named "%@" is already registered here for another server (%@). Mivato won't overwrite it — you'll need to resolve this manually in the client's config file.</source>
+        <translation>"%@"(이)라는 항목이 이미 다른 서버용으로 등록되어 있습니다(%@). Mivato는 이를 덮어쓰지 않습니다. 클라이언트의 설정 파일에서 직접 해결해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>성공</translation>
+    </message>
+    <message>
+        <source>Awaiting confirmation</source>
+        <translation>확인 대기 중</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Denied (%@)</source>
+        <translation>거부됨(%@)</translation>
+    </message>
+    <message>
+        <source>tool disabled</source>
+        <translation>도구 비활성화됨</translation>
+    </message>
+    <message>
+        <source>%lld tools, %lld destructive</source>
+        <translation>도구 %lld개, 파괴적 %lld개</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>설정 보기</translation>
+    </message>
+    <message>
+        <source>Expose tools to agents</source>
+        <translation>에이전트에 도구 제공</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Copy config</source>
+        <translation>설정 복사</translation>
+    </message>
+    <message>
+        <source>Pending confirmations</source>
+        <translation>대기 중인 확인</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for you</source>
+        <translation>대기 중인 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Mivato will show a request here whenever a connected agent asks to remove a vocabulary rule or remove a model. Reading files needs no confirmation: an agent may transcribe any file your account can open.</source>
+        <translation>연결된 에이전트가 어휘 규칙이나 모델 제거를 요청하면 여기에 요청이 표시됩니다. 파일 읽기에는 확인이 필요하지 않습니다. 에이전트는 내 계정으로 열 수 있는 모든 파일을 전사할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't complete this action: </source>
+        <translation>Mivato가 이 작업을 완료하지 못했습니다: </translation>
+    </message>
+    <message>
+        <source>Couldn't complete this action</source>
+        <translation>이 작업을 완료할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Expired — no longer waiting for a response</source>
+        <translation>만료됨 — 더 이상 응답을 기다리지 않습니다</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>거부</translation>
+    </message>
+    <message>
+        <source>Call journal</source>
+        <translation>호출 기록</translation>
+    </message>
+    <message>
+        <source>No calls yet</source>
+        <translation>아직 호출이 없습니다</translation>
+    </message>
+    <message>
+        <source>Every tool call a connected agent makes shows up here — when it happened, which agent called, which tool, and how it ended. Never the transcript text itself.</source>
+        <translation>연결된 에이전트의 모든 도구 호출이 여기에 표시됩니다. 언제, 어떤 에이전트가, 어떤 도구를 호출했고 어떻게 끝났는지. 전사 텍스트 자체는 표시되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>When on, a connected MCP client — a third-party AI agent — can call the tools below: transcribe files and links, read and edit your vocabulary, and manage installed models. Mivato itself sends nothing anywhere; only the tool calls and their results are exchanged with that connected agent.</source>
+        <translation>켜면 연결된 MCP 클라이언트(서드파티 AI 에이전트)가 아래 도구를 호출할 수 있습니다: 파일과 링크 전사, 어휘 읽기 및 편집, 설치된 모델 관리. Mivato 자체는 아무것도 보내지 않으며, 연결된 에이전트와는 도구 호출과 그 결과만 주고받습니다.</translation>
+    </message>
+    <message>
+        <source>Let agents read your history and recordings</source>
+        <translation>에이전트가 기록과 녹음을 읽도록 허용</translation>
+    </message>
+    <message>
+        <source>Off by default. When on, a connected agent can read what you dictated, the transcripts of files and links you ran through Mivato, and the transcripts of calls you recorded — for example, to spot words recognition keeps getting wrong and build vocabulary rules from them. Reading only: an agent can’t change or delete any of it. Turn it off and the same tools answer with a refusal.</source>
+        <translation>기본값은 꺼짐입니다. 켜면 연결된 에이전트가 받아쓴 내용, Mivato로 처리한 파일과 링크의 전사, 녹음한 통화의 전사를 읽을 수 있습니다. 예를 들어 인식이 계속 틀리는 단어를 찾아 어휘 규칙을 만들 수 있습니다. 읽기 전용이므로 에이전트는 아무것도 변경하거나 삭제할 수 없습니다. 끄면 같은 도구가 거부로 응답합니다.</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>연결된 클라이언트</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn this on, the tools above are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato는 스스로 데이터를 어디에도 보내지 않습니다. 하지만 이 기능을 켜면 위의 도구를 별도의 프로그램인 MCP 클라이언트가 사용하며, 이 프로그램은 자체적으로 네트워크에 접속할 수 있습니다. 그 프로그램이 결과로 무엇을 하는지는 Mivato가 제어할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Destructive</source>
+        <translation>파괴적</translation>
+    </message>
+    <message>
+        <source>The client's tool failed without saying why.</source>
+        <translation>클라이언트 도구가 이유를 밝히지 않고 실패했습니다.</translation>
     </message>
 </context>
 </TS>

@@ -1098,6 +1098,160 @@
     <message>
         <source>Restore default</source>
         <translation>Restaurar padrão</translation>
+        <source>Path is outdated</source>
+        <translation>Caminho desatualizado</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>Nome já em uso</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Não instalado</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Já instalado</translation>
+    </message>
+    <message>
+        <source>Update path</source>
+        <translation>Atualizar caminho</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>An entry named "%@" is already registered here for another server (%@). Mivato won't overwrite it — you'll need to resolve this manually in the client's config file.</source>
+        <translation>Já existe aqui uma entrada chamada “%@” registrada para outro servidor (%@). O Mivato não vai sobrescrevê-la — você precisará resolver isso manualmente no arquivo de configuração do cliente.</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Awaiting confirmation</source>
+        <translation>Aguardando confirmação</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Denied (%@)</source>
+        <translation>Negado (%@)</translation>
+    </message>
+    <message>
+        <source>tool disabled</source>
+        <translation>ferramenta desativada</translation>
+    </message>
+    <message>
+        <source>%lld tools, %lld destructive</source>
+        <translation>%lld ferramentas, %lld destrutivas</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>Mostrar configuração</translation>
+    </message>
+    <message>
+        <source>Expose tools to agents</source>
+        <translation>Disponibilizar ferramentas aos agentes</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Copy config</source>
+        <translation>Copiar configuração</translation>
+    </message>
+    <message>
+        <source>Pending confirmations</source>
+        <translation>Confirmações pendentes</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for you</source>
+        <translation>Nada aguardando você</translation>
+    </message>
+    <message>
+        <source>Mivato will show a request here whenever a connected agent asks to remove a vocabulary rule or remove a model. Reading files needs no confirmation: an agent may transcribe any file your account can open.</source>
+        <translation>O Mivato mostrará aqui uma solicitação sempre que um agente conectado pedir para remover uma regra de vocabulário ou um modelo. Ler arquivos não exige confirmação: um agente pode transcrever qualquer arquivo que sua conta consiga abrir.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't complete this action: </source>
+        <translation>O Mivato não conseguiu concluir esta ação: </translation>
+    </message>
+    <message>
+        <source>Couldn't complete this action</source>
+        <translation>Não foi possível concluir esta ação</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Expired — no longer waiting for a response</source>
+        <translation>Expirada — não aguarda mais resposta</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>Negar</translation>
+    </message>
+    <message>
+        <source>Call journal</source>
+        <translation>Registro de chamadas</translation>
+    </message>
+    <message>
+        <source>No calls yet</source>
+        <translation>Nenhuma chamada ainda</translation>
+    </message>
+    <message>
+        <source>Every tool call a connected agent makes shows up here — when it happened, which agent called, which tool, and how it ended. Never the transcript text itself.</source>
+        <translation>Cada chamada de ferramenta feita por um agente conectado aparece aqui — quando aconteceu, qual agente chamou, qual ferramenta e como terminou. Nunca o texto da transcrição em si.</translation>
+    </message>
+    <message>
+        <source>When on, a connected MCP client — a third-party AI agent — can call the tools below: transcribe files and links, read and edit your vocabulary, and manage installed models. Mivato itself sends nothing anywhere; only the tool calls and their results are exchanged with that connected agent.</source>
+        <translation>Quando ativado, um cliente MCP conectado — um agente de IA de terceiros — pode chamar as ferramentas abaixo: transcrever arquivos e links, ler e editar seu vocabulário e gerenciar os modelos instalados. O próprio Mivato não envia nada a lugar nenhum; apenas as chamadas de ferramentas e seus resultados são trocados com esse agente conectado.</translation>
+    </message>
+    <message>
+        <source>Let agents read your history and recordings</source>
+        <translation>Permitir que agentes leiam seu histórico e gravações</translation>
+    </message>
+    <message>
+        <source>Off by default. When on, a connected agent can read what you dictated, the transcripts of files and links you ran through Mivato, and the transcripts of calls you recorded — for example, to spot words recognition keeps getting wrong and build vocabulary rules from them. Reading only: an agent can’t change or delete any of it. Turn it off and the same tools answer with a refusal.</source>
+        <translation>Desativado por padrão. Quando ativado, um agente conectado pode ler o que você ditou, as transcrições de arquivos e links que você processou com o Mivato e as transcrições das chamadas que você gravou — por exemplo, para identificar palavras que o reconhecimento continua errando e criar regras de vocabulário com elas. Somente leitura: um agente não pode alterar nem apagar nada. Desative e as mesmas ferramentas respondem com uma recusa.</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>Clientes conectados</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn this on, the tools above are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>O Mivato não envia seus dados a lugar nenhum por conta própria. Mas, ao ativar isto, as ferramentas acima passam a ser usadas por um programa separado — o cliente MCP — que pode acessar a rede por conta própria. O que esse programa faz com os resultados está fora do controle do Mivato.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Destructive</source>
+        <translation>Destrutiva</translation>
+    </message>
+    <message>
+        <source>The client's tool failed without saying why.</source>
+        <translation>A ferramenta do cliente falhou sem informar o motivo.</translation>
     </message>
 </context>
 </TS>

@@ -1098,6 +1098,160 @@
     <message>
         <source>Restore default</source>
         <translation>Восстановить по умолчанию</translation>
+        <source>Path is outdated</source>
+        <translation>Путь устарел</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>Имя уже занято</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найден</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Не установлен</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Уже установлен</translation>
+    </message>
+    <message>
+        <source>Update path</source>
+        <translation>Обновить путь</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>An entry named "%@" is already registered here for another server (%@). Mivato won't overwrite it — you'll need to resolve this manually in the client's config file.</source>
+        <translation>Здесь уже зарегистрирована запись «%@» для другого сервера (%@). Mivato не станет её перезаписывать — исправьте это вручную в файле конфигурации клиента.</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Awaiting confirmation</source>
+        <translation>Ожидает подтверждения</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Denied (%@)</source>
+        <translation>Отклонено (%@)</translation>
+    </message>
+    <message>
+        <source>tool disabled</source>
+        <translation>инструмент отключён</translation>
+    </message>
+    <message>
+        <source>%lld tools, %lld destructive</source>
+        <translation>Инструментов: %lld, разрушительных: %lld</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>Показать конфигурацию</translation>
+    </message>
+    <message>
+        <source>Expose tools to agents</source>
+        <translation>Открыть инструменты агентам</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Copy config</source>
+        <translation>Скопировать конфигурацию</translation>
+    </message>
+    <message>
+        <source>Pending confirmations</source>
+        <translation>Ожидающие подтверждения</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for you</source>
+        <translation>Ничего не ждёт вашего ответа</translation>
+    </message>
+    <message>
+        <source>Mivato will show a request here whenever a connected agent asks to remove a vocabulary rule or remove a model. Reading files needs no confirmation: an agent may transcribe any file your account can open.</source>
+        <translation>Mivato покажет здесь запрос, когда подключённый агент попросит удалить правило словаря или модель. Чтение файлов подтверждения не требует: агент может расшифровать любой файл, который может открыть ваша учётная запись.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't complete this action: </source>
+        <translation>Mivato не удалось выполнить это действие: </translation>
+    </message>
+    <message>
+        <source>Couldn't complete this action</source>
+        <translation>Не удалось выполнить действие</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Expired — no longer waiting for a response</source>
+        <translation>Истёк срок — ответ больше не ожидается</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>Call journal</source>
+        <translation>Журнал вызовов</translation>
+    </message>
+    <message>
+        <source>No calls yet</source>
+        <translation>Вызовов пока нет</translation>
+    </message>
+    <message>
+        <source>Every tool call a connected agent makes shows up here — when it happened, which agent called, which tool, and how it ended. Never the transcript text itself.</source>
+        <translation>Здесь появляется каждый вызов инструмента подключённым агентом — когда он был, какой агент его сделал, какой инструмент и чем всё закончилось. Сам текст расшифровки — никогда.</translation>
+    </message>
+    <message>
+        <source>When on, a connected MCP client — a third-party AI agent — can call the tools below: transcribe files and links, read and edit your vocabulary, and manage installed models. Mivato itself sends nothing anywhere; only the tool calls and their results are exchanged with that connected agent.</source>
+        <translation>Если включено, подключённый MCP-клиент — сторонний ИИ-агент — может вызывать инструменты ниже: расшифровывать файлы и ссылки, читать и изменять ваш словарь и управлять установленными моделями. Сам Mivato ничего никуда не отправляет; с подключённым агентом передаются только вызовы инструментов и их результаты.</translation>
+    </message>
+    <message>
+        <source>Let agents read your history and recordings</source>
+        <translation>Разрешить агентам читать историю и записи</translation>
+    </message>
+    <message>
+        <source>Off by default. When on, a connected agent can read what you dictated, the transcripts of files and links you ran through Mivato, and the transcripts of calls you recorded — for example, to spot words recognition keeps getting wrong and build vocabulary rules from them. Reading only: an agent can’t change or delete any of it. Turn it off and the same tools answer with a refusal.</source>
+        <translation>По умолчанию выключено. Если включено, подключённый агент может читать то, что вы надиктовали, расшифровки файлов и ссылок, обработанных в Mivato, и расшифровки записанных звонков — например, чтобы найти слова, которые распознавание постоянно путает, и составить для них правила словаря. Только чтение: агент ничего не может изменить или удалить. Выключите — и те же инструменты ответят отказом.</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>Подключённые клиенты</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn this on, the tools above are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato сам никуда не отправляет ваши данные. Но когда вы это включите, инструментами выше будет пользоваться отдельная программа — MCP-клиент, — которая может сама выходить в сеть. Что эта программа делает с результатами, Mivato не контролирует.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Destructive</source>
+        <translation>Разрушительный</translation>
+    </message>
+    <message>
+        <source>The client's tool failed without saying why.</source>
+        <translation>Инструмент клиента завершился с ошибкой без объяснения причины.</translation>
     </message>
 </context>
 </TS>

@@ -1098,6 +1098,160 @@
     <message>
         <source>Restore default</source>
         <translation>恢复默认</translation>
+        <source>Path is outdated</source>
+        <translation>路径已过时</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>名称已被占用</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Update path</source>
+        <translation>更新路径</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>An entry named "%@" is already registered here for another server (%@). Mivato won't overwrite it — you'll need to resolve this manually in the client's config file.</source>
+        <translation>此处已为另一个服务器注册了名为“%@”的条目（%@）。Mivato 不会覆盖它——你需要在客户端的配置文件中手动解决。</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Awaiting confirmation</source>
+        <translation>等待确认</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Denied (%@)</source>
+        <translation>已拒绝（%@）</translation>
+    </message>
+    <message>
+        <source>tool disabled</source>
+        <translation>工具已停用</translation>
+    </message>
+    <message>
+        <source>%lld tools, %lld destructive</source>
+        <translation>%lld 个工具，%lld 个具破坏性</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>显示配置</translation>
+    </message>
+    <message>
+        <source>Expose tools to agents</source>
+        <translation>向代理开放工具</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Copy config</source>
+        <translation>复制配置</translation>
+    </message>
+    <message>
+        <source>Pending confirmations</source>
+        <translation>待确认</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for you</source>
+        <translation>没有等待你处理的请求</translation>
+    </message>
+    <message>
+        <source>Mivato will show a request here whenever a connected agent asks to remove a vocabulary rule or remove a model. Reading files needs no confirmation: an agent may transcribe any file your account can open.</source>
+        <translation>每当已连接的代理请求移除词汇规则或模型时，Mivato 会在此显示请求。读取文件无需确认：代理可以转写你的账户能打开的任何文件。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn't complete this action: </source>
+        <translation>Mivato 无法完成此操作：</translation>
+    </message>
+    <message>
+        <source>Couldn't complete this action</source>
+        <translation>无法完成此操作</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Expired — no longer waiting for a response</source>
+        <translation>已过期——不再等待回应</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Call journal</source>
+        <translation>调用日志</translation>
+    </message>
+    <message>
+        <source>No calls yet</source>
+        <translation>暂无调用</translation>
+    </message>
+    <message>
+        <source>Every tool call a connected agent makes shows up here — when it happened, which agent called, which tool, and how it ended. Never the transcript text itself.</source>
+        <translation>已连接代理的每次工具调用都会显示在这里——发生时间、调用的代理、所用工具以及结果。绝不显示转写文本本身。</translation>
+    </message>
+    <message>
+        <source>When on, a connected MCP client — a third-party AI agent — can call the tools below: transcribe files and links, read and edit your vocabulary, and manage installed models. Mivato itself sends nothing anywhere; only the tool calls and their results are exchanged with that connected agent.</source>
+        <translation>开启后，已连接的 MCP 客户端（第三方 AI 代理）可以调用下面的工具：转写文件和链接、读取和编辑你的词汇，以及管理已安装的模型。Mivato 本身不会向任何地方发送任何内容；与该代理交换的只有工具调用及其结果。</translation>
+    </message>
+    <message>
+        <source>Let agents read your history and recordings</source>
+        <translation>允许代理读取你的历史记录和录音</translation>
+    </message>
+    <message>
+        <source>Off by default. When on, a connected agent can read what you dictated, the transcripts of files and links you ran through Mivato, and the transcripts of calls you recorded — for example, to spot words recognition keeps getting wrong and build vocabulary rules from them. Reading only: an agent can’t change or delete any of it. Turn it off and the same tools answer with a refusal.</source>
+        <translation>默认关闭。开启后，已连接的代理可以读取你听写的内容、你通过 Mivato 处理的文件和链接的转写，以及你录制的通话的转写——例如找出识别总是出错的词并据此建立词汇规则。仅可读取：代理无法更改或删除任何内容。关闭后，同样的工具会以拒绝作答。</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>已连接的客户端</translation>
+    </message>
+    <message>
+        <source>Mivato doesn't send your data anywhere on its own. But once you turn this on, the tools above are used by a separate program — the MCP client — which may reach the network on its own account. What that program does with the results is outside Mivato's control.</source>
+        <translation>Mivato 不会主动将你的数据发送到任何地方。但一旦开启，上面的工具将由另一个程序（MCP 客户端）使用，它可能会自行访问网络。该程序如何处理结果不在 Mivato 的控制范围内。</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Destructive</source>
+        <translation>具破坏性</translation>
+    </message>
+    <message>
+        <source>The client's tool failed without saying why.</source>
+        <translation>客户端工具失败，但未说明原因。</translation>
     </message>
 </context>
 </TS>

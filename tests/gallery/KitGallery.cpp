@@ -3,6 +3,7 @@
 //     mivato_kit_gallery <folder>   ->  <folder>/<sheet>-light.png, <sheet>-dark.png
 // States that need a pointer or a running animation are set through code.
 #include "base/Localized.h"
+#include "ui/kit/DisclosureButton.h"
 #include "ui/kit/GhostButton.h"
 #include "ui/kit/GlassCapsuleButton.h"
 #include "ui/kit/GlassIconActionButton.h"
@@ -10,6 +11,7 @@
 #include "ui/kit/GlassIconLabel.h"
 #include "ui/kit/GlassIconMenuButton.h"
 #include "ui/kit/GradientProgressBar.h"
+#include "ui/kit/KitSwitch.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoActiveBadge.h"
 #include "ui/kit/MivatoBadge.h"
@@ -127,7 +129,7 @@ private:
 
 Sheet* buttonsSheet()
 {
-    auto* sheet = new Sheet(QStringLiteral("Buttons"), { 760, 600 });
+    auto* sheet = new Sheet(QStringLiteral("Buttons"), { 760, 720 });
     using E = ButtonEmphasis;
     const QString text = QStringLiteral("Show all");
     sheet->row(QStringLiteral("Ghost prominent"),
@@ -161,6 +163,23 @@ Sheet* buttonsSheet()
     column->addWidget(new PrimaryActionButton(QStringLiteral("Modell herunterladen und für alle Diktate verwenden")));
     primaries->setFixedWidth(420);
     sheet->row(QStringLiteral("Primary action"), { primaries });
+
+    auto* on = new KitSwitch;
+    on->setChecked(true);
+    auto* onDisabled = disabled(new KitSwitch);
+    onDisabled->setChecked(true);
+    auto* rtl = new KitSwitch;
+    rtl->setLayoutDirection(Qt::RightToLeft);
+    rtl->setChecked(true);
+    sheet->row(QStringLiteral("Switch"),
+        { captioned(new KitSwitch, "off"), captioned(on, "on"), captioned(pressed(new KitSwitch), "off pressed"),
+            captioned(disabled(new KitSwitch), "off disabled"), captioned(onDisabled, "on disabled"),
+            captioned(rtl, "on, right to left") });
+    auto* open = new DisclosureButton(QStringLiteral("Show config"));
+    open->setChecked(true);
+    sheet->row(QStringLiteral("Disclosure"),
+        { captioned(new DisclosureButton(QStringLiteral("Show config")), "closed"), captioned(open, "open"),
+            captioned(new DisclosureButton(QStringLiteral("Konfiguration zeigen")), "German") });
     return sheet;
 }
 

@@ -1,0 +1,69 @@
+#include "mcp/MCPClientActions.h"
+
+#include "MCPClientConfigLogic.h"
+#include "mcp/DesktopMCPBundleOpener.h"
+#include "mcp/MCPClientInstaller.h"
+#include "mcp/MCPClientLocator.h"
+#include "mcp/MCPConfigFileEditor.h"
+#include "mcp/MCPHelperLocation.h"
+#include "mcp/SystemMCPProcessRunner.h"
+
+namespace mivato {
+namespace {
+// The installer borrows its parts; the coroutine frame keeps them for the whole call.
+QCoro::Task<MCPInstallOutcome> installForCurrentUser(MCPClientKind kind)
+{
+    const MCPClientLocator locator = MCPClientLocator::forCurrentUser();
+    SystemMCPProcessRunner runner;
+    DesktopMCPBundleOpener opener;
+    MCPClientInstaller installer(MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener));
+    auto installing = installer.install(kind);
+    co_return co_await installing;
+}
+
+QCoro::Task<MCPRemovalOutcome> removeForCurrentUser(MCPClientKind kind)
+{
+    if (const auto note = MCPClientKinds::manualRemovalNote(kind))
+        co_return MCPRemovalOutcome { MCPRemovalOutcome::Kind::manualOnly, QString::fromStdString(*note) };
+    const MCPClientLocator locator = MCPClientLocator::forCurrentUser();
+    SystemMCPProcessRunner runner;
+    DesktopMCPBundleOpener opener;
+    MCPClientInstaller installer(MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener));
+    auto removing = installer.remove(kind);
+    co_return co_await removing;
+}
+} // namespace
+
+std::optional<std::string> MCPClientActions::existingCommandAt(MCPClientKind kind, const QString& configurationPath)
+{
+    switch (kind) {
+    case MCPClientKind::claudeCode:
+        return MCPConfigFileEditor::existingJSONCommand(configurationPath);
+    case MCPClientKind::codex:
+        try {
+            const auto text = MCPConfigFileEditor::readExistingText(configurationPath);
+            if (!text)
+                return std::nullopt;
+            return MCPClientConfigLogic::codexCommand(MCPClientConfigLogic::serverName, *text);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    case MCPClientKind::claudeDesktop:
+        break;
+    }
+    return std::nullopt;
+}
+
+MCPClientActions MCPClientActions::forCurrentUser()
+{
+    MCPClientActions actions;
+    actions.helperPath = MCPHelperLocation::defaultHelperPath();
+    actions.locate = [](MCPClientKind kind) { return MCPClientLocator::forCurrentUser().locate(kind); };
+    actions.existingCommand = [](MCPClientKind kind) {
+        return existingCommandAt(kind, QString::fromStdString(MCPClientKinds::configurationPath(kind)));
+    };
+    actions.install = installForCurrentUser;
+    actions.remove = removeForCurrentUser;
+    return actions;
+}
+} // namespace mivato
