@@ -3,6 +3,7 @@
 #include "base/Localized.h"
 #include "ui/MainWindowView.h"
 #include "ui/kit/LabelFactory.h"
+#include "ui/settings/ConfigurationView.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
@@ -73,6 +74,24 @@ MainWindowSections MainWindowSections::standIns()
         const auto& build = inputs.translationSections.translation;
         QWidget* screen = build ? build(nullptr) : nullptr;
         return screen ? screen : standInPage(title(SidebarSection::translation));
+    };
+    sections.configuration = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        if (!inputs.preferences)
+            return standInPage(title(SidebarSection::configuration));
+        ConfigurationInputs configuration;
+        configuration.onHotkeyChanged = inputs.onHotkeyChanged;
+        configuration.onRecordingShortcutChanged = inputs.onRecordingShortcutChanged;
+        configuration.availableDevices = inputs.availableDevices;
+        configuration.currentDevice = inputs.currentDevice;
+        configuration.selectDevice = inputs.selectDevice;
+        configuration.deviceListChanges = inputs.deviceListChanges;
+        configuration.updates = inputs.updates;
+        configuration.sounds = inputs.sounds;
+        configuration.loginItem = inputs.loginItem;
+        configuration.onHistoryRetentionChanged = inputs.onHistoryRetentionChanged;
+        configuration.preferences = inputs.preferences;
+        configuration.inputBackend = inputs.inputBackend;
+        return new ConfigurationView(std::move(configuration));
     };
     sections.about
         = [](const MainWindowInputs&, const MainWindowActions&) { return standInPage(Localized::string("About")); };
