@@ -94,9 +94,9 @@ public:
     {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(8, 0, 8, 0);
-        layout->setSpacing(5);
+        layout->setSpacing(0);
         const int lineHeight = QFontMetrics(kitFont(textSize)).height();
-        layout->addSpacing(symbolSize);
+        layout->addSpacing(symbolSize + symbolGap);
         text_ = makeLabel({}, { .size = textSize, .tone = tone, .wordWrap = true }, this);
         layout->addWidget(text_, 1);
         symbolTop_ = std::max(0, (lineHeight - symbolSize) / 2);
@@ -117,6 +117,7 @@ protected:
 private:
     static constexpr int textSize = 11;
     static constexpr int symbolSize = 12;
+    static constexpr int symbolGap = 5;
     QString symbol_;
     MivatoTheme::SemanticTone tone_;
     QLabel* text_ = nullptr;
@@ -143,8 +144,10 @@ ShortcutRecorderView::ShortcutRecorderView(ShortcutAction action, const QString&
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(makeLabel(title, { .size = 13, .weight = QFont::Medium }, frame_));
-    caption_ = makeLabel(caption, { .size = 11, .tone = MivatoTheme::SemanticTone::secondary }, frame_);
+    texts->addWidget(makeLabel(title, { .size = 13, .weight = QFont::Medium, .elide = Qt::ElideRight }, frame_));
+    // Captions run long in some languages; they wrap rather than slide under the keycaps.
+    caption_
+        = makeLabel(caption, { .size = 11, .tone = MivatoTheme::SemanticTone::secondary, .wordWrap = true }, frame_);
     pressKeys_ = makeLabel(
         Localized::string("Press keys…"), { .size = 11, .tone = MivatoTheme::SemanticTone::accent }, frame_);
     texts->addWidget(caption_);
@@ -379,12 +382,15 @@ void ShortcutRecorderView::keyPressEvent(QKeyEvent* event)
 void ShortcutRecorderView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    // The ring shows where Tab went; a click or a window coming up shows none.
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     refresh();
 }
 
 void ShortcutRecorderView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    keyboardFocus_ = false;
     refresh();
 }
 
@@ -399,7 +405,7 @@ void ShortcutRecorderView::refresh()
     }
     const bool hasDefault = ShortcutBindings::defaults().bindings.contains(action_);
 
-    frame_->setLook(recording, hasFocus());
+    frame_->setLook(recording, keyboardFocus_ && hasFocus());
     caption_->setVisible(!recording);
     pressKeys_->setVisible(recording);
     recordingText_->setVisible(recording);

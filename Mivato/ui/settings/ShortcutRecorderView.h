@@ -91,6 +91,7 @@ private:
     RecorderState state_;
     std::optional<QString> rejection_;
     bool monitoring_ = false;
+    bool keyboardFocus_ = false;
 
     Frame* frame_ = nullptr;
     QLabel* caption_ = nullptr;
