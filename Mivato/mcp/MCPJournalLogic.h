@@ -2,9 +2,8 @@
 // The MCP screen's call journal as rows: newest call first, when it ended,
 // who called, which tool and how it ended. Never the call's content.
 //
-//     auto rows = MCPJournalLogic::rows(journal.entries(), [now](const QDateTime& t) {
-//         return MCPJournalLogic::timeText(t, now, QTimeZone::systemTimeZone(), Localized::currentLanguage());
-//     });
+//     TimestampFormatter formatter;
+//     auto rows = MCPJournalLogic::rows(journal.entries(), [&](const QDateTime& t) { return formatter.format(t); });
 #include "base/AppLanguage.h"
 #include "mcp/MCPCallJournalEntry.h"
 
@@ -35,6 +34,7 @@ std::vector<Row> rows(const std::vector<MCPCallJournalEntry>& entries, const Tim
 
 // Hour and minutes in the language's clock style when `timestamp` falls on
 // the same day as `now` in `zone`, else day, short month, hour and minutes.
+// A list keeps one TimestampFormatter instead, which builds its formats once.
 QString timeText(const QDateTime& timestamp, const QDateTime& now, const QTimeZone& zone, AppLanguage language);
 
 QString outcomeText(MCPCallJournalEntry::Outcome outcome);

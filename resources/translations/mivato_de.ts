@@ -1253,5 +1253,129 @@
         <source>The client's tool failed without saying why.</source>
         <translation>Das Werkzeug des Clients ist ohne Angabe von Gründen fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Dieses Diktat konnte nicht gelöscht werden. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Nothing dictated yet</source>
+        <translation>Noch nichts diktiert</translation>
+    </message>
+    <message>
+        <source>Everything you dictate shows up here — including anything Mivato couldn’t paste, so your words are never lost.</source>
+        <translation>Alles, was du diktierst, erscheint hier – auch alles, was Mivato nicht einfügen konnte. So gehen deine Worte nie verloren.</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Eingefügt</translation>
+    </message>
+    <message>
+        <source>Not pasted</source>
+        <translation>Nicht eingefügt</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>· %@</source>
+        <translation>· %@</translation>
+    </message>
+    <message>
+        <source>Translation failed — original inserted</source>
+        <translation>Übersetzung fehlgeschlagen – Original eingefügt</translation>
+    </message>
+    <message>
+        <source>Translated with %@</source>
+        <translation>Übersetzt mit %@</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Dictations</source>
+        <translation>Diktate</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Words per day</source>
+        <translation>Wörter pro Tag</translation>
+    </message>
+    <message>
+        <source>Nothing dictated in this period.</source>
+        <translation>In diesem Zeitraum wurde nichts diktiert.</translation>
+    </message>
+    <message>
+        <source>word dictated</source>
+        <translation>Wort diktiert</translation>
+    </message>
+    <message>
+        <source>words dictated</source>
+        <translation>Wörter diktiert</translation>
+    </message>
+    <message>
+        <source>time you spoke</source>
+        <translation>Mal gesprochen</translation>
+    </message>
+    <message>
+        <source>times you spoke</source>
+        <translation>Mal gesprochen</translation>
+    </message>
+    <message>
+        <source>words per minute</source>
+        <translation>Wörter pro Minute</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>noch nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Last %lld days</source>
+        <translation>Letzte %lld Tage</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Gesamter Zeitraum</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,129 @@
         <source>The client's tool failed without saying why.</source>
         <translation>La herramienta del cliente falló sin indicar el motivo.</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>No se pudo eliminar este dictado. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Nothing dictated yet</source>
+        <translation>Aún no has dictado nada</translation>
+    </message>
+    <message>
+        <source>Everything you dictate shows up here — including anything Mivato couldn’t paste, so your words are never lost.</source>
+        <translation>Todo lo que dictes aparece aquí, incluido lo que Mivato no pudo pegar, para que tus palabras nunca se pierdan.</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Pegado</translation>
+    </message>
+    <message>
+        <source>Not pasted</source>
+        <translation>No pegado</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>· %@</source>
+        <translation>· %@</translation>
+    </message>
+    <message>
+        <source>Translation failed — original inserted</source>
+        <translation>Falló la traducción: se insertó el original</translation>
+    </message>
+    <message>
+        <source>Translated with %@</source>
+        <translation>Traducido con %@</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Dictations</source>
+        <translation>Dictados</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Words per day</source>
+        <translation>Palabras por día</translation>
+    </message>
+    <message>
+        <source>Nothing dictated in this period.</source>
+        <translation>No dictaste nada en este periodo.</translation>
+    </message>
+    <message>
+        <source>word dictated</source>
+        <translation>palabra dictada</translation>
+    </message>
+    <message>
+        <source>words dictated</source>
+        <translation>palabras dictadas</translation>
+    </message>
+    <message>
+        <source>time you spoke</source>
+        <translation>vez que hablaste</translation>
+    </message>
+    <message>
+        <source>times you spoke</source>
+        <translation>veces que hablaste</translation>
+    </message>
+    <message>
+        <source>words per minute</source>
+        <translation>palabras por minuto</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>aún sin medir</translation>
+    </message>
+    <message>
+        <source>Last %lld days</source>
+        <translation>Últimos %lld días</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>La semana pasada</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>El mes pasado</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
 </context>
 </TS>

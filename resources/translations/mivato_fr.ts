@@ -1253,5 +1253,129 @@
         <source>The client's tool failed without saying why.</source>
         <translation>L’outil du client a échoué sans en donner la raison.</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Impossible de supprimer cette dictée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Nothing dictated yet</source>
+        <translation>Aucune dictée pour l’instant</translation>
+    </message>
+    <message>
+        <source>Everything you dictate shows up here — including anything Mivato couldn’t paste, so your words are never lost.</source>
+        <translation>Tout ce que vous dictez s’affiche ici, y compris ce que Mivato n’a pas pu coller : vos mots ne sont jamais perdus.</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Collé</translation>
+    </message>
+    <message>
+        <source>Not pasted</source>
+        <translation>Non collé</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>· %@</source>
+        <translation>· %@</translation>
+    </message>
+    <message>
+        <source>Translation failed — original inserted</source>
+        <translation>Échec de la traduction — original inséré</translation>
+    </message>
+    <message>
+        <source>Translated with %@</source>
+        <translation>Traduit avec %@</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Dictations</source>
+        <translation>Dictées</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Words per day</source>
+        <translation>Mots par jour</translation>
+    </message>
+    <message>
+        <source>Nothing dictated in this period.</source>
+        <translation>Aucune dictée sur cette période.</translation>
+    </message>
+    <message>
+        <source>word dictated</source>
+        <translation>mot dicté</translation>
+    </message>
+    <message>
+        <source>words dictated</source>
+        <translation>mots dictés</translation>
+    </message>
+    <message>
+        <source>time you spoke</source>
+        <translation>prise de parole</translation>
+    </message>
+    <message>
+        <source>times you spoke</source>
+        <translation>prises de parole</translation>
+    </message>
+    <message>
+        <source>words per minute</source>
+        <translation>mots par minute</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>pas encore mesurée</translation>
+    </message>
+    <message>
+        <source>Last %lld days</source>
+        <translation>%lld derniers jours</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>La semaine dernière</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Le mois dernier</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,129 @@
         <source>The client's tool failed without saying why.</source>
         <translation>Lo strumento del client non è riuscito senza indicarne il motivo.</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Impossibile eliminare questa dettatura. Riprova.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Nothing dictated yet</source>
+        <translation>Ancora nessuna dettatura</translation>
+    </message>
+    <message>
+        <source>Everything you dictate shows up here — including anything Mivato couldn’t paste, so your words are never lost.</source>
+        <translation>Tutto ciò che detti compare qui, anche ciò che Mivato non è riuscito a incollare, così le tue parole non vanno mai perse.</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Incollato</translation>
+    </message>
+    <message>
+        <source>Not pasted</source>
+        <translation>Non incollato</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>· %@</source>
+        <translation>· %@</translation>
+    </message>
+    <message>
+        <source>Translation failed — original inserted</source>
+        <translation>Traduzione non riuscita: inserito l’originale</translation>
+    </message>
+    <message>
+        <source>Translated with %@</source>
+        <translation>Tradotto con %@</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Dictations</source>
+        <translation>Dettature</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Words per day</source>
+        <translation>Parole al giorno</translation>
+    </message>
+    <message>
+        <source>Nothing dictated in this period.</source>
+        <translation>Nessuna dettatura in questo periodo.</translation>
+    </message>
+    <message>
+        <source>word dictated</source>
+        <translation>parola dettata</translation>
+    </message>
+    <message>
+        <source>words dictated</source>
+        <translation>parole dettate</translation>
+    </message>
+    <message>
+        <source>time you spoke</source>
+        <translation>volta che hai parlato</translation>
+    </message>
+    <message>
+        <source>times you spoke</source>
+        <translation>volte che hai parlato</translation>
+    </message>
+    <message>
+        <source>words per minute</source>
+        <translation>parole al minuto</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>non ancora misurata</translation>
+    </message>
+    <message>
+        <source>Last %lld days</source>
+        <translation>Ultimi %lld giorni</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>La settimana scorsa</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Il mese scorso</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Questa settimana</translation>
+    </message>
 </context>
 </TS>

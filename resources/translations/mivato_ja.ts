@@ -1253,5 +1253,129 @@
         <source>The client's tool failed without saying why.</source>
         <translation>クライアントのツールが理由を示さずに失敗しました。</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>この音声入力を削除できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Nothing dictated yet</source>
+        <translation>まだ音声入力はありません</translation>
+    </message>
+    <message>
+        <source>Everything you dictate shows up here — including anything Mivato couldn’t paste, so your words are never lost.</source>
+        <translation>音声入力した内容はすべてここに表示されます。Mivato が貼り付けられなかった内容も含まれるので、言葉が失われることはありません。</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>貼り付け済み</translation>
+    </message>
+    <message>
+        <source>Not pasted</source>
+        <translation>貼り付けられませんでした</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>· %@</source>
+        <translation>· %@</translation>
+    </message>
+    <message>
+        <source>Translation failed — original inserted</source>
+        <translation>翻訳に失敗しました — 原文を挿入しました</translation>
+    </message>
+    <message>
+        <source>Translated with %@</source>
+        <translation>%@ で翻訳</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>単語数</translation>
+    </message>
+    <message>
+        <source>Dictations</source>
+        <translation>音声入力</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Words per day</source>
+        <translation>1日あたりの単語数</translation>
+    </message>
+    <message>
+        <source>Nothing dictated in this period.</source>
+        <translation>この期間の音声入力はありません。</translation>
+    </message>
+    <message>
+        <source>word dictated</source>
+        <translation>単語を入力</translation>
+    </message>
+    <message>
+        <source>words dictated</source>
+        <translation>単語を入力</translation>
+    </message>
+    <message>
+        <source>time you spoke</source>
+        <translation>回話しました</translation>
+    </message>
+    <message>
+        <source>times you spoke</source>
+        <translation>回話しました</translation>
+    </message>
+    <message>
+        <source>words per minute</source>
+        <translation>単語/分</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>まだ計測されていません</translation>
+    </message>
+    <message>
+        <source>Last %lld days</source>
+        <translation>過去 %lld 日間</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>先週</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>先月</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>全期間</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>今週</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,129 @@
         <source>The client's tool failed without saying why.</source>
         <translation>클라이언트 도구가 이유를 밝히지 않고 실패했습니다.</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>원문</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>이 받아쓰기를 삭제하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>Nothing dictated yet</source>
+        <translation>아직 받아쓴 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>Everything you dictate shows up here — including anything Mivato couldn’t paste, so your words are never lost.</source>
+        <translation>받아쓴 모든 내용이 여기에 표시됩니다. Mivato가 붙여 넣지 못한 내용도 포함되므로 말한 내용이 사라지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>붙여 넣음</translation>
+    </message>
+    <message>
+        <source>Not pasted</source>
+        <translation>붙여 넣지 못함</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>진행 중</translation>
+    </message>
+    <message>
+        <source>· %@</source>
+        <translation>· %@</translation>
+    </message>
+    <message>
+        <source>Translation failed — original inserted</source>
+        <translation>번역 실패 — 원문을 삽입했습니다</translation>
+    </message>
+    <message>
+        <source>Translated with %@</source>
+        <translation>%@(으)로 번역됨</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>단어</translation>
+    </message>
+    <message>
+        <source>Dictations</source>
+        <translation>받아쓰기</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>기간</translation>
+    </message>
+    <message>
+        <source>Words per day</source>
+        <translation>일별 단어 수</translation>
+    </message>
+    <message>
+        <source>Nothing dictated in this period.</source>
+        <translation>이 기간에 받아쓴 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>word dictated</source>
+        <translation>단어 받아씀</translation>
+    </message>
+    <message>
+        <source>words dictated</source>
+        <translation>단어 받아씀</translation>
+    </message>
+    <message>
+        <source>time you spoke</source>
+        <translation>번 말함</translation>
+    </message>
+    <message>
+        <source>times you spoke</source>
+        <translation>번 말함</translation>
+    </message>
+    <message>
+        <source>words per minute</source>
+        <translation>분당 단어 수</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>아직 측정되지 않음</translation>
+    </message>
+    <message>
+        <source>Last %lld days</source>
+        <translation>최근 %lld일</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>지난주</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>이번 달</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>지난달</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>전체 기간</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>이번 주</translation>
+    </message>
 </context>
 </TS>

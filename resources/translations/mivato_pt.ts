@@ -1253,5 +1253,129 @@
         <source>The client's tool failed without saying why.</source>
         <translation>A ferramenta do cliente falhou sem informar o motivo.</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Não foi possível apagar este ditado. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Nothing dictated yet</source>
+        <translation>Nada ditado ainda</translation>
+    </message>
+    <message>
+        <source>Everything you dictate shows up here — including anything Mivato couldn’t paste, so your words are never lost.</source>
+        <translation>Tudo o que você dita aparece aqui — inclusive o que o Mivato não conseguiu colar, para que suas palavras nunca se percam.</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Colado</translation>
+    </message>
+    <message>
+        <source>Not pasted</source>
+        <translation>Não colado</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Em andamento</translation>
+    </message>
+    <message>
+        <source>· %@</source>
+        <translation>· %@</translation>
+    </message>
+    <message>
+        <source>Translation failed — original inserted</source>
+        <translation>Falha na tradução — original inserido</translation>
+    </message>
+    <message>
+        <source>Translated with %@</source>
+        <translation>Traduzido com %@</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palavras</translation>
+    </message>
+    <message>
+        <source>Dictations</source>
+        <translation>Ditados</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Words per day</source>
+        <translation>Palavras por dia</translation>
+    </message>
+    <message>
+        <source>Nothing dictated in this period.</source>
+        <translation>Nada ditado neste período.</translation>
+    </message>
+    <message>
+        <source>word dictated</source>
+        <translation>palavra ditada</translation>
+    </message>
+    <message>
+        <source>words dictated</source>
+        <translation>palavras ditadas</translation>
+    </message>
+    <message>
+        <source>time you spoke</source>
+        <translation>vez que você falou</translation>
+    </message>
+    <message>
+        <source>times you spoke</source>
+        <translation>vezes que você falou</translation>
+    </message>
+    <message>
+        <source>words per minute</source>
+        <translation>palavras por minuto</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>ainda não medida</translation>
+    </message>
+    <message>
+        <source>Last %lld days</source>
+        <translation>Últimos %lld dias</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Semana passada</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Mês passado</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Todo o período</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,129 @@
         <source>The client's tool failed without saying why.</source>
         <translation>Инструмент клиента завершился с ошибкой без объяснения причины.</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>Не удалось удалить эту диктовку. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Nothing dictated yet</source>
+        <translation>Пока ничего не надиктовано</translation>
+    </message>
+    <message>
+        <source>Everything you dictate shows up here — including anything Mivato couldn’t paste, so your words are never lost.</source>
+        <translation>Здесь появляется всё, что вы надиктовали, — включая то, что Mivato не смог вставить, поэтому ваши слова никогда не теряются.</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Вставлено</translation>
+    </message>
+    <message>
+        <source>Not pasted</source>
+        <translation>Не вставлено</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>· %@</source>
+        <translation>· %@</translation>
+    </message>
+    <message>
+        <source>Translation failed — original inserted</source>
+        <translation>Не удалось перевести — вставлен оригинал</translation>
+    </message>
+    <message>
+        <source>Translated with %@</source>
+        <translation>Переведено с помощью %@</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>Dictations</source>
+        <translation>Диктовки</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Words per day</source>
+        <translation>Слов в день</translation>
+    </message>
+    <message>
+        <source>Nothing dictated in this period.</source>
+        <translation>За этот период ничего не надиктовано.</translation>
+    </message>
+    <message>
+        <source>word dictated</source>
+        <translation>слово надиктовано</translation>
+    </message>
+    <message>
+        <source>words dictated</source>
+        <translation>слов надиктовано</translation>
+    </message>
+    <message>
+        <source>time you spoke</source>
+        <translation>раз вы говорили</translation>
+    </message>
+    <message>
+        <source>times you spoke</source>
+        <translation>раз вы говорили</translation>
+    </message>
+    <message>
+        <source>words per minute</source>
+        <translation>слов в минуту</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>ещё не измерено</translation>
+    </message>
+    <message>
+        <source>Last %lld days</source>
+        <translation>Последние %lld дней</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Прошлая неделя</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Этот месяц</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Прошлый месяц</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>За всё время</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Эта неделя</translation>
+    </message>
 </context>
 </TS>

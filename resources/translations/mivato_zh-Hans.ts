@@ -1253,5 +1253,129 @@
         <source>The client's tool failed without saying why.</source>
         <translation>客户端工具失败，但未说明原因。</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete this dictation. Try again.</source>
+        <translation>无法删除此听写内容。请重试。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Nothing dictated yet</source>
+        <translation>尚无听写内容</translation>
+    </message>
+    <message>
+        <source>Everything you dictate shows up here — including anything Mivato couldn’t paste, so your words are never lost.</source>
+        <translation>你听写的所有内容都会显示在这里——包括 Mivato 未能粘贴的内容，因此你的话永远不会丢失。</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>已粘贴</translation>
+    </message>
+    <message>
+        <source>Not pasted</source>
+        <translation>未粘贴</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>· %@</source>
+        <translation>· %@</translation>
+    </message>
+    <message>
+        <source>Translation failed — original inserted</source>
+        <translation>翻译失败——已插入原文</translation>
+    </message>
+    <message>
+        <source>Translated with %@</source>
+        <translation>由 %@ 翻译</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>字数</translation>
+    </message>
+    <message>
+        <source>Dictations</source>
+        <translation>听写次数</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>时间段</translation>
+    </message>
+    <message>
+        <source>Words per day</source>
+        <translation>每日字数</translation>
+    </message>
+    <message>
+        <source>Nothing dictated in this period.</source>
+        <translation>此时间段内没有听写内容。</translation>
+    </message>
+    <message>
+        <source>word dictated</source>
+        <translation>个词已听写</translation>
+    </message>
+    <message>
+        <source>words dictated</source>
+        <translation>个词已听写</translation>
+    </message>
+    <message>
+        <source>time you spoke</source>
+        <translation>次发言</translation>
+    </message>
+    <message>
+        <source>times you spoke</source>
+        <translation>次发言</translation>
+    </message>
+    <message>
+        <source>words per minute</source>
+        <translation>词/分钟</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>尚未测量</translation>
+    </message>
+    <message>
+        <source>Last %lld days</source>
+        <translation>最近 %lld 天</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>上周</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>上月</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>全部时间</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>本周</translation>
+    </message>
 </context>
 </TS>

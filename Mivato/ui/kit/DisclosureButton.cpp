@@ -26,6 +26,12 @@ DisclosureButton::DisclosureButton(const QString& text, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+void DisclosureButton::setTone(MivatoTheme::SemanticTone tone)
+{
+    tone_ = tone;
+    update();
+}
+
 QSize DisclosureButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
@@ -42,7 +48,7 @@ void DisclosureButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const ColorScheme scheme = colorSchemeOf(this);
-    const QColor color = MivatoTheme::textSecondary().in(scheme);
+    const QColor color = MivatoTheme::color(tone_).in(scheme);
     painter.setOpacity(isEnabled() ? (isDown() ? 0.7 : 1.0) : 0.4);
 
     const bool rtl = layoutDirection() == Qt::RightToLeft;

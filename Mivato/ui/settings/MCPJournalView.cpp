@@ -23,7 +23,7 @@ MCPJournalView::MCPJournalView(std::function<std::vector<MCPCallJournalEntry>()>
     QPointer<MCPCallJournal> journal, Clock clock, QWidget* parent)
     : MivatoBlock(parent)
     , entries_(std::move(entries))
-    , clock_(std::move(clock))
+    , formatter_(clock.zone, std::move(clock.now))
 {
     auto* layout = new QVBoxLayout(this);
     setContentsMargins(16, 16, 16, 16);
@@ -82,10 +82,9 @@ MCPJournalView::Line MCPJournalView::makeLine()
 
 void MCPJournalView::refresh()
 {
-    const QDateTime now = clock_.now();
     const AppLanguage language = Localized::currentLanguage();
-    rows_ = MCPJournalLogic::rows(entries_(),
-        [&](const QDateTime& timestamp) { return MCPJournalLogic::timeText(timestamp, now, clock_.zone, language); });
+    rows_ = MCPJournalLogic::rows(
+        entries_(), [&](const QDateTime& timestamp) { return formatter_.format(timestamp, language); });
     while (lines_.size() < rows_.size())
         lines_.push_back(makeLine());
     for (std::size_t i = 0; i < lines_.size(); ++i) {

@@ -5,6 +5,7 @@
 // widgets, so a refresh only changes texts (the journal holds at most 200).
 //
 // GUI thread only.
+#include "base/TimestampFormatter.h"
 #include "mcp/MCPCallJournal.h"
 #include "mcp/MCPJournalLogic.h"
 #include "ui/kit/MivatoBlock.h"
@@ -53,7 +54,7 @@ private:
     Line makeLine();
 
     std::function<std::vector<MCPCallJournalEntry>()> entries_;
-    Clock clock_;
+    TimestampFormatter formatter_;
     std::vector<MCPJournalLogic::Row> rows_;
     std::vector<Line> lines_;
     QWidget* empty_;

@@ -2,6 +2,7 @@
 // failed to start), every client card state, an open snippet, a failed
 // action, the confirmations empty, pending and expired, and the journal empty
 // and full with long names.
+#include "InkBackdrop.h"
 #include "ScreenSheets.h"
 
 #include "settings/MemoryPreferenceStore.h"
@@ -27,24 +28,6 @@ const QTimeZone zone("Europe/Berlin");
 const QDateTime now(QDate(2026, 12, 18), QTime(17, 40), zone);
 const QString helper = QStringLiteral("/opt/Mivato/mivato-mcp");
 
-// The window's backdrop behind the page.
-class Backdrop : public QWidget {
-public:
-    explicit Backdrop(QWidget* content)
-    {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(content);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), MivatoTheme::inkGradient().brush(rect(), colorSchemeOf(this), layoutDirection()));
-    }
-};
-
 // A column of parts on the backdrop, with the page's margins.
 QWidget* column(const std::vector<QWidget*>& parts)
 {
@@ -55,7 +38,7 @@ QWidget* column(const std::vector<QWidget*>& parts)
     for (QWidget* part : parts)
         layout->addWidget(part);
     layout->addStretch(1);
-    return new Backdrop(content);
+    return new InkBackdrop(content);
 }
 
 MemoryPreferenceStore& store()
@@ -192,7 +175,7 @@ const ScreenSheets::Registration sheets { [] {
     return std::vector<ScreenSheet> {
         { "mcp-service-off", { 760, 1100 },
             [] {
-                return new Backdrop(page(false, true, false, std::make_shared<Confirmations>(), {},
+                return new InkBackdrop(page(false, true, false, std::make_shared<Confirmations>(), {},
                     clients(
                         { { MCPClientKind::claudeCode, helper.toStdString() } }, { { MCPClientKind::codex, false } })));
             },
@@ -203,12 +186,12 @@ const ScreenSheets::Registration sheets { [] {
                     clients({ { MCPClientKind::claudeCode, "/Applications/Old/mivato-mcp" },
                                 { MCPClientKind::codex, "npx" } },
                         {}));
-                return new Backdrop(view);
+                return new InkBackdrop(view);
             },
             settleCards },
         { "mcp-relative-helper", { 760, 700 },
             [] {
-                return new Backdrop(page(true, true, false, std::make_shared<Confirmations>(), {},
+                return new InkBackdrop(page(true, true, false, std::make_shared<Confirmations>(), {},
                     clients({}, {}, QStringLiteral("mivato-mcp"))));
             } },
         { "mcp-cards", { 760, 1500 },
