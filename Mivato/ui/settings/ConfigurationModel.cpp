@@ -19,8 +19,12 @@ std::optional<QString> nameOf(const std::optional<AudioInputDevice>& device)
 // Where the autostart entry lives; the failure text sends the user there.
 QString autostartFolder()
 {
-    return QDir::toNativeSeparators(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart"));
+    const QString folder
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    const QString home = QDir::homePath();
+    if (folder.startsWith(home + QLatin1Char('/')))
+        return QStringLiteral("~") + folder.mid(home.size());
+    return folder;
 }
 } // namespace
 

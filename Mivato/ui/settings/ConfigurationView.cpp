@@ -9,6 +9,7 @@
 #include "ui/settings/AppearanceOptionView.h"
 #include "ui/settings/ConfigurationModel.h"
 #include "ui/settings/ConfigurationNote.h"
+#include "ui/settings/ConfigurationPicker.h"
 #include "ui/settings/RecordingWindowOptionView.h"
 #include "ui/settings/ShortcutsSection.h"
 #include "ui/settings/SoundEffectsSection.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace mivato {
@@ -73,30 +73,10 @@ QHBoxLayout* controlRow(QWidget* label, QWidget* control)
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     row->addWidget(label, 1);
-    row->addWidget(control, 0, Qt::AlignVCenter);
+    row->addWidget(control, 0, Qt::AlignTrailing | Qt::AlignVCenter);
     return row;
 }
 
-QComboBox* picker(const QString& objectName, QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(objectName);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    combo->setMinimumContentsLength(8);
-    return combo;
-}
-
-void addHeader(QComboBox* combo, const QString& title)
-{
-    combo->addItem(title);
-    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-    if (QStandardItem* item = model ? model->item(combo->count() - 1) : nullptr) {
-        item->setFlags(Qt::NoItemFlags);
-        QFont font = item->font();
-        font.setBold(true);
-        item->setFont(font);
-    }
-}
 } // namespace
 
 ConfigurationView::ConfigurationView(ConfigurationInputs inputs, QWidget* parent)
@@ -158,7 +138,8 @@ void ConfigurationView::addSection(QVBoxLayout* page, const QString& title, QWid
     page->addWidget(heading);
     auto* card = new MivatoBlock(content_);
     auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(16, 14, 16, 14);
+    // The card's own margins inset the body.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(body);
     page->addWidget(card);
 }
@@ -174,13 +155,14 @@ QWidget* ConfigurationView::makeMicrophoneSection(QWidget* parent)
     auto* rows = new QVBoxLayout(deviceRows_);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(6);
-    devicePicker_ = picker(QStringLiteral("devicePicker"), deviceRows_);
+    devicePicker_ = new ConfigurationPicker(QStringLiteral("devicePicker"), deviceRows_);
     devicePicker_->setAccessibleName(Localized::string("Input"));
     devicePicker_->setMaximumWidth(360);
     auto* pickerRow = new QHBoxLayout;
     pickerRow->setSpacing(16);
     pickerRow->addWidget(rowLabel(Localized::string("Input"), deviceRows_));
-    pickerRow->addWidget(devicePicker_, 1);
+    pickerRow->addWidget(devicePicker_);
+    pickerRow->addStretch(1);
     rows->addLayout(pickerRow);
     recordingFrom_ = makeLabel({}, { .size = 11, .tone = Tone::secondary, .wordWrap = true }, deviceRows_);
     recordingFrom_->setObjectName(QStringLiteral("recordingFrom"));
@@ -265,7 +247,7 @@ QWidget* ConfigurationView::makeApplicationSection(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
 
-    language_ = picker(QStringLiteral("languagePicker"), section);
+    language_ = new ConfigurationPicker(QStringLiteral("languagePicker"), section);
     language_->setAccessibleName(Localized::string("Language"));
     language_->addItem(Localized::string("Auto"));
     language_->insertSeparator(1);
@@ -307,7 +289,7 @@ QWidget* ConfigurationView::makeApplicationSection(QWidget* parent)
     loginFailure_->setObjectName(QStringLiteral("loginItemFailure"));
     layout->addWidget(loginFailure_);
 
-    retention_ = picker(QStringLiteral("retentionPicker"), section);
+    retention_ = new ConfigurationPicker(QStringLiteral("retentionPicker"), section);
     retention_->setAccessibleName(Localized::string("Keep history for"));
     for (HistoryRetention retention : allHistoryRetentions)
         retention_->addItem(title(retention), rawValue(retention));
@@ -340,7 +322,7 @@ void ConfigurationView::showDevices()
         devicePicker_->clear();
         devicePicker_->addItem(InputDeviceSection::systemDefaultTitle(devices));
         for (const InputDeviceSection& section : InputDeviceSection::sections(devices)) {
-            addHeader(devicePicker_, section.title);
+            devicePicker_->addHeader(section.title);
             for (const AudioInputDevice& device : section.devices)
                 devicePicker_->addItem(device.name, device.uid);
         }
