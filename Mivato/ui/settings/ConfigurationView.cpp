@@ -85,6 +85,9 @@ ConfigurationView::ConfigurationView(ConfigurationInputs inputs, QWidget* parent
 {
     setObjectName(QStringLiteral("configurationScreen"));
     setFrameShape(QFrame::NoFrame);
+    // Tab goes from the sidebar straight to the page's controls; the page
+    // scrolls to the focused one.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);

@@ -83,7 +83,8 @@ TEST_F(MainWindowTest, AKeyboardWalkThroughEverySectionKeepsExactlyOneScreenAliv
         EXPECT_EQ(frame->selection(), allSidebarSections[next]);
         EXPECT_TRUE(previous.isNull()) << rawValue(allSidebarSections[next]).toStdString();
         EXPECT_EQ(frame->findChildren<QWidget*>(QStringLiteral("standInScreen")).size()
-                + frame->findChildren<QWidget*>(QStringLiteral("callRecordingUnavailableNotice")).size(),
+                + frame->findChildren<QWidget*>(QStringLiteral("callRecordingUnavailableNotice")).size()
+                + frame->findChildren<QWidget*>(QStringLiteral("configurationScreen")).size(),
             1);
     }
     // Tab leaves the list for the screen's controls and then the About button.
