@@ -66,8 +66,10 @@ private:
 
 QLabel* rowLabel(const QString& text, QWidget* parent)
 {
+    // The same label column as the page's other rows.
     QLabel* label = makeLabel(text, { .size = 13 }, parent);
-    label->setMinimumWidth(140);
+    label->setFixedWidth(160);
+    label->setWordWrap(true);
     return label;
 }
 } // namespace
@@ -83,6 +85,7 @@ SoundEffectsSection::SoundEffectsSection(ConfigurationModel& model, QWidget* par
     auto* styleRow = new QHBoxLayout;
     styleRow->setSpacing(8);
     styleRow->addWidget(rowLabel(Localized::string("Sound effects"), this));
+    styleRow->addSpacing(8);
     styles_ = new QButtonGroup(this);
     styles_->setExclusive(true);
     for (SoundEffectStyle style : allSoundEffectStyles) {
@@ -99,6 +102,7 @@ SoundEffectsSection::SoundEffectsSection(ConfigurationModel& model, QWidget* par
     volume->setContentsMargins(0, 0, 0, 0);
     volume->setSpacing(8);
     volume->addWidget(rowLabel(Localized::string("Volume"), volumeRow_));
+    volume->addSpacing(8);
     volume->addWidget(new SpeakerGlyph(QStringLiteral("speaker.fill"), volumeRow_));
     slider_ = new QSlider(Qt::Horizontal, volumeRow_);
     slider_->setObjectName(QStringLiteral("soundEffectVolume"));

@@ -127,7 +127,7 @@ void scrollTo(QWidget* sheet, QWidget* part)
 
 const ScreenSheets::Registration sheets { [] {
     std::vector<ScreenSheet> list;
-    list.push_back({ "configuration-page", { 780, 1900 }, [] { return page({}); }, awaitPermissions });
+    list.push_back({ "configuration-page", { 780, 1340 }, [] { return page({}); }, awaitPermissions });
     list.push_back(
         { "configuration-no-devices", { 780, 420 }, [] { return page({ .withDevices = false }); }, awaitPermissions });
     list.push_back({ "configuration-login-failure", { 780, 520 }, [] { return page({ .refusingLogin = true }); },
