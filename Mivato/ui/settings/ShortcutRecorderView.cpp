@@ -188,6 +188,9 @@ ShortcutRecorderView::ShortcutRecorderView(ShortcutAction action, const QString&
 ShortcutRecorderView::~ShortcutRecorderView()
 {
     stopMonitoring();
+    // Leaving while recording gives the slot back; this row is past refreshing.
+    if (recordingSlot_)
+        disconnect(recordingSlot_, nullptr, this, nullptr);
     if (isRecording())
         recordingSlot_->set(std::nullopt);
 }
