@@ -11,24 +11,28 @@
 namespace mivato {
 namespace {
 // The installer borrows its parts; the coroutine frame keeps them for the whole call.
-QCoro::Task<MCPInstallOutcome> installForCurrentUser(MCPClientKind kind)
+QCoro::Task<MCPInstallOutcome> installForCurrentUser(MCPClientKind kind, QString helperPath)
 {
     const MCPClientLocator locator = MCPClientLocator::forCurrentUser();
     SystemMCPProcessRunner runner;
     DesktopMCPBundleOpener opener;
-    MCPClientInstaller installer(MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener));
+    auto dependencies = MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener);
+    dependencies.helperPath = helperPath;
+    MCPClientInstaller installer(dependencies);
     auto installing = installer.install(kind);
     co_return co_await installing;
 }
 
-QCoro::Task<MCPRemovalOutcome> removeForCurrentUser(MCPClientKind kind)
+QCoro::Task<MCPRemovalOutcome> removeForCurrentUser(MCPClientKind kind, QString helperPath)
 {
     if (const auto note = MCPClientKinds::manualRemovalNote(kind))
         co_return MCPRemovalOutcome { MCPRemovalOutcome::Kind::manualOnly, QString::fromStdString(*note) };
     const MCPClientLocator locator = MCPClientLocator::forCurrentUser();
     SystemMCPProcessRunner runner;
     DesktopMCPBundleOpener opener;
-    MCPClientInstaller installer(MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener));
+    auto dependencies = MCPClientInstaller::Dependencies::forCurrentUser(locator, runner, opener);
+    dependencies.helperPath = helperPath;
+    MCPClientInstaller installer(dependencies);
     auto removing = installer.remove(kind);
     co_return co_await removing;
 }
@@ -56,14 +60,19 @@ std::optional<std::string> MCPClientActions::existingCommandAt(MCPClientKind kin
 
 MCPClientActions MCPClientActions::forCurrentUser()
 {
+    return forCurrentUser(MCPHelperLocation::defaultHelperPath());
+}
+
+MCPClientActions MCPClientActions::forCurrentUser(const QString& helperPath)
+{
     MCPClientActions actions;
-    actions.helperPath = MCPHelperLocation::defaultHelperPath();
+    actions.helperPath = helperPath;
     actions.locate = [](MCPClientKind kind) { return MCPClientLocator::forCurrentUser().locate(kind); };
     actions.existingCommand = [](MCPClientKind kind) {
         return existingCommandAt(kind, QString::fromStdString(MCPClientKinds::configurationPath(kind)));
     };
-    actions.install = installForCurrentUser;
-    actions.remove = removeForCurrentUser;
+    actions.install = [helperPath](MCPClientKind kind) { return installForCurrentUser(kind, helperPath); };
+    actions.remove = [helperPath](MCPClientKind kind) { return removeForCurrentUser(kind, helperPath); };
     return actions;
 }
 } // namespace mivato

@@ -28,7 +28,9 @@ struct MCPClientActions {
     std::function<QCoro::Task<MCPInstallOutcome>(MCPClientKind)> install;
     std::function<QCoro::Task<MCPRemovalOutcome>(MCPClientKind)> remove;
 
-    // The user's clients and configuration files, and the installed bridge.
+    // The user's clients and configuration files, registering the bridge at
+    // `helperPath` (the installed one beside the application unless given).
+    static MCPClientActions forCurrentUser(const QString& helperPath);
     static MCPClientActions forCurrentUser();
 
     // Claude Code: the JSON configuration's command; Codex: the TOML file's;

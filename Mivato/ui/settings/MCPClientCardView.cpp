@@ -172,9 +172,16 @@ void MCPClientCardView::showEvent(QShowEvent* event)
     if (started_)
         return;
     started_ = true;
-    auto task = determineState(this, inputs_.location, inputs_.existingCommand, inputs_.entry,
-        [](MCPClientCardView* card, const State& state) { card->apply(state); });
-    Q_UNUSED(task);
+    // From the event loop, not from inside the show: a quick answer would
+    // otherwise replace "Checking…" before the card was ever drawn.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            auto task = determineState(this, inputs_.location, inputs_.existingCommand, inputs_.entry,
+                [](MCPClientCardView* card, const State& state) { card->apply(state); });
+            Q_UNUSED(task);
+        },
+        Qt::QueuedConnection);
 }
 
 void MCPClientCardView::showLabel(const State& state)

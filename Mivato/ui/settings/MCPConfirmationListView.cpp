@@ -48,7 +48,6 @@ MCPConfirmationListView::MCPConfirmationListView(MCPViewActions actions, QWidget
     timer_ = new QTimer(this);
     timer_->setInterval(refreshIntervalMs);
     connect(timer_, &QTimer::timeout, this, &MCPConfirmationListView::refresh);
-    timer_->start();
     if (actions_.confirmations)
         connect(actions_.confirmations.data(), &MCPConfirmationQueue::changed, this, &MCPConfirmationListView::refresh);
     rebuild();
@@ -137,5 +136,17 @@ void MCPConfirmationListView::rebuild()
     }
     empty_->setVisible(shown_.empty());
     list_->setVisible(!shown_.empty());
+}
+
+void MCPConfirmationListView::showEvent(QShowEvent* event)
+{
+    MivatoBlock::showEvent(event);
+    timer_->start();
+}
+
+void MCPConfirmationListView::hideEvent(QHideEvent* event)
+{
+    MivatoBlock::hideEvent(event);
+    timer_->stop();
 }
 } // namespace mivato

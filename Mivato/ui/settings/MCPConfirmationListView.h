@@ -34,6 +34,11 @@ public:
     void confirmRow(const MCPUUID& id);
     void denyRow(const MCPUUID& id);
 
+protected:
+    // The refresh runs only while the block is on screen.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void rebuild();
     void showFailure(const QString& text);

@@ -52,7 +52,6 @@ MCPJournalView::MCPJournalView(std::function<std::vector<MCPCallJournalEntry>()>
     timer_ = new QTimer(this);
     timer_->setInterval(refreshIntervalMs);
     connect(timer_, &QTimer::timeout, this, &MCPJournalView::refresh);
-    timer_->start();
     if (journal)
         connect(journal.data(), &MCPCallJournal::changed, this, &MCPJournalView::refresh);
     refresh();
@@ -110,5 +109,17 @@ void MCPJournalView::refresh()
         line.time->setFixedWidth(timeWidth);
     empty_->setVisible(rows_.empty());
     list_->setVisible(!rows_.empty());
+}
+
+void MCPJournalView::showEvent(QShowEvent* event)
+{
+    MivatoBlock::showEvent(event);
+    timer_->start();
+}
+
+void MCPJournalView::hideEvent(QHideEvent* event)
+{
+    MivatoBlock::hideEvent(event);
+    timer_->stop();
 }
 } // namespace mivato

@@ -43,6 +43,11 @@ public:
     const std::vector<MCPJournalLogic::Row>& rows() const { return rows_; }
     void refresh();
 
+protected:
+    // The refresh runs only while the block is on screen.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     struct Line {
         QWidget* widget;

@@ -5,7 +5,8 @@
 // their calls, then a note on what leaves the computer.
 //
 //     auto* page = new MCPView({ .actions = environment.mcpViewActions(),
-//         .clients = MCPClientActions::forCurrentUser(), .preferences = environment.preferences() });
+//         .clients = MCPClientActions::forCurrentUser(),
+//         .preferences = environment.preferences() });
 //
 // Opening the page writes no preference. Client actions run one at a time:
 // while one runs, its card reads "Checking…" and no card's buttons respond;
@@ -13,6 +14,7 @@
 // action's message stays under its card until the next action.
 //
 // GUI thread only.
+#include "common/MCPYouTubeAvailability.h"
 #include "mcp/MCPClientActions.h"
 #include "mcp/MCPViewActions.h"
 #include "mcp/MCPViewLogic.h"
@@ -38,7 +40,7 @@ struct MCPViewInputs {
     MCPClientActions clients;
     AppPreferences preferences;
     // Whether the link tool is offered; the build's own answer unless a test pins it.
-    bool includeLinkTool;
+    bool includeLinkTool = MCPYouTubeAvailability::isAvailable;
     MCPJournalView::Clock clock = {};
 };
 

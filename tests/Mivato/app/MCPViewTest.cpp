@@ -28,8 +28,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace mivato;
 using namespace std::chrono_literals;
@@ -95,10 +97,16 @@ protected:
     QString codexConfig() const { return home.path() + "/.codex/config.toml"; }
     QString socket() const { return home.dataFolder() + "/mcp.sock"; }
 
-    void SetUp() override
+    virtual AppEnvironment::Options options() const
     {
         AppEnvironment::Options options;
         options.hotkeySource = [] { return std::make_unique<test::OpeningHotkeySource>(); };
+        return options;
+    }
+
+    void SetUp() override
+    {
+        const AppEnvironment::Options options = this->options();
         environment = std::make_unique<AppEnvironment>(
             state, nullptr, nullptr, AppEnvironment::EngineFactory {}, nullptr, std::nullopt, preferences, options);
     }
@@ -242,10 +250,13 @@ TEST_F(MCPViewTest, CardsInstallUpdateAndRemoveThroughTheToolsAndTheFiles)
     ASSERT_TRUE(spinUntil([&] { return log().contains("claude mcp add-json"); }, 20s));
     EXPECT_EQ(stateText(card(MCPClientKind::claudeCode)), "Checking…");
     EXPECT_EQ(stateText(card(MCPClientKind::codex)), "Not installed");
-    for (auto* c : page->cards())
-        for (auto* b : c->findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(c) && !b->isCheckable())
+    for (auto* c : page->cards()) {
+        for (auto* b : c->findChildren<QAbstractButton*>()) {
+            if (b->isVisibleTo(c) && !b->isCheckable()) {
                 EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+            }
+        }
+    }
     EXPECT_EQ(page->clientCardsRevision(), revision);
     openGate();
     ASSERT_TRUE(spinUntil([&] { return page->clientCardsRevision() == revision + 1; }, 60s));
@@ -344,6 +355,67 @@ TEST_F(MCPViewTest, ACallThroughTheToolServiceTopsTheJournal)
     ASSERT_TRUE(spinUntil([&] { return !journal->rows().empty(); }, 20s));
     EXPECT_EQ(journal->rows()[0].tool, "vocabulary_list");
     EXPECT_EQ(journal->rows()[0].clientName, "Claude");
+}
+
+namespace {
+const QString bridge = QStringLiteral(MIVATO_BINARY_DIR "/bin/mivato-mcp");
+
+// The page registering the real bridge, which the socket lets in.
+class MCPViewBridgeTest : public MCPViewTest {
+protected:
+    AppEnvironment::Options options() const override
+    {
+        AppEnvironment::Options options = MCPViewTest::options();
+        options.mcpHelperPath = bridge;
+        return options;
+    }
+};
+} // namespace
+
+TEST_F(MCPViewBridgeTest, TheRegisteredCommandServesAnMCPClientAndRemovalKeepsTheUsersSettings)
+{
+    ASSERT_TRUE(QFileInfo::exists(bridge)) << "build mivato-mcp first";
+    // Claude Code's tool where its installer puts it, outside PATH; it registers what it is given.
+    const QString tool = home.path() + "/.local/bin/claude";
+    writeFile(tool,
+        ("#!/bin/sh\ncase \"$2\" in add-json) printf '{\"numStartups\":3,\"mcpServers\":{\"mivato\":%s}}' \"$4\" > "
+         "\"$HOME/.claude.json\";; *) exit 1;; esac\n"));
+    QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    open(MCPClientActions::forCurrentUser(bridge));
+    click(page->serviceSwitch());
+    ASSERT_TRUE(QFileInfo::exists(socket()));
+    ASSERT_TRUE(spinUntil([&] { return settled(); }, 20s));
+    act(MCPClientKind::claudeCode, "Install");
+    EXPECT_EQ(card(MCPClientKind::claudeCode)->state().kind, Kind::upToDate);
+
+    // An MCP client starts the command the configuration now names and lists the tools through it.
+    const auto command = MCPClientActions::existingCommandAt(MCPClientKind::claudeCode, claudeConfig());
+    ASSERT_EQ(command, bridge.toStdString());
+    QProcess client;
+    client.start(QStringLiteral("node"),
+        { MIVATO_SOURCE_DIR "/tests/mcp-bridge/sdk-client.mjs", QString::fromStdString(*command), home.path(),
+            home.path() + "/.local/share" });
+    client.closeWriteChannel();
+    // The application answers the client's calls on this thread, so it keeps turning meanwhile.
+    ASSERT_TRUE(spinUntil([&] { return client.state() == QProcess::NotRunning; }, 120s));
+    const QByteArray output = client.readAllStandardOutput();
+    ASSERT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    const auto summary = nlohmann::json::parse(output.trimmed().split('\n').last().toStdString());
+    EXPECT_EQ(summary["server"]["name"], "mivato-mcp");
+    std::vector<std::string> names;
+    for (const auto& name : summary["tools"])
+        names.push_back(name.get<std::string>());
+    std::vector<std::string> expected;
+    for (const auto& row : page->toolRows())
+        expected.push_back(row.id.toStdString());
+    EXPECT_EQ(names, expected);
+
+    // The tool refuses the removal; the file is edited instead, and only our entry goes.
+    act(MCPClientKind::claudeCode, "Remove");
+    EXPECT_EQ(card(MCPClientKind::claudeCode)->state().kind, Kind::notInstalled);
+    const auto edited = nlohmann::json::parse(readFile(claudeConfig()).toStdString());
+    EXPECT_EQ(edited["numStartups"], 3);
+    EXPECT_FALSE(edited["mcpServers"].contains("mivato")) << edited;
 }
 
 namespace {
