@@ -16,7 +16,7 @@ APT_PACKAGES=(
   libx11-dev libxtst-dev libspeexdsp-dev libwebrtc-audio-processing-dev
   pulseaudio pulseaudio-utils xvfb xdotool xclip xsel trayer x11-utils x11-xkb-utils yt-dlp ffmpeg espeak-ng sox
   xterm lxterminal
-  dbus dbus-x11 gnome-keyring libsecret-tools libglib2.0-bin fonts-dejavu-core desktop-file-utils
+  dbus dbus-x11 gnome-keyring libsecret-tools libglib2.0-bin fonts-dejavu-core fonts-noto-cjk desktop-file-utils
   python3 python3-onnx python3-numpy curl openssl locales tzdata zip unzip
   kwin-wayland xdg-desktop-portal xdg-desktop-portal-kde qtwayland5 qt6-wayland wl-clipboard
   qt6-base-private-dev libwayland-dev libwayland-bin plasma-wayland-protocols

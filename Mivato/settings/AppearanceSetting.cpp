@@ -1,5 +1,6 @@
 #include "settings/AppearanceSetting.h"
 
+#include "base/Localized.h"
 #include "base/RawValueLookup.h"
 
 namespace mivato {
@@ -19,5 +20,18 @@ QString rawValue(AppearanceSetting value)
 std::optional<AppearanceSetting> appearanceSettingFromRawValue(const QString& raw)
 {
     return caseWithRawValue(allAppearanceSettings, raw);
+}
+
+QString title(AppearanceSetting value)
+{
+    switch (value) {
+    case AppearanceSetting::system:
+        return Localized::string("Auto");
+    case AppearanceSetting::light:
+        return Localized::string("Light");
+    case AppearanceSetting::dark:
+        break;
+    }
+    return Localized::string("Dark");
 }
 } // namespace mivato

@@ -16,4 +16,6 @@ inline constexpr std::array<AppearanceSetting, 3> allAppearanceSettings {
 
 QString rawValue(AppearanceSetting value);
 std::optional<AppearanceSetting> appearanceSettingFromRawValue(const QString& raw);
+// The display name in the current interface language ("Auto" for system).
+QString title(AppearanceSetting value);
 } // namespace mivato

@@ -1,5 +1,6 @@
 #include "settings/RecordingWindowStyle.h"
 
+#include "base/Localized.h"
 #include "base/RawValueLookup.h"
 
 namespace mivato {
@@ -21,5 +22,20 @@ QString rawValue(RecordingWindowStyle value)
 std::optional<RecordingWindowStyle> recordingWindowStyleFromRawValue(const QString& raw)
 {
     return caseWithRawValue(allRecordingWindowStyles, raw);
+}
+
+QString title(RecordingWindowStyle value)
+{
+    switch (value) {
+    case RecordingWindowStyle::classic:
+        return Localized::string("Classic");
+    case RecordingWindowStyle::mini:
+        return Localized::string("Mini");
+    case RecordingWindowStyle::promo:
+        return Localized::string("Promo");
+    case RecordingWindowStyle::none:
+        break;
+    }
+    return Localized::string("None");
 }
 } // namespace mivato

@@ -17,6 +17,8 @@ inline constexpr std::array<RecordingWindowStyle, 4> allRecordingWindowStyles {
 
 QString rawValue(RecordingWindowStyle value);
 std::optional<RecordingWindowStyle> recordingWindowStyleFromRawValue(const QString& raw);
+// The display name in the current interface language.
+QString title(RecordingWindowStyle value);
 
 // Mini and promo: the small capsule without texts, hints or buttons.
 constexpr bool isCompact(RecordingWindowStyle style)

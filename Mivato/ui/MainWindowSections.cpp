@@ -16,6 +16,7 @@
 #include "ui/main/SupportView.h"
 #include "ui/main/TranscribeView.h"
 #include "ui/onboarding/AboutView.h"
+#include "ui/settings/ConfigurationView.h"
 #include "ui/settings/IntegrationsView.h"
 #include "ui/settings/MCPView.h"
 #include "ui/settings/TranslationView.h"
@@ -171,6 +172,26 @@ MainWindowSections MainWindowSections::standIns()
     };
     sections.modelsLibrary = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
         return new ModelsLibraryView(modelsLibraryInputs(inputs));
+    };
+    sections.configuration = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
+        if (!inputs.preferences)
+            return standInPage(title(SidebarSection::configuration));
+        ConfigurationInputs configuration;
+        configuration.onHotkeyChanged = inputs.onHotkeyChanged;
+        configuration.onRecordingShortcutChanged = inputs.onRecordingShortcutChanged;
+        configuration.availableDevices = inputs.availableDevices;
+        configuration.currentDevice = inputs.currentDevice;
+        configuration.selectDevice = inputs.selectDevice;
+        configuration.deviceListChanges = inputs.deviceListChanges;
+        configuration.updates = inputs.updates;
+        configuration.sounds = inputs.sounds;
+        configuration.loginItem = inputs.loginItem;
+        configuration.onHistoryRetentionChanged = inputs.onHistoryRetentionChanged;
+        configuration.preferences = inputs.preferences;
+        configuration.inputBackend = inputs.inputBackend;
+        if (!inputs.updateFeedHost.isEmpty())
+            configuration.updateFeedHost = inputs.updateFeedHost;
+        return new ConfigurationView(std::move(configuration));
     };
     return sections;
 }

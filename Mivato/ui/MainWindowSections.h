@@ -4,7 +4,8 @@
 // section each time it builds that section, with its inputs and its actions,
 // and owns the widget it answers. `standIns()` gives the sections whose
 // screens are not plugged in a page titled with the section's title, and the
-// recordings section, without call recording, its unavailable notice.
+// recordings section, without call recording, its unavailable notice; the
+// configuration section gets its page.
 //
 //     MainWindowSections sections = MainWindowSections::standIns();
 //     sections.support = [](const MainWindowInputs&, const MainWindowActions&) { return new SupportView; };

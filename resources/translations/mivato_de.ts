@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
-        <translation>Das Maus-Kürzel braucht eine Maustaste, keine Taste der Tastatur.</translation>
+        <translation>Der Mauskurzbefehl braucht eine Maustaste, keine Taste der Tastatur.</translation>
     </message>
     <message>
         <source>This shortcut takes a keyboard key, not a mouse button.</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Path is outdated</source>
-        <translation>Pfad ist veraltet</translation>
+        <translation>Pfad veraltet</translation>
     </message>
     <message>
         <source>Name already in use</source>
@@ -2194,6 +2194,142 @@
     <message>
         <source>Remove this model?</source>
         <translation>Dieses Modell entfernen?</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Promo</source>
+        <translation>Promo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t let Mivato change this. Check that the autostart folder %@ exists and can be written, then try again.</source>
+        <translation>Dein Desktop hat Mivato diese Änderung nicht erlaubt. Prüfe, ob der Autostart-Ordner %@ existiert und beschreibbar ist, und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Mivato checks %@ once a day and always asks before installing anything.</source>
+        <translation>Mivato fragt einmal täglich bei %@ nach und fragt immer, bevor etwas installiert wird.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastaturkurzbefehle</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your sound settings.</source>
+        <translation>Keine Mikrofone gefunden. Schließe ein Mikrofon an oder prüfe deine Toneinstellungen.</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Toneinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>Aufnahmefenster</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Auto follows the language of your desktop. Recognition languages are chosen per model.</source>
+        <translation>„Automatisch“ folgt der Sprache deines Desktops. Erkennungssprachen werden pro Modell gewählt.</translation>
+    </message>
+    <message>
+        <source>Update application</source>
+        <translation>Programm aktualisieren</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Launch on login</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Mivato waits in the system tray from the moment you log in.</source>
+        <translation>Mivato wartet ab der Anmeldung im Infobereich der Taskleiste.</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>Verlauf behalten für</translation>
+    </message>
+    <message>
+        <source>Dictations and file transcripts older than this are deleted automatically.</source>
+        <translation>Ältere Diktate und Dateitranskripte werden automatisch gelöscht.</translation>
+    </message>
+    <message>
+        <source>Recording from %@.</source>
+        <translation>Aufnahme von %@.</translation>
+    </message>
+    <message>
+        <source>Starts and stops recording</source>
+        <translation>Startet und beendet die Aufnahme</translation>
+    </message>
+    <message>
+        <source>Discards the active recording</source>
+        <translation>Verwirft die laufende Aufnahme</translation>
+    </message>
+    <message>
+        <source>Hold to record, release when done</source>
+        <translation>Zum Aufnehmen halten, zum Beenden loslassen</translation>
+    </message>
+    <message>
+        <source>Tap to toggle, or hold and release when done</source>
+        <translation>Tippen zum Umschalten oder halten und zum Beenden loslassen</translation>
+    </message>
+    <message>
+        <source>Like Toggle Recording, but the text is translated before it is inserted</source>
+        <translation>Wie „Aufnahme umschalten“, aber der Text wird vor dem Einfügen übersetzt</translation>
+    </message>
+    <message>
+        <source>Records system audio and your microphone</source>
+        <translation>Nimmt den Systemton und dein Mikrofon auf</translation>
+    </message>
+    <message>
+        <source>Shortcuts stay silent until Mivato can watch the keyboard — this desktop session doesn’t let it see global key presses.</source>
+        <translation>Kurzbefehle bleiben stumm, bis Mivato die Tastatur beobachten kann – diese Desktop-Sitzung lässt es keine globalen Tastendrücke sehen.</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
     </message>
 </context>
 </TS>

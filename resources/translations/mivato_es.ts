@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
-        <translation>El atajo del ratón necesita un botón del ratón, no una tecla del teclado.</translation>
+        <translation>El atajo de ratón necesita un botón del ratón, no una tecla.</translation>
     </message>
     <message>
         <source>This shortcut takes a keyboard key, not a mouse button.</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Path is outdated</source>
-        <translation>La ruta está desactualizada</translation>
+        <translation>Ruta desactualizada</translation>
     </message>
     <message>
         <source>Name already in use</source>
@@ -2202,6 +2202,142 @@
     <message>
         <source>Remove this model?</source>
         <translation>¿Eliminar este modelo?</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Promo</source>
+        <translation>Promo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t let Mivato change this. Check that the autostart folder %@ exists and can be written, then try again.</source>
+        <translation>Tu escritorio no permitió que Mivato cambiara esto. Comprueba que la carpeta de inicio automático %@ existe y se puede escribir, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Mivato checks %@ once a day and always asks before installing anything.</source>
+        <translation>Mivato consulta %@ una vez al día y siempre pregunta antes de instalar nada.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your sound settings.</source>
+        <translation>No se han encontrado micrófonos. Conecta un micrófono o revisa la configuración de sonido.</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Abrir configuración de sonido</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>Ventana de grabación</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Auto follows the language of your desktop. Recognition languages are chosen per model.</source>
+        <translation>Automático sigue el idioma de tu escritorio. Los idiomas de reconocimiento se eligen para cada modelo.</translation>
+    </message>
+    <message>
+        <source>Update application</source>
+        <translation>Actualizar la aplicación</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Buscar actualizaciones automáticamente</translation>
+    </message>
+    <message>
+        <source>Launch on login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Mivato waits in the system tray from the moment you log in.</source>
+        <translation>Mivato espera en la bandeja del sistema desde que inicias sesión.</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>Conservar el historial durante</translation>
+    </message>
+    <message>
+        <source>Dictations and file transcripts older than this are deleted automatically.</source>
+        <translation>Los dictados y las transcripciones de archivos más antiguos se eliminan automáticamente.</translation>
+    </message>
+    <message>
+        <source>Recording from %@.</source>
+        <translation>Grabando desde %@.</translation>
+    </message>
+    <message>
+        <source>Starts and stops recording</source>
+        <translation>Inicia y detiene la grabación</translation>
+    </message>
+    <message>
+        <source>Discards the active recording</source>
+        <translation>Descarta la grabación en curso</translation>
+    </message>
+    <message>
+        <source>Hold to record, release when done</source>
+        <translation>Mantén pulsado para grabar y suelta al terminar</translation>
+    </message>
+    <message>
+        <source>Tap to toggle, or hold and release when done</source>
+        <translation>Pulsa para alternar o mantén pulsado y suelta al terminar</translation>
+    </message>
+    <message>
+        <source>Like Toggle Recording, but the text is translated before it is inserted</source>
+        <translation>Como «Alternar grabación», pero el texto se traduce antes de insertarse</translation>
+    </message>
+    <message>
+        <source>Records system audio and your microphone</source>
+        <translation>Graba el audio del sistema y tu micrófono</translation>
+    </message>
+    <message>
+        <source>Shortcuts stay silent until Mivato can watch the keyboard — this desktop session doesn’t let it see global key presses.</source>
+        <translation>Los atajos no responden hasta que Mivato pueda observar el teclado: esta sesión de escritorio no le deja ver las pulsaciones globales.</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
     </message>
 </context>
 </TS>

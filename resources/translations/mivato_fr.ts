@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
-        <translation>Le raccourci souris demande un bouton de la souris, pas une touche du clavier.</translation>
+        <translation>Le raccourci souris attend un bouton de souris, pas une touche du clavier.</translation>
     </message>
     <message>
         <source>This shortcut takes a keyboard key, not a mouse button.</source>
@@ -2202,6 +2202,142 @@
     <message>
         <source>Remove this model?</source>
         <translation>Supprimer ce modèle ?</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Promo</source>
+        <translation>Promo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t let Mivato change this. Check that the autostart folder %@ exists and can be written, then try again.</source>
+        <translation>Votre bureau n’a pas permis à Mivato de modifier ce réglage. Vérifiez que le dossier de démarrage automatique %@ existe et est accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Mivato checks %@ once a day and always asks before installing anything.</source>
+        <translation>Mivato consulte %@ une fois par jour et demande toujours avant d’installer quoi que ce soit.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your sound settings.</source>
+        <translation>Aucun microphone trouvé. Branchez un microphone ou vérifiez vos réglages audio.</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Ouvrir les réglages audio</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>Fenêtre d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Auto follows the language of your desktop. Recognition languages are chosen per model.</source>
+        <translation>Auto suit la langue de votre bureau. Les langues de reconnaissance se choisissent par modèle.</translation>
+    </message>
+    <message>
+        <source>Update application</source>
+        <translation>Mettre à jour l’application</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>Launch on login</source>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Mivato waits in the system tray from the moment you log in.</source>
+        <translation>Mivato attend dans la zone de notification dès l’ouverture de votre session.</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>Conserver l’historique pendant</translation>
+    </message>
+    <message>
+        <source>Dictations and file transcripts older than this are deleted automatically.</source>
+        <translation>Les dictées et transcriptions de fichiers plus anciennes sont supprimées automatiquement.</translation>
+    </message>
+    <message>
+        <source>Recording from %@.</source>
+        <translation>Enregistrement depuis %@.</translation>
+    </message>
+    <message>
+        <source>Starts and stops recording</source>
+        <translation>Démarre et arrête l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Discards the active recording</source>
+        <translation>Abandonne l’enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>Hold to record, release when done</source>
+        <translation>Maintenez pour enregistrer, relâchez pour terminer</translation>
+    </message>
+    <message>
+        <source>Tap to toggle, or hold and release when done</source>
+        <translation>Appuyez pour basculer, ou maintenez et relâchez pour terminer</translation>
+    </message>
+    <message>
+        <source>Like Toggle Recording, but the text is translated before it is inserted</source>
+        <translation>Comme « Lancer/arrêter l’enregistrement », mais le texte est traduit avant d’être inséré</translation>
+    </message>
+    <message>
+        <source>Records system audio and your microphone</source>
+        <translation>Enregistre le son du système et votre microphone</translation>
+    </message>
+    <message>
+        <source>Shortcuts stay silent until Mivato can watch the keyboard — this desktop session doesn’t let it see global key presses.</source>
+        <translation>Les raccourcis restent muets tant que Mivato ne peut pas observer le clavier — cette session de bureau ne lui laisse pas voir les frappes globales.</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 </TS>

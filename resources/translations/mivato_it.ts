@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
-        <translation>La scorciatoia del mouse richiede un tasto del mouse, non un tasto della tastiera.</translation>
+        <translation>La scorciatoia del mouse richiede un pulsante del mouse, non un tasto.</translation>
     </message>
     <message>
         <source>This shortcut takes a keyboard key, not a mouse button.</source>
@@ -2202,6 +2202,142 @@
     <message>
         <source>Remove this model?</source>
         <translation>Rimuovere questo modello?</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Promo</source>
+        <translation>Promo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t let Mivato change this. Check that the autostart folder %@ exists and can be written, then try again.</source>
+        <translation>Il desktop non ha permesso a Mivato di modificare questa impostazione. Verifica che la cartella di avvio automatico %@ esista e sia scrivibile, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Mivato checks %@ once a day and always asks before installing anything.</source>
+        <translation>Mivato controlla %@ una volta al giorno e chiede sempre prima di installare qualcosa.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your sound settings.</source>
+        <translation>Nessun microfono trovato. Collega un microfono o controlla le impostazioni audio.</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Apri impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>Finestra di registrazione</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Auto follows the language of your desktop. Recognition languages are chosen per model.</source>
+        <translation>Automatico segue la lingua del desktop. Le lingue di riconoscimento si scelgono per ogni modello.</translation>
+    </message>
+    <message>
+        <source>Update application</source>
+        <translation>Aggiorna l’applicazione</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Cerca aggiornamenti automaticamente</translation>
+    </message>
+    <message>
+        <source>Launch on login</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>Mivato waits in the system tray from the moment you log in.</source>
+        <translation>Mivato resta in attesa nell’area di notifica fin dall’accesso.</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>Conserva la cronologia per</translation>
+    </message>
+    <message>
+        <source>Dictations and file transcripts older than this are deleted automatically.</source>
+        <translation>Le dettature e le trascrizioni di file più vecchie vengono eliminate automaticamente.</translation>
+    </message>
+    <message>
+        <source>Recording from %@.</source>
+        <translation>Registrazione da %@.</translation>
+    </message>
+    <message>
+        <source>Starts and stops recording</source>
+        <translation>Avvia e interrompe la registrazione</translation>
+    </message>
+    <message>
+        <source>Discards the active recording</source>
+        <translation>Scarta la registrazione in corso</translation>
+    </message>
+    <message>
+        <source>Hold to record, release when done</source>
+        <translation>Tieni premuto per registrare, rilascia per finire</translation>
+    </message>
+    <message>
+        <source>Tap to toggle, or hold and release when done</source>
+        <translation>Tocca per attivare o disattivare, oppure tieni premuto e rilascia per finire</translation>
+    </message>
+    <message>
+        <source>Like Toggle Recording, but the text is translated before it is inserted</source>
+        <translation>Come «Avvia/interrompi registrazione», ma il testo viene tradotto prima di essere inserito</translation>
+    </message>
+    <message>
+        <source>Records system audio and your microphone</source>
+        <translation>Registra l’audio di sistema e il tuo microfono</translation>
+    </message>
+    <message>
+        <source>Shortcuts stay silent until Mivato can watch the keyboard — this desktop session doesn’t let it see global key presses.</source>
+        <translation>Le scorciatoie restano mute finché Mivato non può osservare la tastiera: questa sessione desktop non gli permette di vedere i tasti premuti a livello globale.</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 </TS>

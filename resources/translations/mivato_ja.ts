@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
-        <translation>マウスショートカットには、キーボードのキーではなくマウスボタンを使います。</translation>
+        <translation>マウスショートカットにはキーボードのキーではなく、マウスボタンを指定してください。</translation>
     </message>
     <message>
         <source>This shortcut takes a keyboard key, not a mouse button.</source>
@@ -2202,6 +2202,142 @@
     <message>
         <source>Remove this model?</source>
         <translation>このモデルを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>ミニ</translation>
+    </message>
+    <message>
+        <source>Promo</source>
+        <translation>プロモ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t let Mivato change this. Check that the autostart folder %@ exists and can be written, then try again.</source>
+        <translation>デスクトップがMivatoによるこの変更を許可しませんでした。自動起動フォルダ %@ が存在し、書き込み可能であることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Mivato checks %@ once a day and always asks before installing anything.</source>
+        <translation>Mivatoは1日に1回 %@ を確認し、何かをインストールする前に必ず確認します。</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your sound settings.</source>
+        <translation>マイクが見つかりません。マイクを接続するか、サウンド設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>サウンド設定を開く</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>録音ウインドウ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Auto follows the language of your desktop. Recognition languages are chosen per model.</source>
+        <translation>「自動」はデスクトップの言語に従います。認識言語はモデルごとに選択します。</translation>
+    </message>
+    <message>
+        <source>Update application</source>
+        <translation>アプリケーションのアップデート</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>アップデートを自動的に確認</translation>
+    </message>
+    <message>
+        <source>Launch on login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Mivato waits in the system tray from the moment you log in.</source>
+        <translation>ログインした時点から、Mivatoはシステムトレイで待機します。</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>履歴の保存期間</translation>
+    </message>
+    <message>
+        <source>Dictations and file transcripts older than this are deleted automatically.</source>
+        <translation>これより古い音声入力とファイルの書き起こしは自動的に削除されます。</translation>
+    </message>
+    <message>
+        <source>Recording from %@.</source>
+        <translation>%@ から録音しています。</translation>
+    </message>
+    <message>
+        <source>Starts and stops recording</source>
+        <translation>録音を開始・停止します</translation>
+    </message>
+    <message>
+        <source>Discards the active recording</source>
+        <translation>進行中の録音を破棄します</translation>
+    </message>
+    <message>
+        <source>Hold to record, release when done</source>
+        <translation>押している間録音し、終わったら離します</translation>
+    </message>
+    <message>
+        <source>Tap to toggle, or hold and release when done</source>
+        <translation>タップで切り替え、または押し続けて終わったら離します</translation>
+    </message>
+    <message>
+        <source>Like Toggle Recording, but the text is translated before it is inserted</source>
+        <translation>「録音の開始/停止」と同じですが、テキストは挿入前に翻訳されます</translation>
+    </message>
+    <message>
+        <source>Records system audio and your microphone</source>
+        <translation>システムオーディオとマイクを録音します</translation>
+    </message>
+    <message>
+        <source>Shortcuts stay silent until Mivato can watch the keyboard — this desktop session doesn’t let it see global key presses.</source>
+        <translation>Mivatoがキーボードを監視できるまで、ショートカットは反応しません。このデスクトップセッションでは、グローバルなキー入力を取得できません。</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
     </message>
 </context>
 </TS>

@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
-        <translation>마우스 단축키에는 키보드 키가 아니라 마우스 버튼을 사용합니다.</translation>
+        <translation>마우스 단축키에는 키보드 키가 아니라 마우스 버튼을 지정해야 합니다.</translation>
     </message>
     <message>
         <source>This shortcut takes a keyboard key, not a mouse button.</source>
@@ -2202,6 +2202,142 @@
     <message>
         <source>Remove this model?</source>
         <translation>이 모델을 제거할까요?</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>미니</translation>
+    </message>
+    <message>
+        <source>Promo</source>
+        <translation>프로모</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t let Mivato change this. Check that the autostart folder %@ exists and can be written, then try again.</source>
+        <translation>데스크톱에서 Mivato가 이 설정을 변경하도록 허용하지 않았습니다. 자동 시작 폴더 %@이(가) 있고 쓸 수 있는지 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Mivato checks %@ once a day and always asks before installing anything.</source>
+        <translation>Mivato는 하루에 한 번 %@을(를) 확인하며, 무언가를 설치하기 전에 항상 묻습니다.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>모양</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>키보드 단축키</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>효과음</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>애플리케이션</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>입력</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your sound settings.</source>
+        <translation>마이크를 찾을 수 없습니다. 마이크를 연결하거나 사운드 설정을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>사운드 설정 열기</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>녹음 창</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Auto follows the language of your desktop. Recognition languages are chosen per model.</source>
+        <translation>자동은 데스크톱의 언어를 따릅니다. 인식 언어는 모델마다 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Update application</source>
+        <translation>애플리케이션 업데이트</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>자동으로 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Launch on login</source>
+        <translation>로그인 시 실행</translation>
+    </message>
+    <message>
+        <source>Mivato waits in the system tray from the moment you log in.</source>
+        <translation>로그인하는 순간부터 Mivato가 시스템 트레이에서 대기합니다.</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>기록 보관 기간</translation>
+    </message>
+    <message>
+        <source>Dictations and file transcripts older than this are deleted automatically.</source>
+        <translation>이보다 오래된 받아쓰기와 파일 전사는 자동으로 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Recording from %@.</source>
+        <translation>%@에서 녹음합니다.</translation>
+    </message>
+    <message>
+        <source>Starts and stops recording</source>
+        <translation>녹음을 시작하고 중지합니다</translation>
+    </message>
+    <message>
+        <source>Discards the active recording</source>
+        <translation>진행 중인 녹음을 취소합니다</translation>
+    </message>
+    <message>
+        <source>Hold to record, release when done</source>
+        <translation>누르고 있는 동안 녹음하고, 끝나면 놓으세요</translation>
+    </message>
+    <message>
+        <source>Tap to toggle, or hold and release when done</source>
+        <translation>탭하여 전환하거나, 누르고 있다가 끝나면 놓으세요</translation>
+    </message>
+    <message>
+        <source>Like Toggle Recording, but the text is translated before it is inserted</source>
+        <translation>녹음 시작/중지와 같지만, 텍스트가 삽입되기 전에 번역됩니다</translation>
+    </message>
+    <message>
+        <source>Records system audio and your microphone</source>
+        <translation>시스템 오디오와 마이크를 녹음합니다</translation>
+    </message>
+    <message>
+        <source>Shortcuts stay silent until Mivato can watch the keyboard — this desktop session doesn’t let it see global key presses.</source>
+        <translation>Mivato가 키보드를 감지할 수 있을 때까지 단축키는 작동하지 않습니다. 이 데스크톱 세션에서는 전역 키 입력을 볼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>효과음</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>음량</translation>
     </message>
 </context>
 </TS>

@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
-        <translation>O atalho do mouse usa um botão do mouse, não uma tecla do teclado.</translation>
+        <translation>O atalho do rato precisa de um botão do rato, não de uma tecla.</translation>
     </message>
     <message>
         <source>This shortcut takes a keyboard key, not a mouse button.</source>
@@ -2202,6 +2202,142 @@
     <message>
         <source>Remove this model?</source>
         <translation>Remover este modelo?</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Promo</source>
+        <translation>Promo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t let Mivato change this. Check that the autostart folder %@ exists and can be written, then try again.</source>
+        <translation>O seu ambiente de trabalho não permitiu que o Mivato alterasse isto. Verifique se a pasta de arranque automático %@ existe e pode ser escrita e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Mivato checks %@ once a day and always asks before installing anything.</source>
+        <translation>O Mivato consulta %@ uma vez por dia e pergunta sempre antes de instalar alguma coisa.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicação</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your sound settings.</source>
+        <translation>Nenhum microfone encontrado. Ligue um microfone ou verifique as definições de som.</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Abrir definições de som</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>Janela de gravação</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Auto follows the language of your desktop. Recognition languages are chosen per model.</source>
+        <translation>Automático segue o idioma do seu ambiente de trabalho. Os idiomas de reconhecimento escolhem-se por modelo.</translation>
+    </message>
+    <message>
+        <source>Update application</source>
+        <translation>Atualizar a aplicação</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Procurar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>Launch on login</source>
+        <translation>Abrir ao iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Mivato waits in the system tray from the moment you log in.</source>
+        <translation>O Mivato aguarda na área de notificação desde o momento em que inicia sessão.</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>Manter o histórico durante</translation>
+    </message>
+    <message>
+        <source>Dictations and file transcripts older than this are deleted automatically.</source>
+        <translation>Os ditados e as transcrições de ficheiros mais antigos são eliminados automaticamente.</translation>
+    </message>
+    <message>
+        <source>Recording from %@.</source>
+        <translation>A gravar a partir de %@.</translation>
+    </message>
+    <message>
+        <source>Starts and stops recording</source>
+        <translation>Inicia e para a gravação</translation>
+    </message>
+    <message>
+        <source>Discards the active recording</source>
+        <translation>Descarta a gravação em curso</translation>
+    </message>
+    <message>
+        <source>Hold to record, release when done</source>
+        <translation>Mantenha premido para gravar e solte ao terminar</translation>
+    </message>
+    <message>
+        <source>Tap to toggle, or hold and release when done</source>
+        <translation>Toque para alternar ou mantenha premido e solte ao terminar</translation>
+    </message>
+    <message>
+        <source>Like Toggle Recording, but the text is translated before it is inserted</source>
+        <translation>Como «Alternar gravação», mas o texto é traduzido antes de ser inserido</translation>
+    </message>
+    <message>
+        <source>Records system audio and your microphone</source>
+        <translation>Grava o áudio do sistema e o seu microfone</translation>
+    </message>
+    <message>
+        <source>Shortcuts stay silent until Mivato can watch the keyboard — this desktop session doesn’t let it see global key presses.</source>
+        <translation>Os atalhos não respondem enquanto o Mivato não puder observar o teclado — esta sessão de ambiente de trabalho não o deixa ver as teclas premidas globalmente.</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 </TS>

@@ -2203,5 +2203,141 @@
         <source>Remove this model?</source>
         <translation>Удалить эту модель?</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Мини</translation>
+    </message>
+    <message>
+        <source>Promo</source>
+        <translation>Промо</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t let Mivato change this. Check that the autostart folder %@ exists and can be written, then try again.</source>
+        <translation>Рабочий стол не позволил Mivato изменить этот параметр. Убедитесь, что папка автозапуска %@ существует и доступна для записи, и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Mivato checks %@ once a day and always asks before installing anything.</source>
+        <translation>Mivato проверяет %@ раз в день и всегда спрашивает, прежде чем что-либо устанавливать.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Звуковые эффекты</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your sound settings.</source>
+        <translation>Микрофоны не найдены. Подключите микрофон или проверьте настройки звука.</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Открыть настройки звука</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>Окно записи</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Auto follows the language of your desktop. Recognition languages are chosen per model.</source>
+        <translation>«Авто» следует языку рабочего стола. Языки распознавания выбираются для каждой модели.</translation>
+    </message>
+    <message>
+        <source>Update application</source>
+        <translation>Обновление приложения</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Проверять обновления автоматически</translation>
+    </message>
+    <message>
+        <source>Launch on login</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
+    <message>
+        <source>Mivato waits in the system tray from the moment you log in.</source>
+        <translation>Mivato ждёт в системном трее с момента входа в систему.</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>Хранить историю</translation>
+    </message>
+    <message>
+        <source>Dictations and file transcripts older than this are deleted automatically.</source>
+        <translation>Диктовки и расшифровки файлов старше этого срока удаляются автоматически.</translation>
+    </message>
+    <message>
+        <source>Recording from %@.</source>
+        <translation>Запись с устройства %@.</translation>
+    </message>
+    <message>
+        <source>Starts and stops recording</source>
+        <translation>Начинает и останавливает запись</translation>
+    </message>
+    <message>
+        <source>Discards the active recording</source>
+        <translation>Отменяет текущую запись</translation>
+    </message>
+    <message>
+        <source>Hold to record, release when done</source>
+        <translation>Удерживайте для записи, отпустите по окончании</translation>
+    </message>
+    <message>
+        <source>Tap to toggle, or hold and release when done</source>
+        <translation>Нажмите для переключения или удерживайте и отпустите по окончании</translation>
+    </message>
+    <message>
+        <source>Like Toggle Recording, but the text is translated before it is inserted</source>
+        <translation>Как «Начать/остановить запись», но текст переводится перед вставкой</translation>
+    </message>
+    <message>
+        <source>Records system audio and your microphone</source>
+        <translation>Записывает системный звук и ваш микрофон</translation>
+    </message>
+    <message>
+        <source>Shortcuts stay silent until Mivato can watch the keyboard — this desktop session doesn’t let it see global key presses.</source>
+        <translation>Сочетания клавиш не работают, пока Mivato не может следить за клавиатурой: этот сеанс рабочего стола не даёт ему видеть глобальные нажатия клавиш.</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Звуковые эффекты</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
 </context>
 </TS>

@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Mouse shortcut takes a mouse button, not a keyboard key.</source>
-        <translation>鼠标快捷键需要使用鼠标按键，而不是键盘按键。</translation>
+        <translation>鼠标快捷键需要使用鼠标按钮，而不是键盘按键。</translation>
     </message>
     <message>
         <source>This shortcut takes a keyboard key, not a mouse button.</source>
@@ -2202,6 +2202,142 @@
     <message>
         <source>Remove this model?</source>
         <translation>要移除此模型吗？</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>迷你</translation>
+    </message>
+    <message>
+        <source>Promo</source>
+        <translation>宣传</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t let Mivato change this. Check that the autostart folder %@ exists and can be written, then try again.</source>
+        <translation>桌面环境不允许 Mivato 更改此设置。请确认自动启动文件夹 %@ 存在且可写入，然后重试。</translation>
+    </message>
+    <message>
+        <source>Mivato checks %@ once a day and always asks before installing anything.</source>
+        <translation>Mivato 每天检查一次 %@，安装任何内容前都会先征求你的同意。</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your sound settings.</source>
+        <translation>未找到麦克风。请连接麦克风或检查声音设置。</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>打开声音设置</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>录音窗口</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Auto follows the language of your desktop. Recognition languages are chosen per model.</source>
+        <translation>“自动”跟随桌面的语言。识别语言按模型分别选择。</translation>
+    </message>
+    <message>
+        <source>Update application</source>
+        <translation>更新应用程序</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <source>Launch on login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Mivato waits in the system tray from the moment you log in.</source>
+        <translation>从你登录起，Mivato 就在系统托盘中待命。</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>历史记录保留时长</translation>
+    </message>
+    <message>
+        <source>Dictations and file transcripts older than this are deleted automatically.</source>
+        <translation>早于此时长的听写和文件转写将被自动删除。</translation>
+    </message>
+    <message>
+        <source>Recording from %@.</source>
+        <translation>正在从 %@ 录音。</translation>
+    </message>
+    <message>
+        <source>Starts and stops recording</source>
+        <translation>开始和停止录音</translation>
+    </message>
+    <message>
+        <source>Discards the active recording</source>
+        <translation>丢弃当前录音</translation>
+    </message>
+    <message>
+        <source>Hold to record, release when done</source>
+        <translation>按住录音，完成后松开</translation>
+    </message>
+    <message>
+        <source>Tap to toggle, or hold and release when done</source>
+        <translation>轻点切换，或按住并在完成后松开</translation>
+    </message>
+    <message>
+        <source>Like Toggle Recording, but the text is translated before it is inserted</source>
+        <translation>与“开始/停止录音”相同，但文本会在插入前翻译</translation>
+    </message>
+    <message>
+        <source>Records system audio and your microphone</source>
+        <translation>录制系统音频和你的麦克风</translation>
+    </message>
+    <message>
+        <source>Shortcuts stay silent until Mivato can watch the keyboard — this desktop session doesn’t let it see global key presses.</source>
+        <translation>在 Mivato 能够监听键盘之前，快捷键不会响应——当前桌面会话不允许它看到全局按键。</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
     </message>
 </context>
 </TS>

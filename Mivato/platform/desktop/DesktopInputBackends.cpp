@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "platform/wayland/PortalHotkeySource.h"
+#include "platform/wayland/PortalKeyTable.h"
 #include "platform/wayland/WlCopyClipboard.h"
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11HotkeySource.h"
@@ -10,6 +11,11 @@ namespace mivato {
 bool DesktopSessionFacts::isWayland() const
 {
     return !waylandDisplay.isEmpty() && sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+}
+
+QString inexpressibleTriggersNote(DesktopInputBackend backend)
+{
+    return backend == DesktopInputBackend::portal ? PortalKeyTable::inexpressibleTriggersNote() : QString();
 }
 
 DesktopInputBackend chooseDesktopInputBackend(const DesktopSessionFacts& facts)

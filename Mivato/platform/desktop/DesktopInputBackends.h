@@ -42,6 +42,10 @@ struct DesktopInputBackends {
     std::unique_ptr<PasteClipboard> clipboard;
 };
 
+// The shortcut settings' note on what this backend cannot bind, in the
+// interface language; empty for X11, which binds every trigger.
+QString inexpressibleTriggersNote(DesktopInputBackend backend);
+
 // Both backends of the current session. A given `hotkeySource` maker (tests)
 // replaces the source of the chosen kind.
 DesktopInputBackends makeDesktopInputBackends(

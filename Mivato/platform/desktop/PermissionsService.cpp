@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <vector>
 
 namespace mivato {
 namespace {
@@ -14,21 +15,42 @@ PermissionStatus status(bool allowed)
     return allowed ? PermissionStatus::authorized : PermissionStatus::denied;
 }
 
+struct SoundTool {
+    const char* program;
+    QStringList arguments;
+};
+
+const std::vector<SoundTool>& soundTools()
+{
+    static const std::vector<SoundTool> tools {
+        { "gnome-control-center", { QStringLiteral("sound") } },
+        { "pavucontrol", { QStringLiteral("--tab=4") } },
+        { "systemsettings", { QStringLiteral("kcm_pulseaudio") } },
+    };
+    return tools;
+}
+
 // The desktop's sound settings, where there is one; accessibility has no pane.
 void openSystemSettings(SettingsPanel panel)
 {
     if (panel != SettingsPanel::microphone)
         return;
-    const std::pair<const char*, QStringList> candidates[] = {
-        { "gnome-control-center", { QStringLiteral("sound") } },
-        { "pavucontrol", { QStringLiteral("--tab=4") } },
-        { "systemsettings", { QStringLiteral("kcm_pulseaudio") } },
-    };
-    for (const auto& [program, arguments] : candidates) {
+    for (const auto& [program, arguments] : soundTools()) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
         if (!path.isEmpty() && QProcess::startDetached(path, arguments))
             return;
     }
+}
+
+bool hasSystemSettings(SettingsPanel panel)
+{
+    if (panel != SettingsPanel::microphone)
+        return false;
+    for (const SoundTool& tool : soundTools()) {
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(tool.program)).isEmpty())
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -39,6 +61,7 @@ PermissionsService::Probes PermissionsService::systemProbes()
         [] { return CapabilityProbe::keyAccess().watchKeys; },
         [] { return CapabilityProbe::keyAccess().postKeys; },
         &openSystemSettings,
+        &hasSystemSettings,
     };
 }
 
@@ -70,6 +93,11 @@ QCoro::Task<void> PermissionsService::requestMicrophoneAccess()
 {
     auto refreshing = refresh();
     co_await refreshing;
+}
+
+bool PermissionsService::canOpenSettings(SettingsPanel panel) const
+{
+    return probes_.canOpenSettings && probes_.canOpenSettings(panel);
 }
 
 void PermissionsService::openSettings(SettingsPanel panel)

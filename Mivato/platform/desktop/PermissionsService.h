@@ -27,6 +27,8 @@ public:
         std::function<bool()> watchKeys;
         std::function<bool()> postKeys;
         std::function<void(SettingsPanel)> openSettings;
+        // Whether `openSettings` has something to open; none: nothing.
+        std::function<bool(SettingsPanel)> canOpenSettings = {};
     };
     static Probes systemProbes();
 
@@ -44,6 +46,9 @@ public:
     // Nothing to ask on this desktop: checks again.
     QCoro::Task<void> requestMicrophoneAccess();
     void openSettings(SettingsPanel panel);
+    // True when the desktop has a settings tool for the panel (one of the
+    // sound tools is installed); a button that would open nothing stays hidden.
+    bool canOpenSettings(SettingsPanel panel) const;
 
 Q_SIGNALS:
     void statusesChanged();

@@ -59,6 +59,15 @@ bool KitSwitch::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
+void KitSwitch::checkStateSet()
+{
+    QAbstractButton::checkStateSet();
+    if (isVisible())
+        knob_.animateTo(isChecked() ? 1 : 0);
+    else
+        knob_.setValue(isChecked() ? 1 : 0);
+}
+
 void KitSwitch::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange)

@@ -39,6 +39,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void changeEvent(QEvent* event) override;
+    // A value set by the program moves the knob even while signals are blocked.
+    void checkStateSet() override;
 
 private:
     QRectF trackRect() const;

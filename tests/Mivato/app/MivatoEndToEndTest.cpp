@@ -225,6 +225,94 @@ TEST_F(MivatoEndToEndTest, ADictationLandsInTheFocusedFieldAndInTheHistory)
     EXPECT_EQ(stop(*app), 0);
 }
 
+TEST_F(MivatoEndToEndTest, AShortcutSetOnTheConfigurationPageTakesOverFromTheOldOne)
+{
+    writePreferences(R"({"onboardingCompleted": true, "soundEffects": "off"})");
+    installEmitModel();
+    const QString speech = home.filePath(QStringLiteral("speech.wav"));
+    run(QStringLiteral("espeak-ng"), { "-w", speech, "Hello world, this is a dictation test." });
+    ASSERT_TRUE(QFile::exists(speech));
+
+    auto app = start(program);
+    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
+    const QString window = run(QStringLiteral("xdotool"), { "search", "--onlyvisible", "--name", "^Mivato$" })
+                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                               .value(0);
+    ASSERT_FALSE(window.isEmpty()) << tree().toStdString();
+    run(QStringLiteral("xdotool"), { "windowfocus", "--sync", window });
+    QThread::msleep(1000);
+
+    // The sidebar holds the focus: down to Configuration, then through the
+    // microphone picker and the seven tiles to the Toggle Recording row.
+    auto key = [&](const char* name, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            run(QStringLiteral("xdotool"), { "key", name });
+            QThread::msleep(120);
+        }
+    };
+    key("Down", 7);
+    key("Tab", 9);
+    // While the row records, the global shortcuts rest: right Super only
+    // becomes the row's shortcut again and starts no dictation.
+    key("space");
+    key("Super_R");
+    QThread::msleep(500);
+    key("space");
+    key("F8");
+
+    const QString preferences = home.filePath(QStringLiteral("config/app.mivato.Mivato/preferences.json"));
+    // The bindings are stored as data, {"$data": base64}, of a list of
+    // {"action", "trigger"} entries.
+    auto toggleBinding = [&]() -> nlohmann::json {
+        QFile file(preferences);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const auto json = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+        if (!json.is_object() || !json.contains("shortcutBindings") || !json["shortcutBindings"].contains("$data"))
+            return {};
+        const QByteArray data
+            = QByteArray::fromBase64(QByteArray::fromStdString(json["shortcutBindings"]["$data"].get<std::string>()));
+        const auto bindings = nlohmann::json::parse(data.toStdString(), nullptr, false);
+        for (const auto& entry : bindings.is_array() ? bindings : nlohmann::json::array()) {
+            if (entry.is_object() && entry.value("action", "") == "toggleRecording")
+                return entry.value("trigger", nlohmann::json());
+        }
+        return {};
+    };
+    const nlohmann::json f8 = { { "combination", { { "keyCode", 100 }, { "modifiers", 0 } } } };
+    ASSERT_TRUE(test::pollUntil([&] { return toggleBinding() == f8; }, 20s, lookEvery))
+        << toggleBinding().dump() << "\n"
+        << app->output.constData();
+
+    // The old shortcut is let go: right Super starts nothing.
+    key("Super_R");
+    QThread::msleep(800);
+    key("Super_R");
+    QThread::msleep(1500);
+    QFile history(dataFolder() + QStringLiteral("/history.jsonl"));
+    EXPECT_FALSE(history.exists() && history.size() > 0) << app->output.constData();
+
+    auto target = start(pasteTarget);
+    ASSERT_TRUE(target->waitFor("ready"));
+    key("F8");
+    QThread::msleep(800);
+    pulse.play(QStringLiteral("micfeed"), speech);
+    key("F8");
+    ASSERT_TRUE(target->waitFor("hello", 30s)) << target->output.constData() << "\n" << app->output.constData();
+    ASSERT_TRUE(test::pollUntil(
+        [&] {
+            if (!history.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray content = history.readAll();
+            history.close();
+            return content.contains("ello") && !content.contains("\"pending\"");
+        },
+        20s, lookEvery));
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_EQ(history.readAll().trimmed().split('\n').size(), 1);
+    EXPECT_EQ(stop(*app), 0);
+}
+
 TEST_F(MivatoEndToEndTest, FilesOpenedWithASecondCopyReachTheRunningOne)
 {
     auto app = start(program);

@@ -1,0 +1,62 @@
+#include "ui/settings/ConfigurationPicker.h"
+
+#include "ui/kit/MivatoTheme.h"
+
+#include <QAbstractItemView>
+#include <QStandardItemModel>
+
+namespace mivato {
+ConfigurationPicker::ConfigurationPicker(const QString& objectName, QWidget* parent)
+    : QComboBox(parent)
+{
+    setObjectName(objectName);
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setMinimumContentsLength(8);
+}
+
+void ConfigurationPicker::addHeader(const QString& title)
+{
+    addItem(title);
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    if (QStandardItem* item = items ? items->item(count() - 1) : nullptr) {
+        item->setFlags(Qt::NoItemFlags);
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+    }
+}
+
+void ConfigurationPicker::applyScheme()
+{
+    const ColorScheme scheme = colorSchemeOf(this);
+    if (applied_ == scheme)
+        return;
+    applied_ = scheme;
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : { QPalette::Window, QPalette::Base, QPalette::Button })
+        colours.setColor(role, MivatoTheme::surface().in(scheme));
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        colours.setColor(role, MivatoTheme::textPrimary().in(scheme));
+    colours.setColor(QPalette::Highlight, MivatoTheme::blue().in(scheme));
+    colours.setColor(QPalette::HighlightedText, MivatoTheme::onAccent().in(scheme));
+    colours.setColor(QPalette::Mid, MivatoTheme::stroke().in(scheme));
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        colours.setColor(QPalette::Disabled, role, MivatoTheme::textTertiary().in(scheme));
+    setPalette(colours);
+    view()->setPalette(colours);
+    view()->window()->setPalette(colours);
+}
+
+void ConfigurationPicker::paintEvent(QPaintEvent* event)
+{
+    // The scheme is read when painting, like every kit colour.
+    applyScheme();
+    QComboBox::paintEvent(event);
+}
+
+void ConfigurationPicker::showPopup()
+{
+    applyScheme();
+    QComboBox::showPopup();
+}
+} // namespace mivato

@@ -1,0 +1,34 @@
+#pragma once
+// The menu pickers of the Configuration page: a combo box, and its list,
+// in the colours of its window's scheme. Headers added with `addHeader` are
+// shown but cannot be chosen.
+//
+//     auto* picker = new ConfigurationPicker(QStringLiteral("languagePicker"), section);
+//     picker->addHeader(Localized::string("Microphones"));
+//
+// GUI thread only.
+#include "ui/kit/ColorScheme.h"
+
+#include <QComboBox>
+#include <optional>
+
+namespace mivato {
+class ConfigurationPicker : public QComboBox {
+    Q_OBJECT
+public:
+    ConfigurationPicker(const QString& objectName, QWidget* parent = nullptr);
+
+    // A bold line that groups the items after it; not selectable.
+    void addHeader(const QString& title);
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyScheme();
+
+    std::optional<ColorScheme> applied_;
+};
+} // namespace mivato
