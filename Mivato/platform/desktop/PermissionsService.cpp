@@ -14,17 +14,37 @@ PermissionStatus status(bool allowed)
     return allowed ? PermissionStatus::authorized : PermissionStatus::denied;
 }
 
+// The desktop's sound settings tools, in the order they are tried.
+const std::pair<const char*, QStringList>* soundSettingsTools(std::size_t& count)
+{
+    static const std::pair<const char*, QStringList> candidates[] = {
+        { "gnome-control-center", { QStringLiteral("sound") } },
+        { "pavucontrol", { QStringLiteral("--tab=4") } },
+        { "systemsettings", { QStringLiteral("kcm_pulseaudio") } },
+    };
+    count = std::size(candidates);
+    return candidates;
+}
+
+bool hasSoundSettingsTool()
+{
+    std::size_t count = 0;
+    const auto* tools = soundSettingsTools(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(tools[i].first)).isEmpty())
+            return true;
+    return false;
+}
+
 // The desktop's sound settings, where there is one; accessibility has no pane.
 void openSystemSettings(SettingsPanel panel)
 {
     if (panel != SettingsPanel::microphone)
         return;
-    const std::pair<const char*, QStringList> candidates[] = {
-        { "gnome-control-center", { QStringLiteral("sound") } },
-        { "pavucontrol", { QStringLiteral("--tab=4") } },
-        { "systemsettings", { QStringLiteral("kcm_pulseaudio") } },
-    };
-    for (const auto& [program, arguments] : candidates) {
+    std::size_t count = 0;
+    const auto* tools = soundSettingsTools(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [program, arguments] = tools[i];
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
         if (!path.isEmpty() && QProcess::startDetached(path, arguments))
             return;
@@ -39,6 +59,8 @@ PermissionsService::Probes PermissionsService::systemProbes()
         [] { return CapabilityProbe::keyAccess().watchKeys; },
         [] { return CapabilityProbe::keyAccess().postKeys; },
         &openSystemSettings,
+        [] { return CapabilityProbe::keyAccess().gap; },
+        &hasSoundSettingsTool,
     };
 }
 
@@ -50,7 +72,12 @@ PermissionsService::PermissionsService(Probes probes, QObject* parent)
 
 PermissionsSnapshot PermissionsService::probe(const Probes& probes)
 {
-    return { status(probes.microphone()), status(probes.watchKeys()), status(probes.postKeys()) };
+    PermissionsSnapshot snapshot { status(probes.microphone()), status(probes.watchKeys()), status(probes.postKeys()) };
+    const bool keysHold
+        = snapshot.accessibility == PermissionStatus::authorized && snapshot.postEvent == PermissionStatus::authorized;
+    if (!keysHold && probes.keyAccessGap)
+        snapshot.keyAccessGap = probes.keyAccessGap();
+    return snapshot;
 }
 
 QCoro::Task<void> PermissionsService::refresh()
@@ -70,6 +97,11 @@ QCoro::Task<void> PermissionsService::requestMicrophoneAccess()
 {
     auto refreshing = refresh();
     co_await refreshing;
+}
+
+bool PermissionsService::canOpenSettings() const
+{
+    return probes_.canOpenSettings && probes_.canOpenSettings();
 }
 
 void PermissionsService::openSettings(SettingsPanel panel)

@@ -88,7 +88,7 @@ std::unique_ptr<StartAndTryOut> startWithTryOut(AppEnvironment& environment)
     StartAndTryOut* raw = both.get();
     both->start.emplace(thenMark(environment.startDictation(), &raw->started));
     both->trial.emplace(thenMark(
-        environment.runShortcutTrial([raw](const ShortcutTrialResult& r) { raw->result = r; }), &raw->trialReturned));
+        environment.runShortcutTrial([raw](const ShortcutTrialResult& r) { raw->result = r; }).arming, &raw->trialReturned));
     return both;
 }
 
@@ -353,7 +353,7 @@ TEST_F(AppEnvironmentTest, AShortcutSourceWithoutADisplayKeepsTheEngineAndFailsT
     EXPECT_EQ(state.lastError(), QStringLiteral("Mivato can’t listen for your shortcut in this desktop session."));
 
     std::optional<ShortcutTrialResult> result;
-    test::run(environment->runShortcutTrial([&](const ShortcutTrialResult& r) { result = r; }));
+    test::run(environment->runShortcutTrial([&](const ShortcutTrialResult& r) { result = r; }).arming);
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, ShortcutTrialResult(ShortcutTrialFailure::engineNotReady));
 }
