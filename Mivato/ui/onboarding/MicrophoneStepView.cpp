@@ -70,8 +70,9 @@ MicrophoneStepView::MicrophoneStepView(
         Localized::string("Say a few words and check that Mivato hears you."), this));
 
     auto* deviceCard = new MivatoBlock(this);
+    deviceCard->setContentsMargins(14, 14, 14, 14);
     auto* row = new QHBoxLayout(deviceCard);
-    row->setContentsMargins(14, 14, 14, 14);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(new SymbolView(QStringLiteral("mic.fill"), 16, deviceCard));
     deviceName_ = makeLabel(QString(), { .size = 13, .weight = QFont::Medium, .elide = Qt::ElideMiddle }, deviceCard);
@@ -90,6 +91,7 @@ MicrophoneStepView::MicrophoneStepView(
 
     auto* waveCard = new MivatoBlock(this);
     waveCard->setFixedHeight(waveCardHeight);
+    waveCard->setContentsMargins(0, 0, 0, 0);
     auto* waveRow = new QHBoxLayout(waveCard);
     waveRow->setContentsMargins(0, 16, 0, 16);
     const int waveWidth

@@ -157,8 +157,9 @@ PermissionsStepView::Row PermissionsStepView::makeRow(
 {
     Row row;
     row.card = new MivatoBlock(this);
+    row.card->setContentsMargins(15, 15, 15, 15);
     auto* column = new QVBoxLayout(row.card);
-    column->setContentsMargins(15, 15, 15, 15);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto* line = new QHBoxLayout;
     line->setSpacing(14);

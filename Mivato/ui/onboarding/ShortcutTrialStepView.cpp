@@ -72,8 +72,9 @@ ShortcutTrialStepView::ShortcutTrialStepView(Inputs inputs, QWidget* parent)
 
     boxCard_ = new MivatoBlock(this);
     boxCard_->setFixedHeight(boxHeight);
+    boxCard_->setContentsMargins(1, 1, 1, 1);
     auto* cardLayout = new QVBoxLayout(boxCard_);
-    cardLayout->setContentsMargins(1, 1, 1, 1);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
     box_ = new QScrollArea(boxCard_);
     box_->setFrameShape(QFrame::NoFrame);
     box_->setWidgetResizable(true);
@@ -213,6 +214,8 @@ void ShortcutTrialStepView::refresh()
 {
     using Tone = MivatoTheme::SemanticTone;
     const bool unavailable = keysUnavailable_.has_value();
+    // Nothing to press on this desktop: only the reason stays.
+    instruction_->setVisible(!unavailable);
     boxCard_->setVisible(!unavailable);
     unavailableLabel_->setVisible(unavailable);
     if (unavailable)
