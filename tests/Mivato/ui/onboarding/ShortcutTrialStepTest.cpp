@@ -4,6 +4,7 @@
 
 #include "settings/MemoryPreferenceStore.h"
 #include "settings/ShortcutBindings.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/SpinUntil.h"
 #include "ui/kit/KeycapView.h"
 #include "ui/kit/SymbolTextLabel.h"
@@ -54,13 +55,14 @@ protected:
     std::optional<bool> ready;
     std::unique_ptr<ShortcutTrialStepView> page;
 
-    ShortcutTrialStepView& show(bool keysHeld = true)
+    ShortcutTrialStepView& show(bool keysHeld = true) { return show(keys(keysHeld)); }
+    ShortcutTrialStepView& show(PermissionsService::Probes probes)
     {
         page = std::make_unique<ShortcutTrialStepView>(ShortcutTrialStepView::Inputs { .preferences = preferences,
             .runTrial = [this](ShortcutTrialStepView::TrialHandler h) { return shell.run(std::move(h)); },
             .cancelTrial = [this](quint64 id) { shell.cancelled.push_back(id); },
             .setReady = [this](bool r) { ready = r; },
-            .probes = keys(keysHeld) });
+            .probes = std::move(probes) });
         page->resize(444, 440);
         page->show();
         EXPECT_TRUE(test::spinUntil([&] { return page->isArmed() || page->unavailableText(); }, 10s));
@@ -199,4 +201,17 @@ TEST_F(ShortcutTrialStepTest, WhereKeysCannotWorkItSaysWhyArmsNothingAndLetsTheR
     EXPECT_EQ(page->unavailableText(), KeyAccessGapText::sentence(KeyAccessGap::noShortcutsPortal));
     EXPECT_EQ(ready, true);
     EXPECT_FALSE(page->wordsBox()->isVisible());
+}
+
+TEST_F(ShortcutTrialStepTest, WithoutAnX11DisplayOrPortalTheTestDesktopArmsNothing)
+{
+    if (qEnvironmentVariableIsEmpty("MIVATO_TEST_ENV"))
+        GTEST_SKIP() << "runs inside scripts/test-env.sh";
+    test::ScopedEnvironmentVariable display("DISPLAY", QByteArray());
+    test::ScopedEnvironmentVariable wayland("WAYLAND_DISPLAY", QByteArray());
+    test::ScopedEnvironmentVariable session("XDG_SESSION_TYPE", QByteArray());
+    show(PermissionsService::systemProbes());
+    EXPECT_TRUE(shell.armed.empty());
+    EXPECT_EQ(page->unavailableText(), KeyAccessGapText::sentence(KeyAccessGap::noDisplay));
+    EXPECT_EQ(ready, true);
 }
