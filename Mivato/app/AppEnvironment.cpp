@@ -309,19 +309,45 @@ QCoro::Task<ModelSwitchOutcome> AppEnvironment::switchModel(ModelDescriptor desc
     return speech_->switchModel(std::move(descriptor));
 }
 
-QCoro::Task<void> AppEnvironment::runShortcutTrial(std::function<void(const ShortcutTrialResult&)> completion)
+AppEnvironment::ShortcutTrialRun AppEnvironment::runShortcutTrial(
+    std::function<void(const ShortcutTrialResult&)> completion)
+{
+    const quint64 id = ++lastShortcutTrial_;
+    armedShortcutTrial_ = id;
+    return { id, armShortcutTrial(id, std::move(completion)) };
+}
+
+QCoro::Task<void> AppEnvironment::armShortcutTrial(
+    quint64 id, std::function<void(const ShortcutTrialResult&)> completion)
 {
     const QPointer<AppEnvironment> self(this);
     QCoro::Task<void> starting = startDictation();
     co_await std::move(starting);
+    // Cancelled or replaced while dictation started: nobody waits for it.
+    if (self && self->armedShortcutTrial_ != id)
+        co_return;
     if (!self || !self->coordinator()) {
+        if (self)
+            self->armedShortcutTrial_ = 0;
         completion(ShortcutTrialFailure::engineNotReady);
         co_return;
     }
-    coordinator()->setTrialSink([self, completion = std::move(completion)](const ShortcutTrialResult& result) {
-        if (self && self->coordinator())
-            self->coordinator()->clearTrialSink();
+    coordinator()->setTrialSink([self, id, completion = std::move(completion)](const ShortcutTrialResult& result) {
+        if (self && self->armedShortcutTrial_ == id) {
+            self->armedShortcutTrial_ = 0;
+            if (self->coordinator())
+                self->coordinator()->clearTrialSink();
+        }
         completion(result);
     });
+}
+
+void AppEnvironment::cancelShortcutTrial(quint64 id)
+{
+    if (id == 0 || armedShortcutTrial_ != id)
+        return;
+    armedShortcutTrial_ = 0;
+    if (coordinator())
+        coordinator()->clearTrialSink();
 }
 } // namespace mivato

@@ -159,8 +159,17 @@ public:
     TranslationSections makeTranslationSections();
     // Onboarding's try-out: starts dictation (or waits for the start on its
     // way), then hands the next dictation's result to `completion`, or
-    // engineNotReady when no dictation runs.
-    QCoro::Task<void> runShortcutTrial(std::function<void(const ShortcutTrialResult&)> completion);
+    // engineNotReady when no dictation runs. A later call replaces an earlier
+    // try-out. The id comes back at once, for cancelShortcutTrial.
+    struct ShortcutTrialRun {
+        quint64 id;
+        QCoro::Task<void> arming;
+    };
+    ShortcutTrialRun runShortcutTrial(std::function<void(const ShortcutTrialResult&)> completion);
+    // Disarms the try-out with this id, still starting or waiting for its
+    // dictation, so the next dictation is pasted and saved as usual; a
+    // try-out that has answered or was replaced is left alone.
+    void cancelShortcutTrial(quint64 id);
 
     // How many files may wait at once: one full hand-over.
     static constexpr qsizetype maxPendingFiles = InstanceHandOver::maxFiles;
@@ -197,6 +206,7 @@ signals:
     void dictationStartSettled();
 
 private:
+    QCoro::Task<void> armShortcutTrial(quint64 id, std::function<void(const ShortcutTrialResult&)> completion);
     // The steps of the constructor, in its order.
     void buildTranslationServices(const Options& options);
     void buildDictation(std::shared_ptr<AudioCapture> capture, const Options& options, bool testHost);
@@ -217,6 +227,9 @@ private:
     std::unique_ptr<MCPCallJournal> mcpCallJournal_;
     std::shared_ptr<VocabularyPostProcessor> vocabularyPostProcessor_;
     QList<QUrl> pendingFileURLs_;
+    quint64 lastShortcutTrial_ = 0;
+    // The try-out whose receiver is (or is about to be) armed; 0: none.
+    quint64 armedShortcutTrial_ = 0;
     std::shared_ptr<VocabularyStoring> vocabularyStore_;
     std::optional<QString> mcpSocketDirectory_;
     TranslationServices::Settings translationSettings_;

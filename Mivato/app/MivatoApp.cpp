@@ -268,10 +268,24 @@ QWidget* MivatoApp::defaultOnboardingFlow(AppEnvironment& environment, std::func
     for (const ModelDescriptor& known : environment.modelCatalogue())
         if (known.identifier == model.identifier)
             model = known;
+    const QPointer<AppEnvironment> shell(&environment);
     return new OnboardingContainerView({ .preferences = environment.preferences(),
         .onFinished = std::move(onFinished),
         .modelStore = environment.modelStore(),
-        .model = std::move(model) });
+        .model = std::move(model),
+        .capture = &environment.capture(),
+        .runTrial = [shell](std::function<void(const ShortcutTrialResult&)> handler) -> quint64 {
+            if (!shell) {
+                handler(ShortcutTrialFailure::engineNotReady);
+                return 0;
+            }
+            return shell->runShortcutTrial(std::move(handler)).id;
+        },
+        .cancelTrial =
+            [shell](quint64 id) {
+                if (shell)
+                    shell->cancelShortcutTrial(id);
+            } });
 }
 
 void MivatoApp::finishOnboarding()

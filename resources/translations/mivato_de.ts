@@ -2331,5 +2331,185 @@
         <source>Volume</source>
         <translation>Lautstärke</translation>
     </message>
+    <message>
+        <source>no X11 display answers, so keys can be neither watched nor sent</source>
+        <translation>kein X11-Display antwortet, daher können Tasten weder beobachtet noch gesendet werden</translation>
+    </message>
+    <message>
+        <source>the X server lacks the RECORD or XTEST extension</source>
+        <translation>dem X-Server fehlt die Erweiterung RECORD oder XTEST</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no GlobalShortcuts portal, so no program may watch keys here</source>
+        <translation>dieser Wayland-Desktop bietet kein GlobalShortcuts-Portal, daher darf hier kein Programm Tasten beobachten</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here</source>
+        <translation>dieser Wayland-Desktop bietet kein RemoteDesktop-Portal, daher darf hier kein Programm die Einfügetasten senden</translation>
+    </message>
+    <message>
+        <source>keys can be neither watched nor sent here</source>
+        <translation>Tasten können hier weder beobachtet noch gesendet werden</translation>
+    </message>
+    <message>
+        <source>Shortcuts and pasting can’t work in this desktop session: %@. You can still go on and transcribe files.</source>
+        <translation>Kurzbefehle und Einfügen funktionieren in dieser Desktop-Sitzung nicht: %@. Du kannst trotzdem weitermachen und Dateien transkribieren.</translation>
+    </message>
+    <message>
+        <source>The check is paused while this window is in the background — bring it back to the front and Mivato will start listening again.</source>
+        <translation>Die Prüfung pausiert, solange dieses Fenster im Hintergrund ist – hol es wieder nach vorn, dann hört Mivato wieder zu.</translation>
+    </message>
+    <message>
+        <source>Mivato is recording right now — the check will resume in a moment.</source>
+        <translation>Mivato nimmt gerade auf – die Prüfung geht gleich weiter.</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting the microphone ready — one moment.</source>
+        <translation>Mivato bereitet das Mikrofon noch vor – einen Moment.</translation>
+    </message>
+    <message>
+        <source>Say something — the wave should move.</source>
+        <translation>Sag etwas – die Welle sollte sich bewegen.</translation>
+    </message>
+    <message>
+        <source>Mivato can hear you.</source>
+        <translation>Mivato hört dich.</translation>
+    </message>
+    <message>
+        <source>No audio is reaching Mivato at all — the recorder never started. This is usually the sound server: check that PulseAudio or PipeWire is running and lists an input, then reopen this step.</source>
+        <translation>Bei Mivato kommt überhaupt kein Ton an – die Aufnahme ist nie gestartet. Meist liegt es am Soundserver: Prüfe, ob PulseAudio oder PipeWire läuft und einen Eingang anbietet, und öffne diesen Schritt dann erneut.</translation>
+    </message>
+    <message>
+        <source>This device isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>Dieses Gerät sendet überhaupt keinen Ton – nicht einmal Stille. Prüfe, ob es angeschlossen und eingeschaltet ist, oder wähle unten einen anderen Eingang.</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>„%@“ sendet überhaupt keinen Ton – nicht einmal Stille. Prüfe, ob es angeschlossen und eingeschaltet ist, oder wähle unten einen anderen Eingang.</translation>
+    </message>
+    <message>
+        <source>Your system input reports an unusable format (%lld Hz, %lld channels), so Mivato can’t record from it. Pick a different input in your system’s sound settings.</source>
+        <translation>Dein Systemeingang meldet ein unbrauchbares Format (%lld Hz, %lld Kanäle), daher kann Mivato nicht davon aufnehmen. Wähle in den Toneinstellungen deines Systems einen anderen Eingang.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>„%@“ konnte nicht zur Aufnahme verwendet werden. Wähle in den Toneinstellungen deines Systems einen anderen Eingang.</translation>
+    </message>
+    <message>
+        <source>The selected input couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>Der gewählte Eingang konnte nicht zur Aufnahme verwendet werden. Wähle in den Toneinstellungen deines Systems einen anderen Eingang.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@. Check your microphone connection and try again.</source>
+        <translation>Mivato konnte nicht mit dem Zuhören beginnen: %@. Prüfe die Verbindung deines Mikrofons und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@</source>
+        <translation>Mivato konnte nicht mit dem Zuhören beginnen: %@</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>Prüfe dein Mikrofon</translation>
+    </message>
+    <message>
+        <source>Say a few words and check that Mivato hears you.</source>
+        <translation>Sag ein paar Worte und prüfe, ob Mivato dich hört.</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Eingabegerät</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your system’s sound settings.</source>
+        <translation>Keine Mikrofone gefunden. Schließe ein Mikrofon an oder prüfe die Toneinstellungen deines Systems.</translation>
+    </message>
+    <message>
+        <source>No input device</source>
+        <translation>Kein Eingabegerät</translation>
+    </message>
+    <message>
+        <source>Two permissions</source>
+        <translation>Zwei Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Mivato needs to hear you and to type for you. Nothing leaves this computer.</source>
+        <translation>Mivato muss dich hören und für dich tippen können. Nichts verlässt diesen Computer.</translation>
+    </message>
+    <message>
+        <source>So Mivato can hear what you dictate.</source>
+        <translation>Damit Mivato hört, was du diktierst.</translation>
+    </message>
+    <message>
+        <source>Keyboard access</source>
+        <translation>Tastaturzugriff</translation>
+    </message>
+    <message>
+        <source>So Mivato can paste your words where the cursor is.</source>
+        <translation>Damit Mivato deine Worte dort einfügt, wo der Cursor steht.</translation>
+    </message>
+    <message>
+        <source>I allowed it — check again</source>
+        <translation>Ich habe es erlaubt – erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>No sound server answers, or it lists no input. Connect a microphone or start the sound server, then check again.</source>
+        <translation>Kein Soundserver antwortet, oder er bietet keinen Eingang an. Schließe ein Mikrofon an oder starte den Soundserver und prüfe dann erneut.</translation>
+    </message>
+    <message>
+        <source>Allow the microphone first.</source>
+        <translation>Erlaube zuerst das Mikrofon.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording isn’t assigned. Open Configuration → Keyboard Shortcuts to set it.</source>
+        <translation>„Aufnahme umschalten“ ist nicht belegt. Öffne Konfiguration → Tastaturkurzbefehle, um es festzulegen.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Tippe</translation>
+    </message>
+    <message>
+        <source>once, say something, then tap it again.</source>
+        <translation>einmal, sag etwas und tippe dann erneut.</translation>
+    </message>
+    <message>
+        <source>That was too short. Tap the shortcut, say something, then tap it again.</source>
+        <translation>Das war zu kurz. Tippe den Kurzbefehl, sag etwas und tippe ihn dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised. Check that the right microphone is selected and try again.</source>
+        <translation>Es wurde nichts erkannt. Prüfe, ob das richtige Mikrofon gewählt ist, und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the microphone. Go back a step and check the permission.</source>
+        <translation>Mivato konnte das Mikrofon nicht öffnen. Geh einen Schritt zurück und prüfe die Berechtigung.</translation>
+    </message>
+    <message>
+        <source>The speech model isn’t ready yet. Go back a step and finish the download.</source>
+        <translation>Das Sprachmodell ist noch nicht bereit. Geh einen Schritt zurück und schließe den Download ab.</translation>
+    </message>
+    <message>
+        <source>Try it once</source>
+        <translation>Probier es einmal aus</translation>
+    </message>
+    <message>
+        <source>Dictation works. You’re done.</source>
+        <translation>Das Diktieren funktioniert. Du bist fertig.</translation>
+    </message>
+    <message>
+        <source>Your words will appear here.</source>
+        <translation>Deine Worte erscheinen hier.</translation>
+    </message>
 </context>
 </TS>

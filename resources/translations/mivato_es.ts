@@ -2339,5 +2339,185 @@
         <source>Volume</source>
         <translation>Volumen</translation>
     </message>
+    <message>
+        <source>no X11 display answers, so keys can be neither watched nor sent</source>
+        <translation>ninguna pantalla X11 responde, así que no se pueden vigilar ni enviar teclas</translation>
+    </message>
+    <message>
+        <source>the X server lacks the RECORD or XTEST extension</source>
+        <translation>al servidor X le falta la extensión RECORD o XTEST</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no GlobalShortcuts portal, so no program may watch keys here</source>
+        <translation>este escritorio Wayland no ofrece el portal GlobalShortcuts, así que ningún programa puede vigilar teclas aquí</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here</source>
+        <translation>este escritorio Wayland no ofrece el portal RemoteDesktop, así que ningún programa puede enviar aquí las teclas de pegar</translation>
+    </message>
+    <message>
+        <source>keys can be neither watched nor sent here</source>
+        <translation>aquí no se pueden vigilar ni enviar teclas</translation>
+    </message>
+    <message>
+        <source>Shortcuts and pasting can’t work in this desktop session: %@. You can still go on and transcribe files.</source>
+        <translation>Los atajos y el pegado no pueden funcionar en esta sesión de escritorio: %@. Aun así puedes continuar y transcribir archivos.</translation>
+    </message>
+    <message>
+        <source>The check is paused while this window is in the background — bring it back to the front and Mivato will start listening again.</source>
+        <translation>La prueba está en pausa mientras esta ventana está en segundo plano: tráela al frente y Mivato volverá a escuchar.</translation>
+    </message>
+    <message>
+        <source>Mivato is recording right now — the check will resume in a moment.</source>
+        <translation>Mivato está grabando ahora mismo; la prueba se reanudará en un momento.</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting the microphone ready — one moment.</source>
+        <translation>Mivato aún está preparando el micrófono; un momento.</translation>
+    </message>
+    <message>
+        <source>Say something — the wave should move.</source>
+        <translation>Di algo: la onda debería moverse.</translation>
+    </message>
+    <message>
+        <source>Mivato can hear you.</source>
+        <translation>Mivato te oye.</translation>
+    </message>
+    <message>
+        <source>No audio is reaching Mivato at all — the recorder never started. This is usually the sound server: check that PulseAudio or PipeWire is running and lists an input, then reopen this step.</source>
+        <translation>No llega ningún audio a Mivato: la grabación nunca empezó. Suele deberse al servidor de sonido: comprueba que PulseAudio o PipeWire esté en marcha y ofrezca una entrada, y vuelve a abrir este paso.</translation>
+    </message>
+    <message>
+        <source>This device isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>Este dispositivo no envía ningún sonido, ni siquiera silencio. Comprueba que esté conectado y encendido, o elige otra entrada abajo.</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>«%@» no envía ningún sonido, ni siquiera silencio. Comprueba que esté conectado y encendido, o elige otra entrada abajo.</translation>
+    </message>
+    <message>
+        <source>Your system input reports an unusable format (%lld Hz, %lld channels), so Mivato can’t record from it. Pick a different input in your system’s sound settings.</source>
+        <translation>La entrada del sistema indica un formato inservible (%lld Hz, %lld canales), así que Mivato no puede grabar con ella. Elige otra entrada en los ajustes de sonido del sistema.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>No se pudo usar «%@» para grabar. Elige otra entrada en los ajustes de sonido del sistema.</translation>
+    </message>
+    <message>
+        <source>The selected input couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>No se pudo usar la entrada seleccionada para grabar. Elige otra entrada en los ajustes de sonido del sistema.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@. Check your microphone connection and try again.</source>
+        <translation>Mivato no pudo empezar a escuchar: %@. Comprueba la conexión del micrófono y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@</source>
+        <translation>Mivato no pudo empezar a escuchar: %@</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>Prueba tu micrófono</translation>
+    </message>
+    <message>
+        <source>Say a few words and check that Mivato hears you.</source>
+        <translation>Di unas palabras y comprueba que Mivato te oye.</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Dispositivo de entrada</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your system’s sound settings.</source>
+        <translation>No se encontraron micrófonos. Conecta uno o revisa los ajustes de sonido del sistema.</translation>
+    </message>
+    <message>
+        <source>No input device</source>
+        <translation>Ningún dispositivo de entrada</translation>
+    </message>
+    <message>
+        <source>Two permissions</source>
+        <translation>Dos permisos</translation>
+    </message>
+    <message>
+        <source>Mivato needs to hear you and to type for you. Nothing leaves this computer.</source>
+        <translation>Mivato necesita oírte y escribir por ti. Nada sale de este ordenador.</translation>
+    </message>
+    <message>
+        <source>So Mivato can hear what you dictate.</source>
+        <translation>Para que Mivato oiga lo que dictas.</translation>
+    </message>
+    <message>
+        <source>Keyboard access</source>
+        <translation>Acceso al teclado</translation>
+    </message>
+    <message>
+        <source>So Mivato can paste your words where the cursor is.</source>
+        <translation>Para que Mivato pegue tus palabras donde está el cursor.</translation>
+    </message>
+    <message>
+        <source>I allowed it — check again</source>
+        <translation>Ya lo permití: comprobar de nuevo</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>No sound server answers, or it lists no input. Connect a microphone or start the sound server, then check again.</source>
+        <translation>Ningún servidor de sonido responde o no ofrece ninguna entrada. Conecta un micrófono o inicia el servidor de sonido y vuelve a comprobar.</translation>
+    </message>
+    <message>
+        <source>Allow the microphone first.</source>
+        <translation>Primero permite el micrófono.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording isn’t assigned. Open Configuration → Keyboard Shortcuts to set it.</source>
+        <translation>«Alternar grabación» no está asignado. Abre Configuración → Atajos de teclado para definirlo.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Pulsa</translation>
+    </message>
+    <message>
+        <source>once, say something, then tap it again.</source>
+        <translation>una vez, di algo y vuelve a pulsarla.</translation>
+    </message>
+    <message>
+        <source>That was too short. Tap the shortcut, say something, then tap it again.</source>
+        <translation>Ha sido demasiado corto. Pulsa el atajo, di algo y vuelve a pulsarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised. Check that the right microphone is selected and try again.</source>
+        <translation>No se reconoció nada. Comprueba que esté seleccionado el micrófono correcto y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the microphone. Go back a step and check the permission.</source>
+        <translation>Mivato no pudo abrir el micrófono. Vuelve un paso atrás y comprueba el permiso.</translation>
+    </message>
+    <message>
+        <source>The speech model isn’t ready yet. Go back a step and finish the download.</source>
+        <translation>El modelo de voz aún no está listo. Vuelve un paso atrás y termina la descarga.</translation>
+    </message>
+    <message>
+        <source>Try it once</source>
+        <translation>Pruébalo una vez</translation>
+    </message>
+    <message>
+        <source>Dictation works. You’re done.</source>
+        <translation>El dictado funciona. Ya está.</translation>
+    </message>
+    <message>
+        <source>Your words will appear here.</source>
+        <translation>Tus palabras aparecerán aquí.</translation>
+    </message>
 </context>
 </TS>

@@ -2339,5 +2339,185 @@
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
+    <message>
+        <source>no X11 display answers, so keys can be neither watched nor sent</source>
+        <translation>aucun affichage X11 ne répond, les touches ne peuvent donc être ni surveillées ni envoyées</translation>
+    </message>
+    <message>
+        <source>the X server lacks the RECORD or XTEST extension</source>
+        <translation>il manque au serveur X l’extension RECORD ou XTEST</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no GlobalShortcuts portal, so no program may watch keys here</source>
+        <translation>ce bureau Wayland n’offre pas de portail GlobalShortcuts, aucun programme ne peut donc surveiller les touches ici</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here</source>
+        <translation>ce bureau Wayland n’offre pas de portail RemoteDesktop, aucun programme ne peut donc envoyer ici les touches de collage</translation>
+    </message>
+    <message>
+        <source>keys can be neither watched nor sent here</source>
+        <translation>les touches ne peuvent ici être ni surveillées ni envoyées</translation>
+    </message>
+    <message>
+        <source>Shortcuts and pasting can’t work in this desktop session: %@. You can still go on and transcribe files.</source>
+        <translation>Les raccourcis et le collage ne peuvent pas fonctionner dans cette session de bureau : %@. Vous pouvez tout de même continuer et transcrire des fichiers.</translation>
+    </message>
+    <message>
+        <source>The check is paused while this window is in the background — bring it back to the front and Mivato will start listening again.</source>
+        <translation>Le test est en pause tant que cette fenêtre est en arrière-plan — ramenez-la au premier plan et Mivato se remettra à écouter.</translation>
+    </message>
+    <message>
+        <source>Mivato is recording right now — the check will resume in a moment.</source>
+        <translation>Mivato enregistre en ce moment — le test reprendra dans un instant.</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting the microphone ready — one moment.</source>
+        <translation>Mivato prépare encore le micro — un instant.</translation>
+    </message>
+    <message>
+        <source>Say something — the wave should move.</source>
+        <translation>Dites quelque chose — l’onde devrait bouger.</translation>
+    </message>
+    <message>
+        <source>Mivato can hear you.</source>
+        <translation>Mivato vous entend.</translation>
+    </message>
+    <message>
+        <source>No audio is reaching Mivato at all — the recorder never started. This is usually the sound server: check that PulseAudio or PipeWire is running and lists an input, then reopen this step.</source>
+        <translation>Aucun son n’arrive à Mivato — l’enregistrement n’a jamais démarré. C’est généralement le serveur de son : vérifiez que PulseAudio ou PipeWire tourne et propose une entrée, puis rouvrez cette étape.</translation>
+    </message>
+    <message>
+        <source>This device isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>Cet appareil n’envoie aucun son — pas même du silence. Vérifiez qu’il est branché et allumé, ou choisissez une autre entrée ci-dessous.</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>« %@ » n’envoie aucun son — pas même du silence. Vérifiez qu’il est branché et allumé, ou choisissez une autre entrée ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Your system input reports an unusable format (%lld Hz, %lld channels), so Mivato can’t record from it. Pick a different input in your system’s sound settings.</source>
+        <translation>L’entrée du système signale un format inutilisable (%lld Hz, %lld canaux) : Mivato ne peut pas enregistrer avec. Choisissez une autre entrée dans les réglages de son du système.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>Impossible d’utiliser « %@ » pour enregistrer. Choisissez une autre entrée dans les réglages de son du système.</translation>
+    </message>
+    <message>
+        <source>The selected input couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>Impossible d’utiliser l’entrée choisie pour enregistrer. Choisissez une autre entrée dans les réglages de son du système.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@. Check your microphone connection and try again.</source>
+        <translation>Mivato n’a pas pu commencer à écouter : %@. Vérifiez la connexion du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@</source>
+        <translation>Mivato n’a pas pu commencer à écouter : %@</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>Vérifiez votre micro</translation>
+    </message>
+    <message>
+        <source>Say a few words and check that Mivato hears you.</source>
+        <translation>Dites quelques mots et vérifiez que Mivato vous entend.</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Périphérique d’entrée</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your system’s sound settings.</source>
+        <translation>Aucun micro trouvé. Branchez un micro ou vérifiez les réglages de son du système.</translation>
+    </message>
+    <message>
+        <source>No input device</source>
+        <translation>Aucun périphérique d’entrée</translation>
+    </message>
+    <message>
+        <source>Two permissions</source>
+        <translation>Deux autorisations</translation>
+    </message>
+    <message>
+        <source>Mivato needs to hear you and to type for you. Nothing leaves this computer.</source>
+        <translation>Mivato doit vous entendre et taper pour vous. Rien ne quitte cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>So Mivato can hear what you dictate.</source>
+        <translation>Pour que Mivato entende ce que vous dictez.</translation>
+    </message>
+    <message>
+        <source>Keyboard access</source>
+        <translation>Accès au clavier</translation>
+    </message>
+    <message>
+        <source>So Mivato can paste your words where the cursor is.</source>
+        <translation>Pour que Mivato colle vos mots là où se trouve le curseur.</translation>
+    </message>
+    <message>
+        <source>I allowed it — check again</source>
+        <translation>Je l’ai autorisé — vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>No sound server answers, or it lists no input. Connect a microphone or start the sound server, then check again.</source>
+        <translation>Aucun serveur de son ne répond, ou il ne propose aucune entrée. Branchez un micro ou démarrez le serveur de son, puis vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Allow the microphone first.</source>
+        <translation>Autorisez d’abord le micro.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording isn’t assigned. Open Configuration → Keyboard Shortcuts to set it.</source>
+        <translation>« Activer/désactiver l’enregistrement » n’est pas attribué. Ouvrez Configuration → Raccourcis clavier pour le définir.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Appuyez sur</translation>
+    </message>
+    <message>
+        <source>once, say something, then tap it again.</source>
+        <translation>une fois, dites quelque chose, puis appuyez de nouveau.</translation>
+    </message>
+    <message>
+        <source>That was too short. Tap the shortcut, say something, then tap it again.</source>
+        <translation>C’était trop court. Appuyez sur le raccourci, dites quelque chose, puis appuyez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised. Check that the right microphone is selected and try again.</source>
+        <translation>Rien n’a été reconnu. Vérifiez que le bon micro est sélectionné et réessayez.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the microphone. Go back a step and check the permission.</source>
+        <translation>Mivato n’a pas pu ouvrir le micro. Revenez d’une étape et vérifiez l’autorisation.</translation>
+    </message>
+    <message>
+        <source>The speech model isn’t ready yet. Go back a step and finish the download.</source>
+        <translation>Le modèle vocal n’est pas encore prêt. Revenez d’une étape et terminez le téléchargement.</translation>
+    </message>
+    <message>
+        <source>Try it once</source>
+        <translation>Essayez une fois</translation>
+    </message>
+    <message>
+        <source>Dictation works. You’re done.</source>
+        <translation>La dictée fonctionne. C’est terminé.</translation>
+    </message>
+    <message>
+        <source>Your words will appear here.</source>
+        <translation>Vos mots apparaîtront ici.</translation>
+    </message>
 </context>
 </TS>

@@ -2339,5 +2339,185 @@
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
+    <message>
+        <source>no X11 display answers, so keys can be neither watched nor sent</source>
+        <translation>nessun display X11 risponde, quindi i tasti non possono essere né osservati né inviati</translation>
+    </message>
+    <message>
+        <source>the X server lacks the RECORD or XTEST extension</source>
+        <translation>al server X manca l’estensione RECORD o XTEST</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no GlobalShortcuts portal, so no program may watch keys here</source>
+        <translation>questo desktop Wayland non offre il portale GlobalShortcuts, quindi nessun programma può osservare i tasti qui</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here</source>
+        <translation>questo desktop Wayland non offre il portale RemoteDesktop, quindi nessun programma può inviare qui i tasti per incollare</translation>
+    </message>
+    <message>
+        <source>keys can be neither watched nor sent here</source>
+        <translation>qui i tasti non possono essere né osservati né inviati</translation>
+    </message>
+    <message>
+        <source>Shortcuts and pasting can’t work in this desktop session: %@. You can still go on and transcribe files.</source>
+        <translation>Scorciatoie e incolla non possono funzionare in questa sessione desktop: %@. Puoi comunque proseguire e trascrivere file.</translation>
+    </message>
+    <message>
+        <source>The check is paused while this window is in the background — bring it back to the front and Mivato will start listening again.</source>
+        <translation>Il controllo è in pausa mentre questa finestra è in secondo piano: riportala in primo piano e Mivato ricomincerà ad ascoltare.</translation>
+    </message>
+    <message>
+        <source>Mivato is recording right now — the check will resume in a moment.</source>
+        <translation>Mivato sta registrando in questo momento: il controllo riprenderà tra poco.</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting the microphone ready — one moment.</source>
+        <translation>Mivato sta ancora preparando il microfono, un momento.</translation>
+    </message>
+    <message>
+        <source>Say something — the wave should move.</source>
+        <translation>Di’ qualcosa: l’onda dovrebbe muoversi.</translation>
+    </message>
+    <message>
+        <source>Mivato can hear you.</source>
+        <translation>Mivato ti sente.</translation>
+    </message>
+    <message>
+        <source>No audio is reaching Mivato at all — the recorder never started. This is usually the sound server: check that PulseAudio or PipeWire is running and lists an input, then reopen this step.</source>
+        <translation>A Mivato non arriva alcun audio: la registrazione non è mai partita. Di solito dipende dal server audio: verifica che PulseAudio o PipeWire sia in esecuzione e mostri un ingresso, poi riapri questo passaggio.</translation>
+    </message>
+    <message>
+        <source>This device isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>Questo dispositivo non invia alcun suono, nemmeno silenzio. Verifica che sia collegato e acceso, oppure scegli un altro ingresso qui sotto.</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>«%@» non invia alcun suono, nemmeno silenzio. Verifica che sia collegato e acceso, oppure scegli un altro ingresso qui sotto.</translation>
+    </message>
+    <message>
+        <source>Your system input reports an unusable format (%lld Hz, %lld channels), so Mivato can’t record from it. Pick a different input in your system’s sound settings.</source>
+        <translation>L’ingresso di sistema riporta un formato inutilizzabile (%lld Hz, %lld canali), quindi Mivato non può registrare da esso. Scegli un altro ingresso nelle impostazioni audio del sistema.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>Non è stato possibile usare «%@» per registrare. Scegli un altro ingresso nelle impostazioni audio del sistema.</translation>
+    </message>
+    <message>
+        <source>The selected input couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>Non è stato possibile usare l’ingresso selezionato per registrare. Scegli un altro ingresso nelle impostazioni audio del sistema.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@. Check your microphone connection and try again.</source>
+        <translation>Mivato non è riuscito a iniziare l’ascolto: %@. Controlla il collegamento del microfono e riprova.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@</source>
+        <translation>Mivato non è riuscito a iniziare l’ascolto: %@</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>Controlla il microfono</translation>
+    </message>
+    <message>
+        <source>Say a few words and check that Mivato hears you.</source>
+        <translation>Di’ qualche parola e verifica che Mivato ti senta.</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Dispositivo di ingresso</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your system’s sound settings.</source>
+        <translation>Nessun microfono trovato. Collega un microfono o controlla le impostazioni audio del sistema.</translation>
+    </message>
+    <message>
+        <source>No input device</source>
+        <translation>Nessun dispositivo di ingresso</translation>
+    </message>
+    <message>
+        <source>Two permissions</source>
+        <translation>Due autorizzazioni</translation>
+    </message>
+    <message>
+        <source>Mivato needs to hear you and to type for you. Nothing leaves this computer.</source>
+        <translation>Mivato deve sentirti e scrivere per te. Nulla lascia questo computer.</translation>
+    </message>
+    <message>
+        <source>So Mivato can hear what you dictate.</source>
+        <translation>Così Mivato può sentire ciò che detti.</translation>
+    </message>
+    <message>
+        <source>Keyboard access</source>
+        <translation>Accesso alla tastiera</translation>
+    </message>
+    <message>
+        <source>So Mivato can paste your words where the cursor is.</source>
+        <translation>Così Mivato può incollare le tue parole dove si trova il cursore.</translation>
+    </message>
+    <message>
+        <source>I allowed it — check again</source>
+        <translation>L’ho consentito: controlla di nuovo</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Consentito</translation>
+    </message>
+    <message>
+        <source>No sound server answers, or it lists no input. Connect a microphone or start the sound server, then check again.</source>
+        <translation>Nessun server audio risponde, oppure non mostra alcun ingresso. Collega un microfono o avvia il server audio, poi controlla di nuovo.</translation>
+    </message>
+    <message>
+        <source>Allow the microphone first.</source>
+        <translation>Consenti prima il microfono.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording isn’t assigned. Open Configuration → Keyboard Shortcuts to set it.</source>
+        <translation>«Attiva/disattiva registrazione» non è assegnato. Apri Configurazione → Scorciatoie da tastiera per impostarlo.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Premi</translation>
+    </message>
+    <message>
+        <source>once, say something, then tap it again.</source>
+        <translation>una volta, di’ qualcosa, poi premi di nuovo.</translation>
+    </message>
+    <message>
+        <source>That was too short. Tap the shortcut, say something, then tap it again.</source>
+        <translation>Era troppo breve. Premi la scorciatoia, di’ qualcosa, poi premila di nuovo.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised. Check that the right microphone is selected and try again.</source>
+        <translation>Non è stato riconosciuto nulla. Verifica che sia selezionato il microfono giusto e riprova.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the microphone. Go back a step and check the permission.</source>
+        <translation>Mivato non è riuscito ad aprire il microfono. Torna indietro di un passaggio e controlla l’autorizzazione.</translation>
+    </message>
+    <message>
+        <source>The speech model isn’t ready yet. Go back a step and finish the download.</source>
+        <translation>Il modello vocale non è ancora pronto. Torna indietro di un passaggio e completa il download.</translation>
+    </message>
+    <message>
+        <source>Try it once</source>
+        <translation>Prova una volta</translation>
+    </message>
+    <message>
+        <source>Dictation works. You’re done.</source>
+        <translation>La dettatura funziona. Hai finito.</translation>
+    </message>
+    <message>
+        <source>Your words will appear here.</source>
+        <translation>Le tue parole appariranno qui.</translation>
+    </message>
 </context>
 </TS>

@@ -2339,5 +2339,185 @@
         <source>Volume</source>
         <translation>音量</translation>
     </message>
+    <message>
+        <source>no X11 display answers, so keys can be neither watched nor sent</source>
+        <translation>X11 ディスプレイが応答しないため、キーの監視も送信もできません</translation>
+    </message>
+    <message>
+        <source>the X server lacks the RECORD or XTEST extension</source>
+        <translation>X サーバーに RECORD または XTEST 拡張がありません</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no GlobalShortcuts portal, so no program may watch keys here</source>
+        <translation>この Wayland デスクトップには GlobalShortcuts ポータルがないため、ここではどのプログラムもキーを監視できません</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here</source>
+        <translation>この Wayland デスクトップには RemoteDesktop ポータルがないため、ここではどのプログラムも貼り付けキーを送信できません</translation>
+    </message>
+    <message>
+        <source>keys can be neither watched nor sent here</source>
+        <translation>ここではキーの監視も送信もできません</translation>
+    </message>
+    <message>
+        <source>Shortcuts and pasting can’t work in this desktop session: %@. You can still go on and transcribe files.</source>
+        <translation>このデスクトップセッションではショートカットと貼り付けが使えません：%@。このまま進んでファイルを文字起こしすることはできます。</translation>
+    </message>
+    <message>
+        <source>The check is paused while this window is in the background — bring it back to the front and Mivato will start listening again.</source>
+        <translation>このウインドウが背面にある間はチェックを一時停止しています。前面に戻すと Mivato が再び聞き取りを始めます。</translation>
+    </message>
+    <message>
+        <source>Mivato is recording right now — the check will resume in a moment.</source>
+        <translation>Mivato は現在録音中です。まもなくチェックを再開します。</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting the microphone ready — one moment.</source>
+        <translation>Mivato はまだマイクを準備しています。少々お待ちください。</translation>
+    </message>
+    <message>
+        <source>Say something — the wave should move.</source>
+        <translation>何か話してください。波形が動くはずです。</translation>
+    </message>
+    <message>
+        <source>Mivato can hear you.</source>
+        <translation>Mivato にあなたの声が届いています。</translation>
+    </message>
+    <message>
+        <source>No audio is reaching Mivato at all — the recorder never started. This is usually the sound server: check that PulseAudio or PipeWire is running and lists an input, then reopen this step.</source>
+        <translation>Mivato に音声がまったく届いていません。録音が開始されませんでした。多くの場合はサウンドサーバーが原因です。PulseAudio または PipeWire が動作していて入力が表示されているか確認してから、この手順を開き直してください。</translation>
+    </message>
+    <message>
+        <source>This device isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>このデバイスからは音がまったく送られていません（無音すら届いていません）。接続されて電源が入っているか確認するか、下で別の入力を選んでください。</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>「%@」からは音がまったく送られていません（無音すら届いていません）。接続されて電源が入っているか確認するか、下で別の入力を選んでください。</translation>
+    </message>
+    <message>
+        <source>Your system input reports an unusable format (%lld Hz, %lld channels), so Mivato can’t record from it. Pick a different input in your system’s sound settings.</source>
+        <translation>システムの入力が使用できない形式（%lld Hz、%lld チャンネル）を報告しているため、Mivato は録音できません。システムのサウンド設定で別の入力を選んでください。</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>「%@」を録音に使用できませんでした。システムのサウンド設定で別の入力を選んでください。</translation>
+    </message>
+    <message>
+        <source>The selected input couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>選択した入力を録音に使用できませんでした。システムのサウンド設定で別の入力を選んでください。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@. Check your microphone connection and try again.</source>
+        <translation>Mivato は聞き取りを開始できませんでした：%@。マイクの接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@</source>
+        <translation>Mivato は聞き取りを開始できませんでした：%@</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>マイクを確認</translation>
+    </message>
+    <message>
+        <source>Say a few words and check that Mivato hears you.</source>
+        <translation>いくつか言葉を話して、Mivato に聞こえているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>入力デバイス</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your system’s sound settings.</source>
+        <translation>マイクが見つかりません。マイクを接続するか、システムのサウンド設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>No input device</source>
+        <translation>入力デバイスなし</translation>
+    </message>
+    <message>
+        <source>Two permissions</source>
+        <translation>2 つの許可</translation>
+    </message>
+    <message>
+        <source>Mivato needs to hear you and to type for you. Nothing leaves this computer.</source>
+        <translation>Mivato にはあなたの声を聞き、代わりに入力する必要があります。何もこのコンピュータの外に出ません。</translation>
+    </message>
+    <message>
+        <source>So Mivato can hear what you dictate.</source>
+        <translation>Mivato が口述内容を聞き取れるようにします。</translation>
+    </message>
+    <message>
+        <source>Keyboard access</source>
+        <translation>キーボードへのアクセス</translation>
+    </message>
+    <message>
+        <source>So Mivato can paste your words where the cursor is.</source>
+        <translation>Mivato がカーソル位置に言葉を貼り付けられるようにします。</translation>
+    </message>
+    <message>
+        <source>I allowed it — check again</source>
+        <translation>許可しました — もう一度確認</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>許可</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>No sound server answers, or it lists no input. Connect a microphone or start the sound server, then check again.</source>
+        <translation>サウンドサーバーが応答しないか、入力がありません。マイクを接続するかサウンドサーバーを起動してから、もう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>Allow the microphone first.</source>
+        <translation>先にマイクを許可してください。</translation>
+    </message>
+    <message>
+        <source>Toggle Recording isn’t assigned. Open Configuration → Keyboard Shortcuts to set it.</source>
+        <translation>「録音の切り替え」が割り当てられていません。構成 → キーボードショートカットで設定してください。</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>次のキー</translation>
+    </message>
+    <message>
+        <source>once, say something, then tap it again.</source>
+        <translation>を1回押して何か話し、もう一度押してください。</translation>
+    </message>
+    <message>
+        <source>That was too short. Tap the shortcut, say something, then tap it again.</source>
+        <translation>短すぎました。ショートカットを押して何か話し、もう一度押してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised. Check that the right microphone is selected and try again.</source>
+        <translation>何も認識されませんでした。正しいマイクが選択されているか確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the microphone. Go back a step and check the permission.</source>
+        <translation>Mivato はマイクを開けませんでした。1 つ前の手順に戻って許可を確認してください。</translation>
+    </message>
+    <message>
+        <source>The speech model isn’t ready yet. Go back a step and finish the download.</source>
+        <translation>音声モデルの準備がまだできていません。1 つ前の手順に戻ってダウンロードを完了してください。</translation>
+    </message>
+    <message>
+        <source>Try it once</source>
+        <translation>一度試してみましょう</translation>
+    </message>
+    <message>
+        <source>Dictation works. You’re done.</source>
+        <translation>音声入力は動作しています。これで完了です。</translation>
+    </message>
+    <message>
+        <source>Your words will appear here.</source>
+        <translation>ここに言葉が表示されます。</translation>
+    </message>
 </context>
 </TS>

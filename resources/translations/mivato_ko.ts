@@ -2339,5 +2339,185 @@
         <source>Volume</source>
         <translation>음량</translation>
     </message>
+    <message>
+        <source>no X11 display answers, so keys can be neither watched nor sent</source>
+        <translation>X11 디스플레이가 응답하지 않아 키를 감지하거나 보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the X server lacks the RECORD or XTEST extension</source>
+        <translation>X 서버에 RECORD 또는 XTEST 확장이 없습니다</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no GlobalShortcuts portal, so no program may watch keys here</source>
+        <translation>이 Wayland 데스크톱에는 GlobalShortcuts 포털이 없어 어떤 프로그램도 여기서 키를 감지할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here</source>
+        <translation>이 Wayland 데스크톱에는 RemoteDesktop 포털이 없어 어떤 프로그램도 여기서 붙여넣기 키를 보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>keys can be neither watched nor sent here</source>
+        <translation>여기서는 키를 감지하거나 보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Shortcuts and pasting can’t work in this desktop session: %@. You can still go on and transcribe files.</source>
+        <translation>이 데스크톱 세션에서는 단축키와 붙여넣기를 사용할 수 없습니다: %@. 그래도 계속 진행해 파일을 받아쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The check is paused while this window is in the background — bring it back to the front and Mivato will start listening again.</source>
+        <translation>이 창이 뒤에 있는 동안에는 확인이 일시 중지됩니다. 창을 앞으로 가져오면 Mivato가 다시 듣기 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Mivato is recording right now — the check will resume in a moment.</source>
+        <translation>Mivato가 지금 녹음 중입니다. 잠시 후 확인을 다시 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting the microphone ready — one moment.</source>
+        <translation>Mivato가 아직 마이크를 준비하고 있습니다. 잠시만 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>Say something — the wave should move.</source>
+        <translation>무언가 말해 보세요. 파형이 움직여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Mivato can hear you.</source>
+        <translation>Mivato가 목소리를 듣고 있습니다.</translation>
+    </message>
+    <message>
+        <source>No audio is reaching Mivato at all — the recorder never started. This is usually the sound server: check that PulseAudio or PipeWire is running and lists an input, then reopen this step.</source>
+        <translation>Mivato에 오디오가 전혀 들어오지 않습니다. 녹음이 시작되지 않았습니다. 대개 사운드 서버 문제입니다. PulseAudio 또는 PipeWire가 실행 중이고 입력 장치가 표시되는지 확인한 뒤 이 단계를 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>This device isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>이 장치는 소리를 전혀 보내지 않습니다. 무음조차 없습니다. 연결되어 켜져 있는지 확인하거나 아래에서 다른 입력을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>“%@”이(가) 소리를 전혀 보내지 않습니다. 무음조차 없습니다. 연결되어 켜져 있는지 확인하거나 아래에서 다른 입력을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Your system input reports an unusable format (%lld Hz, %lld channels), so Mivato can’t record from it. Pick a different input in your system’s sound settings.</source>
+        <translation>시스템 입력이 사용할 수 없는 형식(%lld Hz, %lld 채널)을 보고하여 Mivato가 녹음할 수 없습니다. 시스템 사운드 설정에서 다른 입력을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>“%@”을(를) 녹음에 사용할 수 없습니다. 시스템 사운드 설정에서 다른 입력을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The selected input couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>선택한 입력을 녹음에 사용할 수 없습니다. 시스템 사운드 설정에서 다른 입력을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@. Check your microphone connection and try again.</source>
+        <translation>Mivato가 듣기를 시작하지 못했습니다: %@. 마이크 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@</source>
+        <translation>Mivato가 듣기를 시작하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>마이크 확인</translation>
+    </message>
+    <message>
+        <source>Say a few words and check that Mivato hears you.</source>
+        <translation>몇 마디 말하고 Mivato가 듣고 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>입력 장치</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your system’s sound settings.</source>
+        <translation>마이크를 찾을 수 없습니다. 마이크를 연결하거나 시스템 사운드 설정을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No input device</source>
+        <translation>입력 장치 없음</translation>
+    </message>
+    <message>
+        <source>Two permissions</source>
+        <translation>두 가지 권한</translation>
+    </message>
+    <message>
+        <source>Mivato needs to hear you and to type for you. Nothing leaves this computer.</source>
+        <translation>Mivato는 목소리를 듣고 대신 입력할 수 있어야 합니다. 어떤 것도 이 컴퓨터 밖으로 나가지 않습니다.</translation>
+    </message>
+    <message>
+        <source>So Mivato can hear what you dictate.</source>
+        <translation>Mivato가 받아쓰는 내용을 들을 수 있도록 합니다.</translation>
+    </message>
+    <message>
+        <source>Keyboard access</source>
+        <translation>키보드 접근</translation>
+    </message>
+    <message>
+        <source>So Mivato can paste your words where the cursor is.</source>
+        <translation>Mivato가 커서 위치에 말을 붙여넣을 수 있도록 합니다.</translation>
+    </message>
+    <message>
+        <source>I allowed it — check again</source>
+        <translation>허용했습니다 — 다시 확인</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>허용</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>허용됨</translation>
+    </message>
+    <message>
+        <source>No sound server answers, or it lists no input. Connect a microphone or start the sound server, then check again.</source>
+        <translation>사운드 서버가 응답하지 않거나 입력 장치가 없습니다. 마이크를 연결하거나 사운드 서버를 시작한 뒤 다시 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Allow the microphone first.</source>
+        <translation>먼저 마이크를 허용하세요.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording isn’t assigned. Open Configuration → Keyboard Shortcuts to set it.</source>
+        <translation>‘녹음 전환’이 지정되지 않았습니다. 구성 → 키보드 단축키에서 설정하세요.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>다음 키</translation>
+    </message>
+    <message>
+        <source>once, say something, then tap it again.</source>
+        <translation>을(를) 한 번 누르고 무언가 말한 뒤 다시 누르세요.</translation>
+    </message>
+    <message>
+        <source>That was too short. Tap the shortcut, say something, then tap it again.</source>
+        <translation>너무 짧았습니다. 단축키를 누르고 무언가 말한 뒤 다시 누르세요.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised. Check that the right microphone is selected and try again.</source>
+        <translation>인식된 내용이 없습니다. 올바른 마이크가 선택되었는지 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the microphone. Go back a step and check the permission.</source>
+        <translation>Mivato가 마이크를 열 수 없습니다. 이전 단계로 돌아가 권한을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The speech model isn’t ready yet. Go back a step and finish the download.</source>
+        <translation>음성 모델이 아직 준비되지 않았습니다. 이전 단계로 돌아가 다운로드를 완료하세요.</translation>
+    </message>
+    <message>
+        <source>Try it once</source>
+        <translation>한 번 해 보세요</translation>
+    </message>
+    <message>
+        <source>Dictation works. You’re done.</source>
+        <translation>받아쓰기가 작동합니다. 모두 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>Your words will appear here.</source>
+        <translation>여기에 말한 내용이 표시됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2339,5 +2339,185 @@
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
+    <message>
+        <source>no X11 display answers, so keys can be neither watched nor sent</source>
+        <translation>nenhum display X11 responde, por isso as teclas não podem ser observadas nem enviadas</translation>
+    </message>
+    <message>
+        <source>the X server lacks the RECORD or XTEST extension</source>
+        <translation>o servidor X não tem a extensão RECORD ou XTEST</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no GlobalShortcuts portal, so no program may watch keys here</source>
+        <translation>este ambiente Wayland não oferece o portal GlobalShortcuts, por isso nenhum programa pode observar teclas aqui</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here</source>
+        <translation>este ambiente Wayland não oferece o portal RemoteDesktop, por isso nenhum programa pode enviar aqui as teclas de colar</translation>
+    </message>
+    <message>
+        <source>keys can be neither watched nor sent here</source>
+        <translation>aqui as teclas não podem ser observadas nem enviadas</translation>
+    </message>
+    <message>
+        <source>Shortcuts and pasting can’t work in this desktop session: %@. You can still go on and transcribe files.</source>
+        <translation>Atalhos e colar não funcionam nesta sessão da área de trabalho: %@. Ainda assim, você pode continuar e transcrever arquivos.</translation>
+    </message>
+    <message>
+        <source>The check is paused while this window is in the background — bring it back to the front and Mivato will start listening again.</source>
+        <translation>A verificação fica pausada enquanto esta janela está em segundo plano — traga-a para a frente e o Mivato voltará a ouvir.</translation>
+    </message>
+    <message>
+        <source>Mivato is recording right now — the check will resume in a moment.</source>
+        <translation>O Mivato está gravando agora — a verificação será retomada em instantes.</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting the microphone ready — one moment.</source>
+        <translation>O Mivato ainda está preparando o microfone — um momento.</translation>
+    </message>
+    <message>
+        <source>Say something — the wave should move.</source>
+        <translation>Diga algo — a onda deve se mover.</translation>
+    </message>
+    <message>
+        <source>Mivato can hear you.</source>
+        <translation>O Mivato consegue ouvir você.</translation>
+    </message>
+    <message>
+        <source>No audio is reaching Mivato at all — the recorder never started. This is usually the sound server: check that PulseAudio or PipeWire is running and lists an input, then reopen this step.</source>
+        <translation>Nenhum áudio está chegando ao Mivato — a gravação nunca começou. Geralmente é o servidor de som: verifique se o PulseAudio ou o PipeWire está em execução e lista uma entrada e depois reabra esta etapa.</translation>
+    </message>
+    <message>
+        <source>This device isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>Este dispositivo não está enviando som algum — nem mesmo silêncio. Verifique se está conectado e ligado ou escolha outra entrada abaixo.</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>“%@” não está enviando som algum — nem mesmo silêncio. Verifique se está conectado e ligado ou escolha outra entrada abaixo.</translation>
+    </message>
+    <message>
+        <source>Your system input reports an unusable format (%lld Hz, %lld channels), so Mivato can’t record from it. Pick a different input in your system’s sound settings.</source>
+        <translation>A entrada do sistema informa um formato inutilizável (%lld Hz, %lld canais), por isso o Mivato não consegue gravar com ela. Escolha outra entrada nas configurações de som do sistema.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>Não foi possível usar “%@” para gravar. Escolha outra entrada nas configurações de som do sistema.</translation>
+    </message>
+    <message>
+        <source>The selected input couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>Não foi possível usar a entrada selecionada para gravar. Escolha outra entrada nas configurações de som do sistema.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@. Check your microphone connection and try again.</source>
+        <translation>O Mivato não conseguiu começar a ouvir: %@. Verifique a conexão do microfone e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@</source>
+        <translation>O Mivato não conseguiu começar a ouvir: %@</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>Verifique seu microfone</translation>
+    </message>
+    <message>
+        <source>Say a few words and check that Mivato hears you.</source>
+        <translation>Diga algumas palavras e verifique se o Mivato ouve você.</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Dispositivo de entrada</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your system’s sound settings.</source>
+        <translation>Nenhum microfone encontrado. Conecte um microfone ou verifique as configurações de som do sistema.</translation>
+    </message>
+    <message>
+        <source>No input device</source>
+        <translation>Nenhum dispositivo de entrada</translation>
+    </message>
+    <message>
+        <source>Two permissions</source>
+        <translation>Duas permissões</translation>
+    </message>
+    <message>
+        <source>Mivato needs to hear you and to type for you. Nothing leaves this computer.</source>
+        <translation>O Mivato precisa ouvir você e digitar por você. Nada sai deste computador.</translation>
+    </message>
+    <message>
+        <source>So Mivato can hear what you dictate.</source>
+        <translation>Para que o Mivato ouça o que você dita.</translation>
+    </message>
+    <message>
+        <source>Keyboard access</source>
+        <translation>Acesso ao teclado</translation>
+    </message>
+    <message>
+        <source>So Mivato can paste your words where the cursor is.</source>
+        <translation>Para que o Mivato cole suas palavras onde está o cursor.</translation>
+    </message>
+    <message>
+        <source>I allowed it — check again</source>
+        <translation>Já permiti — verificar novamente</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>No sound server answers, or it lists no input. Connect a microphone or start the sound server, then check again.</source>
+        <translation>Nenhum servidor de som responde, ou ele não lista nenhuma entrada. Conecte um microfone ou inicie o servidor de som e verifique novamente.</translation>
+    </message>
+    <message>
+        <source>Allow the microphone first.</source>
+        <translation>Permita o microfone primeiro.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording isn’t assigned. Open Configuration → Keyboard Shortcuts to set it.</source>
+        <translation>“Alternar gravação” não está atribuído. Abra Configuração → Atalhos de teclado para defini-lo.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Toque</translation>
+    </message>
+    <message>
+        <source>once, say something, then tap it again.</source>
+        <translation>uma vez, diga algo e toque novamente.</translation>
+    </message>
+    <message>
+        <source>That was too short. Tap the shortcut, say something, then tap it again.</source>
+        <translation>Foi curto demais. Toque no atalho, diga algo e toque novamente.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised. Check that the right microphone is selected and try again.</source>
+        <translation>Nada foi reconhecido. Verifique se o microfone certo está selecionado e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the microphone. Go back a step and check the permission.</source>
+        <translation>O Mivato não conseguiu abrir o microfone. Volte uma etapa e verifique a permissão.</translation>
+    </message>
+    <message>
+        <source>The speech model isn’t ready yet. Go back a step and finish the download.</source>
+        <translation>O modelo de voz ainda não está pronto. Volte uma etapa e conclua o download.</translation>
+    </message>
+    <message>
+        <source>Try it once</source>
+        <translation>Experimente uma vez</translation>
+    </message>
+    <message>
+        <source>Dictation works. You’re done.</source>
+        <translation>O ditado funciona. Tudo pronto.</translation>
+    </message>
+    <message>
+        <source>Your words will appear here.</source>
+        <translation>Suas palavras aparecerão aqui.</translation>
+    </message>
 </context>
 </TS>

@@ -2339,5 +2339,185 @@
         <source>Volume</source>
         <translation>Громкость</translation>
     </message>
+    <message>
+        <source>no X11 display answers, so keys can be neither watched nor sent</source>
+        <translation>дисплей X11 не отвечает, поэтому клавиши нельзя ни отслеживать, ни отправлять</translation>
+    </message>
+    <message>
+        <source>the X server lacks the RECORD or XTEST extension</source>
+        <translation>у X-сервера нет расширения RECORD или XTEST</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no GlobalShortcuts portal, so no program may watch keys here</source>
+        <translation>этот рабочий стол Wayland не предоставляет портал GlobalShortcuts, поэтому здесь ни одна программа не может отслеживать клавиши</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here</source>
+        <translation>этот рабочий стол Wayland не предоставляет портал RemoteDesktop, поэтому здесь ни одна программа не может отправлять клавиши вставки</translation>
+    </message>
+    <message>
+        <source>keys can be neither watched nor sent here</source>
+        <translation>здесь клавиши нельзя ни отслеживать, ни отправлять</translation>
+    </message>
+    <message>
+        <source>Shortcuts and pasting can’t work in this desktop session: %@. You can still go on and transcribe files.</source>
+        <translation>Сочетания клавиш и вставка не работают в этом сеансе рабочего стола: %@. Вы всё равно можете продолжить и расшифровывать файлы.</translation>
+    </message>
+    <message>
+        <source>The check is paused while this window is in the background — bring it back to the front and Mivato will start listening again.</source>
+        <translation>Проверка приостановлена, пока это окно в фоне, — верните его на передний план, и Mivato снова начнёт слушать.</translation>
+    </message>
+    <message>
+        <source>Mivato is recording right now — the check will resume in a moment.</source>
+        <translation>Mivato сейчас записывает — проверка скоро продолжится.</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting the microphone ready — one moment.</source>
+        <translation>Mivato ещё готовит микрофон — минутку.</translation>
+    </message>
+    <message>
+        <source>Say something — the wave should move.</source>
+        <translation>Скажите что-нибудь — волна должна двигаться.</translation>
+    </message>
+    <message>
+        <source>Mivato can hear you.</source>
+        <translation>Mivato вас слышит.</translation>
+    </message>
+    <message>
+        <source>No audio is reaching Mivato at all — the recorder never started. This is usually the sound server: check that PulseAudio or PipeWire is running and lists an input, then reopen this step.</source>
+        <translation>Звук вообще не доходит до Mivato — запись так и не началась. Обычно дело в звуковом сервере: проверьте, что PulseAudio или PipeWire запущен и показывает вход, затем снова откройте этот шаг.</translation>
+    </message>
+    <message>
+        <source>This device isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>Это устройство вообще не передаёт звук — даже тишину. Проверьте, что оно подключено и включено, или выберите другой вход ниже.</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>«%@» вообще не передаёт звук — даже тишину. Проверьте, что устройство подключено и включено, или выберите другой вход ниже.</translation>
+    </message>
+    <message>
+        <source>Your system input reports an unusable format (%lld Hz, %lld channels), so Mivato can’t record from it. Pick a different input in your system’s sound settings.</source>
+        <translation>Системный вход сообщает непригодный формат (%lld Гц, %lld каналов), поэтому Mivato не может с него записывать. Выберите другой вход в настройках звука системы.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>Не удалось использовать «%@» для записи. Выберите другой вход в настройках звука системы.</translation>
+    </message>
+    <message>
+        <source>The selected input couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>Не удалось использовать выбранный вход для записи. Выберите другой вход в настройках звука системы.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@. Check your microphone connection and try again.</source>
+        <translation>Mivato не удалось начать слушать: %@. Проверьте подключение микрофона и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@</source>
+        <translation>Mivato не удалось начать слушать: %@</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>Проверьте микрофон</translation>
+    </message>
+    <message>
+        <source>Say a few words and check that Mivato hears you.</source>
+        <translation>Скажите несколько слов и убедитесь, что Mivato вас слышит.</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Устройство ввода</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your system’s sound settings.</source>
+        <translation>Микрофоны не найдены. Подключите микрофон или проверьте настройки звука системы.</translation>
+    </message>
+    <message>
+        <source>No input device</source>
+        <translation>Нет устройства ввода</translation>
+    </message>
+    <message>
+        <source>Two permissions</source>
+        <translation>Два разрешения</translation>
+    </message>
+    <message>
+        <source>Mivato needs to hear you and to type for you. Nothing leaves this computer.</source>
+        <translation>Mivato должен вас слышать и печатать за вас. Ничто не покидает этот компьютер.</translation>
+    </message>
+    <message>
+        <source>So Mivato can hear what you dictate.</source>
+        <translation>Чтобы Mivato слышал, что вы диктуете.</translation>
+    </message>
+    <message>
+        <source>Keyboard access</source>
+        <translation>Доступ к клавиатуре</translation>
+    </message>
+    <message>
+        <source>So Mivato can paste your words where the cursor is.</source>
+        <translation>Чтобы Mivato вставлял ваши слова туда, где стоит курсор.</translation>
+    </message>
+    <message>
+        <source>I allowed it — check again</source>
+        <translation>Я разрешил — проверить снова</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Разрешить</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Разрешено</translation>
+    </message>
+    <message>
+        <source>No sound server answers, or it lists no input. Connect a microphone or start the sound server, then check again.</source>
+        <translation>Звуковой сервер не отвечает или не показывает ни одного входа. Подключите микрофон или запустите звуковой сервер, затем проверьте снова.</translation>
+    </message>
+    <message>
+        <source>Allow the microphone first.</source>
+        <translation>Сначала разрешите микрофон.</translation>
+    </message>
+    <message>
+        <source>Toggle Recording isn’t assigned. Open Configuration → Keyboard Shortcuts to set it.</source>
+        <translation>«Переключить запись» не назначено. Откройте Конфигурация → Сочетания клавиш, чтобы задать его.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Нажмите</translation>
+    </message>
+    <message>
+        <source>once, say something, then tap it again.</source>
+        <translation>один раз, скажите что-нибудь и нажмите снова.</translation>
+    </message>
+    <message>
+        <source>That was too short. Tap the shortcut, say something, then tap it again.</source>
+        <translation>Слишком коротко. Нажмите сочетание, скажите что-нибудь и нажмите его снова.</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised. Check that the right microphone is selected and try again.</source>
+        <translation>Ничего не распознано. Проверьте, что выбран нужный микрофон, и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the microphone. Go back a step and check the permission.</source>
+        <translation>Mivato не удалось открыть микрофон. Вернитесь на шаг назад и проверьте разрешение.</translation>
+    </message>
+    <message>
+        <source>The speech model isn’t ready yet. Go back a step and finish the download.</source>
+        <translation>Речевая модель ещё не готова. Вернитесь на шаг назад и завершите загрузку.</translation>
+    </message>
+    <message>
+        <source>Try it once</source>
+        <translation>Попробуйте один раз</translation>
+    </message>
+    <message>
+        <source>Dictation works. You’re done.</source>
+        <translation>Диктовка работает. Готово.</translation>
+    </message>
+    <message>
+        <source>Your words will appear here.</source>
+        <translation>Здесь появятся ваши слова.</translation>
+    </message>
 </context>
 </TS>

@@ -2339,5 +2339,185 @@
         <source>Volume</source>
         <translation>音量</translation>
     </message>
+    <message>
+        <source>no X11 display answers, so keys can be neither watched nor sent</source>
+        <translation>没有 X11 显示器响应，因此无法监听也无法发送按键</translation>
+    </message>
+    <message>
+        <source>the X server lacks the RECORD or XTEST extension</source>
+        <translation>X 服务器缺少 RECORD 或 XTEST 扩展</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no GlobalShortcuts portal, so no program may watch keys here</source>
+        <translation>此 Wayland 桌面没有 GlobalShortcuts 门户，因此任何程序都无法在此监听按键</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here</source>
+        <translation>此 Wayland 桌面没有 RemoteDesktop 门户，因此任何程序都无法在此发送粘贴按键</translation>
+    </message>
+    <message>
+        <source>keys can be neither watched nor sent here</source>
+        <translation>此处无法监听也无法发送按键</translation>
+    </message>
+    <message>
+        <source>Shortcuts and pasting can’t work in this desktop session: %@. You can still go on and transcribe files.</source>
+        <translation>在此桌面会话中快捷键和粘贴无法使用：%@。你仍可继续并转写文件。</translation>
+    </message>
+    <message>
+        <source>The check is paused while this window is in the background — bring it back to the front and Mivato will start listening again.</source>
+        <translation>此窗口位于后台时检查已暂停——将它切回前台，Mivato 就会重新开始聆听。</translation>
+    </message>
+    <message>
+        <source>Mivato is recording right now — the check will resume in a moment.</source>
+        <translation>Mivato 正在录音——检查稍后将继续。</translation>
+    </message>
+    <message>
+        <source>Mivato is still getting the microphone ready — one moment.</source>
+        <translation>Mivato 仍在准备麦克风——请稍候。</translation>
+    </message>
+    <message>
+        <source>Say something — the wave should move.</source>
+        <translation>说点什么——波形应该会动起来。</translation>
+    </message>
+    <message>
+        <source>Mivato can hear you.</source>
+        <translation>Mivato 能听到你的声音。</translation>
+    </message>
+    <message>
+        <source>No audio is reaching Mivato at all — the recorder never started. This is usually the sound server: check that PulseAudio or PipeWire is running and lists an input, then reopen this step.</source>
+        <translation>Mivato 完全没有收到音频——录音从未开始。这通常是声音服务器的问题：请检查 PulseAudio 或 PipeWire 是否正在运行并列出了输入设备，然后重新打开此步骤。</translation>
+    </message>
+    <message>
+        <source>This device isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>此设备完全没有发送任何声音——连静音都没有。请检查它是否已连接并打开，或在下方选择其他输入设备。</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t sending any sound at all — not even silence. Check that it’s connected and switched on, or choose another input below.</source>
+        <translation>“%@”完全没有发送任何声音——连静音都没有。请检查它是否已连接并打开，或在下方选择其他输入设备。</translation>
+    </message>
+    <message>
+        <source>Your system input reports an unusable format (%lld Hz, %lld channels), so Mivato can’t record from it. Pick a different input in your system’s sound settings.</source>
+        <translation>系统输入报告了无法使用的格式（%lld Hz，%lld 个声道），因此 Mivato 无法从中录音。请在系统的声音设置中选择其他输入。</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>无法使用“%@”录音。请在系统的声音设置中选择其他输入。</translation>
+    </message>
+    <message>
+        <source>The selected input couldn’t be used for recording. Pick a different input in your system’s sound settings.</source>
+        <translation>无法使用所选输入录音。请在系统的声音设置中选择其他输入。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@. Check your microphone connection and try again.</source>
+        <translation>Mivato 无法开始聆听：%@。请检查麦克风连接后重试。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t start listening: %@</source>
+        <translation>Mivato 无法开始聆听：%@</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>检查你的麦克风</translation>
+    </message>
+    <message>
+        <source>Say a few words and check that Mivato hears you.</source>
+        <translation>说几句话，确认 Mivato 能听到你。</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>输入设备</translation>
+    </message>
+    <message>
+        <source>No microphones found. Connect a microphone or check your system’s sound settings.</source>
+        <translation>未找到麦克风。请连接麦克风或检查系统的声音设置。</translation>
+    </message>
+    <message>
+        <source>No input device</source>
+        <translation>无输入设备</translation>
+    </message>
+    <message>
+        <source>Two permissions</source>
+        <translation>两项权限</translation>
+    </message>
+    <message>
+        <source>Mivato needs to hear you and to type for you. Nothing leaves this computer.</source>
+        <translation>Mivato 需要听到你并替你输入。任何内容都不会离开这台电脑。</translation>
+    </message>
+    <message>
+        <source>So Mivato can hear what you dictate.</source>
+        <translation>让 Mivato 能听到你口述的内容。</translation>
+    </message>
+    <message>
+        <source>Keyboard access</source>
+        <translation>键盘访问</translation>
+    </message>
+    <message>
+        <source>So Mivato can paste your words where the cursor is.</source>
+        <translation>让 Mivato 能把你的话粘贴到光标处。</translation>
+    </message>
+    <message>
+        <source>I allowed it — check again</source>
+        <translation>我已允许——重新检查</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>已允许</translation>
+    </message>
+    <message>
+        <source>No sound server answers, or it lists no input. Connect a microphone or start the sound server, then check again.</source>
+        <translation>没有声音服务器响应，或其中没有输入设备。请连接麦克风或启动声音服务器，然后重新检查。</translation>
+    </message>
+    <message>
+        <source>Allow the microphone first.</source>
+        <translation>请先允许麦克风。</translation>
+    </message>
+    <message>
+        <source>Toggle Recording isn’t assigned. Open Configuration → Keyboard Shortcuts to set it.</source>
+        <translation>“切换录音”尚未分配。请打开 配置 → 键盘快捷键 进行设置。</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>轻按</translation>
+    </message>
+    <message>
+        <source>once, say something, then tap it again.</source>
+        <translation>一次，说点什么，然后再按一次。</translation>
+    </message>
+    <message>
+        <source>That was too short. Tap the shortcut, say something, then tap it again.</source>
+        <translation>时间太短了。按下快捷键，说点什么，然后再按一次。</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised. Check that the right microphone is selected and try again.</source>
+        <translation>未识别到任何内容。请检查是否选择了正确的麦克风，然后重试。</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the microphone. Go back a step and check the permission.</source>
+        <translation>Mivato 无法打开麦克风。请返回上一步检查权限。</translation>
+    </message>
+    <message>
+        <source>The speech model isn’t ready yet. Go back a step and finish the download.</source>
+        <translation>语音模型尚未就绪。请返回上一步完成下载。</translation>
+    </message>
+    <message>
+        <source>Try it once</source>
+        <translation>试一次</translation>
+    </message>
+    <message>
+        <source>Dictation works. You’re done.</source>
+        <translation>听写可以正常使用。你已完成。</translation>
+    </message>
+    <message>
+        <source>Your words will appear here.</source>
+        <translation>你说的话会显示在这里。</translation>
+    </message>
 </context>
 </TS>

@@ -97,21 +97,27 @@ KeyAccess keyAccess()
         const X11Extensions x11 = x11Extensions();
         access.watchKeys = x11.record;
         access.postKeys = x11.xtest;
-        if (!x11.display)
+        if (!x11.display) {
+            access.gap = KeyAccessGap::noDisplay;
             access.missing = QStringLiteral("no X11 display answers, so keys can neither be watched nor sent");
-        else if (!access.watchKeys || !access.postKeys)
+        } else if (!access.watchKeys || !access.postKeys) {
+            access.gap = KeyAccessGap::x11ExtensionsMissing;
             access.missing = QStringLiteral("the X server lacks the RECORD or XTEST extension");
+        }
         return access;
     }
     access.watchKeys = session.shortcutsPortal;
     access.postKeys = session.remoteDesktopPortal;
-    if (!access.watchKeys)
+    if (!access.watchKeys) {
+        access.gap = KeyAccessGap::noShortcutsPortal;
         access.missing = QStringLiteral(
             "this Wayland desktop offers no GlobalShortcuts portal (GNOME 43 has none), so no program may watch keys "
             "here; use KDE Plasma 5.27 or newer, or an X11 session");
-    else if (!access.postKeys)
+    } else if (!access.postKeys) {
+        access.gap = KeyAccessGap::noRemoteDesktopPortal;
         access.missing = QStringLiteral(
             "this Wayland desktop offers no RemoteDesktop portal, so no program may send the paste keys here");
+    }
     return access;
 }
 } // namespace mivato::CapabilityProbe

@@ -1,6 +1,8 @@
 #pragma once
 // Honest answers to "may the app hear the microphone, watch keys and send
 // keys?" on a desktop that has no consent prompts for them.
+#include "platform/desktop/KeyAccessGap.h"
+
 #include <QString>
 
 namespace mivato::CapabilityProbe {
@@ -19,7 +21,9 @@ X11Extensions x11Extensions();
 struct KeyAccess {
     bool watchKeys = false;
     bool postKeys = false;
-    // What is missing and why, in plain words; empty when both are there.
+    // What is missing, as a value for the screens; none when both are there.
+    KeyAccessGap gap = KeyAccessGap::none;
+    // The same in plain English words for the log; empty when both are there.
     QString missing;
 };
 // Watching and sending keys through the backend the session uses: the X11

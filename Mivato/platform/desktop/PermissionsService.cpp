@@ -73,7 +73,12 @@ PermissionsService::PermissionsService(Probes probes, QObject* parent)
 
 PermissionsSnapshot PermissionsService::probe(const Probes& probes)
 {
-    return { status(probes.microphone()), status(probes.watchKeys()), status(probes.postKeys()) };
+    PermissionsSnapshot snapshot { status(probes.microphone()), status(probes.watchKeys()), status(probes.postKeys()) };
+    const bool keysHold
+        = snapshot.accessibility == PermissionStatus::authorized && snapshot.postEvent == PermissionStatus::authorized;
+    if (!keysHold && probes.keyAccessGap)
+        snapshot.keyAccessGap = probes.keyAccessGap();
+    return snapshot;
 }
 
 QCoro::Task<void> PermissionsService::refresh()
@@ -95,7 +100,7 @@ QCoro::Task<void> PermissionsService::requestMicrophoneAccess()
     co_await refreshing;
 }
 
-bool PermissionsService::canOpenSettings(SettingsPanel panel) const
+[] { return CapabilityProbe::keyAccess().gap; }, bool PermissionsService::canOpenSettings(SettingsPanel panel) const
 {
     return probes_.canOpenSettings && probes_.canOpenSettings(panel);
 }

@@ -2,6 +2,8 @@
 // The three things dictation needs of the desktop, as the screens show them:
 // hearing the microphone, watching keys (for the global shortcut) and sending
 // keys (for pasting). On Linux these are capability checks, not grants.
+#include "platform/desktop/KeyAccessGap.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <functional>
@@ -13,6 +15,8 @@ struct PermissionsSnapshot {
     PermissionStatus microphone = PermissionStatus::notDetermined;
     PermissionStatus accessibility = PermissionStatus::denied;
     PermissionStatus postEvent = PermissionStatus::denied;
+    // Why keys cannot be watched or sent; none while both can.
+    KeyAccessGap keyAccessGap = KeyAccessGap::none;
     friend bool operator==(const PermissionsSnapshot&, const PermissionsSnapshot&) = default;
 };
 
@@ -27,6 +31,8 @@ public:
         std::function<bool()> watchKeys;
         std::function<bool()> postKeys;
         std::function<void(SettingsPanel)> openSettings;
+        // What is missing for keys; none (or no probe) while nothing is.
+        std::function<KeyAccessGap()> keyAccessGap = {};
         // Whether `openSettings` has something to open; none: nothing.
         std::function<bool(SettingsPanel)> canOpenSettings = {};
     };

@@ -7,10 +7,13 @@
 #include "ui/kit/GradientProgressBar.h"
 #include "ui/kit/MivatoTheme.h"
 #include "ui/kit/PrimaryActionButton.h"
+#include "ui/onboarding/MicrophoneStepView.h"
 #include "ui/onboarding/ModelDownloadStepView.h"
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/onboarding/OnboardingStageDetails.h"
 #include "ui/onboarding/OnboardingStepPlaceholderView.h"
+#include "ui/onboarding/PermissionsStepView.h"
+#include "ui/onboarding/ShortcutTrialStepView.h"
 #include "ui/onboarding/WelcomeStepView.h"
 
 #include <QHBoxLayout>
@@ -64,6 +67,9 @@ OnboardingContainerView::OnboardingContainerView(Inputs inputs, QWidget* parent)
         if (finished_)
             return;
         finished_ = true;
+        // A try-out still waiting would swallow the first real dictation.
+        if (auto* trial = qobject_cast<ShortcutTrialStepView*>(step_))
+            trial->disarm();
         if (inputs_.onFinished)
             inputs_.onFinished();
     });
@@ -138,11 +144,31 @@ QWidget* OnboardingContainerView::makeStep(std::function<void(bool)> setReady, b
         reportsReadiness = true;
         return new ModelDownloadStepView(inputs_.modelStore, inputs_.model, std::move(setReady), this);
     case OnboardingStage::permissions:
+        reportsReadiness = true;
+        return new PermissionsStepView({ .probes = inputs_.probes, .setReady = std::move(setReady) }, this);
     case OnboardingStage::microphone:
-    case OnboardingStage::shortcut:
+        if (inputs_.capture)
+            return new MicrophoneStepView(*inputs_.capture, inputs_.preferences, {}, this);
         break;
+    case OnboardingStage::shortcut: {
+        reportsReadiness = true;
+        auto runTrial = inputs_.runTrial;
+        if (!runTrial) {
+            // No shell to dictate with: the try-out can only say so.
+            runTrial = [](std::function<void(const ShortcutTrialResult&)> handler) -> quint64 {
+                handler(ShortcutTrialFailure::engineNotReady);
+                return 0;
+            };
+        }
+        return new ShortcutTrialStepView({ .preferences = inputs_.preferences,
+                                             .runTrial = std::move(runTrial),
+                                             .cancelTrial = inputs_.cancelTrial,
+                                             .setReady = std::move(setReady),
+                                             .probes = inputs_.probes },
+            this);
     }
-    // Until these steps exist their stages let the user go on.
+    }
+    // The microphone stage without a capture lets the user go on.
     return new OnboardingStepPlaceholderView(flow_->stage(), this);
 }
 

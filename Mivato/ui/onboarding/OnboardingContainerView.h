@@ -4,14 +4,15 @@
 // window's default (Return) and is enabled only while the step is ready.
 // Each stage starts with its own readiness, also a stage restored from an
 // earlier run; the step on screen then reports through its `setReady`
-// callback. The permissions, microphone and try-out stages show their
-// placeholder until those steps exist, and count as ready.
+// callback. Without a capture the microphone stage shows its placeholder.
 //
 //     auto* content = new OnboardingContainerView({ .preferences = preferences,
 //         .onFinished = [] { openMainWindow(); }, .modelStore = store, .model = defaultModel }, window);
 //
 // Fixed at 500 by 580 px, dark whatever the appearance preference, on the
 // window gradient edge to edge. GUI thread only.
+#include "dictation/ShortcutTrialResult.h"
+#include "platform/desktop/PermissionsService.h"
 #include "settings/AppPreferences.h"
 #include "speech/models/ModelDescriptor.h"
 
@@ -22,6 +23,7 @@
 class QAbstractButton;
 
 namespace mivato {
+class AudioCapture;
 class GlassIconButton;
 class GradientProgressBar;
 class ModelStore;
@@ -42,6 +44,16 @@ public:
         std::shared_ptr<ModelStore> modelStore = {};
         // What the model step installs.
         ModelDescriptor model = ModelDescriptor::defaultDescriptor();
+        // The dictation's one microphone capture, borrowed by the microphone
+        // check; none: that stage shows its placeholder.
+        AudioCapture* capture = nullptr;
+        // Arms one shortcut try-out and returns its id at once; none: the
+        // try-out answers that the engine is not ready.
+        std::function<quint64(std::function<void(const ShortcutTrialResult&)>)> runTrial = {};
+        // Disarms the try-out with that id while it still waits.
+        std::function<void(quint64)> cancelTrial = {};
+        // What the desktop answers about microphone and keys.
+        PermissionsService::Probes probes = PermissionsService::systemProbes();
     };
 
     explicit OnboardingContainerView(Inputs inputs, QWidget* parent = nullptr);

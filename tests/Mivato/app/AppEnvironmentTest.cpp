@@ -87,8 +87,9 @@ std::unique_ptr<StartAndTryOut> startWithTryOut(AppEnvironment& environment)
     auto both = std::make_unique<StartAndTryOut>();
     StartAndTryOut* raw = both.get();
     both->start.emplace(thenMark(environment.startDictation(), &raw->started));
-    both->trial.emplace(thenMark(
-        environment.runShortcutTrial([raw](const ShortcutTrialResult& r) { raw->result = r; }), &raw->trialReturned));
+    both->trial.emplace(
+        thenMark(environment.runShortcutTrial([raw](const ShortcutTrialResult& r) { raw->result = r; }).arming,
+            &raw->trialReturned));
     return both;
 }
 
@@ -353,7 +354,7 @@ TEST_F(AppEnvironmentTest, AShortcutSourceWithoutADisplayKeepsTheEngineAndFailsT
     EXPECT_EQ(state.lastError(), QStringLiteral("Mivato can’t listen for your shortcut in this desktop session."));
 
     std::optional<ShortcutTrialResult> result;
-    test::run(environment->runShortcutTrial([&](const ShortcutTrialResult& r) { result = r; }));
+    test::run(environment->runShortcutTrial([&](const ShortcutTrialResult& r) { result = r; }).arming);
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, ShortcutTrialResult(ShortcutTrialFailure::engineNotReady));
 }
@@ -382,6 +383,39 @@ TEST_F(AppEnvironmentTest, OverlappingStartsPrepareOnceAndTheTryOutGetsTheNextDi
     ASSERT_TRUE(spinUntil([&] { return both->result.has_value(); }, 20s));
     EXPECT_EQ(*both->result, ShortcutTrialResult(QStringLiteral("hello world")));
     EXPECT_FALSE(environment->coordinator()->hasTrialSink());
+}
+
+TEST_F(AppEnvironmentTest, ACancelledTryOutLeavesTheNextDictationToThePasteAndOnlyItsOwnIdCancels)
+{
+    install(senseVoice(), "sv");
+    auto environment = make(controlled);
+    test::run(environment->startDictation());
+    ASSERT_TRUE(environment->coordinator());
+
+    // Cancelled while dictation was still starting: never armed.
+    bool answered = false;
+    auto early = environment->runShortcutTrial([&](const ShortcutTrialResult&) { answered = true; });
+    environment->cancelShortcutTrial(early.id);
+    test::run(std::move(early.arming));
+    EXPECT_FALSE(environment->coordinator()->hasTrialSink());
+
+    // An old id does not disarm the try-out that replaced it.
+    auto first = environment->runShortcutTrial([&](const ShortcutTrialResult&) { answered = true; });
+    test::run(std::move(first.arming));
+    auto second = environment->runShortcutTrial([&](const ShortcutTrialResult&) { answered = true; });
+    test::run(std::move(second.arming));
+    environment->cancelShortcutTrial(first.id);
+    EXPECT_TRUE(environment->coordinator()->hasTrialSink());
+    environment->cancelShortcutTrial(second.id);
+    EXPECT_FALSE(environment->coordinator()->hasTrialSink());
+
+    // The next dictation is an ordinary one again.
+    ASSERT_TRUE(environment->hotkey().onPressStart(ShortcutAction::toggleRecording));
+    ASSERT_TRUE(spinUntil([&] { return capture->capturing; }, 20s));
+    environment->hotkey().onPressEnd();
+    ASSERT_TRUE(spinUntil([&] { return !capture->capturing && state.recordingState() == RecordingState::idle; }, 20s));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(AppEnvironmentTest, AStoredMicrophoneThatIsGoneIsShownAndTheStartAndItsWaitersSettle)

@@ -636,13 +636,20 @@ protected:
 
 TEST_F(MivatoOnboardingEndToEndTest, AFirstRunWalksToTheModelResumesThereAfterARestartAndFinishes)
 {
+    const QString speech = home.filePath(QStringLiteral("speech.wav"));
+    run(QStringLiteral("espeak-ng"), { "-w", speech, "Hello world, this is a dictation test." });
+    ASSERT_TRUE(QFile::exists(speech));
+
     auto app = startPointedAtTheHub();
     ASSERT_TRUE(waitServing([&] { return tree().contains(QStringLiteral("\"Welcome to Mivato\"")); }, 20s))
         << app->output.constData();
 
-    // Welcome, permissions and microphone each go on with Return (pressed
-    // again should the window not have taken the keyboard yet).
+    // Welcome, permissions (once the desktop has answered) and microphone
+    // each go on with Return (pressed again should the window not have taken
+    // the keyboard yet); the microphone check hears a voice meanwhile.
     for (const char* next : { "permissions", "microphone", "model" }) {
+        if (std::string(next) == "model")
+            pulse.play(QStringLiteral("micfeed"), speech);
         ASSERT_TRUE(waitServing(
             [&] {
                 pressReturn();
@@ -672,18 +679,63 @@ TEST_F(MivatoOnboardingEndToEndTest, AFirstRunWalksToTheModelResumesThereAfterAR
         << again->output.constData();
     EXPECT_EQ(hub.requests().size(), served); // nothing downloaded twice
 
-    pressReturn(); // "Start using Mivato"
-    ASSERT_TRUE(waitServing([&] { return preferences().value("onboardingCompleted", false); }, 10s))
+    // The try-out starts dictation; its words come back to the page, not
+    // into the focused field, and nothing is saved.
+    ASSERT_TRUE(again->waitFor("event tap installed", 60s)) << again->output.constData();
+    auto target = start(pasteTarget);
+    ASSERT_TRUE(target->waitFor("ready"));
+    pressReturn(); // not ready yet: nothing happens
+    waitServing([] { return false; }, 500ms);
+    EXPECT_FALSE(preferences().value("onboardingCompleted", false));
+    run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    QThread::msleep(800);
+    pulse.play(QStringLiteral("micfeed"), speech);
+    run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    // "Start using Mivato" works once the words are in the box.
+    ASSERT_TRUE(waitServing(
+        [&] {
+            pressReturn();
+            return test::spinUntil([&] { return preferences().value("onboardingCompleted", false); }, 2s);
+        },
+        40s))
         << again->output.constData();
     EXPECT_EQ(savedStage(), "shortcut");
+    EXPECT_FALSE(target->output.contains("text ")) << target->output.constData();
+    QFile history(dataFolder() + QStringLiteral("/history.jsonl"));
+    EXPECT_TRUE(!history.exists() || (history.open(QIODevice::ReadOnly) && history.readAll().trimmed().isEmpty()));
+    history.close();
     EXPECT_TRUE(
         waitServing([&] { return tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")); }, 20s))
         << tree().toStdString();
     EXPECT_TRUE(run(QStringLiteral("xdotool"), { "search", "--onlyvisible", "--name", "^Welcome to Mivato$" })
                     .trimmed()
                     .isEmpty());
-    // Finishing starts dictation with the downloaded model.
-    EXPECT_TRUE(again->waitFor("event tap installed", 60s)) << again->output.constData();
+
+    // The next dictation is an ordinary one: pasted into the field and saved.
+    const QString field = run(QStringLiteral("xdotool"), { "search", "--name", "^paste target$" }).section(u'\n', 0, 0);
+    ASSERT_FALSE(field.isEmpty());
+    run(QStringLiteral("xdotool"), { "windowactivate", "--sync", field });
+    run(QStringLiteral("xdotool"), { "windowfocus", "--sync", field });
+    QThread::msleep(300);
+    run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    QThread::msleep(800);
+    pulse.play(QStringLiteral("micfeed"), speech);
+    run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    ASSERT_TRUE(target->waitFor("hello", 30s)) << target->output.constData() << "\n" << again->output.constData();
+    ASSERT_TRUE(waitServing(
+        [&] {
+            if (!history.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray content = history.readAll();
+            history.close();
+            return content.contains("delivered");
+        },
+        20s));
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = history.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(nlohmann::json::parse(lines[0].toStdString()).at("outcome").contains("delivered"))
+        << lines[0].constData();
     const int last = stop(*again);
     EXPECT_EQ(last, 0) << again->output.constData();
 }

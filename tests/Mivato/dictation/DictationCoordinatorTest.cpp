@@ -869,3 +869,16 @@ TEST_F(DictationCoordinatorShortcutTest, WithoutAnEarlyRecognitionTheFinishRecog
         advance(0.3);
     }
 }
+
+TEST_F(DictationCoordinatorTest, APressWhileTheMicrophoneCheckHoldsTheCaptureStartsNothing)
+{
+    Rig t;
+    t.capture.isReservedByProbe = true;
+    EXPECT_FALSE(t.coordinator->handlePressStart(ShortcutAction::toggleRecording));
+    settle();
+    EXPECT_TRUE(t.capture.starts.empty());
+    EXPECT_TRUE(t.notices.isEmpty());
+
+    t.capture.isReservedByProbe = false;
+    EXPECT_TRUE(t.coordinator->handlePressStart(ShortcutAction::toggleRecording));
+}

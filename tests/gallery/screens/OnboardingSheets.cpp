@@ -125,9 +125,6 @@ const ScreenSheets::Registration sheets { [] {
     const QSize window = OnboardingContainerView::fixedSize;
     return std::vector<ScreenSheet> {
         { "onboarding-welcome", window, [] { return onboarding(OnboardingStage::welcome); }, {}, {}, true },
-        { "onboarding-permissions", window, [] { return onboarding(OnboardingStage::permissions); }, {}, {}, true },
-        { "onboarding-microphone", window, [] { return onboarding(OnboardingStage::microphone); }, {}, {}, true },
-        { "onboarding-shortcut", window, [] { return onboarding(OnboardingStage::shortcut); }, {}, {}, true },
         modelStep("onboarding-model-idle", [] { return ModelDownloadState::idle(); }),
         modelStep("onboarding-model-waiting", [] { return ModelDownloadState::running(DownloadPhase::listing(), 0); }),
         modelStep("onboarding-model-downloading",

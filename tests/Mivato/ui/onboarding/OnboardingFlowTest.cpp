@@ -29,8 +29,17 @@ protected:
 
     std::unique_ptr<OnboardingContainerView> container()
     {
-        auto made = std::make_unique<OnboardingContainerView>(OnboardingContainerView::Inputs {
-            .preferences = preferences, .onFinished = [this] { ++finished; }, .modelStore = nullptr });
+        // A desktop where everything holds, and a try-out that hears "hello".
+        auto made
+            = std::make_unique<OnboardingContainerView>(OnboardingContainerView::Inputs { .preferences = preferences,
+                .onFinished = [this] { ++finished; },
+                .modelStore = nullptr,
+                .runTrial =
+                    [](std::function<void(const ShortcutTrialResult&)> handler) {
+                        handler(QStringLiteral("hello"));
+                        return quint64(1);
+                    },
+                .probes = { [] { return true; }, [] { return true; }, [] { return true; }, [](SettingsPanel) {} } });
         made->show();
         return made;
     }
@@ -70,6 +79,7 @@ TEST_F(OnboardingFlowTest, EveryStageChangeIsSavedAndFinishingWritesTheFlagOnce)
     EXPECT_EQ(savedStage(), QStringLiteral("permissions"));
     EXPECT_TRUE(view->backButton()->isVisible());
     EXPECT_EQ(view->backButton()->accessibleName(), QStringLiteral("Back"));
+    ASSERT_TRUE(test::spinUntil([&] { return view->isStepReady(); }, 10s)) << "once the desktop has answered";
     view->primaryButton()->click();
     view->primaryButton()->click();
     EXPECT_EQ(savedStage(), QStringLiteral("model"));
@@ -81,6 +91,7 @@ TEST_F(OnboardingFlowTest, EveryStageChangeIsSavedAndFinishingWritesTheFlagOnce)
     view->flow().advance();
     EXPECT_EQ(view->flow().stage(), OnboardingStage::shortcut);
     EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Start using Mivato"));
+    ASSERT_TRUE(test::spinUntil([&] { return view->isStepReady(); }, 10s)) << "once the try-out has heard words";
     view->primaryButton()->click();
     EXPECT_TRUE(preferences.onboardingCompleted());
     EXPECT_EQ(savedStage(), QStringLiteral("shortcut"));
@@ -91,19 +102,20 @@ TEST_F(OnboardingFlowTest, EveryStageChangeIsSavedAndFinishingWritesTheFlagOnce)
 
 TEST_F(OnboardingFlowTest, EachStageShowsItsProgressStepAndReadiness)
 {
-    // Until their steps exist, permissions, microphone and the try-out show
-    // their placeholder and let the user go on; the model stage waits for
-    // the model, which never comes without a store.
+    // Permissions wait for the desktop's answer and the try-out for words;
+    // without a capture the microphone shows its placeholder and lets the
+    // user go on; the model stage waits for the model, which never comes
+    // without a store.
     const struct {
         OnboardingStage stage;
         double progress;
         bool placeholder;
         bool ready;
     } cases[] = {
-        { OnboardingStage::permissions, 0.4, true, true },
+        { OnboardingStage::permissions, 0.4, false, false },
         { OnboardingStage::microphone, 0.6, true, true },
         { OnboardingStage::model, 0.8, false, false },
-        { OnboardingStage::shortcut, 1.0, true, true },
+        { OnboardingStage::shortcut, 1.0, false, false },
     };
     for (const bool restored : { false, true }) {
         for (const auto& c : cases) {

@@ -50,7 +50,7 @@ protected:
         inputs.onRecordingShortcutChanged = [this](bool on) { recording.push_back(on); };
         inputs.updates = [this] { return updates; };
         inputs.permissionProbes = { [] { return true; }, [this] { return watchKeys; }, [] { return true; },
-            [](SettingsPanel) {}, [this](SettingsPanel) { return canOpenSettings; } };
+            [](SettingsPanel) {}, {}, [this](SettingsPanel) { return canOpenSettings; } };
         auto view = std::make_unique<ConfigurationView>(std::move(inputs));
         view->resize(780, 900);
         return view;

@@ -7,8 +7,8 @@
 #include "ui/MainWindowShell.h"
 #include "ui/MainWindowView.h"
 #include "ui/UnsupportedSystemView.h"
-#include "ui/WindowMinimizationReporter.h"
 #include "ui/kit/ColorScheme.h"
+#include "ui/kit/WindowMinimizationReporter.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/WindowMinimizationReporter.h"
+#include "ui/kit/WindowMinimizationReporter.h"
 
 #include <QEvent>
 
