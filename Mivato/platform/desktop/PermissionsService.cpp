@@ -61,6 +61,7 @@ PermissionsService::Probes PermissionsService::systemProbes()
         [] { return CapabilityProbe::keyAccess().watchKeys; },
         [] { return CapabilityProbe::keyAccess().postKeys; },
         &openSystemSettings,
+        [] { return CapabilityProbe::keyAccess().gap; },
         &hasSystemSettings,
     };
 }
@@ -100,7 +101,7 @@ QCoro::Task<void> PermissionsService::requestMicrophoneAccess()
     co_await refreshing;
 }
 
-[] { return CapabilityProbe::keyAccess().gap; }, bool PermissionsService::canOpenSettings(SettingsPanel panel) const
+bool PermissionsService::canOpenSettings(SettingsPanel panel) const
 {
     return probes_.canOpenSettings && probes_.canOpenSettings(panel);
 }

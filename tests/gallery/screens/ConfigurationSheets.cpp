@@ -96,7 +96,7 @@ QWidget* page(const Setup& setup)
     inputs.inputBackend = setup.backend;
     const bool watch = setup.watchKeys;
     inputs.permissionProbes = { [] { return true; }, [watch] { return watch; }, [] { return true; },
-        [](SettingsPanel) {}, [](SettingsPanel) { return true; } };
+        [](SettingsPanel) {}, {}, [](SettingsPanel) { return true; } };
     return new InkBackdrop(new ConfigurationView(std::move(inputs)));
 }
 

@@ -21,7 +21,7 @@ namespace {
 PermissionsService::Probes desktop(bool microphone, bool keys, KeyAccessGap gap = KeyAccessGap::noShortcutsPortal)
 {
     return { [microphone] { return microphone; }, [keys] { return keys; }, [keys] { return keys; },
-        [](SettingsPanel) {}, [gap] { return gap; }, [] { return true; } };
+        [](SettingsPanel) {}, [gap] { return gap; }, [](SettingsPanel) { return true; } };
 }
 
 // A capture that starts at once and lists two inputs; nothing records.

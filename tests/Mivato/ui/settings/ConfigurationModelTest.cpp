@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 namespace {
 PermissionsService::Probes quietProbes(bool watchKeys = true)
 {
-    return { [] { return true; }, [watchKeys] { return watchKeys; }, [] { return true; }, [](SettingsPanel) {},
+    return { [] { return true; }, [watchKeys] { return watchKeys; }, [] { return true; }, [](SettingsPanel) {}, {},
         [](SettingsPanel) { return false; } };
 }
 

@@ -36,7 +36,7 @@ using namespace std::chrono_literals;
 namespace {
 PermissionsService::Probes quietProbes()
 {
-    return { [] { return true; }, [] { return true; }, [] { return true; }, [](SettingsPanel) {},
+    return { [] { return true; }, [] { return true; }, [] { return true; }, [](SettingsPanel) {}, {},
         [](SettingsPanel) { return false; } };
 }
 
