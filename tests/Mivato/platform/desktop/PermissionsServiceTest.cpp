@@ -76,7 +76,8 @@ TEST(PermissionsService, DeniedWithoutDisplayOrAudioServer)
     PermissionsService service;
     test::run(service.refresh());
     EXPECT_EQ(service.snapshot(),
-        (PermissionsSnapshot { PermissionStatus::denied, PermissionStatus::denied, PermissionStatus::denied }));
+        (PermissionsSnapshot {
+            PermissionStatus::denied, PermissionStatus::denied, PermissionStatus::denied, KeyAccessGap::noDisplay }));
 }
 
 TEST(PermissionsService, MonitorSourceIsNoMicrophone)
