@@ -14,23 +14,34 @@ PermissionStatus status(bool allowed)
     return allowed ? PermissionStatus::authorized : PermissionStatus::denied;
 }
 
+const std::pair<const char*, QStringList> soundSettingsPrograms[] = {
+    { "gnome-control-center", { QStringLiteral("sound") } },
+    { "pavucontrol", { QStringLiteral("--tab=4") } },
+    { "systemsettings", { QStringLiteral("kcm_pulseaudio") } },
+};
+
 // The desktop's sound settings, where there is one; accessibility has no pane.
 void openSystemSettings(SettingsPanel panel)
 {
     if (panel != SettingsPanel::microphone)
         return;
-    const std::pair<const char*, QStringList> candidates[] = {
-        { "gnome-control-center", { QStringLiteral("sound") } },
-        { "pavucontrol", { QStringLiteral("--tab=4") } },
-        { "systemsettings", { QStringLiteral("kcm_pulseaudio") } },
-    };
-    for (const auto& [program, arguments] : candidates) {
+    for (const auto& [program, arguments] : soundSettingsPrograms) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
         if (!path.isEmpty() && QProcess::startDetached(path, arguments))
             return;
     }
 }
 } // namespace
+
+bool PermissionsService::canOpenSettings(SettingsPanel panel)
+{
+    if (panel != SettingsPanel::microphone)
+        return false;
+    for (const auto& [program, arguments] : soundSettingsPrograms)
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            return true;
+    return false;
+}
 
 PermissionsService::Probes PermissionsService::systemProbes()
 {

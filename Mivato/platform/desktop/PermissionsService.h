@@ -29,6 +29,9 @@ public:
         std::function<void(SettingsPanel)> openSettings;
     };
     static Probes systemProbes();
+    // Whether this desktop has a settings program for the panel (one of the
+    // sound settings for the microphone; nothing for accessibility).
+    static bool canOpenSettings(SettingsPanel panel);
 
     explicit PermissionsService(Probes probes = systemProbes(), QObject* parent = nullptr);
 
