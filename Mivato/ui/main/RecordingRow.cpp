@@ -192,6 +192,7 @@ void RecordingRow::rebuildTranscript()
         layout->addWidget(speaker, 0, Qt::AlignTop);
         layout->addWidget(text, 1);
         transcriptLayout_->addWidget(turn);
+        turn->show();
     }
 }
 

@@ -173,6 +173,8 @@ void RecordingsView::showRecordings()
         if (found == rows_.end()) {
             row = makeRow(recording);
             rows_.emplace(recording.id, row);
+            listLayout_->insertWidget(index, row);
+            row->show();
         } else {
             row = found->second;
             row->setRecording(recording);
