@@ -56,13 +56,16 @@ RecordingRow::RecordingRow(const CallRecording& recording, Actions actions, QWid
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setContentsMargins(14, 14, 14, 14);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 14);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
     auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(10);
     auto* titles = new QVBoxLayout;
+    titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(2);
     date_ = makeLabel({}, { .size = 13, .weight = QFont::DemiBold }, this);
     state_ = makeLabel({}, { .size = 11, .tone = MivatoTheme::SemanticTone::secondary, .wordWrap = true }, this);
@@ -154,8 +157,12 @@ void RecordingRow::showRecording(const CallRecording* previous)
     delete_->setAccessibleName(Localized::string("Delete the recording from %@", { start }));
     const bool transcribing = recording_.state.kind == CallRecordingState::Kind::transcribing;
     progress_->setVisible(transcribing);
-    if (transcribing)
+    if (transcribing) {
         progress_->setValue(recording_.state.progress);
+        // A block that appears mid-transcription shows where it is at once.
+        if (!previous || previous->state.kind != CallRecordingState::Kind::transcribing)
+            progress_->setShownFraction(recording_.state.progress);
+    }
     if (!previous || previous->lines != recording_.lines)
         rebuildTranscript();
 }

@@ -40,8 +40,9 @@ RecordingsView::RecordingsView(Inputs inputs, QWidget* parent)
     page_->column()->addStretch(1);
 
     notice_ = new MivatoBlock(content);
+    notice_->setContentsMargins(12, 12, 12, 12);
     auto* noticeRow = new QHBoxLayout(notice_);
-    noticeRow->setContentsMargins(12, 12, 12, 12);
+    noticeRow->setContentsMargins(0, 0, 0, 0);
     noticeRow->setSpacing(8);
     noticeRow->addWidget(
         new SymbolGlyph(QStringLiteral("exclamationmark.triangle"), MivatoTheme::warning(), 12, notice_), 0,
@@ -79,8 +80,9 @@ RecordingsView::RecordingsView(Inputs inputs, QWidget* parent)
     column->addWidget(hint);
 
     empty_ = new MivatoBlock(content);
+    empty_->setContentsMargins(16, 16, 16, 16);
     auto* emptyColumn = new QVBoxLayout(empty_);
-    emptyColumn->setContentsMargins(16, 16, 16, 16);
+    emptyColumn->setContentsMargins(0, 0, 0, 0);
     emptyColumn->setSpacing(6);
     emptyColumn->addWidget(
         makeLabel(Localized::string("No recordings yet"), { .size = 13, .weight = QFont::DemiBold }, empty_));

@@ -11,6 +11,7 @@
 // Every failure goes to `onError`; a save that succeeds, a duplicate link and
 // a cancelled dialog report nothing. GUI thread only.
 #include "queue/TranscriptionJob.h"
+#include "queue/TranscriptionQueue.h"
 #include "ui/main/TranscriptExportLogic.h"
 
 #include <QList>
@@ -28,7 +29,6 @@ class QWidget;
 namespace mivato {
 class FileDialogs;
 class FileTranscriptStoring;
-class TranscriptionQueue;
 
 class TranscribeCommands : public QObject {
     Q_OBJECT
