@@ -148,13 +148,14 @@ RecordingRow* RecordingsView::makeRow(const CallRecording& recording)
 
 void RecordingsView::showRecordings()
 {
-    const std::vector<CallRecording> sorted = RecordingsViewLogic::sortedForDisplay(
-        inputs_.coordinator ? inputs_.coordinator->recordings() : std::vector<CallRecording>());
-    empty_->setVisible(sorted.empty());
-    list_->setVisible(!sorted.empty());
+    static const std::vector<CallRecording> none;
+    const std::vector<CallRecording>& listed = inputs_.coordinator ? inputs_.coordinator->recordings() : none;
+    const std::vector<std::size_t> order = RecordingsViewLogic::displayOrder(listed);
+    empty_->setVisible(listed.empty());
+    list_->setVisible(!listed.empty());
 
     std::set<QUuid> present;
-    for (const CallRecording& recording : sorted)
+    for (const CallRecording& recording : listed)
         present.insert(recording.id);
     for (auto it = rows_.begin(); it != rows_.end();) {
         if (present.contains(it->first)) {
@@ -166,25 +167,27 @@ void RecordingsView::showRecordings()
         it->second->deleteLater();
         it = rows_.erase(it);
     }
-    // Progress arrives often: a row that stays is updated, and moved only
-    // when the order changed.
-    for (int index = 0; index < int(sorted.size()); ++index) {
-        const CallRecording& recording = sorted[std::size_t(index)];
-        auto found = rows_.find(recording.id);
-        RecordingRow* row = nullptr;
-        if (found == rows_.end()) {
-            row = makeRow(recording);
-            rows_.emplace(recording.id, row);
-            listLayout_->insertWidget(index, row);
+    // Progress arrives often: a row that stays is updated in place, and the
+    // layout is touched only when the order changed.
+    std::vector<QUuid> shown;
+    shown.reserve(order.size());
+    for (const std::size_t position : order) {
+        const CallRecording& recording = listed[position];
+        shown.push_back(recording.id);
+        if (auto found = rows_.find(recording.id); found != rows_.end())
+            found->second->setRecording(recording);
+        else
+            rows_.emplace(recording.id, makeRow(recording));
+    }
+    if (shown != shownOrder_) {
+        while (QLayoutItem* item = listLayout_->takeAt(0))
+            delete item;
+        for (const QUuid& id : shown) {
+            RecordingRow* row = rows_.at(id);
+            listLayout_->addWidget(row);
             row->show();
-        } else {
-            row = found->second;
-            row->setRecording(recording);
         }
-        if (listLayout_->indexOf(row) != index) {
-            listLayout_->removeWidget(row);
-            listLayout_->insertWidget(index, row);
-        }
+        shownOrder_ = std::move(shown);
     }
 }
 

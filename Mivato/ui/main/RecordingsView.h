@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QVBoxLayout;
@@ -89,5 +90,6 @@ private:
     QWidget* list_;
     QVBoxLayout* listLayout_;
     std::map<QUuid, RecordingRow*> rows_;
+    std::vector<QUuid> shownOrder_;
 };
 } // namespace mivato

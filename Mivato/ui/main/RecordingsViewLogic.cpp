@@ -70,11 +70,23 @@ QString formatElapsedTime(double seconds)
     return QString::number(minutes) + QLatin1Char(':') + twoDigits(secs);
 }
 
+std::vector<std::size_t> displayOrder(const std::vector<CallRecording>& recordings)
+{
+    std::vector<std::size_t> order(recordings.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+        [&recordings](std::size_t a, std::size_t b) { return recordings[a].startedAt > recordings[b].startedAt; });
+    return order;
+}
+
 std::vector<CallRecording> sortedForDisplay(std::vector<CallRecording> recordings)
 {
-    std::stable_sort(recordings.begin(), recordings.end(),
-        [](const CallRecording& a, const CallRecording& b) { return a.startedAt > b.startedAt; });
-    return recordings;
+    std::vector<CallRecording> sorted;
+    sorted.reserve(recordings.size());
+    for (const std::size_t index : displayOrder(recordings))
+        sorted.push_back(std::move(recordings[index]));
+    return sorted;
 }
 
 std::optional<QUuid> toggledExpansion(const std::optional<QUuid>& expanded, const QUuid& clicked)

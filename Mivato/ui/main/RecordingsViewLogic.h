@@ -30,6 +30,8 @@ QString stateText(const CallRecordingState& state);
 QString formatElapsedTime(double seconds);
 // Latest start first; equal starts keep the given order.
 std::vector<CallRecording> sortedForDisplay(std::vector<CallRecording> recordings);
+// The same order as positions in `recordings`, without copying a call.
+std::vector<std::size_t> displayOrder(const std::vector<CallRecording>& recordings);
 // The unfolded block after a click on `clicked`: it folds when it was the
 // unfolded one, else it unfolds (and the previous one folds).
 std::optional<QUuid> toggledExpansion(const std::optional<QUuid>& expanded, const QUuid& clicked);
