@@ -76,7 +76,6 @@ RecordingRow::RecordingRow(const CallRecording& recording, Actions actions, QWid
     duration_ = makeLabel({}, { .size = 11, .tone = MivatoTheme::SemanticTone::tertiary, .monospaced = true }, this);
     header->addWidget(duration_, 0, Qt::AlignTop);
 
-    const QUuid id = recording.id;
     std::vector<GlassMenuEntry> entries;
     for (const TranscriptExportLogic::Format format : TranscriptExportLogic::allFormats)
         entries.push_back(
@@ -114,7 +113,6 @@ RecordingRow::RecordingRow(const CallRecording& recording, Actions actions, QWid
     header->addWidget(menu_, 0, Qt::AlignTop);
     header->addWidget(delete_, 0, Qt::AlignTop);
     column->addLayout(header);
-    Q_UNUSED(id);
 
     progress_ = new GradientProgressBar(this);
     column->addWidget(progress_);
@@ -148,7 +146,9 @@ void RecordingRow::showRecording(const CallRecording* previous)
 {
     const QString start = startText(recording_);
     date_->setText(start);
-    state_->setText(RecordingsViewLogic::stateText(recording_.state));
+    const QString status = RecordingsViewLogic::stateText(recording_.state);
+    state_->setText(status);
+    setAccessibleName(start + QStringLiteral(", ") + status);
     duration_->setText(RecordingsViewLogic::formatElapsedTime(recording_.duration));
     const bool hasActions = RecordingsViewLogic::hasActions(recording_.state);
     menu_->setVisible(hasActions);
