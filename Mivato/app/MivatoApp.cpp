@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/TestHost.h"
 #include "calls/CallRecordingAssembly.h"
+#include "common/MCPYouTubeAvailability.h"
 #include "dictation/CallAwareSoundEffectPlayer.h"
 #include "dictation/DictationCoordinator.h"
 #include "history/FileTranscriptStore.h"
@@ -234,7 +235,14 @@ QWidget* MivatoApp::makeMainWindow()
     auto* window = new MainWindowShell(page,
         { .canCheckForUpdates = [this] { return updates_ && updates_->canCheckForUpdates(); },
             .checkForUpdates = [this] { checkForUpdates(); },
-            .quit = [] { QCoreApplication::quit(); } });
+            .quit = [] { QCoreApplication::quit(); },
+            .transcribe = TranscribeCommands::Inputs { .queue = environment_.transcriptionQueue(),
+                .transcriptStore = environment_.fileTranscriptStore(),
+                .chooseFiles = [this] { chooseFilesToTranscribe(); },
+                .onError = [this](const QString& message) { reportCommandError(message); },
+                .dialogs = {},
+                .dialogParent = {},
+                .linksAvailable = MCPYouTubeAvailability::isAvailable } });
     if (auto* frame = qobject_cast<MainWindowView*>(page))
         connect(frame, &MainWindowView::languageChanged, window, &MainWindowShell::retranslate);
     auto* darkness = new SystemDarkness(window);

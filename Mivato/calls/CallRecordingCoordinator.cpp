@@ -352,6 +352,17 @@ void CallRecordingCoordinator::finishRecording(const QUuid& id, const CallTransc
     });
 }
 
+void CallRecordingCoordinator::deleteRecording(const QUuid& id)
+{
+    pendingTranscripts_.erase(id);
+    try {
+        d_.store->remove(id);
+    } catch (const std::exception& error) {
+        qCWarning(log::callRecording).noquote() << "could not delete the recording:" << error.what();
+    }
+    reloadRecordings();
+}
+
 void CallRecordingCoordinator::retranscribe(const QUuid& id)
 {
     const auto found = std::find_if(

@@ -86,6 +86,9 @@ public:
     void startRecording();
     void stopRecording();
     void retranscribe(const QUuid& id);
+    // Forgets the call's pending transcripts, removes its folder (a failure
+    // is ignored) and publishes the store's list again.
+    void deleteRecording(const QUuid& id);
     // The call's folder when it exists.
     std::optional<QString> folderURL(const QUuid& id) const;
 

@@ -21,6 +21,18 @@ QString CallRecording::transcriptText() const
     return rendered.join(QLatin1Char('\n'));
 }
 
+QList<SubtitleLogic::Cue> CallRecording::transcriptCues() const
+{
+    QList<SubtitleLogic::Cue> cues;
+    cues.reserve(qsizetype(lines.size()));
+    for (const CallTranscriptLine& line : lines)
+        cues.append({ .lines = { speakerLabel(line.track) + QStringLiteral(": ") + line.text },
+            .start = line.startTime,
+            .end = line.endTime,
+            .violations = {} });
+    return cues;
+}
+
 nlohmann::json toJson(const CallRecording& recording)
 {
     nlohmann::json lines = nlohmann::json::array();

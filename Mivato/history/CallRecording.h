@@ -4,6 +4,7 @@
 // present), "lines", "startedAt" (seconds since 2001-01-01T00:00:00Z), "state".
 #include "history/CallRecordingState.h"
 #include "history/CallTranscriptLine.h"
+#include "text/SubtitleLogic.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,6 +26,9 @@ struct CallRecording {
     // the system audio, in the interface language), ": " and the text;
     // empty without turns.
     QString transcriptText() const;
+    // One cue per turn, holding the same labelled text, timed as stored
+    // (neither wrapped nor checked); empty without turns.
+    QList<SubtitleLogic::Cue> transcriptCues() const;
     // The speaker label of a track in the interface language.
     static QString speakerLabel(RecordingTrack track);
 

@@ -3,6 +3,8 @@
 #include "base/Localized.h"
 #include "common/MCPYouTubeAvailability.h"
 #include "mcp/MCPClientActions.h"
+#include "platform/desktop/FileRevealer.h"
+#include "platform/desktop/PermissionsService.h"
 #include "settings/AppPreferences.h"
 #include "speech/models/ModelHubClient.h"
 #include "ui/MainWindowView.h"
@@ -13,6 +15,7 @@
 #include "ui/main/HistoryView.h"
 #include "ui/main/HomeView.h"
 #include "ui/main/LiveHistory.h"
+#include "ui/main/RecordingsView.h"
 #include "ui/main/SupportView.h"
 #include "ui/main/TranscribeView.h"
 #include "ui/onboarding/AboutView.h"
@@ -103,7 +106,12 @@ MainWindowSections MainWindowSections::standIns()
     sections.recordings = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
         if (!inputs.callRecordingCoordinator)
             return MainWindowView::callRecordingUnavailableNotice();
-        return standInPage(title(SidebarSection::recordings));
+        return new RecordingsView({ .coordinator = inputs.callRecordingCoordinator,
+            .dialogs = FileDialogs::system(),
+            .revealFolder = [](const QString& folder) { FileRevealer::reveal(folder); },
+            .openSoundSettings = [] { PermissionsService::systemProbes().openSettings(SettingsPanel::microphone); },
+            .canOpenSettings
+            = [] { return PermissionsService::systemProbes().canOpenSettings(SettingsPanel::microphone); } });
     };
     sections.integrations = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
         return new IntegrationsView(
@@ -141,21 +149,25 @@ MainWindowSections MainWindowSections::standIns()
         if (!inputs.preferences)
             return standInPage(title(SidebarSection::transcribe));
         const AppPreferences preferences(*inputs.preferences);
-        return new TranscribeView({ .queue = inputs.transcriptionQueue.data(),
-            .preferences = preferences,
-            .watchedFolderPath = preferences.watchedFolderPath(),
-            .installedModels = inputs.modelStore ? inputs.modelStore->installedModels() : QList<ModelDescriptor>(),
-            .transcriptStore = inputs.transcriptStore,
-            .modelStore = inputs.modelStore,
-            .goToModelsLibrary = actions.goToModelsLibrary,
-            .pendingFiles = inputs.pendingFileURLs ? inputs.pendingFileURLs() : QList<QUrl>(),
-            .pendingFilesConsumed =
-                [consumed = inputs.onPendingFileURLsConsumed] {
-                    if (consumed)
-                        consumed();
-                },
-            .configureFolderWatcher = inputs.onWatchedFolderChanged,
-            .dialogs = {} });
+        TranscribeRowControls controls;
+        controls.exportControl = TranscribeView::exportMenuControl(inputs.transcriptStore, FileDialogs::system());
+        return new TranscribeView(
+            { .queue = inputs.transcriptionQueue.data(),
+                .preferences = preferences,
+                .watchedFolderPath = preferences.watchedFolderPath(),
+                .installedModels = inputs.modelStore ? inputs.modelStore->installedModels() : QList<ModelDescriptor>(),
+                .transcriptStore = inputs.transcriptStore,
+                .modelStore = inputs.modelStore,
+                .goToModelsLibrary = actions.goToModelsLibrary,
+                .pendingFiles = inputs.pendingFileURLs ? inputs.pendingFileURLs() : QList<QUrl>(),
+                .pendingFilesConsumed =
+                    [consumed = inputs.onPendingFileURLsConsumed] {
+                        if (consumed)
+                            consumed();
+                    },
+                .configureFolderWatcher = inputs.onWatchedFolderChanged,
+                .dialogs = {} },
+            std::move(controls));
     };
     sections.vocabulary = [](const MainWindowInputs& inputs, const MainWindowActions&) -> QWidget* {
         return new VocabularyView(inputs.vocabularyStore, inputs.onVocabularyChanged, FileDialogs::system());

@@ -31,6 +31,11 @@ MainWindowShell::MainWindowShell(QWidget* content, Commands commands, QWidget* p
             commands_.quit();
     });
     connect(applicationMenu_, &QMenu::aboutToShow, this, &MainWindowShell::refreshCommands);
+    if (commands_.transcribe) {
+        TranscribeCommands::Inputs inputs = *commands_.transcribe;
+        inputs.dialogParent = this;
+        transcribe_ = new TranscribeCommands(std::move(inputs), menuBar()->addMenu(QString()));
+    }
     retranslate();
     refreshCommands();
     MainWindowChrome::attach(this);
@@ -40,6 +45,8 @@ void MainWindowShell::retranslate()
 {
     checkForUpdates_->setText(Localized::string("Check for Updates…"));
     quit_->setText(Localized::string("Quit Mivato"));
+    if (transcribe_)
+        transcribe_->retranslate();
 }
 
 void MainWindowShell::refreshCommands()

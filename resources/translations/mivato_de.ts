@@ -2511,5 +2511,113 @@
         <source>Your words will appear here.</source>
         <translation>Deine Worte erscheinen hier.</translation>
     </message>
+    <message>
+        <source>This transcript has no timing, so it can only be saved as plain text.</source>
+        <translation>Dieses Transkript hat keine Zeitangaben und kann daher nur als reiner Text gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Transcript storage is not available.</source>
+        <translation>Der Transkriptspeicher ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read saved transcripts: %@</source>
+        <translation>Gespeicherte Transkripte konnten nicht gelesen werden: %@</translation>
+    </message>
+    <message>
+        <source>No saved transcript found for “%@” yet.</source>
+        <translation>Für „%@“ wurde noch kein gespeichertes Transkript gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the file: %@</source>
+        <translation>Die Datei konnte nicht gesichert werden: %@</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>%@ exportieren</translation>
+    </message>
+    <message>
+        <source>Save the transcript as TXT, SRT, or VTT — or copy the text</source>
+        <translation>Das Transkript als TXT, SRT oder VTT sichern – oder den Text kopieren</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Transcribe Again</source>
+        <translation>Erneut transkribieren</translation>
+    </message>
+    <message>
+        <source>Save the transcript, copy it, show the audio in the file manager, or transcribe again</source>
+        <translation>Das Transkript sichern oder kopieren, die Audiodateien im Dateimanager zeigen oder erneut transkribieren</translation>
+    </message>
+    <message>
+        <source>Delete this recording — the transcript and both audio tracks are removed from this computer</source>
+        <translation>Diese Aufnahme löschen – das Transkript und beide Tonspuren werden von diesem Computer entfernt</translation>
+    </message>
+    <message>
+        <source>Actions for the recording from %@</source>
+        <translation>Aktionen für die Aufnahme vom %@</translation>
+    </message>
+    <message>
+        <source>Delete the recording from %@</source>
+        <translation>Die Aufnahme vom %@ löschen</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>For the cleanest transcript, use headphones. Through speakers your microphone also hears the other side, and Mivato has to subtract that echo from your own track.</source>
+        <translation>Für das sauberste Transkript nutze Kopfhörer. Über Lautsprecher hört dein Mikrofon auch die Gegenseite mit, und Mivato muss dieses Echo aus deiner eigenen Spur herausrechnen.</translation>
+    </message>
+    <message>
+        <source>No recordings yet</source>
+        <translation>Noch keine Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Assign a shortcut in Configuration › Keyboard Shortcuts, then press it during a call. Mivato records what you hear and what you say, and transcribes it here.</source>
+        <translation>Lege unter Einstellungen › Tastenkürzel ein Kürzel fest und drücke es während eines Anrufs. Mivato nimmt auf, was du hörst und was du sagst, und transkribiert es hier.</translation>
+    </message>
+    <message>
+        <source>The audio for this recording is no longer on disk.</source>
+        <translation>Die Audiodateien dieser Aufnahme sind nicht mehr auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>Transcribing… %lld%%</source>
+        <translation>Transkribiert … %lld %%</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Call recording %@</source>
+        <translation>Anrufaufnahme %@</translation>
+    </message>
+    <message>
+        <source>Transcribe File…</source>
+        <translation>Datei transkribieren …</translation>
+    </message>
+    <message>
+        <source>Paste Link…</source>
+        <translation>Link einsetzen …</translation>
+    </message>
+    <message>
+        <source>Export as %@</source>
+        <translation>Als %@ exportieren</translation>
+    </message>
+    <message>
+        <source>Cancel Transcription</source>
+        <translation>Transkription abbrechen</translation>
+    </message>
 </context>
 </TS>

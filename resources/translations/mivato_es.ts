@@ -2519,5 +2519,113 @@
         <source>Your words will appear here.</source>
         <translation>Tus palabras aparecerán aquí.</translation>
     </message>
+    <message>
+        <source>This transcript has no timing, so it can only be saved as plain text.</source>
+        <translation>Esta transcripción no tiene marcas de tiempo, así que solo se puede guardar como texto sin formato.</translation>
+    </message>
+    <message>
+        <source>Transcript storage is not available.</source>
+        <translation>El almacenamiento de transcripciones no está disponible.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read saved transcripts: %@</source>
+        <translation>No se pudieron leer las transcripciones guardadas: %@</translation>
+    </message>
+    <message>
+        <source>No saved transcript found for “%@” yet.</source>
+        <translation>Todavía no hay ninguna transcripción guardada de «%@».</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the file: %@</source>
+        <translation>No se pudo guardar el archivo: %@</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Exportar %@</translation>
+    </message>
+    <message>
+        <source>Save the transcript as TXT, SRT, or VTT — or copy the text</source>
+        <translation>Guardar la transcripción como TXT, SRT o VTT, o copiar el texto</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Transcribe Again</source>
+        <translation>Volver a transcribir</translation>
+    </message>
+    <message>
+        <source>Save the transcript, copy it, show the audio in the file manager, or transcribe again</source>
+        <translation>Guardar o copiar la transcripción, mostrar el audio en el gestor de archivos o volver a transcribir</translation>
+    </message>
+    <message>
+        <source>Delete this recording — the transcript and both audio tracks are removed from this computer</source>
+        <translation>Eliminar esta grabación: la transcripción y las dos pistas de audio se borran de este ordenador</translation>
+    </message>
+    <message>
+        <source>Actions for the recording from %@</source>
+        <translation>Acciones para la grabación del %@</translation>
+    </message>
+    <message>
+        <source>Delete the recording from %@</source>
+        <translation>Eliminar la grabación del %@</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>For the cleanest transcript, use headphones. Through speakers your microphone also hears the other side, and Mivato has to subtract that echo from your own track.</source>
+        <translation>Para obtener la transcripción más limpia, usa auriculares. Con altavoces, tu micrófono también oye a la otra parte y Mivato tiene que restar ese eco de tu propia pista.</translation>
+    </message>
+    <message>
+        <source>No recordings yet</source>
+        <translation>Aún no hay grabaciones</translation>
+    </message>
+    <message>
+        <source>Assign a shortcut in Configuration › Keyboard Shortcuts, then press it during a call. Mivato records what you hear and what you say, and transcribes it here.</source>
+        <translation>Asigna un atajo en Configuración › Atajos de teclado y púlsalo durante una llamada. Mivato graba lo que oyes y lo que dices, y lo transcribe aquí.</translation>
+    </message>
+    <message>
+        <source>The audio for this recording is no longer on disk.</source>
+        <translation>El audio de esta grabación ya no está en el disco.</translation>
+    </message>
+    <message>
+        <source>Transcribing… %lld%%</source>
+        <translation>Transcribiendo… %lld %%</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Call recording %@</source>
+        <translation>Grabación de llamada %@</translation>
+    </message>
+    <message>
+        <source>Transcribe File…</source>
+        <translation>Transcribir archivo…</translation>
+    </message>
+    <message>
+        <source>Paste Link…</source>
+        <translation>Pegar enlace…</translation>
+    </message>
+    <message>
+        <source>Export as %@</source>
+        <translation>Exportar como %@</translation>
+    </message>
+    <message>
+        <source>Cancel Transcription</source>
+        <translation>Cancelar transcripción</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,113 @@
         <source>Your words will appear here.</source>
         <translation>Vos mots apparaîtront ici.</translation>
     </message>
+    <message>
+        <source>This transcript has no timing, so it can only be saved as plain text.</source>
+        <translation>Cette transcription n’a pas de minutage : elle ne peut être enregistrée qu’en texte brut.</translation>
+    </message>
+    <message>
+        <source>Transcript storage is not available.</source>
+        <translation>Le stockage des transcriptions n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read saved transcripts: %@</source>
+        <translation>Impossible de lire les transcriptions enregistrées : %@</translation>
+    </message>
+    <message>
+        <source>No saved transcript found for “%@” yet.</source>
+        <translation>Aucune transcription enregistrée pour « %@ » pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the file: %@</source>
+        <translation>Impossible d’enregistrer le fichier : %@</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Exporter %@</translation>
+    </message>
+    <message>
+        <source>Save the transcript as TXT, SRT, or VTT — or copy the text</source>
+        <translation>Enregistrer la transcription en TXT, SRT ou VTT — ou copier le texte</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Transcribe Again</source>
+        <translation>Transcrire à nouveau</translation>
+    </message>
+    <message>
+        <source>Save the transcript, copy it, show the audio in the file manager, or transcribe again</source>
+        <translation>Enregistrer ou copier la transcription, afficher l’audio dans le gestionnaire de fichiers ou transcrire à nouveau</translation>
+    </message>
+    <message>
+        <source>Delete this recording — the transcript and both audio tracks are removed from this computer</source>
+        <translation>Supprimer cet enregistrement — la transcription et les deux pistes audio sont effacées de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Actions for the recording from %@</source>
+        <translation>Actions pour l’enregistrement du %@</translation>
+    </message>
+    <message>
+        <source>Delete the recording from %@</source>
+        <translation>Supprimer l’enregistrement du %@</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>For the cleanest transcript, use headphones. Through speakers your microphone also hears the other side, and Mivato has to subtract that echo from your own track.</source>
+        <translation>Pour une transcription la plus nette possible, utilisez un casque. Avec des haut-parleurs, votre micro entend aussi l’autre côté, et Mivato doit retirer cet écho de votre propre piste.</translation>
+    </message>
+    <message>
+        <source>No recordings yet</source>
+        <translation>Aucun enregistrement pour l’instant</translation>
+    </message>
+    <message>
+        <source>Assign a shortcut in Configuration › Keyboard Shortcuts, then press it during a call. Mivato records what you hear and what you say, and transcribes it here.</source>
+        <translation>Attribuez un raccourci dans Configuration › Raccourcis clavier, puis appuyez dessus pendant un appel. Mivato enregistre ce que vous entendez et ce que vous dites, et le transcrit ici.</translation>
+    </message>
+    <message>
+        <source>The audio for this recording is no longer on disk.</source>
+        <translation>L’audio de cet enregistrement n’est plus sur le disque.</translation>
+    </message>
+    <message>
+        <source>Transcribing… %lld%%</source>
+        <translation>Transcription… %lld %%</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Call recording %@</source>
+        <translation>Enregistrement d’appel %@</translation>
+    </message>
+    <message>
+        <source>Transcribe File…</source>
+        <translation>Transcrire un fichier…</translation>
+    </message>
+    <message>
+        <source>Paste Link…</source>
+        <translation>Coller un lien…</translation>
+    </message>
+    <message>
+        <source>Export as %@</source>
+        <translation>Exporter en %@</translation>
+    </message>
+    <message>
+        <source>Cancel Transcription</source>
+        <translation>Annuler la transcription</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,113 @@
         <source>Your words will appear here.</source>
         <translation>Le tue parole appariranno qui.</translation>
     </message>
+    <message>
+        <source>This transcript has no timing, so it can only be saved as plain text.</source>
+        <translation>Questa trascrizione non ha indicazioni temporali, quindi può essere salvata solo come testo semplice.</translation>
+    </message>
+    <message>
+        <source>Transcript storage is not available.</source>
+        <translation>L’archivio delle trascrizioni non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read saved transcripts: %@</source>
+        <translation>Impossibile leggere le trascrizioni salvate: %@</translation>
+    </message>
+    <message>
+        <source>No saved transcript found for “%@” yet.</source>
+        <translation>Non c’è ancora nessuna trascrizione salvata per «%@».</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the file: %@</source>
+        <translation>Impossibile salvare il file: %@</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copia testo</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Esporta %@</translation>
+    </message>
+    <message>
+        <source>Save the transcript as TXT, SRT, or VTT — or copy the text</source>
+        <translation>Salva la trascrizione come TXT, SRT o VTT, oppure copia il testo</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostra nel file manager</translation>
+    </message>
+    <message>
+        <source>Transcribe Again</source>
+        <translation>Trascrivi di nuovo</translation>
+    </message>
+    <message>
+        <source>Save the transcript, copy it, show the audio in the file manager, or transcribe again</source>
+        <translation>Salva o copia la trascrizione, mostra l’audio nel file manager o trascrivi di nuovo</translation>
+    </message>
+    <message>
+        <source>Delete this recording — the transcript and both audio tracks are removed from this computer</source>
+        <translation>Elimina questa registrazione: la trascrizione e le due tracce audio vengono rimosse da questo computer</translation>
+    </message>
+    <message>
+        <source>Actions for the recording from %@</source>
+        <translation>Azioni per la registrazione del %@</translation>
+    </message>
+    <message>
+        <source>Delete the recording from %@</source>
+        <translation>Elimina la registrazione del %@</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Apri impostazioni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>For the cleanest transcript, use headphones. Through speakers your microphone also hears the other side, and Mivato has to subtract that echo from your own track.</source>
+        <translation>Per la trascrizione più pulita, usa le cuffie. Con gli altoparlanti il microfono sente anche l’altra parte e Mivato deve sottrarre quell’eco dalla tua traccia.</translation>
+    </message>
+    <message>
+        <source>No recordings yet</source>
+        <translation>Ancora nessuna registrazione</translation>
+    </message>
+    <message>
+        <source>Assign a shortcut in Configuration › Keyboard Shortcuts, then press it during a call. Mivato records what you hear and what you say, and transcribes it here.</source>
+        <translation>Assegna una scorciatoia in Configurazione › Scorciatoie da tastiera, poi premila durante una chiamata. Mivato registra ciò che senti e ciò che dici e lo trascrive qui.</translation>
+    </message>
+    <message>
+        <source>The audio for this recording is no longer on disk.</source>
+        <translation>L’audio di questa registrazione non è più sul disco.</translation>
+    </message>
+    <message>
+        <source>Transcribing… %lld%%</source>
+        <translation>Trascrizione… %lld%%</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronta</translation>
+    </message>
+    <message>
+        <source>Call recording %@</source>
+        <translation>Registrazione chiamata %@</translation>
+    </message>
+    <message>
+        <source>Transcribe File…</source>
+        <translation>Trascrivi file…</translation>
+    </message>
+    <message>
+        <source>Paste Link…</source>
+        <translation>Incolla link…</translation>
+    </message>
+    <message>
+        <source>Export as %@</source>
+        <translation>Esporta come %@</translation>
+    </message>
+    <message>
+        <source>Cancel Transcription</source>
+        <translation>Annulla trascrizione</translation>
+    </message>
 </context>
 </TS>

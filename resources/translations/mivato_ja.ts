@@ -2519,5 +2519,113 @@
         <source>Your words will appear here.</source>
         <translation>ここに言葉が表示されます。</translation>
     </message>
+    <message>
+        <source>This transcript has no timing, so it can only be saved as plain text.</source>
+        <translation>この文字起こしにはタイミング情報がないため、プレーンテキストとしてのみ保存できます。</translation>
+    </message>
+    <message>
+        <source>Transcript storage is not available.</source>
+        <translation>文字起こしの保存先を利用できません。</translation>
+    </message>
+    <message>
+        <source>Couldn’t read saved transcripts: %@</source>
+        <translation>保存された文字起こしを読み込めませんでした: %@</translation>
+    </message>
+    <message>
+        <source>No saved transcript found for “%@” yet.</source>
+        <translation>「%@」の保存された文字起こしはまだありません。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the file: %@</source>
+        <translation>ファイルを保存できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>テキストをコピー</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>%@を書き出す</translation>
+    </message>
+    <message>
+        <source>Save the transcript as TXT, SRT, or VTT — or copy the text</source>
+        <translation>文字起こしを TXT、SRT、VTT で保存するか、テキストをコピーします</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>ファイルマネージャで表示</translation>
+    </message>
+    <message>
+        <source>Transcribe Again</source>
+        <translation>もう一度文字起こし</translation>
+    </message>
+    <message>
+        <source>Save the transcript, copy it, show the audio in the file manager, or transcribe again</source>
+        <translation>文字起こしを保存・コピーする、音声をファイルマネージャで表示する、またはもう一度文字起こしします</translation>
+    </message>
+    <message>
+        <source>Delete this recording — the transcript and both audio tracks are removed from this computer</source>
+        <translation>この録音を削除します — 文字起こしと両方の音声トラックがこのコンピュータから削除されます</translation>
+    </message>
+    <message>
+        <source>Actions for the recording from %@</source>
+        <translation>%@ の録音の操作</translation>
+    </message>
+    <message>
+        <source>Delete the recording from %@</source>
+        <translation>%@ の録音を削除</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>For the cleanest transcript, use headphones. Through speakers your microphone also hears the other side, and Mivato has to subtract that echo from your own track.</source>
+        <translation>最もきれいな文字起こしにはヘッドフォンを使ってください。スピーカーでは相手の声もマイクに入り、Mivato はそのエコーをあなたのトラックから取り除く必要があります。</translation>
+    </message>
+    <message>
+        <source>No recordings yet</source>
+        <translation>まだ録音はありません</translation>
+    </message>
+    <message>
+        <source>Assign a shortcut in Configuration › Keyboard Shortcuts, then press it during a call. Mivato records what you hear and what you say, and transcribes it here.</source>
+        <translation>設定 › キーボードショートカットでショートカットを割り当て、通話中に押してください。Mivato が聞こえる音声と話した内容を録音し、ここで文字起こしします。</translation>
+    </message>
+    <message>
+        <source>The audio for this recording is no longer on disk.</source>
+        <translation>この録音の音声はもうディスク上にありません。</translation>
+    </message>
+    <message>
+        <source>Transcribing… %lld%%</source>
+        <translation>文字起こし中… %lld%%</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Call recording %@</source>
+        <translation>通話録音 %@</translation>
+    </message>
+    <message>
+        <source>Transcribe File…</source>
+        <translation>ファイルを文字起こし…</translation>
+    </message>
+    <message>
+        <source>Paste Link…</source>
+        <translation>リンクをペースト…</translation>
+    </message>
+    <message>
+        <source>Export as %@</source>
+        <translation>%@ として書き出す</translation>
+    </message>
+    <message>
+        <source>Cancel Transcription</source>
+        <translation>文字起こしをキャンセル</translation>
+    </message>
 </context>
 </TS>

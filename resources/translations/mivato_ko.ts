@@ -2519,5 +2519,113 @@
         <source>Your words will appear here.</source>
         <translation>여기에 말한 내용이 표시됩니다.</translation>
     </message>
+    <message>
+        <source>This transcript has no timing, so it can only be saved as plain text.</source>
+        <translation>이 받아쓰기에는 시간 정보가 없어 일반 텍스트로만 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Transcript storage is not available.</source>
+        <translation>받아쓰기 저장소를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read saved transcripts: %@</source>
+        <translation>저장된 받아쓰기를 읽을 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>No saved transcript found for “%@” yet.</source>
+        <translation>“%@”의 저장된 받아쓰기가 아직 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the file: %@</source>
+        <translation>파일을 저장할 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>텍스트 복사</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>%@ 내보내기</translation>
+    </message>
+    <message>
+        <source>Save the transcript as TXT, SRT, or VTT — or copy the text</source>
+        <translation>받아쓰기를 TXT, SRT 또는 VTT로 저장하거나 텍스트를 복사합니다</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>파일 관리자에서 보기</translation>
+    </message>
+    <message>
+        <source>Transcribe Again</source>
+        <translation>다시 받아쓰기</translation>
+    </message>
+    <message>
+        <source>Save the transcript, copy it, show the audio in the file manager, or transcribe again</source>
+        <translation>받아쓰기를 저장하거나 복사하고, 오디오를 파일 관리자에서 보거나, 다시 받아씁니다</translation>
+    </message>
+    <message>
+        <source>Delete this recording — the transcript and both audio tracks are removed from this computer</source>
+        <translation>이 녹음을 삭제합니다 — 받아쓰기와 두 오디오 트랙이 이 컴퓨터에서 제거됩니다</translation>
+    </message>
+    <message>
+        <source>Actions for the recording from %@</source>
+        <translation>%@ 녹음에 대한 작업</translation>
+    </message>
+    <message>
+        <source>Delete the recording from %@</source>
+        <translation>%@ 녹음 삭제</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>설정 열기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>For the cleanest transcript, use headphones. Through speakers your microphone also hears the other side, and Mivato has to subtract that echo from your own track.</source>
+        <translation>가장 깨끗한 받아쓰기를 위해 헤드폰을 사용하세요. 스피커를 쓰면 마이크가 상대방 소리도 듣게 되어 Mivato가 내 트랙에서 그 에코를 빼야 합니다.</translation>
+    </message>
+    <message>
+        <source>No recordings yet</source>
+        <translation>아직 녹음이 없습니다</translation>
+    </message>
+    <message>
+        <source>Assign a shortcut in Configuration › Keyboard Shortcuts, then press it during a call. Mivato records what you hear and what you say, and transcribes it here.</source>
+        <translation>설정 › 키보드 단축키에서 단축키를 지정한 뒤 통화 중에 누르세요. Mivato가 듣는 소리와 말하는 내용을 녹음하고 여기에서 받아씁니다.</translation>
+    </message>
+    <message>
+        <source>The audio for this recording is no longer on disk.</source>
+        <translation>이 녹음의 오디오가 더 이상 디스크에 없습니다.</translation>
+    </message>
+    <message>
+        <source>Transcribing… %lld%%</source>
+        <translation>받아쓰는 중… %lld%%</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Call recording %@</source>
+        <translation>통화 녹음 %@</translation>
+    </message>
+    <message>
+        <source>Transcribe File…</source>
+        <translation>파일 받아쓰기…</translation>
+    </message>
+    <message>
+        <source>Paste Link…</source>
+        <translation>링크 붙여넣기…</translation>
+    </message>
+    <message>
+        <source>Export as %@</source>
+        <translation>%@(으)로 내보내기</translation>
+    </message>
+    <message>
+        <source>Cancel Transcription</source>
+        <translation>받아쓰기 취소</translation>
+    </message>
 </context>
 </TS>

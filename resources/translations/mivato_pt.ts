@@ -2519,5 +2519,113 @@
         <source>Your words will appear here.</source>
         <translation>Suas palavras aparecerão aqui.</translation>
     </message>
+    <message>
+        <source>This transcript has no timing, so it can only be saved as plain text.</source>
+        <translation>Esta transcrição não tem marcações de tempo, por isso só pode ser guardada como texto simples.</translation>
+    </message>
+    <message>
+        <source>Transcript storage is not available.</source>
+        <translation>O armazenamento de transcrições não está disponível.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read saved transcripts: %@</source>
+        <translation>Não foi possível ler as transcrições guardadas: %@</translation>
+    </message>
+    <message>
+        <source>No saved transcript found for “%@” yet.</source>
+        <translation>Ainda não há nenhuma transcrição guardada para «%@».</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the file: %@</source>
+        <translation>Não foi possível guardar o ficheiro: %@</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Exportar %@</translation>
+    </message>
+    <message>
+        <source>Save the transcript as TXT, SRT, or VTT — or copy the text</source>
+        <translation>Guardar a transcrição como TXT, SRT ou VTT — ou copiar o texto</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar no gestor de ficheiros</translation>
+    </message>
+    <message>
+        <source>Transcribe Again</source>
+        <translation>Transcrever novamente</translation>
+    </message>
+    <message>
+        <source>Save the transcript, copy it, show the audio in the file manager, or transcribe again</source>
+        <translation>Guardar ou copiar a transcrição, mostrar o áudio no gestor de ficheiros ou transcrever novamente</translation>
+    </message>
+    <message>
+        <source>Delete this recording — the transcript and both audio tracks are removed from this computer</source>
+        <translation>Apagar esta gravação — a transcrição e as duas faixas de áudio são removidas deste computador</translation>
+    </message>
+    <message>
+        <source>Actions for the recording from %@</source>
+        <translation>Ações para a gravação de %@</translation>
+    </message>
+    <message>
+        <source>Delete the recording from %@</source>
+        <translation>Apagar a gravação de %@</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir definições</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>For the cleanest transcript, use headphones. Through speakers your microphone also hears the other side, and Mivato has to subtract that echo from your own track.</source>
+        <translation>Para a transcrição mais limpa, use auscultadores. Com altifalantes, o microfone também ouve o outro lado e o Mivato tem de subtrair esse eco da sua própria faixa.</translation>
+    </message>
+    <message>
+        <source>No recordings yet</source>
+        <translation>Ainda não há gravações</translation>
+    </message>
+    <message>
+        <source>Assign a shortcut in Configuration › Keyboard Shortcuts, then press it during a call. Mivato records what you hear and what you say, and transcribes it here.</source>
+        <translation>Atribua um atalho em Configuração › Atalhos de teclado e prima-o durante uma chamada. O Mivato grava o que ouve e o que diz, e transcreve-o aqui.</translation>
+    </message>
+    <message>
+        <source>The audio for this recording is no longer on disk.</source>
+        <translation>O áudio desta gravação já não está no disco.</translation>
+    </message>
+    <message>
+        <source>Transcribing… %lld%%</source>
+        <translation>A transcrever… %lld%%</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronta</translation>
+    </message>
+    <message>
+        <source>Call recording %@</source>
+        <translation>Gravação de chamada %@</translation>
+    </message>
+    <message>
+        <source>Transcribe File…</source>
+        <translation>Transcrever ficheiro…</translation>
+    </message>
+    <message>
+        <source>Paste Link…</source>
+        <translation>Colar ligação…</translation>
+    </message>
+    <message>
+        <source>Export as %@</source>
+        <translation>Exportar como %@</translation>
+    </message>
+    <message>
+        <source>Cancel Transcription</source>
+        <translation>Cancelar transcrição</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,113 @@
         <source>Your words will appear here.</source>
         <translation>Здесь появятся ваши слова.</translation>
     </message>
+    <message>
+        <source>This transcript has no timing, so it can only be saved as plain text.</source>
+        <translation>В этой расшифровке нет временных меток, поэтому её можно сохранить только как обычный текст.</translation>
+    </message>
+    <message>
+        <source>Transcript storage is not available.</source>
+        <translation>Хранилище расшифровок недоступно.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read saved transcripts: %@</source>
+        <translation>Не удалось прочитать сохранённые расшифровки: %@</translation>
+    </message>
+    <message>
+        <source>No saved transcript found for “%@” yet.</source>
+        <translation>Сохранённой расшифровки для «%@» пока нет.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the file: %@</source>
+        <translation>Не удалось сохранить файл: %@</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Копировать текст</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Экспортировать %@</translation>
+    </message>
+    <message>
+        <source>Save the transcript as TXT, SRT, or VTT — or copy the text</source>
+        <translation>Сохранить расшифровку как TXT, SRT или VTT — или скопировать текст</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Transcribe Again</source>
+        <translation>Расшифровать заново</translation>
+    </message>
+    <message>
+        <source>Save the transcript, copy it, show the audio in the file manager, or transcribe again</source>
+        <translation>Сохранить или скопировать расшифровку, показать аудио в файловом менеджере или расшифровать заново</translation>
+    </message>
+    <message>
+        <source>Delete this recording — the transcript and both audio tracks are removed from this computer</source>
+        <translation>Удалить эту запись — расшифровка и обе звуковые дорожки будут удалены с этого компьютера</translation>
+    </message>
+    <message>
+        <source>Actions for the recording from %@</source>
+        <translation>Действия для записи от %@</translation>
+    </message>
+    <message>
+        <source>Delete the recording from %@</source>
+        <translation>Удалить запись от %@</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>For the cleanest transcript, use headphones. Through speakers your microphone also hears the other side, and Mivato has to subtract that echo from your own track.</source>
+        <translation>Для самой чистой расшифровки используйте наушники. Через динамики ваш микрофон слышит и собеседника, и Mivato приходится вычитать это эхо из вашей дорожки.</translation>
+    </message>
+    <message>
+        <source>No recordings yet</source>
+        <translation>Записей пока нет</translation>
+    </message>
+    <message>
+        <source>Assign a shortcut in Configuration › Keyboard Shortcuts, then press it during a call. Mivato records what you hear and what you say, and transcribes it here.</source>
+        <translation>Назначьте сочетание клавиш в разделе Настройки › Сочетания клавиш и нажмите его во время звонка. Mivato запишет то, что вы слышите и говорите, и расшифрует это здесь.</translation>
+    </message>
+    <message>
+        <source>The audio for this recording is no longer on disk.</source>
+        <translation>Аудио этой записи больше нет на диске.</translation>
+    </message>
+    <message>
+        <source>Transcribing… %lld%%</source>
+        <translation>Расшифровка… %lld %%</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Call recording %@</source>
+        <translation>Запись звонка %@</translation>
+    </message>
+    <message>
+        <source>Transcribe File…</source>
+        <translation>Расшифровать файл…</translation>
+    </message>
+    <message>
+        <source>Paste Link…</source>
+        <translation>Вставить ссылку…</translation>
+    </message>
+    <message>
+        <source>Export as %@</source>
+        <translation>Экспортировать как %@</translation>
+    </message>
+    <message>
+        <source>Cancel Transcription</source>
+        <translation>Отменить расшифровку</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,113 @@
         <source>Your words will appear here.</source>
         <translation>你说的话会显示在这里。</translation>
     </message>
+    <message>
+        <source>This transcript has no timing, so it can only be saved as plain text.</source>
+        <translation>此转写没有时间信息，只能保存为纯文本。</translation>
+    </message>
+    <message>
+        <source>Transcript storage is not available.</source>
+        <translation>转写存储不可用。</translation>
+    </message>
+    <message>
+        <source>Couldn’t read saved transcripts: %@</source>
+        <translation>无法读取已保存的转写：%@</translation>
+    </message>
+    <message>
+        <source>No saved transcript found for “%@” yet.</source>
+        <translation>尚未找到“%@”的已保存转写。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the file: %@</source>
+        <translation>无法保存文件：%@</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>拷贝文本</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>导出 %@</translation>
+    </message>
+    <message>
+        <source>Save the transcript as TXT, SRT, or VTT — or copy the text</source>
+        <translation>将转写存储为 TXT、SRT 或 VTT，或拷贝文本</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Transcribe Again</source>
+        <translation>重新转写</translation>
+    </message>
+    <message>
+        <source>Save the transcript, copy it, show the audio in the file manager, or transcribe again</source>
+        <translation>存储或拷贝转写、在文件管理器中显示音频，或重新转写</translation>
+    </message>
+    <message>
+        <source>Delete this recording — the transcript and both audio tracks are removed from this computer</source>
+        <translation>删除此录音——转写和两条音轨都会从这台电脑上移除</translation>
+    </message>
+    <message>
+        <source>Actions for the recording from %@</source>
+        <translation>%@ 录音的操作</translation>
+    </message>
+    <message>
+        <source>Delete the recording from %@</source>
+        <translation>删除 %@ 的录音</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>For the cleanest transcript, use headphones. Through speakers your microphone also hears the other side, and Mivato has to subtract that echo from your own track.</source>
+        <translation>想要最干净的转写，请使用耳机。使用扬声器时，你的麦克风也会听到对方的声音，Mivato 必须从你自己的音轨中减去这段回声。</translation>
+    </message>
+    <message>
+        <source>No recordings yet</source>
+        <translation>还没有录音</translation>
+    </message>
+    <message>
+        <source>Assign a shortcut in Configuration › Keyboard Shortcuts, then press it during a call. Mivato records what you hear and what you say, and transcribes it here.</source>
+        <translation>在“配置 › 键盘快捷键”中指定一个快捷键，然后在通话时按下它。Mivato 会录下你听到和说出的内容，并在这里转写。</translation>
+    </message>
+    <message>
+        <source>The audio for this recording is no longer on disk.</source>
+        <translation>此录音的音频已不在磁盘上。</translation>
+    </message>
+    <message>
+        <source>Transcribing… %lld%%</source>
+        <translation>正在转写… %lld%%</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Call recording %@</source>
+        <translation>通话录音 %@</translation>
+    </message>
+    <message>
+        <source>Transcribe File…</source>
+        <translation>转写文件…</translation>
+    </message>
+    <message>
+        <source>Paste Link…</source>
+        <translation>粘贴链接…</translation>
+    </message>
+    <message>
+        <source>Export as %@</source>
+        <translation>导出为 %@</translation>
+    </message>
+    <message>
+        <source>Cancel Transcription</source>
+        <translation>取消转写</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "queue/TranscriptionJob.h"
 #include "ui/kit/ContinuousShape.h"
 #include "ui/kit/GlassCapsuleButton.h"
+#include "ui/kit/GlassIconMenuButton.h"
 #include "ui/kit/KitFont.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/LanguagePickerView.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/MivatoTheme.h"
 #include "ui/kit/SlimScrollBar.h"
 #include "ui/kit/ThemedLabel.h"
+#include "ui/main/JobTranscriptExport.h"
 #include "ui/main/TranscribeDropZone.h"
 #include "ui/main/TranscribeQueueList.h"
 #include "ui/main/TranscribeWatchedFolderCard.h"
@@ -78,6 +80,27 @@ TranscribeRowControls::LanguageControlFactory TranscribeView::defaultLanguageCon
     return [](std::optional<ASRLanguage> language, std::vector<ASRLanguage> languages,
                std::function<void(std::optional<ASRLanguage>)> onChange, QWidget* parent) -> QWidget* {
         return new LanguagePickerView(std::move(language), std::move(languages), true, std::move(onChange), parent);
+    };
+}
+
+TranscribeRowControls::ExportControlFactory TranscribeView::exportMenuControl(
+    std::shared_ptr<FileTranscriptStoring> store, std::shared_ptr<FileDialogs> dialogs)
+{
+    return [store, dialogs](const TranscriptionJob& job, QWidget* parent) -> QWidget* {
+        // The button is made before its closures can name it: they reach it
+        // through this pointer, and from it the screen it is shown on.
+        auto button = std::make_shared<QPointer<QWidget>>();
+        auto report = [button](std::optional<QString> message) {
+            for (QWidget* widget = *button; widget; widget = widget->parentWidget())
+                if (auto* screen = qobject_cast<TranscribeView*>(widget)) {
+                    screen->model().setExportMessage(message);
+                    return;
+                }
+        };
+        QWidget* made = JobTranscriptExport::exportMenu(job,
+            { .store = store, .dialogs = dialogs, .dialogParent = parent, .onMessage = std::move(report) }, parent);
+        *button = made;
+        return made;
     };
 }
 

@@ -19,6 +19,8 @@ class QLineEdit;
 class QScrollArea;
 
 namespace mivato {
+class FileDialogs;
+class FileTranscriptStoring;
 class GlassCapsuleButton;
 class MivatoBlock;
 class ThemedLabel;
@@ -33,6 +35,10 @@ public:
     static QString linkPlaceholder();
     // The language control of waiting rows: the kit's language picker, with "Auto".
     static TranscribeRowControls::LanguageControlFactory defaultLanguageControl();
+    // The export control of done rows: the export menu over `store`, whose
+    // messages go to the screen's export line.
+    static TranscribeRowControls::ExportControlFactory exportMenuControl(
+        std::shared_ptr<FileTranscriptStoring> store, std::shared_ptr<FileDialogs> dialogs);
 
     // `controls` without a language control get `defaultLanguageControl()`;
     // without an export control, done rows show none.

@@ -24,6 +24,7 @@
 #include "ui/kit/FileDialogs.h"
 #include "ui/kit/GlassCapsuleButton.h"
 #include "ui/kit/GlassIconActionButton.h"
+#include "ui/kit/GlassIconMenuButton.h"
 #include "ui/kit/GradientProgressBar.h"
 #include "ui/kit/LanguagePickerPopover.h"
 #include "ui/kit/LanguagePickerView.h"
@@ -32,6 +33,7 @@
 #include "ui/main/TranscribeQueueList.h"
 #include "ui/main/TranscribeQueueRow.h"
 #include "ui/main/TranscribeWatchedFolderCard.h"
+#include "ui/main/TranscriptExportLogic.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -70,10 +72,11 @@ public:
     {
         done(folder);
     }
+    std::optional<QUrl> saveTo;
     void chooseSaveFile(QWidget*, const QString&, const QString&, const QStringList&,
         std::function<void(std::optional<QUrl>)> done) override
     {
-        done(std::nullopt);
+        done(saveTo);
     }
 };
 
@@ -410,6 +413,44 @@ TEST_F(TranscribeViewTest, JobsShowTheActionsOfTheirStatesAndEveryActionReachesT
     EXPECT_EQ(savedQueue(), nlohmann::json::array());
     EXPECT_TRUE(screen.queueList()->isHidden());
     EXPECT_FALSE(screen.clearFinishedButton()->isVisibleTo(&screen));
+}
+
+TEST_F(TranscribeViewTest, ADoneRowExportsItsTranscriptAndReportsOnTheScreen)
+{
+    const auto store = std::shared_ptr<FileTranscriptStoring>(&transcripts, [](FileTranscriptStoring*) {});
+    TranscribeView& screen = show(inputs({}, &queue),
+        { .languageControl = {}, .exportControl = TranscribeView::exportMenuControl(store, dialogs) });
+    const QString talk = mediaFile(QStringLiteral("talk.wav"));
+    dropOn(screen.dropZone(), { file(talk) });
+    dictation.set(true);
+    ASSERT_TRUE(spinUntil([&] { return !queue.isBusy() && queue.jobs()[0].state.isEnded(); }, 120s));
+    ASSERT_EQ(queue.jobs()[0].state.kind(), JobState::Kind::done);
+    auto* menu = qobject_cast<GlassIconMenuButton*>(rowAt(0)->exportControl());
+    ASSERT_NE(menu, nullptr);
+    const auto choose = [menu](const QString& title) {
+        for (const GlassMenuEntry& entry : menu->entries())
+            if (entry.kind == GlassMenuEntry::Kind::item && entry.title == title)
+                entry.action();
+    };
+
+    // An unwritable place: the message line says so.
+    dialogs->saveTo = file(home.path() + QStringLiteral("/no/such/folder/talk.txt"));
+    choose(QStringLiteral("Plain Text (.txt)"));
+    ASSERT_TRUE(spinUntil([&] { return screen.model().exportMessage().has_value(); }, 10s));
+    EXPECT_TRUE(screen.exportLabel()->text().startsWith(QStringLiteral("Couldn’t save the file: ")));
+    EXPECT_TRUE(screen.exportLabel()->isVisibleTo(&screen));
+
+    // Saved: the file holds the transcript and the line goes.
+    const QString target = home.path() + QStringLiteral("/talk.txt");
+    dialogs->saveTo = file(target);
+    choose(QStringLiteral("Plain Text (.txt)"));
+    ASSERT_TRUE(spinUntil([&] { return !screen.model().exportMessage().has_value(); }, 10s));
+    const std::vector<FileTranscriptRecord> records = transcripts.load();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(
+        readFile(target), TranscriptExportLogic::fileText(records[0], TranscriptExportLogic::Format::txt).toUtf8());
+    EXPECT_FALSE(readFile(target).isEmpty());
+    EXPECT_FALSE(screen.exportLabel()->isVisibleTo(&screen));
 }
 
 TEST_F(TranscribeViewTest, ActiveRowsShowTheirProgressToAssistiveTechnology)

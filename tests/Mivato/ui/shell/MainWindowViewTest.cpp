@@ -1,11 +1,14 @@
 // The main window frame over stand-in screens: its navigation state table,
 // the seeds it reads for the history screens, and the recordings notice.
 #include "ui/MainWindowView.h"
+
 #include "history/TranscriptHistory.h"
 #include "support/AwaitTask.h"
 #include "support/TempHome.h"
 #include "ui/main/HistoryViewLogic.h"
 #include "ui/main/LiveHistory.h"
+#include "ui/main/RecordingRow.h"
+#include "ui/main/RecordingsView.h"
 #include "ui/main/SidebarView.h"
 
 #include <QLabel>
@@ -171,4 +174,20 @@ TEST(MainWindowView, WithoutCallRecordingTheRecordingsSectionShowsTheTwoPlacehol
     EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("noticeTitle"))->text(), "Call recording is unavailable");
     EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("noticeDetail"))->text(),
         "Mivato could not set up call recording on this computer.");
+}
+
+TEST(MainWindowView, WithCallRecordingTheRecordingsSectionShowsTheCoordinatorsCalls)
+{
+    CallRecordingCoordinator coordinator(CallRecordingCoordinator::Dependencies {});
+    CallRecording call;
+    call.state = CallRecordingState::ready();
+    coordinator.setRecordings({ call });
+    MainWindowInputs inputs;
+    inputs.callRecordingCoordinator = &coordinator;
+    MainWindowView view(std::move(inputs), MainWindowSections::standIns());
+    view.setSelection(SidebarSection::recordings);
+    auto* screen = qobject_cast<RecordingsView*>(view.shownScreen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->rows().size(), 1);
+    EXPECT_EQ(screen->rows().first()->recording().id, call.id);
 }
