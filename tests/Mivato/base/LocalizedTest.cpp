@@ -149,6 +149,8 @@ TEST(Localized, EveryTableIsBuiltInAndKeepsItsKeysPlaceholders)
                 copied = found.capturedEnd();
             }
             expected += message.translation.mid(copied);
+            // "%%" is a literal percent sign.
+            expected.replace(QStringLiteral("%%"), QStringLiteral("%"));
             ASSERT_LE(values.size(), 3U) << key.constData();
             const QString shown = values.empty() ? Localized::string(key.constData(), *language)
                 : values.size() == 1             ? Localized::string(key.constData(), { values[0] }, *language)

@@ -66,9 +66,14 @@ TEST_F(MicrophoneCheckPulseTest, SilenceNamesTheInputAndAToneIsHeard)
     EXPECT_EQ(check.device()->uid, QStringLiteral("vmic"));
 
     server.play(QStringLiteral("micfeed"), silence);
-    test::spinUntil([] { return false; }, 200ms);
-    check.tick();
-    EXPECT_EQ(check.phase(), MicrophoneCheckModel::Phase::silentInput) << check.status().text.toStdString();
+    // The check's own timer ticks twice a second; a loaded machine may bring the first samples late.
+    EXPECT_TRUE(test::spinUntil(
+        [&] {
+            check.tick();
+            return check.phase() == MicrophoneCheckModel::Phase::silentInput;
+        },
+        10s))
+        << check.status().text.toStdString();
     EXPECT_TRUE(check.status().text.startsWith(QStringLiteral("“") + check.device()->name + QStringLiteral("” isn’t")))
         << check.status().text.toStdString();
 
