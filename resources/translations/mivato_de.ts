@@ -2064,42 +2064,6 @@
         <translation>Der Modellordner ist nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Two steps and you can dictate into any application.</source>
-        <translation>Zwei Schritte, dann kannst du in jede Anwendung diktieren.</translation>
-    </message>
-    <message>
-        <source>1. Download the speech model %@</source>
-        <translation>1. Sprachmodell %@ laden</translation>
-    </message>
-    <message>
-        <source>2. Try your shortcut</source>
-        <translation>2. Kürzel ausprobieren</translation>
-    </message>
-    <message>
-        <source>Try It</source>
-        <translation>Ausprobieren</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>Los geht’s</translation>
-    </message>
-    <message>
-        <source>Installed.</source>
-        <translation>Installiert.</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Wird geladen …</translation>
-    </message>
-    <message>
-        <source>Press your shortcut and say a few words.</source>
-        <translation>Drücke dein Kürzel und sag ein paar Worte.</translation>
-    </message>
-    <message>
-        <source>Mivato heard: “%@”</source>
-        <translation>Mivato hat verstanden: „%@“</translation>
-    </message>
-    <message>
         <source>Getting this model ready for the first time</source>
         <translation>Dieses Modell wird zum ersten Mal vorbereitet</translation>
     </message>

@@ -2064,50 +2064,6 @@
         <translation>La carpeta de modelos no está disponible.</translation>
     </message>
     <message>
-        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
-        <translation>Ha sido demasiado corto. Mantén el atajo un poco más mientras hablas.</translation>
-    </message>
-    <message>
-        <source>Mivato heard only silence. Check your microphone and try again.</source>
-        <translation>Mivato solo oyó silencio. Revisa tu micrófono e inténtalo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The microphone is not available.</source>
-        <translation>El micrófono no está disponible.</translation>
-    </message>
-    <message>
-        <source>The speech model is not ready yet.</source>
-        <translation>El modelo de voz aún no está listo.</translation>
-    </message>
-    <message>
-        <source>2. Try your shortcut</source>
-        <translation>2. Probar tu atajo</translation>
-    </message>
-    <message>
-        <source>Try It</source>
-        <translation>Probar</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Installed.</source>
-        <translation>Instalado.</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Descargando…</translation>
-    </message>
-    <message>
-        <source>Press your shortcut and say a few words.</source>
-        <translation>Pulsa tu atajo y di unas palabras.</translation>
-    </message>
-    <message>
-        <source>Mivato heard: “%@”</source>
-        <translation>Mivato oyó: «%@»</translation>
-    </message>
-    <message>
         <source>Getting this model ready for the first time</source>
         <translation>Preparando este modelo por primera vez</translation>
     </message>

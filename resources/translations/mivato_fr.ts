@@ -2064,50 +2064,6 @@
         <translation>Le dossier des modèles n’est pas disponible.</translation>
     </message>
     <message>
-        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
-        <translation>C’était trop court. Maintenez le raccourci un peu plus longtemps pendant que vous parlez.</translation>
-    </message>
-    <message>
-        <source>Mivato heard only silence. Check your microphone and try again.</source>
-        <translation>Mivato n’a entendu que du silence. Vérifiez votre microphone et réessayez.</translation>
-    </message>
-    <message>
-        <source>The microphone is not available.</source>
-        <translation>Le microphone n’est pas disponible.</translation>
-    </message>
-    <message>
-        <source>The speech model is not ready yet.</source>
-        <translation>Le modèle vocal n’est pas encore prêt.</translation>
-    </message>
-    <message>
-        <source>2. Try your shortcut</source>
-        <translation>2. Essayer votre raccourci</translation>
-    </message>
-    <message>
-        <source>Try It</source>
-        <translation>Essayer</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>Commencer</translation>
-    </message>
-    <message>
-        <source>Installed.</source>
-        <translation>Installé.</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Téléchargement…</translation>
-    </message>
-    <message>
-        <source>Press your shortcut and say a few words.</source>
-        <translation>Appuyez sur votre raccourci et dites quelques mots.</translation>
-    </message>
-    <message>
-        <source>Mivato heard: “%@”</source>
-        <translation>Mivato a entendu : « %@ »</translation>
-    </message>
-    <message>
         <source>Getting this model ready for the first time</source>
         <translation>Préparation de ce modèle pour la première fois</translation>
     </message>

@@ -2064,50 +2064,6 @@
         <translation>La cartella dei modelli non è disponibile.</translation>
     </message>
     <message>
-        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
-        <translation>Troppo breve. Tieni premuta la scorciatoia un po’ più a lungo mentre parli.</translation>
-    </message>
-    <message>
-        <source>Mivato heard only silence. Check your microphone and try again.</source>
-        <translation>Mivato ha sentito solo silenzio. Controlla il microfono e riprova.</translation>
-    </message>
-    <message>
-        <source>The microphone is not available.</source>
-        <translation>Il microfono non è disponibile.</translation>
-    </message>
-    <message>
-        <source>The speech model is not ready yet.</source>
-        <translation>Il modello vocale non è ancora pronto.</translation>
-    </message>
-    <message>
-        <source>2. Try your shortcut</source>
-        <translation>2. Prova la scorciatoia</translation>
-    </message>
-    <message>
-        <source>Try It</source>
-        <translation>Prova</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>Inizia</translation>
-    </message>
-    <message>
-        <source>Installed.</source>
-        <translation>Installato.</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Download in corso…</translation>
-    </message>
-    <message>
-        <source>Press your shortcut and say a few words.</source>
-        <translation>Premi la scorciatoia e di’ qualche parola.</translation>
-    </message>
-    <message>
-        <source>Mivato heard: “%@”</source>
-        <translation>Mivato ha sentito: «%@»</translation>
-    </message>
-    <message>
         <source>Getting this model ready for the first time</source>
         <translation>Preparazione di questo modello per la prima volta</translation>
     </message>

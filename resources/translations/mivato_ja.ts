@@ -2064,50 +2064,6 @@
         <translation>モデルフォルダを利用できません。</translation>
     </message>
     <message>
-        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
-        <translation>短すぎました。話している間、ショートカットをもう少し長く押し続けてください。</translation>
-    </message>
-    <message>
-        <source>Mivato heard only silence. Check your microphone and try again.</source>
-        <translation>Mivato には無音しか聞こえませんでした。マイクを確認して、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The microphone is not available.</source>
-        <translation>マイクを利用できません。</translation>
-    </message>
-    <message>
-        <source>The speech model is not ready yet.</source>
-        <translation>音声モデルの準備がまだできていません。</translation>
-    </message>
-    <message>
-        <source>2. Try your shortcut</source>
-        <translation>2. ショートカットを試す</translation>
-    </message>
-    <message>
-        <source>Try It</source>
-        <translation>試す</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>始める</translation>
-    </message>
-    <message>
-        <source>Installed.</source>
-        <translation>インストール済み。</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>ダウンロード中…</translation>
-    </message>
-    <message>
-        <source>Press your shortcut and say a few words.</source>
-        <translation>ショートカットを押して、何か話してください。</translation>
-    </message>
-    <message>
-        <source>Mivato heard: “%@”</source>
-        <translation>Mivato が聞き取った内容:「%@」</translation>
-    </message>
-    <message>
         <source>Getting this model ready for the first time</source>
         <translation>このモデルを初めて準備しています</translation>
     </message>

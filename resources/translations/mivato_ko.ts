@@ -2064,50 +2064,6 @@
         <translation>모델 폴더를 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
-        <translation>너무 짧았습니다. 말하는 동안 단축키를 조금 더 길게 누르세요.</translation>
-    </message>
-    <message>
-        <source>Mivato heard only silence. Check your microphone and try again.</source>
-        <translation>Mivato에 무음만 들렸습니다. 마이크를 확인하고 다시 시도하세요.</translation>
-    </message>
-    <message>
-        <source>The microphone is not available.</source>
-        <translation>마이크를 사용할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The speech model is not ready yet.</source>
-        <translation>음성 모델이 아직 준비되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>2. Try your shortcut</source>
-        <translation>2. 단축키 사용해 보기</translation>
-    </message>
-    <message>
-        <source>Try It</source>
-        <translation>사용해 보기</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>시작하기</translation>
-    </message>
-    <message>
-        <source>Installed.</source>
-        <translation>설치됨.</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>다운로드 중…</translation>
-    </message>
-    <message>
-        <source>Press your shortcut and say a few words.</source>
-        <translation>단축키를 누르고 몇 마디 말해 보세요.</translation>
-    </message>
-    <message>
-        <source>Mivato heard: “%@”</source>
-        <translation>Mivato가 들은 내용: “%@”</translation>
-    </message>
-    <message>
         <source>Getting this model ready for the first time</source>
         <translation>이 모델을 처음으로 준비하는 중</translation>
     </message>

@@ -2064,50 +2064,6 @@
         <translation>A pasta de modelos não está disponível.</translation>
     </message>
     <message>
-        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
-        <translation>Foi curto demais. Mantenha o atalho pressionado um pouco mais enquanto fala.</translation>
-    </message>
-    <message>
-        <source>Mivato heard only silence. Check your microphone and try again.</source>
-        <translation>O Mivato ouviu apenas silêncio. Verifique seu microfone e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The microphone is not available.</source>
-        <translation>O microfone não está disponível.</translation>
-    </message>
-    <message>
-        <source>The speech model is not ready yet.</source>
-        <translation>O modelo de fala ainda não está pronto.</translation>
-    </message>
-    <message>
-        <source>2. Try your shortcut</source>
-        <translation>2. Testar seu atalho</translation>
-    </message>
-    <message>
-        <source>Try It</source>
-        <translation>Testar</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>Installed.</source>
-        <translation>Instalado.</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Baixando…</translation>
-    </message>
-    <message>
-        <source>Press your shortcut and say a few words.</source>
-        <translation>Pressione seu atalho e diga algumas palavras.</translation>
-    </message>
-    <message>
-        <source>Mivato heard: “%@”</source>
-        <translation>O Mivato ouviu: “%@”</translation>
-    </message>
-    <message>
         <source>Getting this model ready for the first time</source>
         <translation>Preparando este modelo pela primeira vez</translation>
     </message>

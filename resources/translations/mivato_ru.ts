@@ -2064,50 +2064,6 @@
         <translation>Папка моделей недоступна.</translation>
     </message>
     <message>
-        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
-        <translation>Слишком коротко. Удерживайте сочетание клавиш чуть дольше, пока говорите.</translation>
-    </message>
-    <message>
-        <source>Mivato heard only silence. Check your microphone and try again.</source>
-        <translation>Mivato услышал только тишину. Проверьте микрофон и попробуйте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The microphone is not available.</source>
-        <translation>Микрофон недоступен.</translation>
-    </message>
-    <message>
-        <source>The speech model is not ready yet.</source>
-        <translation>Речевая модель ещё не готова.</translation>
-    </message>
-    <message>
-        <source>2. Try your shortcut</source>
-        <translation>2. Попробуйте сочетание клавиш</translation>
-    </message>
-    <message>
-        <source>Try It</source>
-        <translation>Попробовать</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>Начать</translation>
-    </message>
-    <message>
-        <source>Installed.</source>
-        <translation>Установлено.</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Загрузка…</translation>
-    </message>
-    <message>
-        <source>Press your shortcut and say a few words.</source>
-        <translation>Нажмите сочетание клавиш и скажите несколько слов.</translation>
-    </message>
-    <message>
-        <source>Mivato heard: “%@”</source>
-        <translation>Mivato услышал: «%@»</translation>
-    </message>
-    <message>
         <source>Getting this model ready for the first time</source>
         <translation>Первая подготовка этой модели</translation>
     </message>

@@ -2064,50 +2064,6 @@
         <translation>模型文件夹不可用。</translation>
     </message>
     <message>
-        <source>That was too short. Hold the shortcut a little longer while you speak.</source>
-        <translation>时间太短。说话时请多按住快捷键一会儿。</translation>
-    </message>
-    <message>
-        <source>Mivato heard only silence. Check your microphone and try again.</source>
-        <translation>Mivato 只听到了静音。请检查麦克风后重试。</translation>
-    </message>
-    <message>
-        <source>The microphone is not available.</source>
-        <translation>麦克风不可用。</translation>
-    </message>
-    <message>
-        <source>The speech model is not ready yet.</source>
-        <translation>语音模型尚未就绪。</translation>
-    </message>
-    <message>
-        <source>2. Try your shortcut</source>
-        <translation>2. 试用快捷键</translation>
-    </message>
-    <message>
-        <source>Try It</source>
-        <translation>试用</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>开始使用</translation>
-    </message>
-    <message>
-        <source>Installed.</source>
-        <translation>已安装。</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>正在下载…</translation>
-    </message>
-    <message>
-        <source>Press your shortcut and say a few words.</source>
-        <translation>按下快捷键，说几句话。</translation>
-    </message>
-    <message>
-        <source>Mivato heard: “%@”</source>
-        <translation>Mivato 听到：“%@”</translation>
-    </message>
-    <message>
         <source>Getting this model ready for the first time</source>
         <translation>正在首次准备此模型</translation>
     </message>
