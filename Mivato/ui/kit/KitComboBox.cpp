@@ -1,4 +1,4 @@
-#include "ui/settings/ConfigurationPicker.h"
+#include "ui/kit/KitComboBox.h"
 
 #include "ui/kit/MivatoTheme.h"
 
@@ -6,15 +6,20 @@
 #include <QStandardItemModel>
 
 namespace mivato {
-ConfigurationPicker::ConfigurationPicker(const QString& objectName, QWidget* parent)
-    : QComboBox(parent)
+KitComboBox::KitComboBox(const QString& objectName, QWidget* parent)
+    : KitComboBox(parent)
 {
     setObjectName(objectName);
+}
+
+KitComboBox::KitComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setMinimumContentsLength(8);
 }
 
-void ConfigurationPicker::addHeader(const QString& title)
+void KitComboBox::addHeader(const QString& title)
 {
     addItem(title);
     auto* items = qobject_cast<QStandardItemModel*>(model());
@@ -26,7 +31,7 @@ void ConfigurationPicker::addHeader(const QString& title)
     }
 }
 
-void ConfigurationPicker::applyScheme()
+void KitComboBox::applyScheme()
 {
     const ColorScheme scheme = colorSchemeOf(this);
     if (applied_ == scheme)
@@ -47,14 +52,14 @@ void ConfigurationPicker::applyScheme()
     view()->window()->setPalette(colours);
 }
 
-void ConfigurationPicker::paintEvent(QPaintEvent* event)
+void KitComboBox::paintEvent(QPaintEvent* event)
 {
     // The scheme is read when painting, like every kit colour.
     applyScheme();
     QComboBox::paintEvent(event);
 }
 
-void ConfigurationPicker::showPopup()
+void KitComboBox::showPopup()
 {
     applyScheme();
     QComboBox::showPopup();
