@@ -4,6 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
 
 namespace mivato {
 KitComboBox::KitComboBox(const QString& objectName, QWidget* parent)
@@ -56,7 +59,23 @@ void KitComboBox::paintEvent(QPaintEvent* event)
 {
     // The scheme is read when painting, like every kit colour.
     applyScheme();
-    QComboBox::paintEvent(event);
+    Q_UNUSED(event);
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    // The style clips a long choice mid-letter in a narrow box; end it with
+    // an ellipsis instead, as every other kit text does.
+    int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(room, 0));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void KitComboBox::showPopup()
