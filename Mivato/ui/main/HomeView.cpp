@@ -1,6 +1,7 @@
 #include "ui/main/HomeView.h"
 
 #include "base/Localized.h"
+#include "ui/kit/KitComboBox.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoBlock.h"
 #include "ui/kit/SlimScrollBar.h"
@@ -9,7 +10,6 @@
 #include "ui/main/UsageChart.h"
 #include "ui/main/UsageTile.h"
 
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,14 +82,13 @@ QWidget* HomeView::makeHeader()
     row->addWidget(
         makeLabel(Localized::string("Home"), { .size = 26, .weight = QFont::Bold }, header), 0, Qt::AlignBaseline);
     row->addStretch(1);
-    periodMenu_ = new QComboBox(header);
-    periodMenu_->setObjectName(QStringLiteral("periodMenu"));
+    periodMenu_ = new KitComboBox(QStringLiteral("periodMenu"), header);
     periodMenu_->setFixedWidth(150);
     periodMenu_->setAccessibleName(Localized::string("Period"));
     for (StatsPeriod period : allStatsPeriods)
         periodMenu_->addItem(title(period), rawValue(period));
     periodMenu_->setCurrentIndex(periodMenu_->findData(rawValue(period_)));
-    connect(periodMenu_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(periodMenu_, &KitComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             setPeriod(allStatsPeriods[std::size_t(index)]);
     });

@@ -21,11 +21,11 @@
 #include <functional>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QTimer;
 
 namespace mivato {
+class KitComboBox;
 class UsageChart;
 class UsageTile;
 
@@ -67,7 +67,7 @@ private:
     UsageStats stats_;
     bool loaded_ = false;
 
-    QComboBox* periodMenu_ = nullptr;
+    KitComboBox* periodMenu_ = nullptr;
     UsageTile* wordsTile_ = nullptr;
     UsageTile* sessionsTile_ = nullptr;
     UsageTile* speedTile_ = nullptr;

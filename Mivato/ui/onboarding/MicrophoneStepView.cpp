@@ -11,12 +11,10 @@
 #include "ui/onboarding/OnboardingStepHeader.h"
 #include "ui/panel/WaveformView.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -77,7 +75,7 @@ MicrophoneStepView::MicrophoneStepView(
     row->addWidget(new SymbolView(QStringLiteral("mic.fill"), 16, deviceCard));
     deviceName_ = makeLabel(QString(), { .size = 13, .weight = QFont::Medium, .elide = Qt::ElideMiddle }, deviceCard);
     row->addWidget(deviceName_, 1);
-    picker_ = new QComboBox(deviceCard);
+    picker_ = new KitComboBox(deviceCard);
     picker_->setAccessibleName(Localized::string("Input device"));
     picker_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker_->setMinimumContentsLength(14);
@@ -111,7 +109,7 @@ MicrophoneStepView::MicrophoneStepView(
 
     new WindowMinimizationReporter([this](bool minimised) { model_->setWindowMinimised(minimised); }, this);
     connect(model_, &MicrophoneCheckModel::changed, this, &MicrophoneStepView::refresh);
-    connect(picker_, &QComboBox::activated, this, [this](int index) {
+    connect(picker_, &KitComboBox::activated, this, [this](int index) {
         if (filling_)
             return;
         const QVariant uid = picker_->itemData(index);
@@ -165,13 +163,9 @@ void MicrophoneStepView::fillPicker()
     filling_ = true;
     picker_->clear();
     picker_->addItem(InputDeviceSection::systemDefaultTitle(devices));
-    auto* items = qobject_cast<QStandardItemModel*>(picker_->model());
     int selected = 0;
     for (const InputDeviceSection& section : InputDeviceSection::sections(devices)) {
-        // The section's title as a header no one can pick.
-        picker_->addItem(section.title);
-        if (items)
-            items->item(picker_->count() - 1)->setEnabled(false);
+        picker_->addHeader(section.title);
         for (const AudioInputDevice& device : section.devices) {
             picker_->addItem(QStringLiteral("   ") + device.name, device.uid);
             if (model_->selectedUID() == device.uid)

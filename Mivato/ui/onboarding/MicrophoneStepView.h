@@ -9,11 +9,11 @@
 // GUI thread only.
 #include "platform/audio/AudioCapture.h"
 #include "settings/AppPreferences.h"
+#include "ui/kit/KitComboBox.h"
 #include "ui/onboarding/MicrophoneCheckModel.h"
 
 #include <QWidget>
 
-class QComboBox;
 class QLabel;
 class QTimer;
 
@@ -30,7 +30,7 @@ public:
     MicrophoneCheckModel& model() const { return *model_; }
     QLabel* deviceLabel() const { return deviceName_; }
     // Hidden while no input is listed.
-    QComboBox* picker() const { return picker_; }
+    KitComboBox* picker() const { return picker_; }
     QLabel* noDevicesLabel() const { return noDevices_; }
     ThemedLabel* statusLabel() const { return status_; }
     WaveformView* wave() const { return wave_; }
@@ -46,7 +46,7 @@ private:
 
     MicrophoneCheckModel* model_;
     QLabel* deviceName_;
-    QComboBox* picker_;
+    KitComboBox* picker_;
     QLabel* noDevices_;
     WaveformView* wave_;
     QTimer* frames_;

@@ -3,13 +3,13 @@
 #include "base/Localized.h"
 #include "platform/audio/InputDeviceSection.h"
 #include "ui/kit/GhostButton.h"
+#include "ui/kit/KitComboBox.h"
 #include "ui/kit/KitSwitch.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoBlock.h"
 #include "ui/settings/AppearanceOptionView.h"
 #include "ui/settings/ConfigurationModel.h"
 #include "ui/settings/ConfigurationNote.h"
-#include "ui/settings/ConfigurationPicker.h"
 #include "ui/settings/RecordingWindowOptionView.h"
 #include "ui/settings/ShortcutsSection.h"
 #include "ui/settings/SoundEffectsSection.h"
@@ -158,7 +158,7 @@ QWidget* ConfigurationView::makeMicrophoneSection(QWidget* parent)
     auto* rows = new QVBoxLayout(deviceRows_);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(6);
-    devicePicker_ = new ConfigurationPicker(QStringLiteral("devicePicker"), deviceRows_);
+    devicePicker_ = new KitComboBox(QStringLiteral("devicePicker"), deviceRows_);
     devicePicker_->setAccessibleName(Localized::string("Input"));
     devicePicker_->setMaximumWidth(360);
     auto* pickerRow = new QHBoxLayout;
@@ -250,7 +250,7 @@ QWidget* ConfigurationView::makeApplicationSection(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
 
-    language_ = new ConfigurationPicker(QStringLiteral("languagePicker"), section);
+    language_ = new KitComboBox(QStringLiteral("languagePicker"), section);
     language_->setAccessibleName(Localized::string("Language"));
     language_->addItem(Localized::string("Auto"));
     language_->insertSeparator(1);
@@ -292,7 +292,7 @@ QWidget* ConfigurationView::makeApplicationSection(QWidget* parent)
     loginFailure_->setObjectName(QStringLiteral("loginItemFailure"));
     layout->addWidget(loginFailure_);
 
-    retention_ = new ConfigurationPicker(QStringLiteral("retentionPicker"), section);
+    retention_ = new KitComboBox(QStringLiteral("retentionPicker"), section);
     retention_->setAccessibleName(Localized::string("Keep history for"));
     for (HistoryRetention retention : allHistoryRetentions)
         retention_->addItem(title(retention), rawValue(retention));

@@ -22,7 +22,7 @@ namespace mivato {
 class AppearanceOptionView;
 class ConfigurationModel;
 class ConfigurationNote;
-class ConfigurationPicker;
+class KitComboBox;
 class KitSwitch;
 class RecordingWindowOptionView;
 class ShortcutsSection;
@@ -37,7 +37,7 @@ public:
     ConfigurationModel& model() const { return *model_; }
 
     // The page's parts as they are shown now (tests, the gallery).
-    ConfigurationPicker* devicePicker() const { return devicePicker_; }
+    KitComboBox* devicePicker() const { return devicePicker_; }
     QLabel* recordingFromLine() const { return recordingFrom_; }
     ConfigurationNote* deviceFailure() const { return deviceFailure_; }
     QWidget* noDevicesText() const { return noDevices_; }
@@ -46,12 +46,12 @@ public:
     const std::vector<RecordingWindowOptionView*>& recordingWindowTiles() const { return windowTiles_; }
     ShortcutsSection* shortcuts() const { return shortcuts_; }
     SoundEffectsSection* sounds() const { return sounds_; }
-    ConfigurationPicker* languagePicker() const { return language_; }
+    KitComboBox* languagePicker() const { return language_; }
     QAbstractButton* checkForUpdatesButton() const { return checkForUpdates_; }
     KitSwitch* automaticUpdatesSwitch() const { return automaticUpdates_; }
     KitSwitch* launchAtLoginSwitch() const { return launchAtLogin_; }
     ConfigurationNote* loginItemFailure() const { return loginFailure_; }
-    ConfigurationPicker* retentionPicker() const { return retention_; }
+    KitComboBox* retentionPicker() const { return retention_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,7 +69,7 @@ private:
 
     ConfigurationModel* model_;
     QWidget* content_;
-    ConfigurationPicker* devicePicker_ = nullptr;
+    KitComboBox* devicePicker_ = nullptr;
     QWidget* deviceRows_ = nullptr;
     QLabel* recordingFrom_ = nullptr;
     ConfigurationNote* deviceFailure_ = nullptr;
@@ -80,11 +80,11 @@ private:
     std::vector<RecordingWindowOptionView*> windowTiles_;
     ShortcutsSection* shortcuts_ = nullptr;
     SoundEffectsSection* sounds_ = nullptr;
-    ConfigurationPicker* language_ = nullptr;
+    KitComboBox* language_ = nullptr;
     QAbstractButton* checkForUpdates_ = nullptr;
     KitSwitch* automaticUpdates_ = nullptr;
     KitSwitch* launchAtLogin_ = nullptr;
     ConfigurationNote* loginFailure_ = nullptr;
-    ConfigurationPicker* retention_ = nullptr;
+    KitComboBox* retention_ = nullptr;
 };
 } // namespace mivato

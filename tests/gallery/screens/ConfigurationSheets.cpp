@@ -7,10 +7,10 @@
 
 #include "platform/desktop/LoginItemError.h"
 #include "settings/MemoryPreferenceStore.h"
+#include "ui/kit/KitComboBox.h"
 #include "ui/kit/KitSwitch.h"
 #include "ui/settings/AppearanceOptionView.h"
 #include "ui/settings/ConfigurationModel.h"
-#include "ui/settings/ConfigurationPicker.h"
 #include "ui/settings/ConfigurationView.h"
 #include "ui/settings/ShortcutsSection.h"
 

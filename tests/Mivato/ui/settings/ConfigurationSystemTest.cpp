@@ -14,10 +14,10 @@
 #include "support/PulseTestServer.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/SpinUntil.h"
+#include "ui/kit/KitComboBox.h"
 #include "ui/kit/KitSwitch.h"
 #include "ui/settings/ConfigurationModel.h"
 #include "ui/settings/ConfigurationNote.h"
-#include "ui/settings/ConfigurationPicker.h"
 #include "ui/settings/SoundEffectsSection.h"
 
 #include <QAbstractButton>
@@ -119,7 +119,7 @@ TEST(ConfigurationDevices, SourcesThatComeAndGoShowInThePickerAndTheChoiceFollow
     };
     inputs.deviceListChanges = &capture;
     auto view = shownView(std::move(inputs));
-    ConfigurationPicker* picker = view->devicePicker();
+    KitComboBox* picker = view->devicePicker();
     EXPECT_EQ(picker->currentIndex(), 0); // the system default
 
     const QString module = server

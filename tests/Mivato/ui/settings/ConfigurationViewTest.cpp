@@ -7,11 +7,11 @@
 #include "settings/MemoryPreferenceStore.h"
 #include "settings/PreferenceKey.h"
 #include "support/SpinUntil.h"
+#include "ui/kit/KitComboBox.h"
 #include "ui/kit/KitSwitch.h"
 #include "ui/settings/AppearanceOptionView.h"
 #include "ui/settings/ConfigurationModel.h"
 #include "ui/settings/ConfigurationNote.h"
-#include "ui/settings/ConfigurationPicker.h"
 #include "ui/settings/RecordingWindowOptionView.h"
 #include "ui/settings/ShortcutRecorderView.h"
 #include "ui/settings/ShortcutsSection.h"
@@ -83,7 +83,7 @@ protected:
 TEST_F(ConfigurationViewTest, TheLanguagePickerStoresTheCodeAndAutoRemovesTheKey)
 {
     auto view = makeView();
-    ConfigurationPicker* picker = view->languagePicker();
+    KitComboBox* picker = view->languagePicker();
     EXPECT_EQ(picker->currentText(), QStringLiteral("Auto"));
     const int japanese = picker->findText(QStringLiteral("日本語"));
     ASSERT_GE(japanese, 0);
@@ -100,7 +100,7 @@ TEST_F(ConfigurationViewTest, TheLanguagePickerStoresTheCodeAndAutoRemovesTheKey
 TEST_F(ConfigurationViewTest, TheRetentionPickerStoresTheChosenPeriod)
 {
     auto view = makeView();
-    ConfigurationPicker* picker = view->retentionPicker();
+    KitComboBox* picker = view->retentionPicker();
     EXPECT_EQ(picker->currentText(), QStringLiteral("Forever"));
     emit picker->activated(picker->findText(QStringLiteral("1 week")));
     EXPECT_EQ(store.string(PreferenceKey::historyRetention), QStringLiteral("week"));

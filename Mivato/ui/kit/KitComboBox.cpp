@@ -1,20 +1,28 @@
-#include "ui/settings/ConfigurationPicker.h"
+#include "ui/kit/KitComboBox.h"
 
 #include "ui/kit/MivatoTheme.h"
 
 #include <QAbstractItemView>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
 
 namespace mivato {
-ConfigurationPicker::ConfigurationPicker(const QString& objectName, QWidget* parent)
-    : QComboBox(parent)
+KitComboBox::KitComboBox(const QString& objectName, QWidget* parent)
+    : KitComboBox(parent)
 {
     setObjectName(objectName);
+}
+
+KitComboBox::KitComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setMinimumContentsLength(8);
 }
 
-void ConfigurationPicker::addHeader(const QString& title)
+void KitComboBox::addHeader(const QString& title)
 {
     addItem(title);
     auto* items = qobject_cast<QStandardItemModel*>(model());
@@ -26,7 +34,7 @@ void ConfigurationPicker::addHeader(const QString& title)
     }
 }
 
-void ConfigurationPicker::applyScheme()
+void KitComboBox::applyScheme()
 {
     const ColorScheme scheme = colorSchemeOf(this);
     if (applied_ == scheme)
@@ -47,14 +55,30 @@ void ConfigurationPicker::applyScheme()
     view()->window()->setPalette(colours);
 }
 
-void ConfigurationPicker::paintEvent(QPaintEvent* event)
+void KitComboBox::paintEvent(QPaintEvent* event)
 {
     // The scheme is read when painting, like every kit colour.
     applyScheme();
-    QComboBox::paintEvent(event);
+    Q_UNUSED(event);
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    // The style clips a long choice mid-letter in a narrow box; end it with
+    // an ellipsis instead, as every other kit text does.
+    int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(room, 0));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
-void ConfigurationPicker::showPopup()
+void KitComboBox::showPopup()
 {
     applyScheme();
     QComboBox::showPopup();

@@ -1,9 +1,9 @@
 #pragma once
-// The menu pickers of the Configuration page: a combo box, and its list,
-// in the colours of its window's scheme. Headers added with `addHeader` are
-// shown but cannot be chosen.
+// The menu picker of every screen: a combo box, and its list, in the colours
+// of its window's scheme (a native one stays light on a dark window). Headers
+// added with `addHeader` are shown but cannot be chosen.
 //
-//     auto* picker = new ConfigurationPicker(QStringLiteral("languagePicker"), section);
+//     auto* picker = new KitComboBox(QStringLiteral("languagePicker"), section);
 //     picker->addHeader(Localized::string("Microphones"));
 //
 // GUI thread only.
@@ -13,10 +13,11 @@
 #include <optional>
 
 namespace mivato {
-class ConfigurationPicker : public QComboBox {
+class KitComboBox : public QComboBox {
     Q_OBJECT
 public:
-    ConfigurationPicker(const QString& objectName, QWidget* parent = nullptr);
+    explicit KitComboBox(QWidget* parent = nullptr);
+    KitComboBox(const QString& objectName, QWidget* parent = nullptr);
 
     // A bold line that groups the items after it; not selectable.
     void addHeader(const QString& title);
