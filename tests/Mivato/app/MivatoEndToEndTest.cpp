@@ -797,6 +797,15 @@ protected:
         key(QStringLiteral("Return"));
         ASSERT_TRUE(waitServing([&] { return visibleWindow(title).isEmpty(); }, 20s)) << title.toStdString();
     }
+    // Presses `keys` and waits for a menu of ours to pop up: each is a
+    // top-level window of its own while it shows.
+    void openMenu(const QString& keys)
+    {
+        const auto ownWindows = [&] { return tree().count(QStringLiteral("(\"Mivato\" \"Mivato\")")); };
+        const qsizetype before = ownWindows();
+        key(keys);
+        ASSERT_TRUE(waitServing([&] { return ownWindows() > before; }, 10s)) << tree().toStdString();
+    }
     std::vector<FileTranscriptRecord> transcripts()
     {
         const QString file = dataFolder() + QStringLiteral("/file-transcripts.jsonl");
@@ -837,14 +846,26 @@ TEST_F(TranscribeEndToEndTest, AChosenFileIsTranscribedAndExportedByKeyboard)
     const std::vector<FileTranscriptRecord> records = transcripts();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_FALSE(records[0].text.trimmed().isEmpty());
-    const QString queue = readText(dataFolder() + QStringLiteral("/transcription-queue.json"));
-    EXPECT_TRUE(queue.contains(QStringLiteral("\"done\""))) << queue.toStdString();
+    // The record is stored before the job is marked done.
+    const QString queueFile = dataFolder() + QStringLiteral("/transcription-queue.json");
+    ASSERT_TRUE(waitServing([&] { return readText(queueFile).contains(QStringLiteral("{\"done\":{}}")); }, 20s))
+        << readText(queueFile).toStdString();
+
+    // The done row's export menu, four Tabs on from "Choose Files…" (past the
+    // link field, "Choose Folder…" and "Clear finished"): plain text.
+    focusMainWindow();
+    const QString txt = home.filePath(QStringLiteral("row.txt"));
+    openMenu(QStringLiteral("Tab Tab Tab Tab space"));
+    key(QStringLiteral("Down Return"));
+    answerDialog(QStringLiteral("Save As"), txt);
+    ASSERT_TRUE(waitServing([&] { return QFile::exists(txt); }, 20s)) << app->output.constData();
+    EXPECT_EQ(readText(txt), TranscriptExportLogic::fileText(records[0], TranscriptExportLogic::Format::txt));
 
     // The window's Transcribe menu: Alt reaches the menu bar, the second menu
     // holds the exports after "Transcribe File…" and "Paste Link…".
     focusMainWindow();
     const QString vtt = home.filePath(QStringLiteral("last.vtt"));
-    key(QStringLiteral("alt Right Down"));
+    openMenu(QStringLiteral("alt Right Down"));
     key(QStringLiteral("End Up Return"));
     answerDialog(QStringLiteral("Save As"), vtt);
     ASSERT_TRUE(waitServing([&] { return QFile::exists(vtt); }, 20s)) << app->output.constData();
@@ -857,11 +878,12 @@ TEST_F(TranscribeEndToEndTest, AChosenFileIsTranscribedAndExportedByKeyboard)
     key(QStringLiteral("ctrl+o"));
     answerDialog(QStringLiteral("Transcribe"), second);
     ASSERT_TRUE(waitServing([&] { return transcribed(second); }, 60s))
-        << app->output.constData()
-        << readText(dataFolder() + QStringLiteral("/transcription-queue.json")).toStdString();
+        << app->output.constData() << readText(queueFile).toStdString();
+    ASSERT_TRUE(waitServing([&] { return readText(queueFile).count(QStringLiteral("{\"done\":{}}")) == 2; }, 20s))
+        << readText(queueFile).toStdString();
     const QString srt = home.filePath(QStringLiteral("last.srt"));
     focusMainWindow();
-    key(QStringLiteral("alt Right Down"));
+    openMenu(QStringLiteral("alt Right Down"));
     key(QStringLiteral("End Up Up Return"));
     answerDialog(QStringLiteral("Save As"), srt);
     ASSERT_TRUE(waitServing([&] { return QFile::exists(srt); }, 20s)) << app->output.constData();
