@@ -199,8 +199,12 @@ void MainWindowView::revealPendingFiles(const QList<QUrl>& files)
         return;
     if (selection_ != SidebarSection::transcribe)
         setSelection(SidebarSection::transcribe); // closes the About page with it
-    else
+    else if (isShowingAbout_)
         setShowingAbout(false);
+    else
+        // The shown screen took the list it was built with; files that arrive
+        // while it shows would wait unqueued until the next visit.
+        rebuildScreen();
 }
 
 void MainWindowView::pendingFileURLsChanged()

@@ -52,7 +52,8 @@ public:
     void setSelection(SidebarSection section);
     void showAbout();
     void goToModelsLibrary();
-    // Selects transcribe and closes the About page when `files` is not empty.
+    // Selects transcribe and closes the About page when `files` is not empty; a
+    // transcribe screen already shown is made anew, so it takes them too.
     void revealPendingFiles(const QList<QUrl>& files);
     // Reads the waiting list again (connect the composition root's change signal).
     void pendingFileURLsChanged();

@@ -2,6 +2,7 @@
 // private PulseAudio whose microphone is fed by paplay, a temporary home, and
 // a Qt text field holding the focus. Runs only inside scripts/test-env.sh,
 // which provides the session bus and keyring.
+#include "history/FileTranscriptStore.h"
 #include "support/FakeModelHub.h"
 #include "support/HistoryRecords.h"
 #include "support/PrivateXvfb.h"
@@ -9,10 +10,12 @@
 #include "support/SpeechTestModels.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
+#include "ui/main/TranscriptExportLogic.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -738,4 +741,152 @@ TEST_F(MivatoOnboardingEndToEndTest, AFirstRunWalksToTheModelResumesThereAfterAR
         << lines[0].constData();
     const int last = stop(*again);
     EXPECT_EQ(last, 0) << again->output.constData();
+}
+
+namespace {
+// The Transcribe section driven by keyboard: the catalogue pins the generated
+// model, so the program counts it as installed and the screen offers files.
+class TranscribeEndToEndTest : public MivatoOnboardingEndToEndTest {
+protected:
+    void SetUp() override
+    {
+        MivatoOnboardingEndToEndTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        writePreferences(R"({"onboardingCompleted": true, "soundEffects": false})");
+        const QString generated = home.filePath(QStringLiteral("generated"));
+        const QString installed = dataFolder() + QStringLiteral("/Models.noindex/") + model.directoryName;
+        for (const QString& path : model.componentPaths()) {
+            QDir().mkpath(QFileInfo(installed + u'/' + path).path());
+            ASSERT_TRUE(QFile::copy(generated + u'/' + path, installed + u'/' + path)) << path.toStdString();
+        }
+        speech = home.filePath(QStringLiteral("talk.wav"));
+        run(QStringLiteral("espeak-ng"), { "-w", speech, "Hello world, this is a file test." });
+        ASSERT_TRUE(QFile::exists(speech));
+    }
+    void key(const QString& names)
+    {
+        for (const QString& name : names.split(u' ')) {
+            run(QStringLiteral("xdotool"), { "key", name });
+            QThread::msleep(150);
+        }
+    }
+    QString visibleWindow(const QString& title)
+    {
+        return run(QStringLiteral("xdotool"), { "search", "--onlyvisible", "--name", u'^' + title + u'$' })
+            .section(u'\n', 0, 0);
+    }
+    void focusMainWindow()
+    {
+        QString window;
+        ASSERT_TRUE(waitServing([&] { return !(window = visibleWindow(QStringLiteral("Mivato"))).isEmpty(); }, 20s))
+            << tree().toStdString();
+        run(QStringLiteral("xdotool"), { "windowactivate", "--sync", window });
+        run(QStringLiteral("xdotool"), { "windowfocus", "--sync", window });
+    }
+    // Qt's own file dialog takes a whole path in its file-name field.
+    void answerDialog(const QString& title, const QString& path)
+    {
+        QString dialog;
+        ASSERT_TRUE(waitServing([&] { return !(dialog = visibleWindow(title)).isEmpty(); }, 20s))
+            << tree().toStdString();
+        run(QStringLiteral("xdotool"), { "windowfocus", "--sync", dialog });
+        QThread::msleep(300);
+        key(QStringLiteral("ctrl+a"));
+        run(QStringLiteral("xdotool"), { "type", "--delay", "20", path });
+        key(QStringLiteral("Return"));
+        ASSERT_TRUE(waitServing([&] { return visibleWindow(title).isEmpty(); }, 20s)) << title.toStdString();
+    }
+    // Presses `keys` and waits for a menu of ours to pop up: each is a
+    // top-level window of its own while it shows.
+    void openMenu(const QString& keys)
+    {
+        const auto ownWindows = [&] { return tree().count(QStringLiteral("(\"Mivato\" \"Mivato\")")); };
+        const qsizetype before = ownWindows();
+        key(keys);
+        ASSERT_TRUE(waitServing([&] { return ownWindows() > before; }, 10s)) << tree().toStdString();
+    }
+    std::vector<FileTranscriptRecord> transcripts()
+    {
+        const QString file = dataFolder() + QStringLiteral("/file-transcripts.jsonl");
+        if (!QFile::exists(file))
+            return {};
+        return FileTranscriptStore(file).load();
+    }
+    bool transcribed(const QString& path)
+    {
+        for (const FileTranscriptRecord& record : transcripts())
+            if (record.source == FileTranscriptSource::file(path))
+                return true;
+        return false;
+    }
+    QString readText(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QString speech;
+};
+} // namespace
+
+// A file chosen on the Transcribe section ends done with its record, and its
+// transcript leaves through the row's export menu and the window's Transcribe
+// menu; Ctrl+O opens the same chooser from anywhere in the window.
+TEST_F(TranscribeEndToEndTest, AChosenFileIsTranscribedAndExportedByKeyboard)
+{
+    auto app = startPointedAtTheHub();
+    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
+    focusMainWindow();
+    QThread::msleep(500);
+    // Down to Transcribe; the second Tab reaches "Choose Files…".
+    key(QStringLiteral("Down Tab Tab space"));
+    answerDialog(QStringLiteral("Choose Files…"), speech);
+    ASSERT_TRUE(waitServing([&] { return transcribed(speech); }, 60s)) << app->output.constData();
+    const std::vector<FileTranscriptRecord> records = transcripts();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].text.trimmed().isEmpty());
+    // The record is stored before the job is marked done.
+    const QString queueFile = dataFolder() + QStringLiteral("/transcription-queue.json");
+    ASSERT_TRUE(waitServing([&] { return readText(queueFile).contains(QStringLiteral("{\"done\":{}}")); }, 20s))
+        << readText(queueFile).toStdString();
+
+    // The done row's export menu, four Tabs on from "Choose Files…" (past the
+    // link field, "Choose Folder…" and "Clear finished"): plain text.
+    focusMainWindow();
+    const QString txt = home.filePath(QStringLiteral("row.txt"));
+    openMenu(QStringLiteral("Tab Tab Tab Tab space"));
+    key(QStringLiteral("Down Return"));
+    answerDialog(QStringLiteral("Save As"), txt);
+    ASSERT_TRUE(waitServing([&] { return QFile::exists(txt); }, 20s)) << app->output.constData();
+    EXPECT_EQ(readText(txt), TranscriptExportLogic::fileText(records[0], TranscriptExportLogic::Format::txt));
+
+    // The window's Transcribe menu: Alt reaches the menu bar, the second menu
+    // holds the exports after "Transcribe File…" and "Paste Link…".
+    focusMainWindow();
+    const QString vtt = home.filePath(QStringLiteral("last.vtt"));
+    openMenu(QStringLiteral("alt Right Down"));
+    key(QStringLiteral("End Up Return"));
+    answerDialog(QStringLiteral("Save As"), vtt);
+    ASSERT_TRUE(waitServing([&] { return QFile::exists(vtt); }, 20s)) << app->output.constData();
+    EXPECT_EQ(readText(vtt), TranscriptExportLogic::fileText(records[0], TranscriptExportLogic::Format::vtt));
+
+    // Ctrl+O, then the later of the two done jobs is the one exported.
+    const QString second = home.filePath(QStringLiteral("second.wav"));
+    run(QStringLiteral("espeak-ng"), { "-w", second, "A second file, a little longer than the first one." });
+    focusMainWindow();
+    key(QStringLiteral("ctrl+o"));
+    answerDialog(QStringLiteral("Transcribe"), second);
+    ASSERT_TRUE(waitServing([&] { return transcribed(second); }, 60s))
+        << app->output.constData() << readText(queueFile).toStdString();
+    ASSERT_TRUE(waitServing([&] { return readText(queueFile).count(QStringLiteral("{\"done\":{}}")) == 2; }, 20s))
+        << readText(queueFile).toStdString();
+    const QString srt = home.filePath(QStringLiteral("last.srt"));
+    focusMainWindow();
+    openMenu(QStringLiteral("alt Right Down"));
+    key(QStringLiteral("End Up Up Return"));
+    answerDialog(QStringLiteral("Save As"), srt);
+    ASSERT_TRUE(waitServing([&] { return QFile::exists(srt); }, 20s)) << app->output.constData();
+    EXPECT_EQ(readText(srt), TranscriptExportLogic::fileText(transcripts().back(), TranscriptExportLogic::Format::srt));
+    EXPECT_EQ(stop(*app), 0);
 }

@@ -106,6 +106,30 @@ TEST(MainWindowView, WaitingFilesAtFirstShowSelectTranscribeEvenOverAbout)
     EXPECT_EQ(empty.view->selection(), SidebarSection::home);
 }
 
+TEST(MainWindowView, FilesArrivingWhileTranscribeShowsReachAFreshScreen)
+{
+    // A transcribe screen takes the waiting files only when it is made.
+    int made = 0;
+    MainWindowSections sections = MainWindowSections::standIns();
+    sections.transcribe = [&made](const MainWindowInputs&, const MainWindowActions&) {
+        ++made;
+        return MainWindowSections::standInPage(QStringLiteral("transcribe"));
+    };
+    QList<QUrl> waiting;
+    MainWindowInputs inputs;
+    inputs.pendingFileURLs = [&waiting] { return waiting; };
+    MainWindowView view(std::move(inputs), sections);
+    view.show();
+    view.setSelection(SidebarSection::transcribe);
+    ASSERT_EQ(made, 1);
+    view.pendingFileURLsChanged();
+    EXPECT_EQ(made, 1) << "an empty list changes nothing";
+    waiting = someFiles;
+    view.pendingFileURLsChanged();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(view.selection(), SidebarSection::transcribe);
+}
+
 TEST(MainWindowView, TheTranscribeScreensOwnButtonLeadsToTheModelsLibrary)
 {
     // The switch deletes the screen whose button is still handling the click.
