@@ -89,7 +89,10 @@ protected:
         QFile file(home.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    json claudeConfig() const { return json::parse(read(QStringLiteral(".claude.json")).toStdString(), nullptr, false); }
+    json claudeConfig() const
+    {
+        return json::parse(read(QStringLiteral(".claude.json")).toStdString(), nullptr, false);
+    }
 
     QProcessEnvironment environment() const
     {
@@ -100,6 +103,7 @@ protected:
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
         env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.mivato.Mivato.*.debug=true"));
         env.remove(QStringLiteral("MIVATO_TEST_HOST"));
         env.remove(QStringLiteral("MIVATO_ALLOW_MULTIPLE_INSTANCES"));
         return env;
@@ -119,14 +123,20 @@ protected:
             QThread::msleep(120);
         }
     }
-    void shot(const char* name)
-    {
-        QProcess::execute(QStringLiteral("ffmpeg"), { "-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1280x800", "-i", xvfb.display(), "-frames:v", "1", QStringLiteral("/tmp/e2eM_%1.png").arg(QLatin1String(name)) });
-    }
+    // Nothing here turns the event loop, so the pipe is read by hand.
     QString output()
     {
+        while (app.state() == QProcess::Running && app.waitForReadyRead(0))
+            ;
         log += app.readAll();
         return QString::fromUtf8(log);
+    }
+    // The card shows its buttons once it has looked for the client, and only
+    // shown buttons take the focus.
+    bool claudeCodeCardChecked(const char* state)
+    {
+        const QString line = QStringLiteral("client claudeCode checked: ") + QLatin1String(state);
+        return test::pollUntil([&] { return output().contains(line); }, 30s, lookEvery);
     }
 
     // Starts the program and brings its main window to the front; the
@@ -172,13 +182,14 @@ TEST_F(MCPScreenEndToEndTest, ClaudeCodeIsRegisteredReachedAndRemovedFromTheKeyb
     key("Tab", 2);
     key("space");
     ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(socket); }, 30s, lookEvery)) << output().toStdString();
-    EXPECT_EQ(json::parse(read(QStringLiteral("config/app.mivato.Mivato/preferences.json")).toStdString(), nullptr, false)
-                  .value("mcpEnabled", false),
+    EXPECT_EQ(
+        json::parse(read(QStringLiteral("config/app.mivato.Mivato/preferences.json")).toStdString(), nullptr, false)
+            .value("mcpEnabled", false),
         true);
 
     // Past the history switch, now enabled, to the Claude Code card's "Install".
+    ASSERT_TRUE(claudeCodeCardChecked("notInstalled")) << output().toStdString();
     key("Tab", 2);
-    shot("c");
     key("space");
     ASSERT_TRUE(test::pollUntil([&] { return claudeConfig().contains("mcpServers"); }, 30s, lookEvery))
         << read(QStringLiteral("claude-calls.log")).constData() << output().toStdString();
@@ -186,7 +197,7 @@ TEST_F(MCPScreenEndToEndTest, ClaudeCodeIsRegisteredReachedAndRemovedFromTheKeyb
         "mcp add-json mivato {\"command\":\"" + bridge.toUtf8() + "\",\"type\":\"stdio\"} --scope user\n");
     const json installed = claudeConfig();
     EXPECT_EQ(installed["mcpServers"]["mivato"].value("command", ""), bridge.toStdString()) << installed.dump();
-    struct stat status {};
+    struct stat status { };
     ASSERT_EQ(::stat(QFile::encodeName(home.filePath(QStringLiteral(".claude.json"))).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 
@@ -207,10 +218,11 @@ TEST_F(MCPScreenEndToEndTest, ClaudeCodeIsRegisteredReachedAndRemovedFromTheKeyb
     // Opened again, the card finds the entry up to date and offers "Remove"
     // where "Install" was.
     quit();
+    log.clear();
     ASSERT_NO_FATAL_FAILURE(openMainWindow());
     key("Down", 4);
+    ASSERT_TRUE(claudeCodeCardChecked("upToDate")) << output().toStdString();
     key("Tab", 4);
-    shot("e");
     key("space");
     ASSERT_TRUE(test::pollUntil(
         [&] {
@@ -219,6 +231,9 @@ TEST_F(MCPScreenEndToEndTest, ClaudeCodeIsRegisteredReachedAndRemovedFromTheKeyb
         },
         30s, lookEvery))
         << claudeConfig().dump() << read(QStringLiteral("claude-calls.log")).constData() << output().toStdString();
+    // The tool was asked first; its refusal left the edit to the program.
+    EXPECT_TRUE(read(QStringLiteral("claude-calls.log")).endsWith("\nmcp remove mivato --scope user\n"))
+        << read(QStringLiteral("claude-calls.log")).constData();
     const json removed = claudeConfig();
     EXPECT_EQ(removed.value("numStartups", 0), 3) << removed.dump();
     EXPECT_EQ(removed.value("theme", ""), "dark") << removed.dump();
