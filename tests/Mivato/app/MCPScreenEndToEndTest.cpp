@@ -9,6 +9,8 @@
 // stand-in `claude` sits in ~/.local/bin, the first folder looked at (PATH
 // stays without one). Like the real tool it writes the entry it is handed into
 // ~/.claude.json; its `mcp remove` fails, so the program edits the file itself.
+// The file is there from the start, private, with members of its own, as the
+// real tool leaves it.
 #include "support/PrivateXvfb.h"
 #include "support/SpinUntil.h"
 
@@ -32,19 +34,20 @@ const QString program = QStringLiteral(MIVATO_BINARY_DIR "/bin/Mivato");
 const QString bridge = QStringLiteral(MIVATO_BINARY_DIR "/bin/mivato-mcp");
 constexpr std::chrono::milliseconds lookEvery = 100ms;
 
-// Merges `mcp add-json NAME JSON` into ~/.claude.json as the real tool does;
-// every call is logged.
+bool registered(const json& config)
+{
+    return config.is_object() && config.value("mcpServers", json::object()).contains("mivato");
+}
+
+// Merges `mcp add-json NAME JSON` into ~/.claude.json in place as the real
+// tool does; every call is logged.
 constexpr char claudeStandIn[] = R"(#!/bin/sh
 printf '%s\n' "$*" >> "$HOME/claude-calls.log"
 if [ "$2" = add-json ]; then
-  umask 077
   exec python3 - "$3" "$4" <<'EOF'
 import json, os, sys
 path = os.path.expanduser("~/.claude.json")
-try:
-    config = json.load(open(path))
-except FileNotFoundError:
-    config = {"numStartups": 3, "theme": "dark"}
+config = json.load(open(path))
 config.setdefault("mcpServers", {})[sys.argv[1]] = json.loads(sys.argv[2])
 json.dump(config, open(path, "w"))
 EOF
@@ -69,6 +72,9 @@ protected:
         write(QStringLiteral(".local/bin/claude"), claudeStandIn);
         QFile::setPermissions(home.filePath(QStringLiteral(".local/bin/claude")),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        write(QStringLiteral(".claude.json"), R"({"numStartups": 3, "theme": "dark", "mcpServers": {}})");
+        QFile::setPermissions(
+            home.filePath(QStringLiteral(".claude.json")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     void TearDown() override
     {
@@ -89,9 +95,11 @@ protected:
         QFile file(home.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // Null while the file is half written.
     json claudeConfig() const
     {
-        return json::parse(read(QStringLiteral(".claude.json")).toStdString(), nullptr, false);
+        const json config = json::parse(read(QStringLiteral(".claude.json")).toStdString(), nullptr, false);
+        return config.is_discarded() ? json() : config;
     }
 
     QProcessEnvironment environment() const
@@ -191,15 +199,12 @@ TEST_F(MCPScreenEndToEndTest, ClaudeCodeIsRegisteredReachedAndRemovedFromTheKeyb
     ASSERT_TRUE(claudeCodeCardChecked("notInstalled")) << output().toStdString();
     key("Tab", 2);
     key("space");
-    ASSERT_TRUE(test::pollUntil([&] { return claudeConfig().contains("mcpServers"); }, 30s, lookEvery))
+    ASSERT_TRUE(test::pollUntil([&] { return registered(claudeConfig()); }, 30s, lookEvery))
         << read(QStringLiteral("claude-calls.log")).constData() << output().toStdString();
     EXPECT_EQ(read(QStringLiteral("claude-calls.log")),
         "mcp add-json mivato {\"command\":\"" + bridge.toUtf8() + "\",\"type\":\"stdio\"} --scope user\n");
     const json installed = claudeConfig();
     EXPECT_EQ(installed["mcpServers"]["mivato"].value("command", ""), bridge.toStdString()) << installed.dump();
-    struct stat status { };
-    ASSERT_EQ(::stat(QFile::encodeName(home.filePath(QStringLiteral(".claude.json"))).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
 
     // A client runs the registered command as the client would.
     QProcess client;
@@ -227,7 +232,7 @@ TEST_F(MCPScreenEndToEndTest, ClaudeCodeIsRegisteredReachedAndRemovedFromTheKeyb
     ASSERT_TRUE(test::pollUntil(
         [&] {
             const json config = claudeConfig();
-            return config.contains("mcpServers") && !config["mcpServers"].contains("mivato");
+            return config.is_object() && !registered(config);
         },
         30s, lookEvery))
         << claudeConfig().dump() << read(QStringLiteral("claude-calls.log")).constData() << output().toStdString();
@@ -237,6 +242,8 @@ TEST_F(MCPScreenEndToEndTest, ClaudeCodeIsRegisteredReachedAndRemovedFromTheKeyb
     const json removed = claudeConfig();
     EXPECT_EQ(removed.value("numStartups", 0), 3) << removed.dump();
     EXPECT_EQ(removed.value("theme", ""), "dark") << removed.dump();
+    // Written anew beside the old one and moved over it, yet as private.
+    struct stat status { };
     ASSERT_EQ(::stat(QFile::encodeName(home.filePath(QStringLiteral(".claude.json"))).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     quit();
