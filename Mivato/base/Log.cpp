@@ -24,4 +24,5 @@ Q_LOGGING_CATEGORY(singleInstance, "app.mivato.Mivato.single-instance", QtDebugM
 Q_LOGGING_CATEGORY(storage, "app.mivato.Mivato.storage", QtDebugMsg)
 Q_LOGGING_CATEGORY(speech, "app.mivato.Mivato.speech", QtDebugMsg)
 Q_LOGGING_CATEGORY(models, "app.mivato.Mivato.models", QtDebugMsg)
+Q_LOGGING_CATEGORY(mcpClients, "app.mivato.Mivato.mcp-clients", QtDebugMsg)
 } // namespace mivato::log

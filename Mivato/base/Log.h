@@ -27,4 +27,6 @@ Q_DECLARE_LOGGING_CATEGORY(singleInstance)
 Q_DECLARE_LOGGING_CATEGORY(storage)
 Q_DECLARE_LOGGING_CATEGORY(speech)
 Q_DECLARE_LOGGING_CATEGORY(models)
+// What the MCP screen found for each client.
+Q_DECLARE_LOGGING_CATEGORY(mcpClients)
 } // namespace mivato::log

@@ -1,10 +1,12 @@
 // An MCP client built on the official TypeScript SDK drives the bridge over
 // standard input and output. Arguments: the bridge's path, then the values of
-// HOME and XDG_DATA_HOME for it. Prints one JSON summary line.
+// HOME and XDG_DATA_HOME for it, and optionally "list" to stop after listing
+// the tools (for an application that has only its own). Prints one JSON
+// summary line.
 import { Client } from '@modelcontextprotocol/sdk/client/index.js';
 import { StdioClientTransport } from '@modelcontextprotocol/sdk/client/stdio.js';
 
-const [bridge, home, dataHome] = process.argv.slice(2);
+const [bridge, home, dataHome, mode] = process.argv.slice(2);
 const transport = new StdioClientTransport({
   command: bridge,
   args: [],
@@ -16,6 +18,11 @@ await client.connect(transport);
 
 const summary = { server: client.getServerVersion() };
 summary.tools = (await client.listTools()).tools.map((tool) => tool.name);
+if (mode === 'list') {
+  await client.close();
+  console.log(JSON.stringify(summary));
+  process.exit(0);
+}
 
 const progress = [];
 const result = await client.callTool(

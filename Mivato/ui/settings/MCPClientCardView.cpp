@@ -1,6 +1,7 @@
 #include "ui/settings/MCPClientCardView.h"
 
 #include "base/Localized.h"
+#include "base/Log.h"
 #include "base/OffThread.h"
 #include "ui/kit/DisclosureButton.h"
 #include "ui/kit/GlassCapsuleButton.h"
@@ -35,6 +36,25 @@ Tone themeTone(MCPClientCardLogic::Tone tone)
         break;
     }
     return Tone::success;
+}
+
+const char* kindName(State::Kind kind)
+{
+    switch (kind) {
+    case State::Kind::stalePath:
+        return "stalePath";
+    case State::Kind::foreignEntry:
+        return "foreignEntry";
+    case State::Kind::checking:
+        return "checking";
+    case State::Kind::notFound:
+        return "notFound";
+    case State::Kind::notInstalled:
+        return "notInstalled";
+    case State::Kind::upToDate:
+        break;
+    }
+    return "upToDate";
 }
 
 // Applies only while the card exists: the screen drops its cards after every action.
@@ -178,7 +198,12 @@ void MCPClientCardView::showEvent(QShowEvent* event)
         this,
         [this] {
             auto task = determineState(this, inputs_.location, inputs_.existingCommand, inputs_.entry,
-                [](MCPClientCardView* card, const State& state) { card->apply(state); });
+                [](MCPClientCardView* card, const State& state) {
+                    // Names what a user's report of a wrong card state needs.
+                    qCInfo(log::mcpClients).noquote()
+                        << "client" << MCPClientKinds::rawValue(card->kind()) << "checked:" << kindName(state.kind);
+                    card->apply(state);
+                });
             Q_UNUSED(task);
         },
         Qt::QueuedConnection);
