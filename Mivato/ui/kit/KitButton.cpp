@@ -1,6 +1,9 @@
 #include "ui/kit/KitButton.h"
 
+#include "ui/kit/MivatoTheme.h"
+
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -42,6 +45,7 @@ void KitButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (current.opacity >= 1.0) {
         paintInto(painter);
+        paintFocusRing(painter, scheme);
         return;
     }
     // The button fades as one picture: label over fill first, then the whole
@@ -57,6 +61,32 @@ void KitButton::paintEvent(QPaintEvent*)
     }
     painter.setOpacity(current.opacity);
     painter.drawImage(QPointF(0, 0), layer);
+    painter.setOpacity(1.0);
+    paintFocusRing(painter, scheme);
+}
+
+void KitButton::paintFocusRing(QPainter& painter, ColorScheme scheme) const
+{
+    if (!hasFocus() || !keyboardFocus_)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // Half of the pen lies inside the outline, so the ring stays within the widget.
+    painter.setPen(QPen(MivatoTheme::blue().in(scheme), 3));
+    painter.drawPath(shape());
+}
+
+void KitButton::focusInEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+        || event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void KitButton::focusOutEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
 }
 
 bool KitButton::hitButton(const QPoint& pos) const

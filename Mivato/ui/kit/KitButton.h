@@ -1,8 +1,9 @@
 #pragma once
 // The base of the kit's painted buttons. A subclass says how its state looks
 // (`look`), where it can be hit (`shape`) and paints its background and
-// label; the base applies the whole-button opacity and, for buttons that
-// track the pointer, turns enter and leave into an animated hover amount.
+// label; the base applies the whole-button opacity, rings the button while
+// the keyboard has put the focus on it and, for buttons that track the
+// pointer, turns enter and leave into an animated hover amount.
 // A disabled button never counts as hovered.
 //
 // Texts are drawn with QPainter as plain text, elided when the button is
@@ -48,12 +49,17 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setHovered(bool hovered);
+    void paintFocusRing(QPainter& painter, ColorScheme scheme) const;
 
     bool tracksHover_;
     bool hovered_ = false;
     KitAnimation hover_;
+    // The ring shows only when the keyboard brought the focus, not a click.
+    bool keyboardFocus_ = false;
 };
 } // namespace mivato
