@@ -47,7 +47,8 @@ protected:
     QTemporaryDir folder;
     test::PulseTestServer server;
     MemoryPreferenceStore store;
-    MicrophoneCapture capture { std::make_shared<PulseClient>(server.address()) };
+    std::shared_ptr<PulseClient> client = std::make_shared<PulseClient>(server.address());
+    MicrophoneCapture capture { client };
 };
 } // namespace
 
@@ -58,6 +59,8 @@ TEST_F(MicrophoneCheckPulseTest, SilenceNamesTheInputAndAToneIsHeard)
     writeWave(silence, 4, 0);
     writeWave(tone, 1, 440);
 
+    // The app's connection is up long before onboarding asks for the microphone.
+    ASSERT_TRUE(client->waitUntilReady(30));
     MicrophoneCheckModel check(capture, AppPreferences(store));
     check.loadInitialState();
     ASSERT_TRUE(test::spinUntil([&] { return check.hasSession(); }, 10s)) << check.status().text.toStdString();
