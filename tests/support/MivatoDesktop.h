@@ -66,6 +66,8 @@ protected:
             QDir(home.path()).mkpath(QString::fromLatin1(folder));
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!withTray())
+            return;
         // Without the accessibility bridge: several trays starting at once under
         // ctest -j can each wait out the accessibility bus's time-out.
         QProcessEnvironment trayEnvironment = environment();
@@ -76,8 +78,13 @@ protected:
             { "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24" });
         ASSERT_TRUE(tray.process->waitForStarted());
         ASSERT_TRUE(pollUntil([&] { return tree().contains(QStringLiteral("\"panel\"")); }, 60s, lookEvery))
-            << tray.process->readAll().constData();
+            << "trayer " << (tray.process->state() == QProcess::Running ? "running" : "ended") << ", exit code "
+            << tray.process->exitCode() << ": " << tray.process->readAll().constData();
     }
+
+    // Tests that do not look at the tray icon run without a tray, which needs
+    // waiting for and can be slow to appear on a busy machine.
+    virtual bool withTray() const { return true; }
 
     QProcessEnvironment environment() const
     {

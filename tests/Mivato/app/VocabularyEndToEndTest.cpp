@@ -17,6 +17,7 @@ using test::lookEvery;
 namespace {
 class VocabularyEndToEndTest : public test::MivatoDesktopTest {
 protected:
+    bool withTray() const override { return false; }
     void xdotool(const QStringList& arguments) { run(QStringLiteral("xdotool"), arguments); }
     // One key at a time, at a person's pace: each one is handled before the next.
     void key(const char* name, int times = 1)
