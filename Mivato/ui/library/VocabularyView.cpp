@@ -39,6 +39,9 @@ VocabularyView::VocabularyView(std::shared_ptr<VocabularyStoring> store, std::fu
     scrollArea_ = new QScrollArea(this);
     makeSlimScrollBar(scrollArea_->verticalScrollBar());
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own, which would show no focus: Tab from the sidebar
+    // goes straight to the field, and the page follows the focused control.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->viewport()->setAutoFillBackground(false);

@@ -5,8 +5,7 @@
 #include "history/FileTranscriptStore.h"
 #include "support/FakeModelHub.h"
 #include "support/HistoryRecords.h"
-#include "support/PrivateXvfb.h"
-#include "support/PulseTestServer.h"
+#include "support/MivatoDesktop.h"
 #include "support/SpeechTestModels.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
@@ -28,117 +27,13 @@ using namespace mivato;
 using namespace std::chrono_literals;
 
 namespace {
-const QString program = QStringLiteral(MIVATO_BINARY_DIR "/bin/Mivato");
-const QString pasteTarget = QStringLiteral(MIVATO_BINARY_DIR "/tests/mivato_paste_target");
-// Everything these tests wait for happens in other programs, and each look runs
-// xwininfo or reads the application's files: ten looks a second are plenty.
-constexpr std::chrono::milliseconds lookEvery = 100ms;
+using test::Child;
+using test::lookEvery;
+using test::pasteTarget;
+using test::program;
 
-// Reads a child's merged output as it arrives.
-struct Child {
-    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
-    QByteArray output;
-
-    bool waitFor(const QByteArray& needle, std::chrono::milliseconds timeout = 20s)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeout.count()) {
-            output += process->readAll();
-            if (output.contains(needle))
-                return true;
-            if (process->state() == QProcess::NotRunning)
-                return false;
-            process->waitForReadyRead(100);
-        }
-        output += process->readAll();
-        return output.contains(needle);
-    }
-    ~Child()
-    {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-    }
-};
-
-class MivatoEndToEndTest : public ::testing::Test {
+class MivatoEndToEndTest : public test::MivatoDesktopTest {
 protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("MIVATO_TEST_ENV"))
-            GTEST_SKIP() << "runs inside scripts/test-env.sh";
-        ASSERT_TRUE(xvfb.started());
-        for (const char* folder : { "data", "config", "cache", "runtime" })
-            QDir(home.path()).mkpath(QString::fromLatin1(folder));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        // Without the accessibility bridge: several trays starting at once under
-        // ctest -j can each wait out the accessibility bus's time-out.
-        QProcessEnvironment trayEnvironment = environment();
-        trayEnvironment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-        tray.process->setProcessEnvironment(trayEnvironment);
-        tray.process->setProcessChannelMode(QProcess::MergedChannels);
-        tray.process->start(QStringLiteral("trayer"),
-            { "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24" });
-        ASSERT_TRUE(tray.process->waitForStarted());
-        ASSERT_TRUE(test::pollUntil([&] { return tree().contains(QStringLiteral("\"panel\"")); }, 60s, lookEvery))
-            << tray.process->readAll().constData();
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = xvfb.environment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-        env.insert(QStringLiteral("PULSE_SERVER"), QString::fromUtf8(pulse.address()));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.mivato.Mivato.*.debug=true"));
-        env.remove(QStringLiteral("MIVATO_TEST_HOST"));
-        env.remove(QStringLiteral("MIVATO_ALLOW_MULTIPLE_INSTANCES"));
-        return env;
-    }
-    QString dataFolder() const { return home.filePath(QStringLiteral("data/app.mivato.Mivato")); }
-    void writePreferences(const QByteArray& json)
-    {
-        QDir().mkpath(home.filePath(QStringLiteral("config/app.mivato.Mivato")));
-        QFile file(home.filePath(QStringLiteral("config/app.mivato.Mivato/preferences.json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json);
-    }
-    void installEmitModel()
-    {
-        const QString folder = dataFolder() + QStringLiteral("/Models.noindex/parakeet-tdt-0.6b-v3");
-        QDir().mkpath(folder);
-        QProcess generator;
-        generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        generator.start(QStringLiteral("/usr/bin/python3"),
-            { QStringLiteral(MIVATO_SOURCE_DIR "/scripts/models/make_nemo_transducer.py"), folder, "--variant",
-                "emit" });
-        ASSERT_TRUE(generator.waitForFinished(120000));
-        ASSERT_EQ(generator.exitCode(), 0);
-    }
-    std::unique_ptr<Child> start(const QString& path, const QStringList& arguments = {})
-    {
-        auto child = std::make_unique<Child>();
-        child->process->setProcessEnvironment(environment());
-        child->process->setProcessChannelMode(QProcess::MergedChannels);
-        child->process->start(path, arguments);
-        EXPECT_TRUE(child->process->waitForStarted());
-        return child;
-    }
-    QString run(const QString& tool, const QStringList& arguments)
-    {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.start(tool, arguments);
-        process.waitForFinished(30000);
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-    QString tree() { return run(QStringLiteral("xwininfo"), { "-root", "-tree" }); }
     // The tray's panel holds a window of ours.
     bool trayHoldsIcon()
     {
@@ -150,23 +45,6 @@ protected:
                         return true;
         return false;
     }
-    static int stop(Child& app, std::chrono::milliseconds* took = nullptr)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        app.process->terminate();
-        EXPECT_TRUE(app.process->waitForFinished(10000)) << app.output.constData();
-        if (took)
-            *took = std::chrono::milliseconds(clock.elapsed());
-        app.output += app.process->readAll();
-        EXPECT_EQ(app.process->exitStatus(), QProcess::NormalExit) << app.output.constData();
-        return app.process->exitCode();
-    }
-
-    test::PrivateXvfb xvfb;
-    test::PulseTestServer pulse;
-    QTemporaryDir home;
-    Child tray;
 };
 } // namespace
 

@@ -408,6 +408,12 @@ TEST_F(VocabularyViewTest, tabRunsFromTheFieldThroughItsButtonsAndTheRowsToTheIm
 {
     storeRules({ { "alpha", "" }, { "beta", "" } });
     open();
+    // Tab from outside the section lands in the field, with no hidden stop on the way.
+    QWidget* first = &view();
+    do
+        first = first->nextInFocusChain();
+    while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisibleTo(&view()));
+    EXPECT_EQ(first, field());
     focusField();
     type("x");
     QStringList order;
