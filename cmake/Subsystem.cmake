@@ -56,6 +56,12 @@ function(mivato_test)
       file(WRITE ${_locks_file} "if(${_target}_TESTS)\n  set_tests_properties(\${${_target}_TESTS} PROPERTIES RESOURCE_LOCK \"${MIVATO_RESOURCE_LOCK_${_target}}\")\nendif()\n")
       set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_locks_file})
     endif()
+    # MIVATO_RUN_SERIAL_<target>: the target's tests run while no other test runs.
+    if(MIVATO_RUN_SERIAL_${_target})
+      set(_serial_file ${CMAKE_CURRENT_BINARY_DIR}/${_target}_serial.cmake)
+      file(WRITE ${_serial_file} "if(${_target}_TESTS)\n  set_tests_properties(\${${_target}_TESTS} PROPERTIES RUN_SERIAL TRUE)\nendif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_serial_file})
+    endif()
     # MIVATO_TEST_ENVIRONMENT_<target>: variables the target's tests run with (NAME=value;...).
     if(DEFINED MIVATO_TEST_ENVIRONMENT_${_target})
       set(_environment_file ${CMAKE_CURRENT_BINARY_DIR}/${_target}_environment.cmake)

@@ -10,7 +10,8 @@ PrivateXvfb::PrivateXvfb(const QString& screen, const QStringList& extraArgument
         QStringList { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen } + extraArguments);
     QElapsedTimer timer;
     timer.start();
-    while (!server_.canReadLine() && timer.elapsed() < 10000)
+    // A loaded machine may take a while to start it.
+    while (!server_.canReadLine() && timer.elapsed() < 60000)
         server_.waitForReadyRead(100);
     display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
 }
