@@ -5,6 +5,7 @@
 #include "app/AppEnvironment.h"
 #include "dictation/AppState.h"
 #include "settings/MemoryPreferenceStore.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/TempHome.h"
 #include "text/vocabulary/VocabularyPostProcessor.h"
 #include "text/vocabulary/VocabularyStore.h"
@@ -33,30 +34,6 @@ const bool offscreenPlatform = [] {
     return true;
 }();
 
-class ChosenFile : public FileDialogs {
-public:
-    explicit ChosenFile(QUrl file)
-        : file_(std::move(file))
-    {
-    }
-    void chooseFiles(QWidget*, const QString&, const QStringList&, bool, std::function<void(QList<QUrl>)> done) override
-    {
-        done({ file_ });
-    }
-    void chooseFolder(QWidget*, const QString&, std::function<void(std::optional<QUrl>)> done) override
-    {
-        done(std::nullopt);
-    }
-    void chooseSaveFile(QWidget*, const QString&, const QString&, const QStringList&,
-        std::function<void(std::optional<QUrl>)> done) override
-    {
-        done(std::nullopt);
-    }
-
-private:
-    QUrl file_;
-};
-
 TEST(VocabularyScreenDictationTest, importedAndTypedRulesReachDictationAfterEachWrite)
 {
     test::TempHome home;
@@ -75,9 +52,10 @@ TEST(VocabularyScreenDictationTest, importedAndTypedRulesReachDictationAfterEach
     const QString csv = home.path() + "/words.csv";
     test::writeFile(csv, toCp1251.encode(QStringLiteral("мивато,Mivato\nнейронка,нейросеть\n")));
 
+    auto dialogs = std::make_shared<test::ScriptedFileDialogs>();
+    dialogs->files = { QUrl::fromLocalFile(csv) };
     VocabularyView view(
-        environment.vocabularyStore(), [&environment] { environment.reloadVocabulary(); },
-        std::make_shared<ChosenFile>(QUrl::fromLocalFile(csv)));
+        environment.vocabularyStore(), [&environment] { environment.reloadVocabulary(); }, dialogs);
     view.resize(820, 900);
     view.show();
     view.activateWindow();

@@ -94,7 +94,7 @@ TEST_F(VocabularyImportTest, twoDroppedFilesImportTheFirstAndAChosenMarkdownFile
     EXPECT_EQ(storedWords(), QStringList { "alpha" });
     EXPECT_EQ(changes, 1);
 
-    dialogs->chosenFiles = { file("notes.md", "gamma,Gamma\n") };
+    dialogs->files = { file("notes.md", "gamma,Gamma\n") };
     QTest::mouseClick(view().importPanel()->chooseButton(), Qt::LeftButton);
     EXPECT_EQ(dialogs->asked, 1);
     EXPECT_FALSE(imports().isImporting());
@@ -249,7 +249,7 @@ TEST_F(VocabularyImportTest, theExampleFileIsExactAndImportsSixRows)
 {
     open();
     const QString at = home.path() + "/" + VocabularyImportModel::exampleFileName;
-    dialogs->saveLocation = QUrl::fromLocalFile(at);
+    dialogs->saveTo = QUrl::fromLocalFile(at);
     QTest::mouseClick(view().importPanel()->exampleButton(), Qt::LeftButton);
     EXPECT_EQ(imports().report(), "Example file saved as “mivato-vocabulary-example.csv”.");
     const QByteArray bytes = readFile(at);
@@ -275,7 +275,7 @@ TEST_F(VocabularyImportTest, theExampleFileIsExactAndImportsSixRows)
     EXPECT_TRUE(parsed->skipped.isEmpty());
 
     // A save that cannot be written says so alone.
-    dialogs->saveLocation = QUrl::fromLocalFile(home.path() + "/missing/folder/example.csv");
+    dialogs->saveTo = QUrl::fromLocalFile(home.path() + "/missing/folder/example.csv");
     QTest::mouseClick(view().importPanel()->exampleButton(), Qt::LeftButton);
     EXPECT_EQ(view().importModel().report(), std::nullopt);
     ASSERT_EQ(view().importModel().problems().size(), 1);

@@ -1,6 +1,7 @@
 #pragma once
 // What the vocabulary screen's tests share: the screen over a real store in
 // a temporary home, answered file dialogs, and lookups of its controls.
+#include "support/ScriptedFileDialogs.h"
 #include "support/TempHome.h"
 #include "text/vocabulary/VocabularyStore.h"
 #include "ui/kit/FileDialogs.h"
@@ -12,29 +13,7 @@
 
 namespace mivato::test {
 // File dialogs that answer at once with what the test put in.
-class AnsweredFileDialogs : public FileDialogs {
-public:
-    QList<QUrl> chosenFiles;
-    std::optional<QUrl> saveLocation;
-    int asked = 0;
-
-    void chooseFiles(QWidget*, const QString&, const QStringList&, bool, std::function<void(QList<QUrl>)> done) override
-    {
-        ++asked;
-        done(chosenFiles);
-    }
-    void chooseFolder(QWidget*, const QString&, std::function<void(std::optional<QUrl>)> done) override
-    {
-        ++asked;
-        done(std::nullopt);
-    }
-    void chooseSaveFile(QWidget*, const QString&, const QString&, const QStringList&,
-        std::function<void(std::optional<QUrl>)> done) override
-    {
-        ++asked;
-        done(saveLocation);
-    }
-};
+using AnsweredFileDialogs = test::ScriptedFileDialogs;
 
 class VocabularyScreenFixture : public ::testing::Test {
 protected:

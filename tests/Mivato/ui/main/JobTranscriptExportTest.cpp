@@ -4,6 +4,7 @@
 
 #include "history/FileTranscriptStore.h"
 #include "support/AwaitTask.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "ui/kit/FileDialogs.h"
@@ -21,27 +22,7 @@ using namespace std::chrono_literals;
 using Format = TranscriptExportLogic::Format;
 
 namespace {
-class ScriptedDialogs : public FileDialogs {
-public:
-    std::optional<QUrl> saveTo;
-    int saveDialogs = 0;
-    QString proposedName;
-    void chooseFiles(QWidget*, const QString&, const QStringList&, bool, std::function<void(QList<QUrl>)> done) override
-    {
-        done({});
-    }
-    void chooseFolder(QWidget*, const QString&, std::function<void(std::optional<QUrl>)> done) override
-    {
-        done(std::nullopt);
-    }
-    void chooseSaveFile(QWidget*, const QString&, const QString& suggestedName, const QStringList&,
-        std::function<void(std::optional<QUrl>)> done) override
-    {
-        ++saveDialogs;
-        proposedName = suggestedName;
-        done(saveTo);
-    }
-};
+using ScriptedDialogs = test::ScriptedFileDialogs;
 
 FileTranscriptRecord record(FileTranscriptSource source, const QString& text, bool timed = true)
 {

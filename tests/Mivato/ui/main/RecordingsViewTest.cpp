@@ -14,6 +14,7 @@
 #include "settings/JsonFilePreferenceStore.h"
 #include "speech/decoding/MediaProbeOutcome.h"
 #include "support/FakeRecordingState.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedTranscriber.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
@@ -65,27 +66,7 @@ public:
 };
 
 // Answers the save dialog with the path a test sets; none: cancelled.
-class ScriptedDialogs : public FileDialogs {
-public:
-    std::optional<QUrl> saveTo;
-    QString proposedName;
-    QStringList filters;
-    void chooseFiles(QWidget*, const QString&, const QStringList&, bool, std::function<void(QList<QUrl>)> done) override
-    {
-        done({});
-    }
-    void chooseFolder(QWidget*, const QString&, std::function<void(std::optional<QUrl>)> done) override
-    {
-        done(std::nullopt);
-    }
-    void chooseSaveFile(QWidget*, const QString&, const QString& suggestedName, const QStringList& nameFilters,
-        std::function<void(std::optional<QUrl>)> done) override
-    {
-        proposedName = suggestedName;
-        filters = nameFilters;
-        done(saveTo);
-    }
-};
+using ScriptedDialogs = test::ScriptedFileDialogs;
 
 class RecordingsViewTest : public ::testing::Test {
 protected:
@@ -282,7 +263,7 @@ TEST_F(RecordingsViewTest, SavingWritesTheFileAndClearsOnlyItsOwnFailure)
         QByteArray(
             "1\n00:00:00,000 --> 00:00:01,500\nYou: Hello\n\n2\n00:00:02,000 --> 00:00:03,000\nOthers: Hi there"));
     EXPECT_EQ(dialogs->proposedName, RecordingsViewLogic::suggestedFileName(call, TranscriptExportLogic::Format::srt));
-    EXPECT_EQ(dialogs->filters, QStringList { "SubRip (.srt) (*.srt)" });
+    EXPECT_EQ(dialogs->saveFilters, QStringList { "SubRip (.srt) (*.srt)" });
     QTest::qWait(50);
     EXPECT_EQ(coordinator->notice(), CallRecordingCoordinator::systemAudioSilentText());
 

@@ -8,6 +8,7 @@
 #include "queue/TranscriptionQueue.h"
 #include "queue/TranscriptionQueueStore.h"
 #include "support/FakeRecordingState.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedTranscriber.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
@@ -30,25 +31,7 @@ using namespace std::chrono_literals;
 using Format = TranscriptExportLogic::Format;
 
 namespace {
-class ScriptedDialogs : public FileDialogs {
-public:
-    std::optional<QUrl> saveTo;
-    QString proposedName;
-    void chooseFiles(QWidget*, const QString&, const QStringList&, bool, std::function<void(QList<QUrl>)> done) override
-    {
-        done({});
-    }
-    void chooseFolder(QWidget*, const QString&, std::function<void(std::optional<QUrl>)> done) override
-    {
-        done(std::nullopt);
-    }
-    void chooseSaveFile(QWidget*, const QString&, const QString& suggestedName, const QStringList&,
-        std::function<void(std::optional<QUrl>)> done) override
-    {
-        proposedName = suggestedName;
-        done(saveTo);
-    }
-};
+using ScriptedDialogs = test::ScriptedFileDialogs;
 
 TranscriptionJob job(JobSource source, JobState state)
 {

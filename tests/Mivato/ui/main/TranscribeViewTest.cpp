@@ -18,6 +18,7 @@
 #include "support/CatalogueModel.h"
 #include "support/FakeRecordingState.h"
 #include "support/FakeStreamExtractor.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/SpeechTestModels.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
@@ -57,28 +58,7 @@ using namespace std::chrono_literals;
 
 namespace {
 // Answers the dialogs as a test scripts them, without showing one.
-class ScriptedDialogs : public FileDialogs {
-public:
-    QList<QUrl> files;
-    std::optional<QUrl> folder;
-    QStringList fileFilters;
-    void chooseFiles(
-        QWidget*, const QString&, const QStringList& nameFilters, bool, std::function<void(QList<QUrl>)> done) override
-    {
-        fileFilters = nameFilters;
-        done(files);
-    }
-    void chooseFolder(QWidget*, const QString&, std::function<void(std::optional<QUrl>)> done) override
-    {
-        done(folder);
-    }
-    std::optional<QUrl> saveTo;
-    void chooseSaveFile(QWidget*, const QString&, const QString&, const QStringList&,
-        std::function<void(std::optional<QUrl>)> done) override
-    {
-        done(saveTo);
-    }
-};
+using ScriptedDialogs = test::ScriptedFileDialogs;
 
 class RecordedErrors : public LastErrorSink {
 public:
