@@ -3,12 +3,15 @@
 // a Qt text field holding the focus. Runs only inside scripts/test-env.sh,
 // which provides the session bus and keyring.
 #include "history/FileTranscriptStore.h"
+#include "history/RecordingStore.h"
+#include "queue/TranscriptionQueueStore.h"
 #include "support/FakeModelHub.h"
 #include "support/HistoryRecords.h"
 #include "support/MivatoDesktop.h"
 #include "support/SpeechTestModels.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
+#include "ui/main/RecordingsViewLogic.h"
 #include "ui/main/TranscriptExportLogic.h"
 
 #include <QDir>
@@ -19,6 +22,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -215,44 +219,6 @@ TEST_F(MivatoEndToEndTest, FilesOpenedWithASecondCopyReachTheRunningOne)
     EXPECT_TRUE(test::pollUntil(
         [&] { return tree().contains(QStringLiteral("\"Mivato\": (\"Mivato\" \"Mivato\")  900x")); }, 20s, lookEvery))
         << tree().toStdString() << app->output.constData();
-    EXPECT_EQ(stop(*app), 0);
-}
-
-TEST_F(MivatoEndToEndTest, ACopyGivenOnlyUnsupportedFilesSaysSoAndChangesNothing)
-{
-    writePreferences(R"({"onboardingCompleted": true, "soundEffects": false})");
-    installEmitModel();
-    auto app = start(program);
-    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
-    const QString queueFile = dataFolder() + QStringLiteral("/transcription-queue.json");
-    ASSERT_TRUE(test::pollUntil([&] { return QFile::exists(queueFile); }, 20s, lookEvery));
-    const auto queued = [&] {
-        QFile file(queueFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray before = queued();
-    for (const char* name : { "talk.wav", "notes.pdf" }) {
-        QFile file(home.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const auto runCopy = [&](const QStringList& arguments) {
-        auto copy = std::make_unique<QProcess>();
-        copy->setProcessEnvironment(environment());
-        copy->setWorkingDirectory(home.path());
-        copy->start(program, arguments);
-        EXPECT_TRUE(copy->waitForFinished(20000));
-        EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
-        return copy;
-    };
-
-    const auto refused = runCopy({ "notes.pdf" });
-    EXPECT_EQ(refused->exitCode(), 1);
-    EXPECT_TRUE(refused->readAllStandardError().contains("Mivato doesn't support any of the selected files.\n"));
-    EXPECT_EQ(queued(), before);
-
-    const auto taken = runCopy({ "talk.wav", "notes.pdf" });
-    EXPECT_EQ(taken->exitCode(), 0) << taken->readAllStandardError().constData();
-    EXPECT_FALSE(taken->readAllStandardError().contains("support"));
     EXPECT_EQ(stop(*app), 0);
 }
 
@@ -766,5 +732,97 @@ TEST_F(TranscribeEndToEndTest, AChosenFileIsTranscribedAndExportedByKeyboard)
     answerDialog(QStringLiteral("Save As"), srt);
     ASSERT_TRUE(waitServing([&] { return QFile::exists(srt); }, 20s)) << app->output.constData();
     EXPECT_EQ(readText(srt), TranscriptExportLogic::fileText(transcripts().back(), TranscriptExportLogic::Format::srt));
+    EXPECT_EQ(stop(*app), 0);
+}
+
+// Files named to a second copy while the running one shows the Transcribe
+// section: the supported one is queued and transcribed, the rest dropped
+// without a word; a copy given nothing it supports says so and hands nothing
+// over.
+TEST_F(TranscribeEndToEndTest, ASecondCopyHandsOverOnlyTheSupportedFiles)
+{
+    auto app = startPointedAtTheHub();
+    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
+    focusMainWindow();
+    QThread::msleep(500);
+    key(QStringLiteral("Down"));
+    const QString queueFile = dataFolder() + QStringLiteral("/transcription-queue.json");
+    ASSERT_TRUE(waitServing([&] { return QFile::exists(queueFile); }, 20s));
+    const QString notes = home.filePath(QStringLiteral("notes.pdf"));
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
+    const auto runCopy = [&](const QStringList& arguments) {
+        auto copy = std::make_unique<QProcess>();
+        copy->setProcessEnvironment(environment());
+        copy->setWorkingDirectory(home.path());
+        copy->start(program, arguments);
+        EXPECT_TRUE(copy->waitForFinished(20000));
+        EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
+        return copy;
+    };
+    const auto queuedJobs = [&] { return TranscriptionQueueStore(queueFile).load(); };
+
+    const auto taken = runCopy({ "talk.wav", "notes.pdf" });
+    EXPECT_EQ(taken->exitCode(), 0) << taken->readAllStandardError().constData();
+    EXPECT_FALSE(taken->readAllStandardError().contains("support"));
+    ASSERT_TRUE(waitServing([&] { return transcribed(speech); }, 60s)) << app->output.constData();
+    ASSERT_TRUE(waitServing([&] { return readText(queueFile).contains(QStringLiteral("{\"done\":{}}")); }, 20s))
+        << readText(queueFile).toStdString();
+    const QList<TranscriptionJob> jobs = queuedJobs();
+    ASSERT_EQ(jobs.size(), 1) << readText(queueFile).toStdString();
+    EXPECT_EQ(jobs[0].source, JobSource::file(speech)) << readText(queueFile).toStdString();
+
+    const QString before = readText(queueFile);
+    const auto refused = runCopy({ "notes.pdf" });
+    EXPECT_EQ(refused->exitCode(), 1);
+    EXPECT_TRUE(refused->readAllStandardError().contains("Mivato doesn't support any of the selected files.\n"));
+    EXPECT_EQ(readText(queueFile), before);
+    EXPECT_EQ(stop(*app), 0);
+}
+
+// A finished call recording on the Recordings section, reached by keyboard:
+// its actions menu saves the transcript as SubRip through the save dialog,
+// and its delete button removes the recording's folder.
+TEST_F(TranscribeEndToEndTest, ACallRecordingIsSavedAsSubRipAndDeletedByKeyboard)
+{
+    CallRecording recording;
+    recording.startedAt = QDateTime(QDate(2026, 12, 17), QTime(14, 30), QTimeZone::utc());
+    recording.duration = 9.5;
+    recording.state = CallRecordingState::ready();
+    recording.lines = { { RecordingTrack::microphone, QStringLiteral("Hello, can you hear me?"), 0.4, 2.1 },
+        { RecordingTrack::system,
+            QStringLiteral("Yes, loud and clear. Shall we start with the budget for next "
+                           "year, or with the hiring plan?"),
+            2.5, 7.8 },
+        { RecordingTrack::microphone, QStringLiteral("The budget first."), 8.0, 9.2 } };
+    RecordingStore store(dataFolder() + u'/' + QString::fromLatin1(RecordingStore::folderName));
+    const QString folder = store.makeDirectory(recording.id);
+    store.save(recording);
+    ASSERT_TRUE(QFile::exists(folder + u'/' + QString::fromLatin1(RecordingStore::recordFileName)));
+
+    auto app = startPointedAtTheHub();
+    ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
+    focusMainWindow();
+    QThread::msleep(500);
+    // Down twice to Recordings; past the page and the row, the third Tab
+    // reaches the row's actions menu.
+    const QString srt = home.filePath(QStringLiteral("call.srt"));
+    key(QStringLiteral("Down Down Tab Tab Tab"));
+    openMenu(QStringLiteral("space"));
+    key(QStringLiteral("Down Down Return"));
+    answerDialog(QStringLiteral("Save As"), srt);
+    ASSERT_TRUE(waitServing([&] { return QFile::exists(srt); }, 20s)) << app->output.constData();
+    EXPECT_EQ(readText(srt), RecordingsViewLogic::fileText(recording, TranscriptExportLogic::Format::srt));
+    EXPECT_TRUE(readText(srt).startsWith(QStringLiteral("1\n00:00:00,400 --> "))) << readText(srt).toStdString();
+    EXPECT_TRUE(readText(srt).contains(QStringLiteral("The budget first."))) << readText(srt).toStdString();
+    ASSERT_TRUE(QDir(folder).exists());
+
+    // Focus comes back to the menu button; the delete button is next.
+    focusMainWindow();
+    key(QStringLiteral("Tab space"));
+    EXPECT_TRUE(waitServing([&] { return !QDir(folder).exists(); }, 20s)) << app->output.constData();
     EXPECT_EQ(stop(*app), 0);
 }
