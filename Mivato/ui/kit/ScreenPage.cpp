@@ -11,6 +11,8 @@ ScreenPage::ScreenPage(const QString& title, QWidget* parent)
     : QScrollArea(parent)
 {
     setWidgetResizable(true);
+    // Not a Tab stop of its own: Tab goes straight to the first control, and the page follows the focus.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);

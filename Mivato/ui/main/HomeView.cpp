@@ -30,6 +30,7 @@ HomeView::HomeView(HistoryLoad load, AppPreferences preferences, StatsCalendar c
     , midnight_(new QTimer(this))
 {
     auto* scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus);
     makeSlimScrollBar(scroll->verticalScrollBar());
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -114,6 +114,7 @@ TranscribeView::TranscribeView(TranscribeScreenModel::Inputs inputs, TranscribeR
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(this);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     makeSlimScrollBar(scroll_->verticalScrollBar());
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);

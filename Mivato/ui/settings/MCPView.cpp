@@ -66,6 +66,7 @@ MCPView::MCPView(MCPViewInputs inputs, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(24);
     makeSlimScrollBar(verticalScrollBar());
+    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
 
     content_ = new QWidget;

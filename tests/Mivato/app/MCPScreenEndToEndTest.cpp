@@ -185,9 +185,9 @@ TEST_F(MCPScreenEndToEndTest, ClaudeCodeIsRegisteredReachedAndRemovedFromTheKeyb
 {
     const QString socket = home.filePath(QStringLiteral("data/app.mivato.Mivato/mcp.sock"));
     ASSERT_NO_FATAL_FAILURE(openMainWindow());
-    // Down to MCP, then past the page's scroll area to the service switch.
+    // Down to MCP; the first Tab reaches the service switch.
     key("Down", 4);
-    key("Tab", 2);
+    key("Tab");
     key("space");
     ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(socket); }, 30s, lookEvery)) << output().toStdString();
     EXPECT_EQ(
@@ -227,7 +227,7 @@ TEST_F(MCPScreenEndToEndTest, ClaudeCodeIsRegisteredReachedAndRemovedFromTheKeyb
     ASSERT_NO_FATAL_FAILURE(openMainWindow());
     key("Down", 4);
     ASSERT_TRUE(claudeCodeCardChecked("upToDate")) << output().toStdString();
-    key("Tab", 4);
+    key("Tab", 3);
     key("space");
     ASSERT_TRUE(test::pollUntil(
         [&] {

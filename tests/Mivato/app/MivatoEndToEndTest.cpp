@@ -683,8 +683,8 @@ TEST_F(TranscribeEndToEndTest, AChosenFileIsTranscribedAndExportedByKeyboard)
     ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
     focusMainWindow();
     QThread::msleep(500);
-    // Down to Transcribe; the second Tab reaches "Choose Files…".
-    key(QStringLiteral("Down Tab Tab space"));
+    // Down to Transcribe; the first Tab reaches "Choose Files…".
+    key(QStringLiteral("Down Tab space"));
     answerDialog(QStringLiteral("Choose Files…"), speech);
     ASSERT_TRUE(waitServing([&] { return transcribed(speech); }, 60s)) << app->output.constData();
     const std::vector<FileTranscriptRecord> records = transcripts();
@@ -807,10 +807,10 @@ TEST_F(TranscribeEndToEndTest, ACallRecordingIsSavedAsSubRipAndDeletedByKeyboard
     ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
     focusMainWindow();
     QThread::msleep(500);
-    // Down twice to Recordings; past the page and the row, the third Tab
-    // reaches the row's actions menu.
+    // Down twice to Recordings; past the row, the second Tab reaches the
+    // row's actions menu.
     const QString srt = home.filePath(QStringLiteral("call.srt"));
-    key(QStringLiteral("Down Down Tab Tab Tab"));
+    key(QStringLiteral("Down Down Tab Tab"));
     openMenu(QStringLiteral("space"));
     key(QStringLiteral("Down Down Return"));
     answerDialog(QStringLiteral("Save As"), srt);
