@@ -24,6 +24,7 @@ ScreenPage::ScreenPage(const QString& title, QWidget* parent)
     column_->setContentsMargins(28, 28, 28, 28);
     column_->setSpacing(18);
     title_ = makeLabel(title, { .size = 26, .weight = QFont::Bold });
+    title_->setObjectName(QStringLiteral("screenTitle"));
     column_->addWidget(title_);
     setWidget(content);
     // setWidget turns the content's background on; the window's gradient shows through instead.

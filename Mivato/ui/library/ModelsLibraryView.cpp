@@ -4,14 +4,13 @@
 #include "base/Localized.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoBlock.h"
-#include "ui/kit/SlimScrollBar.h"
+#include "ui/kit/ScreenPage.h"
 #include "ui/library/ModelRowView.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace mivato {
@@ -21,23 +20,11 @@ ModelsLibraryView::ModelsLibraryView(ModelsLibraryModel::Inputs inputs, LinkOpen
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
-    makeSlimScrollBar(scroll_->verticalScrollBar());
-    outer->addWidget(scroll_);
-
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(28, 28, 28, 28);
-    layout->setSpacing(18);
-    QLabel* title = makeLabel(Localized::string("Models library"), { .size = 26, .weight = QFont::DemiBold }, content);
-    title->setObjectName(QStringLiteral("screenTitle"));
-    layout->addWidget(title);
+    auto* page = new ScreenPage(Localized::string("Models library"), this);
+    scroll_ = page;
+    outer->addWidget(page);
+    QWidget* content = page->widget();
+    QVBoxLayout* layout = page->column();
     disk_ = makeLabel({}, { .size = 12, .tone = MivatoTheme::SemanticTone::secondary }, content);
     layout->addWidget(disk_);
 
@@ -59,9 +46,6 @@ ModelsLibraryView::ModelsLibraryView(ModelsLibraryModel::Inputs inputs, LinkOpen
         layout->addWidget(card);
     }
     layout->addStretch(1);
-    scroll_->setWidget(content);
-    // The scroll area gives its widget a filled background; the page shows the pane's own.
-    content->setAutoFillBackground(false);
 
     connect(library_, &ModelsLibraryModel::changed, this, &ModelsLibraryView::refresh);
     connect(library_, &ModelsLibraryModel::pendingRemovalChanged, this, &ModelsLibraryView::showConfirmation);

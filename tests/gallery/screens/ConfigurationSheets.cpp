@@ -2,7 +2,6 @@
 // a refused launch at login, the keyboard warning, the Wayland note, every
 // appearance and recording-window tile selected once, and the language list
 // open.
-#include "InkBackdrop.h"
 #include "ScreenSheets.h"
 
 #include "platform/desktop/LoginItemError.h"
@@ -97,7 +96,7 @@ QWidget* page(const Setup& setup)
     const bool watch = setup.watchKeys;
     inputs.permissionProbes = { [] { return true; }, [watch] { return watch; }, [] { return true; },
         [](SettingsPanel) {}, {}, [](SettingsPanel) { return true; } };
-    return new InkBackdrop(new ConfigurationView(std::move(inputs)));
+    return ScreenSheets::onWindowBackdrop(new ConfigurationView(std::move(inputs)));
 }
 
 ConfigurationView* viewIn(QWidget* sheet)

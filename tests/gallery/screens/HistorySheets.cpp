@@ -1,5 +1,4 @@
 // The dictation history: empty, still reading, and cards of every kind.
-#include "InkBackdrop.h"
 #include "ScreenSheets.h"
 #include "support/SpinUntil.h"
 
@@ -66,7 +65,7 @@ TimestampFormatter galleryTimestamps()
 QWidget* history(
     HistoryLoad load, HistoryDelete remove = [](const QUuid&) { return true; })
 {
-    return new InkBackdrop(new HistoryView(std::move(load), std::move(remove), galleryTimestamps()));
+    return ScreenSheets::onWindowBackdrop(new HistoryView(std::move(load), std::move(remove), galleryTimestamps()));
 }
 
 void waitForRead(QWidget* widget)

@@ -1,5 +1,4 @@
 // The home dashboard: empty, still reading, and a week, a month and all time of dictations.
-#include "InkBackdrop.h"
 #include "ScreenSheets.h"
 #include "support/SpinUntil.h"
 
@@ -37,7 +36,8 @@ QWidget* home(StatsPeriod period, HistoryLoad load)
     static MemoryPreferenceStore store;
     AppPreferences preferences(store);
     preferences.setStatsPeriod(rawValue(period));
-    return new InkBackdrop(new HomeView(std::move(load), preferences, galleryCalendar, [] { return galleryNow; }));
+    return ScreenSheets::onWindowBackdrop(
+        new HomeView(std::move(load), preferences, galleryCalendar, [] { return galleryNow; }));
 }
 
 void waitForRead(QWidget* widget)

@@ -2,7 +2,6 @@
 // failed to start), every client card state, an open snippet, a failed
 // action, the confirmations empty, pending and expired, and the journal empty
 // and full with long names.
-#include "InkBackdrop.h"
 #include "ScreenSheets.h"
 
 #include "settings/MemoryPreferenceStore.h"
@@ -38,7 +37,7 @@ QWidget* column(const std::vector<QWidget*>& parts)
     for (QWidget* part : parts)
         layout->addWidget(part);
     layout->addStretch(1);
-    return new InkBackdrop(content);
+    return ScreenSheets::onWindowBackdrop(content);
 }
 
 MemoryPreferenceStore& store()
@@ -175,7 +174,7 @@ const ScreenSheets::Registration sheets { [] {
     return std::vector<ScreenSheet> {
         { "mcp-service-off", { 760, 1100 },
             [] {
-                return new InkBackdrop(page(false, true, false, std::make_shared<Confirmations>(), {},
+                return ScreenSheets::onWindowBackdrop(page(false, true, false, std::make_shared<Confirmations>(), {},
                     clients(
                         { { MCPClientKind::claudeCode, helper.toStdString() } }, { { MCPClientKind::codex, false } })));
             },
@@ -186,12 +185,12 @@ const ScreenSheets::Registration sheets { [] {
                     clients({ { MCPClientKind::claudeCode, "/Applications/Old/mivato-mcp" },
                                 { MCPClientKind::codex, "npx" } },
                         {}));
-                return new InkBackdrop(view);
+                return ScreenSheets::onWindowBackdrop(view);
             },
             settleCards },
         { "mcp-relative-helper", { 760, 700 },
             [] {
-                return new InkBackdrop(page(true, true, false, std::make_shared<Confirmations>(), {},
+                return ScreenSheets::onWindowBackdrop(page(true, true, false, std::make_shared<Confirmations>(), {},
                     clients({}, {}, QStringLiteral("mivato-mcp"))));
             } },
         { "mcp-cards", { 760, 1500 },

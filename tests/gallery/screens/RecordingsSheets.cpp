@@ -1,6 +1,5 @@
 // The recordings screen: empty, with its notices, and blocks in every state
 // with one unfolded; and the window's Transcribe menu, enabled and not.
-#include "InkBackdrop.h"
 #include "ScreenSheets.h"
 
 #include "base/Localized.h"
@@ -43,7 +42,7 @@ QWidget* recordings(
     coordinator->setParent(view);
     if (unfold)
         view->toggle(*unfold);
-    return new InkBackdrop(view);
+    return ScreenSheets::onWindowBackdrop(view);
 }
 
 QWidget* everyState()
@@ -95,7 +94,7 @@ QWidget* transcribeMenu(bool enabled)
         });
     }
     Q_UNUSED(commands);
-    return new InkBackdrop(sheet);
+    return ScreenSheets::onWindowBackdrop(sheet);
 }
 
 void pictureMenu(QWidget* widget)
