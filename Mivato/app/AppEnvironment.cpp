@@ -44,6 +44,7 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
     , modelCatalogue_(options.modelCatalogue.value_or(ModelDescriptor::catalogue()))
 {
     const bool testHost = isTestHost();
+    interfaceLanguage_ = std::make_unique<InterfaceLanguageSource>(preferences_.store());
     loginItem_ = std::make_unique<LoginItemService>();
     mcpCallJournal_ = std::make_unique<MCPCallJournal>();
     vocabularyPostProcessor_ = std::make_shared<VocabularyPostProcessor>();

@@ -26,6 +26,7 @@
 #include "mcp/MCPViewActions.h"
 #include "queue/TranscriptionQueueAssembly.h"
 #include "settings/AppPreferences.h"
+#include "settings/InterfaceLanguageSource.h"
 #include "speech/engines/ASREngine.h"
 #include "speech/engines/FileTranscribing.h"
 #include "speech/models/ModelDescriptor.h"
@@ -222,6 +223,9 @@ private:
 
     AppState* appState_;
     AppPreferences preferences_;
+    // Every text, made on the GUI thread or off it, follows the stored choice
+    // for as long as the services that make texts live.
+    std::unique_ptr<InterfaceLanguageSource> interfaceLanguage_;
     QList<ModelDescriptor> modelCatalogue_;
     std::unique_ptr<LoginItemService> loginItem_;
     std::unique_ptr<MCPCallJournal> mcpCallJournal_;

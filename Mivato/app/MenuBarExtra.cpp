@@ -30,5 +30,6 @@ void MenuBarExtra::refresh()
     const auto image = MenuBarIconLogic::statusImage(MenuBarIconLogic::tint(recording, processing, call));
     icon_.setIcon(image.value_or(MenuBarIconLogic::fallbackImage()));
     icon_.setToolTip(MenuBarIconLogic::statusTitle(recording, processing, call));
+    menu_.refresh();
 }
 } // namespace mivato

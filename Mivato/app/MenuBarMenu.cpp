@@ -23,9 +23,10 @@ MenuBarMenu::MenuBarMenu(Sources sources, QObject* parent)
     , menu_(std::make_unique<QMenu>())
 {
     auto add = [this](Item item, const char* text, std::function<void()> action) {
-        QAction* entry = menu_->addAction(Localized::string(text));
+        QAction* entry = menu_->addAction(QString());
         connect(entry, &QAction::triggered, this, std::move(action));
         actions_[static_cast<int>(item)] = entry;
+        titles_[static_cast<int>(item)] = text;
     };
     add(Item::stopRecording, "Stop Recording", [this] { run(sources_.stopRecording); });
     add(Item::stopCallRecording, "Stop Call Recording", [this] { run(sources_.stopCallRecording); });
@@ -53,6 +54,9 @@ QAction* MenuBarMenu::action(Item item) const
 
 void MenuBarMenu::refresh()
 {
+    // Titled anew each time: the interface language may have changed since.
+    for (int item = 0; item < itemCount; ++item)
+        actions_[item]->setText(Localized::string(titles_[item]));
     action(Item::stopRecording)->setEnabled(ask(sources_.isDictationRecording));
     action(Item::stopCallRecording)->setEnabled(ask(sources_.isCallRecording));
     UpdateChecking* updates = sources_.updates ? sources_.updates() : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The tray icon's menu: stop the dictation or the call recording, open the
 // main window (also as "Settings…"), check for updates, quit. What each item
-// may do is decided each time the menu is about to show, from the sources.
+// may do, and its title in the interface language, is decided each time the
+// menu is about to show, from the sources.
 //
 //     MenuBarMenu menu(sources);
 //     tray.setContextMenu(menu.menu());
@@ -35,12 +36,15 @@ public:
 
     QMenu* menu() const { return menu_.get(); }
     QAction* action(Item item) const;
-    // Recomputes the enabled states (runs when the menu is about to show).
+    // Recomputes the titles in the interface language and the enabled states
+    // (runs when the menu is about to show).
     void refresh();
 
 private:
+    static constexpr int itemCount = 6;
     Sources sources_;
     std::unique_ptr<QMenu> menu_;
-    QAction* actions_[6] {};
+    QAction* actions_[itemCount] {};
+    const char* titles_[itemCount] {};
 };
 } // namespace mivato

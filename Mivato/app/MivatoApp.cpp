@@ -2,6 +2,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/AppcastUpdateChecker.h"
+#include "app/BuildNumber.h"
 #include "base/Error.h"
 #include "base/Localized.h"
 #include "base/Log.h"
@@ -19,6 +20,7 @@
 #include "ui/onboarding/AboutView.h"
 #include "ui/onboarding/OnboardingContainerView.h"
 #include "ui/panel/AdaptiveColorScheme.h"
+#include "ui/panel/LanguageHost.h"
 #include "ui/panel/SystemDarkness.h"
 
 #include <QApplication>
@@ -95,6 +97,9 @@ MivatoApp::MivatoApp(AppState& state, AppEnvironment& environment, Options optio
         });
     if (calls)
         connect(calls, &CallRecordingCoordinator::isRecordingChanged, tray_.get(), &MenuBarExtra::refresh);
+    // The tray's texts follow the interface language; the store may report from any thread.
+    connect(&environment.preferences().store(), &PreferenceStore::changed, tray_.get(), &MenuBarExtra::refresh,
+        Qt::QueuedConnection);
     connect(&environment, &AppEnvironment::pendingFileURLsChanged, this, &MivatoApp::showPendingFiles);
     // An update prompt brings itself forward; activation raises our windows
     // that are open and opens none.
@@ -164,7 +169,7 @@ MainWindowInputs MivatoApp::mainWindowInputs(
     const QPointer<AppEnvironment> weak(&environment);
     const QPointer<AppState> weakState(&state);
     MainWindowInputs inputs;
-    inputs.versionText = AboutView::versionText(QCoreApplication::applicationVersion(), QVariant());
+    inputs.versionText = AboutView::versionText(QCoreApplication::applicationVersion(), buildNumber());
     inputs.modelStore = environment.modelStore();
     inputs.modelCatalogue = environment.modelCatalogue();
     inputs.vocabularyStore = environment.vocabularyStore();
@@ -231,7 +236,14 @@ QWidget* MivatoApp::makeMainContent()
 
 QWidget* MivatoApp::makeMainWindow()
 {
-    QWidget* page = options_.mainContent ? options_.mainContent(state_, environment_) : makeMainContent();
+    // The content is built in the interface language in force and built anew
+    // when the person picks another; the menus take the new titles with it.
+    auto* page = new LanguageHost(
+        [this](QWidget*) {
+            qCInfo(log::environment).noquote() << "main window built in" << languageCode(Localized::currentLanguage());
+            return options_.mainContent ? options_.mainContent(state_, environment_) : makeMainContent();
+        },
+        environment_.preferences().store());
     auto* window = new MainWindowShell(page,
         { .canCheckForUpdates = [this] { return updates_ && updates_->canCheckForUpdates(); },
             .checkForUpdates = [this] { checkForUpdates(); },
@@ -243,8 +255,7 @@ QWidget* MivatoApp::makeMainWindow()
                 .dialogs = {},
                 .dialogParent = {},
                 .linksAvailable = MCPYouTubeAvailability::isAvailable } });
-    if (auto* frame = qobject_cast<MainWindowView*>(page))
-        connect(frame, &MainWindowView::languageChanged, window, &MainWindowShell::retranslate);
+    connect(page, &LanguageHost::rebuilt, window, &MainWindowShell::retranslate);
     auto* darkness = new SystemDarkness(window);
     new AdaptiveColorScheme(window, environment_.preferences().store(), *darkness, window);
     return window;
@@ -256,16 +267,26 @@ QWidget* MivatoApp::makeOnboardingWindow()
     window->setWindowTitle(Localized::string("Welcome to Mivato"));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto explanation
-        = options_.unsupportedSystemExplanation ? options_.unsupportedSystemExplanation() : std::nullopt;
-    if (explanation) {
-        layout->addWidget(new UnsupportedSystemView(*explanation, window));
-        return window;
-    }
-    auto onFinished = [this] { finishOnboarding(); };
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(options_.onboardingFlow ? options_.onboardingFlow(environment_, onFinished)
-                                              : defaultOnboardingFlow(environment_, onFinished));
+    const auto explain = [this] {
+        return options_.unsupportedSystemExplanation ? options_.unsupportedSystemExplanation() : std::nullopt;
+    };
+    if (!explain())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A new language builds the flow anew; it starts again at the step it keeps.
+    auto* host = new LanguageHost(
+        [this, explain](QWidget* parent) -> QWidget* {
+            qCInfo(log::environment).noquote()
+                << "onboarding window built in" << languageCode(Localized::currentLanguage());
+            if (const auto explanation = explain())
+                return new UnsupportedSystemView(*explanation, parent);
+            auto onFinished = [this] { finishOnboarding(); };
+            return options_.onboardingFlow ? options_.onboardingFlow(environment_, onFinished)
+                                           : defaultOnboardingFlow(environment_, onFinished);
+        },
+        environment_.preferences().store(), window);
+    connect(host, &LanguageHost::rebuilt, window,
+        [window] { window->setWindowTitle(Localized::string("Welcome to Mivato")); });
+    layout->addWidget(host);
     return window;
 }
 

@@ -152,10 +152,6 @@ MainWindowView::MainWindowView(MainWindowInputs inputs, MainWindowSections secti
     } else {
         showLastError(std::nullopt);
     }
-    if (inputs_.preferences)
-        // The store may report from any thread.
-        connect(inputs_.preferences, &PreferenceStore::changed, this, &MainWindowView::preferenceChanged,
-            Qt::QueuedConnection);
     retranslate();
     rebuildScreen();
 }
@@ -220,19 +216,6 @@ void MainWindowView::showEvent(QShowEvent* event)
         return;
     shownOnce_ = true;
     pendingFileURLsChanged();
-}
-
-void MainWindowView::preferenceChanged(const QString& key)
-{
-    if (key != QLatin1String(PreferenceKey::interfaceLanguage))
-        return;
-    const QString code = languageCode(Localized::currentLanguage());
-    if (code == languageCode_)
-        return;
-    languageCode_ = code;
-    retranslate();
-    rebuildScreen();
-    emit languageChanged();
 }
 
 void MainWindowView::retranslate()

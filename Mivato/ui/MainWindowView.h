@@ -5,9 +5,9 @@
 // page covers the pane until the selection changes. Files handed to the
 // application select the transcribe section, on first show and whenever the
 // waiting list becomes non-empty. The app state's last failure shows as a
-// banner over the pane until it is cleared or closed. A change of the
-// interface language re-titles the sidebar and rebuilds the shown screen,
-// keeping the section and the About page.
+// banner over the pane until it is cleared or closed. It is built in the
+// interface language in force; the window's language host builds it anew
+// when the language changes.
 //
 //     auto* frame = new MainWindowView(inputs, MainWindowSections::standIns());
 //     connect(&environment, &AppEnvironment::pendingFileURLsChanged, frame, &MainWindowView::pendingFileURLsChanged);
@@ -57,17 +57,12 @@ public:
     void revealPendingFiles(const QList<QUrl>& files);
     // Reads the waiting list again (connect the composition root's change signal).
     void pendingFileURLsChanged();
-    // Takes the interface language again: titles, locale and the shown screen.
-    void retranslate();
-
     // The recordings section without call recording.
     static QWidget* callRecordingUnavailableNotice(QWidget* parent = nullptr);
 
 signals:
     void selectionChanged(mivato::SidebarSection section);
     void showingAboutChanged(bool showing);
-    // After the frame took a new interface language; the window re-titles its menus.
-    void languageChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,7 +72,7 @@ private:
     void rebuildScreen();
     void orderFocus();
     void showLastError(const std::optional<QString>& text);
-    void preferenceChanged(const QString& key);
+    void retranslate();
 
     MainWindowInputs inputs_;
     MainWindowSections sections_;

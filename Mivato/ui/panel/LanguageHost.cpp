@@ -31,8 +31,13 @@ void LanguageHost::build()
 {
     setLocale(QLocale(languageCode(language_)));
     if (content_) {
+        // The change may come from a control inside the old content (the
+        // language picker itself), which is still on the call stack: it leaves
+        // the window now and is deleted once control is back in the event loop.
         layout()->removeWidget(content_);
-        delete content_;
+        content_->hide();
+        content_->setParent(nullptr);
+        content_->deleteLater();
     }
     content_ = factory_(this);
     content_->setLocale(locale());

@@ -3,6 +3,7 @@
 // handed to the application, the interface language and the failure banner.
 #include "AppFakes.h"
 #include "app/AppEnvironment.h"
+#include "app/MenuBarMenu.h"
 #include "app/MivatoApp.h"
 #include "base/Localized.h"
 #include "settings/MemoryPreferenceStore.h"
@@ -35,8 +36,6 @@ protected:
     {
         setTestHost(false);
         store.setString(QLatin1String(PreferenceKey::interfaceLanguage), QStringLiteral("en"));
-        Localized::setInterfaceLanguageSource(
-            [this] { return store.string(QLatin1String(PreferenceKey::interfaceLanguage)); });
         AppEnvironment::Options options;
         options.hotkeySource = [] { return std::make_unique<test::OpeningHotkeySource>(); };
         environment = std::make_unique<AppEnvironment>(state, std::make_shared<test::FakeCapture>(), nullptr,
@@ -116,28 +115,42 @@ TEST_F(MainWindowTest, FilesHandedOverWhileAboutIsShownSelectTranscribe)
     EXPECT_TRUE(frame->isShowingAbout());
 }
 
-TEST_F(MainWindowTest, GermanReTitlesTheSidebarAndMenusAndKeepsTheSectionAndAbout)
+TEST_F(MainWindowTest, AChosenLanguageRebuildsTheWindowInItAndItsStateStartsOver)
 {
+    // Nothing here installs a language source: the program's own wiring reads the store.
     ASSERT_TRUE(frame);
     frame->setSelection(SidebarSection::configuration);
-    QPointer<QWidget> before = frame->shownScreen();
+    QPointer<MainWindowView> before = frame;
     store.setString(QLatin1String(PreferenceKey::interfaceLanguage), QStringLiteral("de"));
-    ASSERT_TRUE(test::spinUntil([&] { return frame->sidebar()->list()->item(0)->text() == "Start"; }, 5s));
+    const auto shown = [&] { return shell->findChild<MainWindowView*>(); };
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return shown() && shown() != before && shown()->sidebar()->list()->item(0)->text() == "Start"; }, 5s));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(before.isNull()) << "the shown screen is built again";
-    EXPECT_EQ(frame->selection(), SidebarSection::configuration);
+    EXPECT_TRUE(before.isNull()) << "the window's content is built anew";
+    frame = shown();
+    EXPECT_EQ(frame->selection(), SidebarSection::home) << "view state returns to its start";
     EXPECT_EQ(frame->sidebar()->list()->item(4)->text(), QStringLiteral("MCP"));
     EXPECT_EQ(frame->sidebar()->aboutButton()->text(), QStringLiteral("Über"));
+    EXPECT_EQ(frame->locale().language(), QLocale::German);
+    EXPECT_EQ(shell->checkForUpdatesAction()->text(), QStringLiteral("Nach Updates suchen …"));
+    frame->setSelection(SidebarSection::configuration);
     EXPECT_EQ(frame->shownScreen()->findChild<QLabel*>(QStringLiteral("screenTitle"))->text(),
         QStringLiteral("Einstellungen"));
-    EXPECT_EQ(shell->checkForUpdatesAction()->text(), Localized::string("Check for Updates…"));
-    EXPECT_NE(shell->checkForUpdatesAction()->text(), QStringLiteral("Check for Updates…"));
+    EXPECT_EQ(app->tray()->menu().action(MenuBarMenu::Item::quit)->text(), Localized::string("Quit Mivato"));
+    EXPECT_NE(app->tray()->menu().action(MenuBarMenu::Item::quit)->text(), QStringLiteral("Quit Mivato"));
 
     frame->showAbout();
     store.setString(QLatin1String(PreferenceKey::interfaceLanguage), QStringLiteral("fr"));
-    ASSERT_TRUE(test::spinUntil([&] { return frame->sidebar()->list()->item(0)->text() == "Accueil"; }, 5s));
-    EXPECT_TRUE(frame->isShowingAbout());
-    EXPECT_EQ(frame->selection(), SidebarSection::configuration);
+    ASSERT_TRUE(
+        test::spinUntil([&] { return shown() && shown()->sidebar()->list()->item(0)->text() == "Accueil"; }, 5s));
+    EXPECT_FALSE(shown()->isShowingAbout());
+
+    // "Auto" hands the choice back to the system.
+    store.remove(QLatin1String(PreferenceKey::interfaceLanguage));
+    const QString systemHome
+        = Localized::string("Home", Localized::negotiatedLanguage(Localized::systemPreferredLanguages()));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return shown() && shown()->sidebar()->list()->item(0)->text() == systemHome; }, 5s));
 }
 
 TEST_F(MainWindowTest, TheLastErrorShowsAsABannerAndClosingItClearsIt)

@@ -370,16 +370,21 @@ TEST(JsonFilePreferenceStore, ASettingsFileThatIsALinkIsWrittenThroughToItsTarge
     EXPECT_EQ(readFile(target), "{\n  \"appearance\": \"dark\",\n  \"mcpEnabled\": true\n}\n");
 }
 
-TEST(InterfaceLanguageSource, LocalizedReadsTheStoredChoiceWhileTheStoreLives)
+TEST(InterfaceLanguageSource, LocalizedReadsTheStoredChoiceWhileTheSourceLives)
 {
     const test::LanguageGuard guard;
-    auto store = std::make_shared<MemoryPreferenceStore>();
-    installInterfaceLanguageSource(store);
     setTestHost(false);
-    store->setString(PreferenceKey::interfaceLanguage, "de");
+    MemoryPreferenceStore store;
+    store.setString(PreferenceKey::interfaceLanguage, "de");
+    auto source = std::make_unique<InterfaceLanguageSource>(store);
     const AppLanguage chosen = Localized::currentLanguage();
-    store.reset();
+    store.remove(PreferenceKey::interfaceLanguage); // "Auto"
+    const AppLanguage automatic = Localized::currentLanguage();
+    store.setString(PreferenceKey::interfaceLanguage, "ja");
+    source.reset();
     const AppLanguage afterwards = Localized::currentLanguage();
+    const AppLanguage system = Localized::negotiatedLanguage(Localized::systemPreferredLanguages());
     EXPECT_EQ(chosen, AppLanguage::german);
-    EXPECT_EQ(afterwards, Localized::negotiatedLanguage(Localized::systemPreferredLanguages()));
+    EXPECT_EQ(automatic, system);
+    EXPECT_EQ(afterwards, system);
 }

@@ -30,7 +30,7 @@ QWidget* frame(SidebarSection section, bool about = false, bool banner = false)
     // The screens over an empty preference domain, in the gallery's own empty home.
     static MemoryPreferenceStore* preferences = new MemoryPreferenceStore;
     inputs.preferences = preferences;
-    inputs.versionText = QStringLiteral("1.0.0 (0)");
+    inputs.versionText = QStringLiteral("1.0.0 (503)");
     inputs.updateFeedHost = QStringLiteral("updates.mivato.app");
     inputs.translationSections.integrationsActions.serviceBaseURL
         = QUrl(QStringLiteral("https://openrouter.ai/api/v1"));
