@@ -38,22 +38,23 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(QString text, st
         qCCritical(log::delivery).noquote()
             << QStringLiteral("clipboard snapshot unavailable — the clipboard will be cleared instead of restored");
 
-    receipt_ = {};
-    promisedText_ = text;
-    keysPosted_ = false;
+    const auto promised = std::make_shared<PromisedPaste>();
+    promised->text = text.toUtf8();
     // Without a remembered target the paste goes wherever the focus is now.
-    target_ = target ? target : clipboard_.focusedTarget();
-    const PasteChord chord = PasteChord::forTarget(target_);
+    promised->target = target ? target : clipboard_.focusedTarget();
+    const PasteChord chord = PasteChord::forTarget(promised->target);
     if (chord.keys != PasteChord::Keys::controlV)
         qCInfo(log::delivery).noquote() << QStringLiteral("pasting into a terminal with ") + chord.description();
     auto promising
-        = clipboard_.promise([this](std::uint32_t requestor) { return provide(requestor); }, chord.selections);
+        = clipboard_.promise([clipboard = &clipboard_, promised](
+                                 std::uint32_t requestor) { return provide(*clipboard, *promised, requestor); },
+            chord.selections);
     co_await promising;
     // Readers that came at once (clipboard managers) are answered before the
     // keys go out, so without X-Resource they do not count.
     auto answering = clipboard_.ownsSelection();
     co_await answering;
-    keysPosted_ = true;
+    promised->keysPosted = true;
     // Nothing posted still waits: a reader may yet take the promised text.
     if (!keys_.postKeys(chord.strokes()))
         qCCritical(log::delivery).noquote()
@@ -67,17 +68,15 @@ QCoro::Task<TextDeliveryResult> ClipboardPasteDelivery::deliver(QString text, st
                 "paste was not acknowledged within the timeout — the target application never read the text");
             auto restoring = restore(snapshot);
             co_await restoring;
-            promisedText_.reset();
-            target_.reset();
+            promised->ended = true;
             co_return TextDeliveryResult::notAcknowledged;
         }
-        if (receipt_.isAcknowledged) {
+        if (promised->receipt.isAcknowledged) {
             auto grace = QCoro::sleepFor(gracePeriod);
             co_await grace;
             auto restoring = restore(snapshot);
             co_await restoring;
-            promisedText_.reset();
-            target_.reset();
+            promised->ended = true;
             co_return TextDeliveryResult::delivered;
         }
         auto pause = QCoro::sleepFor(pollInterval);
@@ -123,18 +122,19 @@ QCoro::Task<> ClipboardPasteDelivery::awaitHeldKeysReleased()
     }
 }
 
-std::optional<QByteArray> ClipboardPasteDelivery::provide(std::uint32_t requestor)
+std::optional<QByteArray> ClipboardPasteDelivery::provide(
+    PasteClipboard& clipboard, PromisedPaste& paste, std::uint32_t requestor)
 {
-    if (!promisedText_)
+    if (paste.ended)
         return std::nullopt;
     // Every reader gets the text, but only the target's own read proves the
     // paste: clipboard managers read each new owner at once.
-    const bool byTarget = clipboard_.hasClientLookup()
-        ? target_ && clipboard_.isReaderOfTarget(requestor, target_->window, target_->pid)
-        : keysPosted_;
+    const bool byTarget = clipboard.hasClientLookup()
+        ? paste.target && clipboard.isReaderOfTarget(requestor, paste.target->window, paste.target->pid)
+        : paste.keysPosted.load();
     if (byTarget)
-        receipt_.isAcknowledged = true;
-    return promisedText_->toUtf8();
+        paste.receipt.isAcknowledged = true;
+    return paste.text;
 }
 
 QCoro::Task<> ClipboardPasteDelivery::restore(std::optional<PasteClipboard::Snapshot> snapshot)

@@ -13,8 +13,11 @@
 //     auto task = delivery.deliver(text, target);
 //     TextDeliveryResult result = co_await task;
 //
-// GUI thread only; the wait turns the event loop so selection requests are
-// served meanwhile. Deliveries do not overlap (one per dictation session).
+// GUI thread only. The promised text is handed out by the clipboard, on
+// whichever thread answers its readers (for X11 one of its own, so a field of
+// our own window, whose read holds the GUI thread, gets it too); what that
+// thread touches is the shared `PromisedPaste`. Deliveries do not overlap
+// (one per dictation session).
 #include "dictation/FocusedRoleProbe.h"
 #include "dictation/HotkeyMonitor.h"
 #include "dictation/PasteChord.h"
@@ -22,6 +25,7 @@
 #include "platform/input/PasteClipboard.h"
 
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -30,7 +34,7 @@ namespace mivato {
 class ClipboardPasteDelivery final : public TextDelivery {
 public:
     struct PasteReceipt {
-        bool isAcknowledged = false;
+        std::atomic<bool> isAcknowledged = false;
     };
     static constexpr std::chrono::milliseconds pollInterval { 20 };
     static constexpr std::chrono::milliseconds gracePeriod { 200 };
@@ -53,19 +57,26 @@ private:
         std::uint64_t ownerChanges = 0;
         QCoro::Task<std::optional<PasteClipboard::Snapshot>> saving;
     };
+    // One paste, kept alive by the clipboard's provider as long as it may be
+    // asked.
+    struct PromisedPaste {
+        QByteArray text;
+        std::optional<TargetApplication> target;
+        std::atomic<bool> keysPosted = false;
+        // Once the delivery has ended, a late reader gets nothing.
+        std::atomic<bool> ended = false;
+        PasteReceipt receipt;
+    };
 
     QCoro::Task<> awaitHeldKeysReleased();
     QCoro::Task<std::optional<PasteClipboard::Snapshot>> savedClipboard();
-    std::optional<QByteArray> provide(std::uint32_t requestor);
+    // Any thread.
+    static std::optional<QByteArray> provide(PasteClipboard& clipboard, PromisedPaste& paste, std::uint32_t requestor);
     QCoro::Task<> restore(std::optional<PasteClipboard::Snapshot> snapshot);
 
     PasteClipboard& clipboard_;
     HotkeyMonitor& keys_;
     std::unique_ptr<FocusedRoleProbe> roleProbe_;
-    PasteReceipt receipt_;
-    std::optional<QString> promisedText_;
-    std::optional<TargetApplication> target_;
-    bool keysPosted_ = false;
     std::unique_ptr<PreparedSnapshot> prepared_;
 };
 } // namespace mivato

@@ -14,7 +14,8 @@
 // What waits for another program (the owner's data, a child process) is a
 // task to await; the GUI thread is never held meanwhile.
 //
-// Thread rule: GUI thread only; reads are answered from the thread's event loop.
+// Thread rule: GUI thread only, but for the provider and `isReaderOfTarget`,
+// which may be called from the thread that answers the readers.
 #include "platform/input/TargetApplication.h"
 
 #include <QByteArray>
@@ -36,7 +37,9 @@ public:
     };
     using Snapshot = std::vector<Item>;
     // Answers a read of the promised text by `requestor` (an X window id, 0
-    // where the reader cannot be known); none refuses it.
+    // where the reader cannot be known); none refuses it. Called on any
+    // thread: X11 answers readers off the GUI thread, which a reader in our
+    // own process may be holding while it waits.
     using Provider = std::function<std::optional<QByteArray>(std::uint32_t requestor)>;
 
     virtual ~PasteClipboard() = default;
@@ -67,6 +70,7 @@ public:
     // The application with the keyboard focus now; none where the desktop does
     // not tell.
     virtual std::optional<TargetApplication> focusedTarget() = 0;
+    // Any thread.
     virtual bool isReaderOfTarget(std::uint32_t requestor, std::uint32_t targetWindow, std::optional<std::uint32_t> pid)
         = 0;
 };

@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <qcoro/qcorosignal.h>
+#include <thread>
 #include <utility>
 #include <xcb/res.h>
 #include <xcb/xcb.h>
@@ -29,31 +31,59 @@ struct X11Clipboard::State {
     enum class Mode { none, promising, serving };
 
     QString displayName;
+    // Reading other owners, XFixes' owner notices and the requests of the
+    // GUI thread.
     xcb_connection_t* c = nullptr;
     xcb_window_t window = XCB_WINDOW_NONE;
+    // Our selections sit on a connection answered by a thread of its own. A
+    // reader may hold our GUI thread while it waits for the data: Qt's
+    // clipboard does in a field of our own window, and an owner answered from
+    // that thread could not answer it until the reader had given up.
+    xcb_connection_t* ownerConnection = nullptr;
+    xcb_window_t ownerWindow = XCB_WINDOW_NONE;
+    std::thread answering;
     bool xtest = false;
     bool res = false;
     // XFixes' first event code, once CLIPBOARD's owner changes are watched.
     std::optional<std::uint8_t> fixesEvent;
     std::uint64_t ownerChanges = 0;
     xcb_atom_t clipboard = XCB_ATOM_NONE, primary = XCB_ATOM_PRIMARY, targets = XCB_ATOM_NONE, incr = XCB_ATOM_NONE,
-               utf8 = XCB_ATOM_NONE, transfer = XCB_ATOM_NONE;
+               utf8 = XCB_ATOM_NONE, transfer = XCB_ATOM_NONE, answered = XCB_ATOM_NONE, stop = XCB_ATOM_NONE;
     std::vector<xcb_atom_t> plainAtoms;
     std::vector<xcb_atom_t> metaAtoms;
     std::unique_ptr<QSocketNotifier> notifier;
+    std::uint32_t marks = 0;
+
+    // What our selections offer: set on the GUI thread, read by the answering
+    // thread, which also forgets it when another program takes the clipboard.
+    std::mutex offerLock;
     Mode mode = Mode::none;
     bool promisesPrimary = false;
     Provider provider;
     Snapshot served;
     std::vector<xcb_atom_t> servedAtoms;
-    // The event a read awaits, kept aside by `drain` for it.
-    std::function<bool(const xcb_generic_event_t*)> wanted;
-    xcb_generic_event_t* caught = nullptr;
+    std::vector<xcb_atom_t> servedTypes;
+
+    // An event awaited, kept aside by `drain` for its waiter. A read and the
+    // answering thread's mark may be awaited at once.
+    struct Waiter {
+        std::function<bool(const xcb_generic_event_t*)> accepts;
+        xcb_generic_event_t* caught = nullptr;
+    };
+    std::vector<std::shared_ptr<Waiter>> waiters;
 
     ~State()
     {
+        if (answering.joinable()) {
+            // A broken connection has ended the thread's wait already.
+            sendMessage(ownerConnection, ownerWindow, stop, 0);
+            answering.join();
+        }
         notifier.reset();
-        std::free(caught);
+        for (const std::shared_ptr<Waiter>& waiter : waiters)
+            std::free(waiter->caught);
+        if (ownerConnection)
+            xcb_disconnect(ownerConnection);
         if (c)
             xcb_disconnect(c);
     }
@@ -75,13 +105,28 @@ struct X11Clipboard::State {
         std::free(reply);
         return name;
     }
+    // Asked on the owner's connection, after whatever it has changed; any
+    // thread.
     xcb_window_t owner(xcb_atom_t selection) const
     {
-        xcb_get_selection_owner_reply_t* reply
-            = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+            ownerConnection, xcb_get_selection_owner(ownerConnection, selection), nullptr);
         const xcb_window_t result = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
         std::free(reply);
         return result;
+    }
+
+    // A message to the client that made `to`.
+    static void sendMessage(xcb_connection_t* on, xcb_window_t to, xcb_atom_t type, std::uint32_t value)
+    {
+        xcb_client_message_event_t message {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = to;
+        message.type = type;
+        message.data.data32[0] = value;
+        xcb_send_event(on, 0, to, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(on);
     }
 
     // Events read along with replies sit in xcb's queue, where the socket
@@ -89,50 +134,81 @@ struct X11Clipboard::State {
     void drain()
     {
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-            if (!caught && wanted && wanted(event)) {
-                caught = event;
+            const auto waiter = std::find_if(waiters.begin(), waiters.end(),
+                [event](const std::shared_ptr<Waiter>& w) { return !w->caught && w->accepts(event); });
+            if (waiter != waiters.end()) {
+                (*waiter)->caught = event;
                 continue;
             }
-            handle(event);
+            if (fixesEvent && (event->response_type & 0x7f) == *fixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
+                ++ownerChanges;
             std::free(event);
         }
     }
 
-    void handle(const xcb_generic_event_t* event)
+    // The answering thread: every request for our selections, in the order
+    // the server sent them, until the stop message or a broken connection.
+    void answerAll()
     {
-        if (fixesEvent && (event->response_type & 0x7f) == *fixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
-            ++ownerChanges;
-            return;
-        }
-        switch (event->response_type & 0x7f) {
-        case XCB_SELECTION_REQUEST:
-            answer(*reinterpret_cast<const xcb_selection_request_event_t*>(event));
-            break;
-        case XCB_SELECTION_CLEAR:
-            if (reinterpret_cast<const xcb_selection_clear_event_t*>(event)->selection == clipboard)
-                forget();
-            else if (reinterpret_cast<const xcb_selection_clear_event_t*>(event)->selection == primary)
-                promisesPrimary = false;
-            break;
-        default:
-            break;
+        while (xcb_generic_event_t* event = xcb_wait_for_event(ownerConnection)) {
+            bool stopping = false;
+            switch (event->response_type & 0x7f) {
+            case XCB_SELECTION_REQUEST:
+                answer(*reinterpret_cast<const xcb_selection_request_event_t*>(event));
+                break;
+            case XCB_SELECTION_CLEAR:
+                cleared(reinterpret_cast<const xcb_selection_clear_event_t*>(event)->selection);
+                break;
+            case XCB_CLIENT_MESSAGE: {
+                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                stopping = message->type == stop;
+                // Every request sent before the mark has been answered.
+                if (message->type == answered)
+                    sendMessage(ownerConnection, window, answered, message->data.data32[0]);
+                break;
+            }
+            default:
+                break;
+            }
+            std::free(event);
+            if (stopping)
+                return;
         }
     }
 
+    void cleared(xcb_atom_t selection)
+    {
+        // A notice that comes after we took the selection again is stale.
+        if (owner(selection) == ownerWindow)
+            return;
+        std::lock_guard locked(offerLock);
+        if (selection == clipboard)
+            forget();
+        else if (selection == primary)
+            promisesPrimary = false;
+    }
+
+    // With `offerLock` held.
     void forget()
     {
         // PRIMARY held the promise only; what it held before cannot be had back.
-        if (promisesPrimary && owner(primary) == window)
-            xcb_set_selection_owner(c, XCB_WINDOW_NONE, primary, XCB_CURRENT_TIME);
+        if (promisesPrimary && owner(primary) == ownerWindow)
+            xcb_set_selection_owner(ownerConnection, XCB_WINDOW_NONE, primary, XCB_CURRENT_TIME);
         promisesPrimary = false;
         mode = Mode::none;
         provider = nullptr;
         served.clear();
         servedAtoms.clear();
+        servedTypes.clear();
     }
 
-    std::size_t maximumDataBytes() const { return std::size_t(xcb_get_maximum_request_length(c)) * 4 - 1024; }
+    std::size_t maximumDataBytes() const
+    {
+        return std::size_t(xcb_get_maximum_request_length(ownerConnection)) * 4 - 1024;
+    }
 
+    // The answering thread. The provider is called without the lock, so it
+    // may ask the server (who the reader is) meanwhile.
     void answer(const xcb_selection_request_event_t& request)
     {
         xcb_selection_notify_event_t notify {};
@@ -144,45 +220,52 @@ struct X11Clipboard::State {
         notify.property = XCB_ATOM_NONE;
         // Obsolete clients leave the property out and mean the target's name.
         const xcb_atom_t property = request.property == XCB_ATOM_NONE ? request.target : request.property;
+        xcb_connection_t* const oc = ownerConnection;
 
+        std::unique_lock locked(offerLock);
         const bool promisedPrimary = request.selection == primary && promisesPrimary && mode == Mode::promising;
         if ((request.selection == clipboard || promisedPrimary) && mode != Mode::none) {
             const std::vector<xcb_atom_t>& offered = mode == Mode::promising ? plainAtoms : servedAtoms;
             if (request.target == targets) {
                 std::vector<xcb_atom_t> list { targets };
                 list.insert(list.end(), offered.begin(), offered.end());
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
+                xcb_change_property(oc, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
                     std::uint32_t(list.size()), list.data());
                 notify.property = property;
             } else if (mode == Mode::promising
                 && std::find(plainAtoms.begin(), plainAtoms.end(), request.target) != plainAtoms.end()) {
-                const std::optional<QByteArray> text = provider ? provider(request.requestor) : std::nullopt;
+                const Provider asked = provider;
+                locked.unlock();
+                const std::optional<QByteArray> text = asked ? asked(request.requestor) : std::nullopt;
                 if (text && std::size_t(text->size()) <= maximumDataBytes()) {
                     const bool latin1 = request.target == XCB_ATOM_STRING;
                     const QByteArray data = latin1 ? QString::fromUtf8(*text).toLatin1() : *text;
                     const xcb_atom_t type = latin1        ? xcb_atom_t(XCB_ATOM_STRING)
                         : request.target == plainAtoms[2] ? utf8
                                                           : request.target;
-                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, type, 8,
+                    xcb_change_property(oc, XCB_PROP_MODE_REPLACE, request.requestor, property, type, 8,
                         std::uint32_t(data.size()), data.constData());
                     notify.property = property;
                 }
             } else if (mode == Mode::serving) {
                 const auto at = std::find(servedAtoms.begin(), servedAtoms.end(), request.target);
                 if (at != servedAtoms.end()) {
-                    const Item& item = served[std::size_t(at - servedAtoms.begin())];
+                    const std::size_t index = std::size_t(at - servedAtoms.begin());
+                    const Item& item = served[index];
                     // Larger data would need an INCR transfer, which is not offered.
                     if (std::size_t(item.data.size()) <= maximumDataBytes()) {
                         const int unit = std::max(1, item.format / 8);
-                        xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, atom(item.type),
+                        xcb_change_property(oc, XCB_PROP_MODE_REPLACE, request.requestor, property, servedTypes[index],
                             item.format, std::uint32_t(item.data.size() / unit), item.data.constData());
                         notify.property = property;
                     }
                 }
             }
         }
-        xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
-        xcb_flush(c);
+        if (locked.owns_lock())
+            locked.unlock();
+        xcb_send_event(oc, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+        xcb_flush(oc);
     }
 
     // The next event that `accepts` takes, handling every other one, or none
@@ -192,17 +275,18 @@ struct X11Clipboard::State {
         std::function<bool(const xcb_generic_event_t*)> accepts, QDeadlineTimer deadline)
     {
         xcb_flush(c);
-        wanted = std::move(accepts);
+        const auto waiter = std::make_shared<Waiter>(Waiter { std::move(accepts) });
+        waiters.push_back(waiter);
         drain();
-        while (!caught && !xcb_connection_has_error(c) && !deadline.hasExpired()) {
+        while (!waiter->caught && !xcb_connection_has_error(c) && !deadline.hasExpired()) {
             // Follows the notifier, so a clipboard destroyed meanwhile never resumes this.
             auto activity = qCoro(
                 notifier.get(), &QSocketNotifier::activated, std::chrono::milliseconds(deadline.remainingTime()));
             co_await activity;
             drain();
         }
-        wanted = nullptr;
-        co_return std::exchange(caught, nullptr);
+        waiters.erase(std::find(waiters.begin(), waiters.end(), waiter));
+        co_return std::exchange(waiter->caught, nullptr);
     }
 
     struct Property {
@@ -274,16 +358,16 @@ struct X11Clipboard::State {
 
     bool own(xcb_atom_t selection)
     {
-        xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
-        return owner(selection) == window;
+        xcb_set_selection_owner(ownerConnection, ownerWindow, selection, XCB_CURRENT_TIME);
+        return owner(selection) == ownerWindow;
     }
 
     std::optional<std::uint32_t> clientBase(std::uint32_t window, std::optional<std::uint32_t>* pid) const
     {
         xcb_res_client_id_spec_t spec { window,
             XCB_RES_CLIENT_ID_MASK_CLIENT_XID | (pid ? std::uint32_t(XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) : 0u) };
-        xcb_res_query_client_ids_reply_t* reply
-            = xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr);
+        xcb_res_query_client_ids_reply_t* reply = xcb_res_query_client_ids_reply(
+            ownerConnection, xcb_res_query_client_ids(ownerConnection, 1, &spec), nullptr);
         if (!reply)
             return std::nullopt;
         std::optional<std::uint32_t> base;
@@ -318,8 +402,8 @@ X11Clipboard::X11Clipboard(QString displayName)
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(s.c));
     for (int i = 0; i < screenNumber && screens.rem; ++i)
         xcb_screen_next(&screens);
-    // An unmapped input-only window owns the selection and receives the data
-    // we ask for.
+    // Unmapped input-only windows: one receives the data we ask for, the
+    // other owns our selections.
     s.window = xcb_generate_id(s.c);
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(s.c, XCB_COPY_FROM_PARENT, s.window, screens.data->root, 0, 0, 1, 1, 0,
@@ -329,6 +413,8 @@ X11Clipboard::X11Clipboard(QString displayName)
     s.incr = s.atom("INCR");
     s.utf8 = s.atom("UTF8_STRING");
     s.transfer = s.atom("MIVATO_CLIPBOARD_TRANSFER");
+    s.answered = s.atom("MIVATO_CLIPBOARD_ANSWERED");
+    s.stop = s.atom("MIVATO_CLIPBOARD_STOP");
     for (const char* target : plainStringTargets)
         s.plainAtoms.push_back(s.atom(target));
     for (const char* target : metaTargets)
@@ -350,13 +436,26 @@ X11Clipboard::X11Clipboard(QString displayName)
     s.notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(s.c), QSocketNotifier::Read);
     QObject::connect(s.notifier.get(), &QSocketNotifier::activated, s.notifier.get(), [&s] { s.drain(); });
     xcb_flush(s.c);
+
+    s.ownerConnection = xcb_connect(displayName.isEmpty() ? nullptr : name.constData(), nullptr);
+    if (xcb_connection_has_error(s.ownerConnection)) {
+        xcb_disconnect(s.ownerConnection);
+        s.ownerConnection = nullptr;
+        return;
+    }
+    s.ownerWindow = xcb_generate_id(s.ownerConnection);
+    xcb_create_window(s.ownerConnection, XCB_COPY_FROM_PARENT, s.ownerWindow, screens.data->root, 0, 0, 1, 1, 0,
+        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_flush(s.ownerConnection);
+    s.answering = std::thread(&State::answerAll, &s);
 }
 
 X11Clipboard::~X11Clipboard() = default;
 
 bool X11Clipboard::isConnected() const
 {
-    return state_->c && !xcb_connection_has_error(state_->c);
+    const State& s = *state_;
+    return s.c && !xcb_connection_has_error(s.c) && s.ownerConnection && !xcb_connection_has_error(s.ownerConnection);
 }
 
 const QString& X11Clipboard::displayName() const
@@ -382,8 +481,10 @@ QCoro::Task<std::optional<X11Clipboard::Snapshot>> X11Clipboard::snapshot(std::c
     const xcb_window_t owner = s.owner(s.clipboard);
     if (owner == XCB_WINDOW_NONE)
         co_return Snapshot {};
-    if (owner == s.window)
+    if (owner == s.ownerWindow) {
+        std::lock_guard locked(s.offerLock);
         co_return s.mode == State::Mode::serving ? std::optional(s.served) : std::nullopt;
+    }
     auto listing = s.read(s.targets, perRead);
     const std::optional<State::Property> list = co_await listing;
     if (!list || list->format != 32) {
@@ -427,10 +528,13 @@ QCoro::Task<bool> X11Clipboard::promise(Provider provider, Selections selections
     State& s = *state_;
     if (!isConnected())
         co_return false;
-    s.forget();
-    s.mode = State::Mode::promising;
-    s.provider = std::move(provider);
-    s.promisesPrimary = selections == Selections::clipboardAndPrimary && s.own(s.primary);
+    {
+        std::lock_guard locked(s.offerLock);
+        s.forget();
+        s.mode = State::Mode::promising;
+        s.provider = std::move(provider);
+        s.promisesPrimary = selections == Selections::clipboardAndPrimary && s.own(s.primary);
+    }
     const bool owned = s.own(s.clipboard);
     s.drain();
     co_return owned;
@@ -441,11 +545,19 @@ QCoro::Task<bool> X11Clipboard::serve(Snapshot snapshot)
     State& s = *state_;
     if (!isConnected())
         co_return false;
-    s.forget();
-    s.mode = State::Mode::serving;
-    for (const Item& item : snapshot)
-        s.servedAtoms.push_back(s.atom(item.target));
-    s.served = std::move(snapshot);
+    std::vector<xcb_atom_t> targets, types;
+    for (const Item& item : snapshot) {
+        targets.push_back(s.atom(item.target));
+        types.push_back(s.atom(item.type));
+    }
+    {
+        std::lock_guard locked(s.offerLock);
+        s.forget();
+        s.mode = State::Mode::serving;
+        s.servedAtoms = std::move(targets);
+        s.servedTypes = std::move(types);
+        s.served = std::move(snapshot);
+    }
     const bool owned = s.own(s.clipboard);
     s.drain();
     co_return owned;
@@ -456,8 +568,20 @@ QCoro::Task<bool> X11Clipboard::ownsSelection()
     State& s = *state_;
     if (!isConnected())
         co_return false;
-    s.drain();
-    const bool owned = s.owner(s.clipboard) == s.window;
+    // The answering thread echoes a mark once it has answered every reader
+    // that asked before it.
+    const std::uint32_t mark = ++s.marks;
+    State::sendMessage(s.c, s.ownerWindow, s.answered, mark);
+    auto echo = s.awaitEvent(
+        [&s, mark](const xcb_generic_event_t* e) {
+            if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                return false;
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            return message->type == s.answered && message->data.data32[0] == mark;
+        },
+        QDeadlineTimer(std::chrono::milliseconds(1000)));
+    std::free(co_await echo);
+    const bool owned = s.owner(s.clipboard) == s.ownerWindow;
     s.drain();
     co_return owned;
 }
@@ -467,10 +591,11 @@ QCoro::Task<> X11Clipboard::release()
     State& s = *state_;
     if (!isConnected())
         co_return;
-    if (s.owner(s.clipboard) == s.window)
-        xcb_set_selection_owner(s.c, XCB_WINDOW_NONE, s.clipboard, XCB_CURRENT_TIME);
+    std::lock_guard locked(s.offerLock);
+    if (s.owner(s.clipboard) == s.ownerWindow)
+        xcb_set_selection_owner(s.ownerConnection, XCB_WINDOW_NONE, s.clipboard, XCB_CURRENT_TIME);
     s.forget();
-    xcb_flush(s.c);
+    xcb_flush(s.ownerConnection);
     s.drain();
 }
 

@@ -16,8 +16,10 @@
 // X keeps no copy of selection data, so a served snapshot lives in this object
 // until another program takes the clipboard.
 //
-// Thread rule: GUI thread only; selection requests are answered from the
-// thread's event loop, which runs while `snapshot` awaits the owner.
+// Thread rule: GUI thread only. Readers of our selections are answered by a
+// thread of this object's own, so the provider is called there: a reader
+// that holds the GUI thread while it waits (Qt's clipboard in a field of our
+// own window) still gets the text.
 #include "platform/input/PasteClipboard.h"
 #include "platform/input/TargetApplication.h"
 
@@ -58,7 +60,8 @@ public:
     // Owns CLIPBOARD again and serves the saved targets; a promised PRIMARY
     // is given up.
     QCoro::Task<bool> serve(Snapshot snapshot) override;
-    // Whether CLIPBOARD's owner is still our window (asks the server).
+    // Whether CLIPBOARD's owner is still our window (asks the server), once
+    // every reader that asked before has been answered.
     QCoro::Task<bool> ownsSelection() override;
     // Gives CLIPBOARD (and a promised PRIMARY) up if we own them, and forgets
     // what was served.

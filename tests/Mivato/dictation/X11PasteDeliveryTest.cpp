@@ -10,6 +10,7 @@
 #include "platform/x11/X11HotkeySource.h"
 #include "platform/x11/X11KeyboardGrabProbe.h"
 #include "platform/x11/X11TargetApplication.h"
+#include "support/AwaitTask.h"
 #include "support/LogCapture.h"
 #include "support/PrivateXvfb.h"
 #include "support/SpinUntil.h"
@@ -360,6 +361,49 @@ TEST(X11PasteDeliveryTest, WithoutXTestNothingIsTouched)
     EXPECT_TRUE(logs.contains("post event access denied — synthetic paste would be a silent no-op"));
     EXPECT_EQ(desktop.paste(), "untouched");
     EXPECT_TRUE(desktop.text().isEmpty());
+}
+
+// A reader in our own process holds the thread that made the offer while it
+// waits for the data, as Qt's clipboard does in a field of Mivato's own
+// window: both the promised text and a clipboard given back still reach it.
+TEST(X11PasteDeliveryTest, OurOffersAreAnsweredWhileTheThreadThatMadeThemIsHeld)
+{
+    const struct {
+        const char* name;
+        std::function<QCoro::Task<bool>(X11Clipboard&)> offer;
+        QByteArray expected;
+    } offers[] = {
+        { "promise",
+            [](X11Clipboard& clipboard) {
+                return clipboard.promise(
+                    [](std::uint32_t) { return QByteArray("promised ✓"); }, PasteClipboard::Selections::clipboard);
+            },
+            "promised ✓" },
+        { "served snapshot",
+            [](X11Clipboard& clipboard) {
+                return clipboard.serve({ { "UTF8_STRING", "UTF8_STRING", 8, "given back ✓" } });
+            },
+            "given back ✓" },
+    };
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.name);
+        XvfbDesktop desktop;
+        ASSERT_TRUE(desktop.ready());
+        X11Clipboard clipboard(desktop.display());
+        ASSERT_TRUE(test::run(offer.offer(clipboard)));
+
+        QProcess reader;
+        reader.setProcessEnvironment(desktop.environment());
+        reader.start(QStringLiteral("xclip"), { "-selection", "clipboard", "-t", "UTF8_STRING", "-o" });
+        // No event loop turns on this thread until the reader is done.
+        const bool answered = reader.waitForFinished(10000);
+        if (!answered) {
+            reader.kill();
+            reader.waitForFinished();
+        }
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(reader.readAllStandardOutput(), offer.expected);
+    }
 }
 
 namespace {
