@@ -10,7 +10,7 @@
 #include "platform/audio/PulseClient.h"
 #include "platform/audio/PulseRecordStream.h"
 
-#include "BarePulseContext.h"
+#include "BareRecorder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +18,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <pulse/pulseaudio.h>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -37,51 +36,6 @@ double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-// The same request a capture makes, straight on libpulse.
-class BareRecorder {
-public:
-    // Milliseconds from connecting a record stream to its first samples.
-    double firstSamples(const char* source)
-    {
-        struct Run {
-            pa_threaded_mainloop* loop;
-            bool gotSamples = false;
-        } run { pulse_.loop() };
-        const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, PulseRecordStream::sampleRate, 1 };
-        pa_buffer_attr attributes { uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1),
-            uint32_t(pa_usec_to_bytes(pa_usec_t(PulseRecordStream::fragmentSeconds * PA_USEC_PER_SEC), &spec)) };
-        pa_threaded_mainloop_lock(pulse_.loop());
-        const auto start = Clock::now();
-        pa_stream* stream = pa_stream_new(pulse_.context(), "bench", &spec, nullptr);
-        pa_stream_set_read_callback(
-            stream,
-            [](pa_stream* s, size_t, void* userdata) {
-                auto* run = static_cast<Run*>(userdata);
-                const void* data = nullptr;
-                size_t bytes = 0;
-                while (pa_stream_peek(s, &data, &bytes) == 0 && bytes > 0) {
-                    if (data)
-                        run->gotSamples = true;
-                    pa_stream_drop(s);
-                }
-                pa_threaded_mainloop_signal(run->loop, 0);
-            },
-            &run);
-        pa_stream_connect_record(stream, source, &attributes, PA_STREAM_ADJUST_LATENCY);
-        while (!run.gotSamples)
-            pa_threaded_mainloop_wait(pulse_.loop());
-        const double elapsed = millisecondsSince(start);
-        pa_stream_set_read_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
-        pa_threaded_mainloop_unlock(pulse_.loop());
-        return elapsed;
-    }
-
-private:
-    BarePulseContext pulse_;
-};
 } // namespace
 
 int main(int argc, char** argv)

@@ -9,9 +9,13 @@
 // - toggle on Ctrl+Alt+T, whose stopping press is held 150 ms and 400 ms:
 //   the delivery starts at the press and waits for the keys to be up, so a
 //   held modifier does not ride along with the paste;
-// - press → first captured sample: the microphone starts at the press (as a
-//   dictation's does), timed to the first samples flowing in, so the start of
-//   speech that follows the press is not lost.
+// - press → first captured sample, for the first dictation and a later one:
+//   the microphone starts at the press (as a dictation's does), timed from
+//   the press reaching the shortcut monitor to the first samples flowing in
+//   (the time the key takes to arrive is shown apart), next to a bare libpulse stream's connect →
+//   first samples on the same source. Speech is played into the microphone
+//   100 ms after the press, as a person starts talking, and the row says
+//   whether its first word is in what the capture hands over.
 //
 //     bench/run_shortcut_to_field.sh <build folder>      (both desktops, one run each)
 //     build/bench/bench_shortcut_to_field                 (inside a test desktop)
@@ -23,11 +27,17 @@
 #include "platform/wayland/PortalHotkeySource.h"
 #include "support/SpinUntil.h"
 
+#include "BareRecorder.h"
+
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 using namespace mivato;
 using mivato::test::spinUntil;
@@ -52,6 +62,52 @@ QCoro::Task<> run(TextDelivery& delivery, QString text, std::optional<TextDelive
     auto task = delivery.deliver(std::move(text), std::nullopt);
     result = co_await task;
 }
+
+// A file's samples as 16 kHz mono floats, read through sox.
+std::vector<float> samplesOf(const QString& file)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"),
+        { file, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-e"), QStringLiteral("float"),
+            QStringLiteral("-b"), QStringLiteral("32"), QStringLiteral("-r"), QStringLiteral("16000"),
+            QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-") });
+    sox.waitForFinished(30000);
+    const QByteArray raw = sox.readAllStandardOutput();
+    std::vector<float> samples(std::size_t(raw.size()) / sizeof(float));
+    std::memcpy(samples.data(), raw.constData(), samples.size() * sizeof(float));
+    return samples;
+}
+
+std::size_t firstSound(const std::vector<float>& samples)
+{
+    return std::size_t(
+        std::find_if(samples.begin(), samples.end(), [](float s) { return std::fabs(s) > 0.02f; }) - samples.begin());
+}
+
+// Whether the first word of `speech` (its first quarter second of sound)
+// opens what was captured: the best normalized correlation of that stretch
+// with the captured one around the first sound heard.
+bool keepsFirstWord(const std::vector<float>& speech, const std::vector<float>& captured)
+{
+    constexpr std::size_t word = 4000, slack = 800;
+    const std::size_t from = firstSound(speech);
+    const std::size_t heard = firstSound(captured);
+    if (from + word > speech.size() || heard >= captured.size())
+        return false;
+    double best = 0;
+    for (std::size_t at = heard > slack ? heard - slack : 0; at <= heard + slack && at + word <= captured.size();
+         ++at) {
+        double product = 0, a = 0, b = 0;
+        for (std::size_t i = 0; i < word; ++i) {
+            product += double(speech[from + i]) * captured[at + i];
+            a += double(speech[from + i]) * speech[from + i];
+            b += double(captured[at + i]) * captured[at + i];
+        }
+        if (a > 0 && b > 0)
+            best = std::max(best, product / std::sqrt(a * b));
+    }
+    return best > 0.8;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,10 +128,12 @@ int main(int argc, char** argv)
     bool started = false;
     bool captureWanted = false;
     long long firstSample = 0;
+    long long pressSeen = 0;
     std::optional<QCoro::Task<AudioSession>> starting;
     monitor.onPressStart = [&](ShortcutAction) {
         started = true;
         if (captureWanted) {
+            pressSeen = nowNs();
             capture.onAudioFlowing = [&] { firstSample = firstSample ? firstSample : nowNs(); };
             starting.emplace(capture.start());
         }
@@ -183,29 +241,47 @@ int main(int argc, char** argv)
             static_cast<long long>(held.count()), *toggle);
     }
 
-    // The first dictation after launch opens the microphone; later ones find
-    // it open.
+    // Speech into the desktop's microphone, 100 ms after the press.
+    QTemporaryDir folder;
+    const QString spoken = folder.filePath(QStringLiteral("spoken.wav"));
+    const QString speech = folder.filePath(QStringLiteral("speech.wav"));
+    QProcess::execute(QStringLiteral("espeak-ng"), { QStringLiteral("-w"), spoken, QStringLiteral("Hello world.") });
+    QProcess::execute(QStringLiteral("sox"), { spoken, QStringLiteral("-r"), QStringLiteral("16000"), speech });
+    const std::vector<float> speechSamples = samplesOf(speech);
+
+    // The first dictation after launch, and a later one two seconds after
+    // the one before.
     captureWanted = true;
-    std::vector<double> firstSamples;
-    for (const char* which : { "first", "next" }) {
+    BareRecorder bare;
+    for (const char* which : { "first", "later" }) {
         nextText();
         firstSample = 0;
+        QProcess speaking;
         const long long pressed = nowNs();
         sendChord(keyT, true);
         sendChord(keyT, false);
+        spinUntil([] { return false; }, 100ms, closely);
+        speaking.start(QStringLiteral("paplay"), { QStringLiteral("-d"), QStringLiteral("micfeed"), speech });
         const bool flowing = spinUntil([&] { return firstSample != 0; }, 10s, closely);
+        spinUntil([&] { return speaking.state() == QProcess::NotRunning; }, 10s, closely);
         hold(300ms);
         sendChord(keyT, true);
         sendChord(keyT, false);
         landed(nowNs());
         auto finishing = capture.finish();
         spinUntil([&] { return finishing.isReady(); }, 5s, closely);
-        if (!flowing) {
+        if (!flowing || !finishing.isReady()) {
             std::fprintf(stderr, "the microphone never delivered samples\n");
             return 1;
         }
-        std::printf("%s: shortcut press -> first captured sample, %s dictation %.1f ms\n", desktop, which,
-            double(firstSample - pressed) / 1e6);
+        const std::vector<float> captured = QCoro::waitFor(finishing);
+        std::printf("%s: speech 100 ms after the press, %s dictation: press -> first captured sample %.1f ms "
+                    "(key sent -> press seen %.1f ms), first word %s\n",
+            desktop, which, double(firstSample - pressSeen) / 1e6, double(pressSeen - pressed) / 1e6,
+            keepsFirstWord(speechSamples, captured) ? "kept" : "lost");
+        std::printf(
+            "%s: bare libpulse stream on vmic: connect -> first samples %.1f ms\n", desktop, bare.firstSamples("vmic"));
+        hold(2000ms);
     }
     capture.stop();
     target.kill();

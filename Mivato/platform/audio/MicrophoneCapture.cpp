@@ -59,7 +59,8 @@ struct MicrophoneCapture::Control {
     ControlScheduler scheduler;
     InputSelectionDebouncer debouncer { scheduler };
     SessionRecoveryCoordinator recovery { scheduler };
-    std::unique_ptr<PulseRecordStream> stream;
+    std::unique_ptr<PulseRecordStream> stream; // corked while `running` is false
+    bool running = false;
     std::vector<AudioInputDevice> lastDevices;
 };
 
@@ -129,24 +130,40 @@ void MicrophoneCapture::runOnControl(std::function<void()> job)
     (void)running;
 }
 
-namespace {
-// Opens the stream for the uid's device (the server's default when the list
-// could not be read). Runs on the control worker.
-std::unique_ptr<PulseRecordStream> openFor(PulseClient& client, const std::optional<QString>& uid,
-    const std::optional<std::vector<AudioInputDevice>>& devices, PulseRecordStream::Callbacks callbacks)
+// Leaves a corked stream on the uid's device (the server's default when the
+// list could not be read), keeping the one there is when it already records
+// from that device; a stream that cannot be opened leaves the old one. A
+// running stream is never touched: a new choice applies at the next start.
+// Runs on the control worker.
+void MicrophoneCapture::attach(
+    const std::optional<QString>& uid, const std::optional<std::vector<AudioInputDevice>>& devices)
 {
+    Control& control = *control_;
+    if (control.running)
+        return;
     const std::optional<QString> source = AudioInputDevice::captureDevice(uid, devices);
     if (!source) {
         qCCritical(log::audio).noquote() << "no audio input device could be resolved";
-        return nullptr;
+        return;
     }
+    if (hasLiveStream() && (source->isEmpty() || control.stream->sourceName() == *source))
+        return;
     QString error;
-    auto stream = PulseRecordStream::open(client, source->toUtf8(), std::move(callbacks), &error);
-    if (!stream)
+    auto stream = PulseRecordStream::open(
+        *client_, source->toUtf8(), streamCallbacks(), &error, PulseRecordStream::Start::corked);
+    if (!stream) {
         qCCritical(log::audio).noquote() << QStringLiteral("failed to open audio input device: %1").arg(error);
-    return stream;
+        return;
+    }
+    if (control.stream)
+        control.stream->close();
+    control.stream = std::move(stream);
 }
-} // namespace
+
+bool MicrophoneCapture::hasLiveStream() const
+{
+    return control_->stream && !control_->stream->sourceName().isEmpty();
+}
 
 PulseRecordStream::Callbacks MicrophoneCapture::streamCallbacks()
 {
@@ -176,24 +193,23 @@ QCoro::Task<AudioSession> MicrophoneCapture::start()
     const QUuid id = QUuid::createUuid();
     const std::optional<QString> requested = selectedDeviceUID_;
 
-    const PulseRecordStream::Callbacks callbacks = streamCallbacks();
-
-    auto starting = worker_->call([this, requested, callbacks] {
+    auto starting = worker_->call([this, requested] {
         Control& control = *control_;
         state_->reset();
         StartResult result;
         const auto devices = client_->inputDevicesNow();
         result.devices = devices.value_or(std::vector<AudioInputDevice> {});
-        // A stream that failed earlier is replaced; a running one is kept.
-        if (control.stream && control.stream->sourceName().isEmpty())
-            control.stream.reset();
+        attach(requested, devices);
+        if (!hasLiveStream())
+            return result;
         state_->setAcceptingBuffers(true);
-        if (!control.stream)
-            control.stream = openFor(*client_, requested, devices, callbacks);
-        if (control.stream) {
-            result.attached = true;
-            result.source = control.stream->sourceName();
+        if (!control.stream->setRunning(true)) {
+            state_->setAcceptingBuffers(false);
+            return result;
         }
+        control.running = true;
+        result.attached = true;
+        result.source = control.stream->sourceName();
         return result;
     });
     StartResult result;
@@ -228,17 +244,21 @@ QCoro::Task<std::vector<float>> MicrophoneCapture::finish()
     isCapturing_ = false;
     activeSessionID_.reset();
     activeDevice_.reset();
-    auto stopping = worker_->call([this] {
-        control_->recovery.cancel();
-        // Closing hands over every fragment already received before it disconnects.
-        if (control_->stream) {
-            control_->stream->close();
-            control_->stream.reset();
-        }
-        state_->setAcceptingBuffers(false);
-    });
+    auto stopping = worker_->call([this] { pause(); });
     co_await stopping;
     co_return state_->drain();
+}
+
+// Corking hands over every fragment already sent before the stream stops.
+// Runs on the control worker.
+void MicrophoneCapture::pause()
+{
+    Control& control = *control_;
+    control.recovery.cancel();
+    if (control.stream)
+        control.stream->setRunning(false);
+    control.running = false;
+    state_->setAcceptingBuffers(false);
 }
 
 std::optional<std::vector<float>> MicrophoneCapture::samplesSoFar() const
@@ -254,12 +274,7 @@ void MicrophoneCapture::stop()
     activeSessionID_.reset();
     activeDevice_.reset();
     runOnControl([this] {
-        control_->recovery.cancel();
-        if (control_->stream) {
-            control_->stream->close();
-            control_->stream.reset();
-        }
-        state_->setAcceptingBuffers(false);
+        pause();
         state_->drain();
     });
 }
@@ -278,10 +293,8 @@ void MicrophoneCapture::selectDevice(const std::optional<QString>& uid)
         throw AudioCaptureError::deviceSelectionFailed(uid);
     selectedDeviceUID_ = uid;
     runOnControl([this, uid] {
-        control_->debouncer.request(uid, [](std::optional<QString>) {
-            // Nothing is held open between captures: the next start resolves
-            // the settled choice against the list of that moment.
-        });
+        control_->debouncer.request(
+            uid, [this](std::optional<QString> settled) { attach(settled, client_->inputDevicesNow()); });
     });
     emit deviceListChanges(devices_);
 }
@@ -307,6 +320,9 @@ void MicrophoneCapture::devicesPublished(const std::vector<AudioInputDevice>& de
 {
     devices_ = devices;
     hasDeviceList_ = true;
+    // Devices came or went, or the server is back: the idle stream follows,
+    // so the next press finds it on the right source.
+    runOnControl([this, uid = selectedDeviceUID_, devices] { attach(uid, devices); });
     emit deviceListChanges(devices);
 }
 
@@ -318,19 +334,26 @@ void MicrophoneCapture::handleRuntimeError(const QString& message)
     const std::optional<QString> uid = selectedDeviceUID_;
     runOnControl([this, uid] {
         Control& control = *control_;
-        if (control.recovery.isRecovering())
+        // A stream that failed while idle may have been replaced since.
+        if (control.recovery.isRecovering() || hasLiveStream())
             return;
+        // The failed stream goes; each attempt attaches a fresh one, even on the same device.
+        if (control.stream)
+            control.stream->close();
         control.stream.reset();
-        const PulseRecordStream::Callbacks callbacks = streamCallbacks();
+        control.running = false;
         control.recovery.begin(
-            [this, uid, callbacks]() -> std::optional<DeviceChangeOutcome> {
+            [this, uid]() -> std::optional<DeviceChangeOutcome> {
                 Control& control = *control_;
                 const auto devices = client_->inputDevicesNow();
                 control.lastDevices = devices.value_or(std::vector<AudioInputDevice> {});
-                control.stream = openFor(*client_, uid, devices, callbacks);
-                if (!control.stream)
+                attach(uid, devices);
+                if (!hasLiveStream())
                     return std::nullopt;
                 state_->setAcceptingBuffers(true);
+                if (!control.stream->setRunning(true))
+                    return std::nullopt;
+                control.running = true;
                 const QString source = control.stream->sourceName();
                 std::optional<QString> name = source;
                 for (const AudioInputDevice& device : control.lastDevices)

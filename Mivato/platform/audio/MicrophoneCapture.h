@@ -1,7 +1,17 @@
 #pragma once
-// The microphone capture over PulseAudio: one record stream per capture from
-// the chosen source, averaged to mono at 16 kHz, a device watcher for the
-// pickers, and recovery when the stream fails under a running capture.
+// The microphone capture over PulseAudio: a record stream from the chosen
+// source, averaged to mono at 16 kHz, a device watcher for the pickers, and
+// recovery when the stream fails under a running capture.
+//
+// The stream is attached before the first press and stays attached between
+// captures, corked: a start only uncorks it, and hears from the next 20 ms
+// fragment. A stream made at the press pays for the server to take up its
+// latency request first, which a source that was already running in long
+// blocks (a null sink's monitor: two seconds) does only when its current
+// block ends. Corked, the stream records nothing and does not keep the
+// source from being suspended when idle; the server resumes it at the
+// uncork. The stream follows the selection and the device list while idle,
+// and a failed one is replaced at the next start.
 //
 //     auto client = std::make_shared<PulseClient>();
 //     MicrophoneCapture capture(client);
@@ -53,6 +63,9 @@ public:
 
 private:
     void post(std::function<void(MicrophoneCapture&)> call) const;
+    void attach(const std::optional<QString>& uid, const std::optional<std::vector<AudioInputDevice>>& devices);
+    bool hasLiveStream() const;
+    void pause();
     PulseRecordStream::Callbacks streamCallbacks();
     void runOnControl(std::function<void()> job);
     void handleRuntimeError(const QString& message);

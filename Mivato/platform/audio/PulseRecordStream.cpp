@@ -54,13 +54,13 @@ PulseRecordStream::PulseRecordStream(PulseClient& client, Callbacks callbacks)
 }
 
 std::unique_ptr<PulseRecordStream> PulseRecordStream::open(
-    PulseClient& client, const QByteArray& source, Callbacks callbacks, QString* error)
+    PulseClient& client, const QByteArray& source, Callbacks callbacks, QString* error, Start start)
 {
-    return open(client, source, sampleRate, "Dictation", std::move(callbacks), error);
+    return open(client, source, sampleRate, "Dictation", std::move(callbacks), error, start);
 }
 
-std::unique_ptr<PulseRecordStream> PulseRecordStream::open(
-    PulseClient& client, const QByteArray& source, uint32_t rate, const char* name, Callbacks callbacks, QString* error)
+std::unique_ptr<PulseRecordStream> PulseRecordStream::open(PulseClient& client, const QByteArray& source, uint32_t rate,
+    const char* name, Callbacks callbacks, QString* error, Start start)
 {
     PulseClient::Lock lock(client);
     pa_context* context = client.context();
@@ -93,9 +93,10 @@ std::unique_ptr<PulseRecordStream> PulseRecordStream::open(
     attributes.maxlength = uint32_t(-1);
     attributes.tlength = attributes.prebuf = attributes.minreq = uint32_t(-1);
     attributes.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(fragmentSeconds * PA_USEC_PER_SEC), &spec));
-    if (pa_stream_connect_record(
-            d->stream, source.isEmpty() ? nullptr : source.constData(), &attributes, PA_STREAM_ADJUST_LATENCY)
-        < 0) {
+    pa_stream_flags_t flags = PA_STREAM_ADJUST_LATENCY;
+    if (start == Start::corked)
+        flags = pa_stream_flags_t(flags | PA_STREAM_START_CORKED);
+    if (pa_stream_connect_record(d->stream, source.isEmpty() ? nullptr : source.constData(), &attributes, flags) < 0) {
         *error = QString::fromUtf8(pa_strerror(pa_context_errno(context)));
         return nullptr;
     }
@@ -124,6 +125,28 @@ QString PulseRecordStream::sourceName() const
     if (!d_->stream || pa_stream_get_state(d_->stream) != PA_STREAM_READY)
         return {};
     return QString::fromUtf8(pa_stream_get_device_name(d_->stream));
+}
+
+bool PulseRecordStream::setRunning(bool running)
+{
+    PulseClient::Lock lock(*d_->client);
+    if (!d_->stream || pa_stream_get_state(d_->stream) != PA_STREAM_READY)
+        return false;
+    pa_operation* operation = pa_stream_cork(
+        d_->stream, running ? 0 : 1,
+        [](pa_stream*, int, void* userdata) { static_cast<Private*>(userdata)->client->wake(); }, d_.get());
+    if (!operation)
+        return false;
+    const bool answered
+        = d_->client->waitFor([&] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
+    if (!answered)
+        pa_operation_cancel(operation);
+    const bool done = answered && pa_operation_get_state(operation) == PA_OPERATION_DONE;
+    pa_operation_unref(operation);
+    // The server answers after the last fragment it sent before the cork.
+    if (!running && pa_stream_get_state(d_->stream) == PA_STREAM_READY)
+        d_->deliverReadable();
+    return done && pa_stream_get_state(d_->stream) == PA_STREAM_READY;
 }
 
 void PulseRecordStream::close()

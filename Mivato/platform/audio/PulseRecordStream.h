@@ -4,6 +4,11 @@
 // at 20 ms with latency adjustment: the server's default fragment can hold
 // the first samples back for over a second.
 //
+// A stream may be opened corked and corked again later: it then stays
+// connected and keeps its latency request, delivers nothing, and does not
+// count as a user of the source, so the server may suspend the device.
+// Uncorking it hears from the next fragment on.
+//
 //     PulseRecordStream::Callbacks callbacks;
 //     callbacks.samples = [&](double rate, int64_t channels, const float* data, size_t count) { ... };
 //     QString error;
@@ -11,8 +16,8 @@
 //     ...
 //     stream->close();   // hands over what the client holds, then disconnects
 //
-// Thread rule: `open` and `close` block on the server and run on a worker,
-// never on the GUI or the loop thread. The callbacks run on the loop thread
+// Thread rule: `open`, `setRunning` and `close` block on the server and run
+// on a worker, never on the GUI or the loop thread. The callbacks run on the loop thread
 // (and `samples` also inside `close`, on the caller's thread, under the loop
 // lock); none is called after `close` returns. Hidden state: the stream.
 #include "base/SpeechSampleRate.h"
@@ -42,20 +47,26 @@ public:
         std::function<void(QString sourceName)> moved;
     };
 
+    enum class Start { running, corked };
+
     // `source` empty: the server's default source. None when the stream
     // could not be made or did not start; `error` says why.
-    static std::unique_ptr<PulseRecordStream> open(
-        PulseClient& client, const QByteArray& source, Callbacks callbacks, QString* error);
+    static std::unique_ptr<PulseRecordStream> open(PulseClient& client, const QByteArray& source, Callbacks callbacks,
+        QString* error, Start start = Start::running);
     // The same at `rate` (0: the source's own rate), named `name` in the
     // server's stream list.
     static std::unique_ptr<PulseRecordStream> open(PulseClient& client, const QByteArray& source, uint32_t rate,
-        const char* name, Callbacks callbacks, QString* error);
+        const char* name, Callbacks callbacks, QString* error, Start start = Start::running);
     ~PulseRecordStream();
     PulseRecordStream(const PulseRecordStream&) = delete;
     PulseRecordStream& operator=(const PulseRecordStream&) = delete;
 
-    // The source the stream records from now.
+    // The source the stream records from now; empty once the stream failed.
     QString sourceName() const;
+    // Uncorks or corks the stream and waits for the server's answer; false
+    // when the stream failed or the connection was lost meanwhile. Corking
+    // first hands over every fragment the server sent before it stopped.
+    bool setRunning(bool running);
     // Delivers every fragment already received, then disconnects. Idempotent.
     void close();
 

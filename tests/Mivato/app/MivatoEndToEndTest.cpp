@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimeZone>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,25 @@ protected:
                     if (lines[j].contains(QStringLiteral("(\"Mivato\" \"Mivato\")")))
                         return true;
         return false;
+    }
+    // What the child printed so far, read without an event loop.
+    static int count(Child& child, const QByteArray& needle)
+    {
+        child.process->waitForReadyRead(0);
+        child.output += child.process->readAll();
+        return int(child.output.count(needle));
+    }
+    bool waitForCount(Child& child, const QByteArray& needle, int n, std::chrono::milliseconds timeout = 20s)
+    {
+        return test::pollUntil([&] { return count(child, needle) >= n; }, timeout, 20ms);
+    }
+    // Presses the dictation shortcut and returns once the program's capture
+    // has started, so speech played next is heard from its first word.
+    bool startDictation(Child& app, const std::function<void()>& press)
+    {
+        const int before = count(app, "capture started");
+        press();
+        return waitForCount(app, "capture started", before + 1);
     }
 };
 } // namespace
@@ -81,8 +101,9 @@ TEST_F(MivatoEndToEndTest, ADictationLandsInTheFocusedFieldAndInTheHistory)
     auto target = start(pasteTarget);
     ASSERT_TRUE(target->waitFor("ready"));
 
-    run(QStringLiteral("xdotool"), { "key", "Super_R" });
-    QThread::msleep(800);
+    ASSERT_TRUE(startDictation(*app, [&] {
+        run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    })) << app->output.constData();
     pulse.play(QStringLiteral("micfeed"), speech);
     run(QStringLiteral("xdotool"), { "key", "Super_R" });
 
@@ -179,8 +200,7 @@ TEST_F(MivatoEndToEndTest, AShortcutSetOnTheConfigurationPageTakesOverFromTheOld
 
     auto target = start(pasteTarget);
     ASSERT_TRUE(target->waitFor("ready"));
-    key("F8");
-    QThread::msleep(800);
+    ASSERT_TRUE(startDictation(*app, [&] { key("F8"); })) << app->output.constData();
     pulse.play(QStringLiteral("micfeed"), speech);
     key("F8");
     ASSERT_TRUE(target->waitFor("hello", 30s)) << target->output.constData() << "\n" << app->output.constData();
@@ -231,8 +251,9 @@ TEST_F(MivatoEndToEndTest, SIGTERMDuringARecordingEndsTheProgramPromptlyWithStat
 
     auto app = start(program);
     ASSERT_TRUE(app->waitFor("event tap installed", 60s)) << app->output.constData();
-    run(QStringLiteral("xdotool"), { "key", "Super_R" });
-    QThread::msleep(800);
+    ASSERT_TRUE(startDictation(*app, [&] {
+        run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    })) << app->output.constData();
     QProcess feed;
     feed.start(QStringLiteral("paplay"),
         { QStringLiteral("-s"), QString::fromUtf8(pulse.address()), QStringLiteral("-d"), QStringLiteral("micfeed"),
@@ -284,17 +305,6 @@ protected:
         down();
         QThread::msleep(std::uint32_t(held.count()));
         up();
-    }
-    // What the child printed so far, read without an event loop.
-    static int count(Child& child, const QByteArray& needle)
-    {
-        child.process->waitForReadyRead(0);
-        child.output += child.process->readAll();
-        return int(child.output.count(needle));
-    }
-    bool waitForCount(Child& child, const QByteArray& needle, int n, std::chrono::milliseconds timeout = 20s)
-    {
-        return test::pollUntil([&] { return count(child, needle) >= n; }, timeout, 20ms);
     }
     std::vector<nlohmann::json> records()
     {
@@ -534,8 +544,9 @@ TEST_F(MivatoOnboardingEndToEndTest, AFirstRunWalksToTheModelResumesThereAfterAR
     pressReturn(); // not ready yet: nothing happens
     waitServing([] { return false; }, 500ms);
     EXPECT_FALSE(preferences().value("onboardingCompleted", false));
-    run(QStringLiteral("xdotool"), { "key", "Super_R" });
-    QThread::msleep(800);
+    ASSERT_TRUE(startDictation(*again, [&] {
+        run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    })) << again->output.constData();
     pulse.play(QStringLiteral("micfeed"), speech);
     run(QStringLiteral("xdotool"), { "key", "Super_R" });
     // "Start using Mivato" works once the words are in the box.
@@ -564,8 +575,9 @@ TEST_F(MivatoOnboardingEndToEndTest, AFirstRunWalksToTheModelResumesThereAfterAR
     run(QStringLiteral("xdotool"), { "windowactivate", "--sync", field });
     run(QStringLiteral("xdotool"), { "windowfocus", "--sync", field });
     QThread::msleep(300);
-    run(QStringLiteral("xdotool"), { "key", "Super_R" });
-    QThread::msleep(800);
+    ASSERT_TRUE(startDictation(*again, [&] {
+        run(QStringLiteral("xdotool"), { "key", "Super_R" });
+    })) << again->output.constData();
     pulse.play(QStringLiteral("micfeed"), speech);
     run(QStringLiteral("xdotool"), { "key", "Super_R" });
     ASSERT_TRUE(target->waitFor("hello", 30s)) << target->output.constData() << "\n" << again->output.constData();

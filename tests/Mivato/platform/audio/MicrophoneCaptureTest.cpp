@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <pulse/pulseaudio.h>
 
 using namespace mivato;
@@ -100,6 +101,49 @@ protected:
             arguments << QStringLiteral("remix") << remix;
         PulseTestServer::run(QStringLiteral("sox"), arguments);
         return path;
+    }
+
+    // The server's record streams named "Dictation": the source each records
+    // from, and whether it is corked.
+    struct DictationStream {
+        QString id;
+        QString source;
+        bool corked = false;
+    };
+    std::vector<DictationStream> dictationStreams()
+    {
+        std::map<QString, QString> sourceNames;
+        for (const QString& line :
+            server.pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources") })
+                .split(u'\n', Qt::SkipEmptyParts))
+            sourceNames[line.section(u'\t', 0, 0)] = line.section(u'\t', 1, 1);
+        std::vector<DictationStream> streams;
+        const QString listing = server.pactl({ QStringLiteral("list"), QStringLiteral("source-outputs") });
+        for (const QString& block : listing.split(QStringLiteral("Source Output #"), Qt::SkipEmptyParts)) {
+            if (!block.contains(QStringLiteral("media.name = \"Dictation\"")))
+                continue;
+            DictationStream stream;
+            stream.id = block.section(u'\n', 0, 0).trimmed();
+            const auto field = [&](const char* name) {
+                return QRegularExpression(QStringLiteral("\\n\\s*%1: ([^\\n]*)").arg(QLatin1String(name)))
+                    .match(block)
+                    .captured(1);
+            };
+            stream.source = sourceNames[field("Source")];
+            stream.corked = field("Corked") == QLatin1String("yes");
+            streams.push_back(stream);
+        }
+        return streams;
+    }
+    // The state column of `pactl list short sources`: RUNNING, IDLE or SUSPENDED.
+    QString sourceState(const QString& name)
+    {
+        for (const QString& line :
+            server.pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources") })
+                .split(u'\n', Qt::SkipEmptyParts))
+            if (line.section(u'\t', 1, 1) == name)
+                return line.section(u'\t', 4, 4);
+        return {};
     }
 
     PulseTestServer server;
@@ -214,6 +258,81 @@ TEST_F(MicrophoneCaptureTest, SilenceFlowsButNeverGoesLive)
     EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float s) { return s == 0.0f; }));
     EXPECT_EQ(flowing, 1);
     EXPECT_EQ(live, 0);
+}
+
+// A dictation must hear from the press: the stream is made before the first
+// one and waits corked between them, recording nothing, on the source the
+// choice names; a start only uncorks it.
+TEST_F(MicrophoneCaptureTest, OneStreamWaitsCorkedBetweenCapturesOnTheChosenSource)
+{
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto streams = dictationStreams();
+            return streams.size() == 1 && streams[0].corked && streams[0].source == QLatin1String("vmic");
+        },
+        5000));
+    const QString waiting = dictationStreams()[0].id;
+
+    for (int round = 0; round < 2; ++round) {
+        auto starting = capture.start();
+        test::run(std::move(starting));
+        auto streams = dictationStreams();
+        ASSERT_EQ(streams.size(), 1u);
+        EXPECT_EQ(streams[0].id, waiting);
+        EXPECT_FALSE(streams[0].corked);
+        auto finishing = capture.finish();
+        test::run(std::move(finishing));
+        streams = dictationStreams();
+        ASSERT_EQ(streams.size(), 1u);
+        EXPECT_EQ(streams[0].id, waiting);
+        EXPECT_TRUE(streams[0].corked);
+    }
+
+    // Another choice moves the waiting stream there before the next press.
+    loadMicrophone(QStringLiteral("othermic"));
+    capture.selectDevice(QStringLiteral("othermic"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto streams = dictationStreams();
+            return streams.size() == 1 && streams[0].corked && streams[0].source == QLatin1String("othermic");
+        },
+        5000));
+    auto starting = capture.start();
+    const AudioSession session = test::run(std::move(starting));
+    ASSERT_TRUE(session.appliedDevice);
+    EXPECT_EQ(session.appliedDevice->uid, QStringLiteral("othermic"));
+    EXPECT_EQ(dictationStreams().size(), 1u);
+    auto finishing = capture.finish();
+    test::run(std::move(finishing));
+}
+
+// As on a desktop whose sound server suspends idle devices: the corked stream
+// lets the microphone sleep between dictations, and the next one wakes it and
+// records the speech.
+TEST_F(MicrophoneCaptureTest, AMicrophoneSuspendedWhileIdleWakesForTheNextCapture)
+{
+    server.pactl(
+        { QStringLiteral("load-module"), QStringLiteral("module-suspend-on-idle"), QStringLiteral("timeout=1") });
+    const QString speech = files.filePath(QStringLiteral("speech.wav"));
+    PulseTestServer::run(QStringLiteral("espeak-ng"), { QStringLiteral("-w"), speech, QStringLiteral("Hello world.") });
+    const double seconds = soxStat(speech).first;
+    ASSERT_GT(seconds, 0.5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dictationStreams().size() == 1; }, 5000));
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sourceState(QStringLiteral("vmic")) == "SUSPENDED"; }, 10000))
+            << sourceState(QStringLiteral("vmic")).toStdString();
+        live = 0;
+        auto starting = capture.start();
+        test::run(std::move(starting));
+        play(QStringLiteral("micfeed"), speech);
+        QTest::qWait(200);
+        auto finishing = capture.finish();
+        const std::vector<float> samples = test::run(std::move(finishing));
+        EXPECT_GE(double(samples.size()), seconds * 16000 * 0.98);
+        EXPECT_GT(std::count_if(samples.begin(), samples.end(), [](float s) { return std::fabs(s) > 0.01f; }), 1600);
+        EXPECT_EQ(live, 1);
+    }
 }
 
 TEST_F(MicrophoneCaptureTest, AStartDuringAStartFailsAndLeavesTheFirstAlone)
