@@ -205,6 +205,7 @@ Outcome vocabularyAdd(int rules)
         QStringLiteral("%1 of %2 rules stored").arg(VocabularyStore(file).load().entries.size()).arg(rules) };
 }
 
+// `length` 0: the shortest rows, so the file's size limit holds the most.
 Outcome vocabularyImport(int rows, int length)
 {
     const QString csv = home() + "/import.csv";
@@ -212,17 +213,22 @@ Outcome vocabularyImport(int rows, int length)
         QFile out(csv);
         out.open(QIODevice::WriteOnly);
         QByteArray bytes;
-        for (int i = 0; i < rows; ++i)
-            bytes += padded(QStringLiteral("w%1").arg(i), length).toUtf8() + ','
-                + padded(QStringLiteral("r%1").arg(i), length).toUtf8() + '\n';
+        for (int i = 0; i < rows; ++i) {
+            const QByteArray word = QByteArray::number(i, 36);
+            bytes += length == 0 ? word + ",x\n"
+                                 : padded(QString::fromLatin1(word + " "), length).toUtf8() + ','
+                    + padded(QStringLiteral("r") + QString::fromLatin1(word), length).toUtf8() + '\n';
+        }
         out.write(bytes);
     }
     auto store = std::make_shared<VocabularyStore>(home() + "/vocabulary.json");
-    GuiStallProbe probe;
     VocabularyView view(
         store, [] {}, FileDialogs::system());
     view.resize(900, 700);
     view.show();
+    QCoreApplication::processEvents();
+    view.repaint();
+    GuiStallProbe probe;
     bool settled = false;
     QObject::connect(&view.importModel(), &VocabularyImportModel::settled, [&settled] { settled = true; });
     view.importModel().beginImport({ QUrl::fromLocalFile(csv) });
@@ -380,7 +386,7 @@ const std::vector<Case>& cases()
             "files each", [](int n) { return handOver(10 * n, 5, n); } },
         { "import-rows", 10, 474'000,
             [](int n) { return QStringLiteral("vocabulary import of %1 rows").arg(number(n)); }, "rows",
-            [](int n) { return vocabularyImport(n, 4); } },
+            [](int n) { return vocabularyImport(n, 0); } },
         { "import-long-rules", 3, 2000,
             [](int n) { return QStringLiteral("vocabulary import of %1 long rules").arg(number(n)); }, "long rules",
             [](int n) { return vocabularyImport(n, 1000); } },
