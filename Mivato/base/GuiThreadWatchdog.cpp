@@ -28,8 +28,8 @@ struct GuiThreadWatchdog::Shared {
     QString receiverName;
     int eventType = 0;
     qint64 eventBegan = 0;
-    // Watcher only: the beat whose stall was reported.
-    qint64 reportedBeat = -1;
+    // The last beat before a stall the watcher reported; the next beat ends it.
+    std::atomic<qint64> reportedBeat { -1 };
 
     QString describeEvent()
     {
@@ -108,9 +108,10 @@ GuiThreadWatchdog::~GuiThreadWatchdog()
 void GuiThreadWatchdog::beat()
 {
     const qint64 now = nowNanoseconds();
-    const qint64 late = now - shared_->lastBeat.exchange(now) - beats_->interval() * 1'000'000LL;
-    if (late > shared_->limitNanoseconds)
-        qCWarning(log::timing).noquote() << QStringLiteral("GUI thread stall ended after %1 ms").arg(late / 1'000'000);
+    const qint64 previous = shared_->lastBeat.exchange(now);
+    if (previous == shared_->reportedBeat.load())
+        qCWarning(log::timing).noquote()
+            << QStringLiteral("GUI thread stall ended after %1 ms").arg((now - previous) / 1'000'000);
 }
 
 bool GuiThreadWatchdog::eventFilter(QObject* receiver, QEvent* event)
