@@ -46,8 +46,9 @@ function(mivato_test)
       MIVATO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       MIVATO_BINARY_DIR="${PROJECT_BINARY_DIR}")
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    # The GUI-thread watchdog logs every stall of the tests and of the programs they start.
     gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${MT_PREFIX}" TIMEOUT 300)
+      PROPERTIES LABELS "${MT_PREFIX}" TIMEOUT 300 ENVIRONMENT_MODIFICATION "MIVATO_GUI_WATCHDOG=set:1")
     # MIVATO_RESOURCE_LOCK_<target>: the devices the target's tests share with others. They are
     # set once ctest has discovered the tests: passed through gtest_discover_tests, a list loses
     # every name but the first.

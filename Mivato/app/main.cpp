@@ -14,6 +14,7 @@
 #include "app/SystemSupport.h"
 #include "app/TranscribeService.h"
 #include "app/WindowSystemStart.h"
+#include "base/GuiThreadWatchdog.h"
 #include "base/Log.h"
 #include "dictation/AppState.h"
 #include "platform/desktop/NotificationCenter.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     std::optional<mivato::WindowSystemStart> starting(std::in_place, line.qtArguments, processEnvironment);
     QApplication app(argc, argv);
     starting.reset();
+    mivato::GuiThreadWatchdog::installIfWanted(app);
     QApplication::setApplicationName(QStringLiteral("Mivato"));
     QApplication::setOrganizationDomain(QStringLiteral("mivato.app"));
     QApplication::setApplicationVersion(QStringLiteral(MIVATO_VERSION));

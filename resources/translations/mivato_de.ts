@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Transkription abbrechen</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
 </context>
 </TS>

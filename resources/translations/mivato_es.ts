@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Cancelar transcripción</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
 </context>
 </TS>

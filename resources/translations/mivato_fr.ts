@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Annuler la transcription</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
 </context>
 </TS>

@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Annulla trascrizione</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
 </context>
 </TS>

@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>文字起こしをキャンセル</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべてを選択</translation>
+    </message>
 </context>
 </TS>

@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>받아쓰기 취소</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
 </context>
 </TS>

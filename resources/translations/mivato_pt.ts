@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Cancelar transcrição</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
 </context>
 </TS>

@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Отменить расшифровку</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать всё</translation>
+    </message>
 </context>
 </TS>

@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>取消转写</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 // main() of the application's test executables: a Qt application object (so
-// QCoro, timers and signals work), the test-host switch on, then GoogleTest.
+// QCoro, timers and signals work), the test-host switch on, the GUI-thread
+// watchdog when asked for, then GoogleTest.
+#include "base/GuiThreadWatchdog.h"
 #include "base/TestHost.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     mivato::setTestHost(true);
+    mivato::GuiThreadWatchdog::installIfWanted(app);
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

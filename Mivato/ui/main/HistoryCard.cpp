@@ -4,7 +4,9 @@
 #include "ui/kit/ContinuousShape.h"
 #include "ui/kit/DisclosureButton.h"
 #include "ui/kit/GhostButton.h"
+#include "ui/kit/KitFont.h"
 #include "ui/kit/LabelFactory.h"
+#include "ui/kit/SelectableTextBlock.h"
 #include "ui/main/HistoryViewLogic.h"
 #include "ui/main/SymbolGlyph.h"
 
@@ -15,12 +17,11 @@
 
 namespace mivato {
 namespace {
-QLabel* selectableText(const QString& text, QWidget* parent)
+// A record's text may run to megabytes: the block breaks it into lines off
+// the GUI thread and shapes only what is in view.
+SelectableTextBlock* selectableText(const QString& text, QWidget* parent)
 {
-    QLabel* label = makeLabel(text, { .size = 13, .wordWrap = true }, parent);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::ClickFocus);
-    return label;
+    return new SelectableTextBlock(text, kitFont(13), MivatoTheme::SemanticTone::normal, parent);
 }
 } // namespace
 
@@ -58,7 +59,7 @@ HistoryCard::HistoryCard(const TranscriptRecord& record, const HistoryCardState&
     status->addWidget(time);
     column->addLayout(status);
 
-    QLabel* text = selectableText(record.text, this);
+    SelectableTextBlock* text = selectableText(record.text, this);
     text->setObjectName(QStringLiteral("text"));
     column->addWidget(text);
 

@@ -3,7 +3,8 @@
 // its text (selectable), the reason a paste failed, what became of its
 // translation, the text before translation behind "Original", and Copy and
 // Delete. A not-pasted card carries a warning mark and border. Texts of the
-// record are shown as plain text.
+// record are shown as plain text; a text of any length costs the GUI
+// thread no more than the lines in view.
 #include "base/TimestampFormatter.h"
 #include "history/TranscriptRecord.h"
 #include "ui/kit/MivatoBlock.h"
@@ -13,6 +14,7 @@ class QLabel;
 namespace mivato {
 class DisclosureButton;
 class GhostButton;
+class SelectableTextBlock;
 
 // What a card shows beyond its record; kept by the list while the card is
 // scrolled out of view and made again.
@@ -48,7 +50,7 @@ private:
     QUuid id_;
     bool notPasted_;
     DisclosureButton* original_ = nullptr;
-    QLabel* originalText_ = nullptr;
+    SelectableTextBlock* originalText_ = nullptr;
     GhostButton* copy_;
     GhostButton* delete_;
     QLabel* deleteError_;

@@ -3,8 +3,10 @@
 #include "support/HistoryRecords.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
+#include "support/WorkerLatch.h"
 #include "ui/kit/DisclosureButton.h"
 #include "ui/kit/GhostButton.h"
+#include "ui/kit/SelectableTextBlock.h"
 #include "ui/main/HistoryList.h"
 #include "ui/main/LiveHistory.h"
 #include "ui/main/SymbolGlyph.h"
@@ -12,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -35,8 +38,12 @@ TranscriptRecord dictation(
 
 QString textOf(const HistoryCard* card, const char* name)
 {
-    const auto* label = card->findChild<QLabel*>(QString::fromLatin1(name));
-    return label && label->isVisibleTo(card) ? label->text() : QString();
+    const auto* part = card->findChild<QWidget*>(QString::fromLatin1(name));
+    if (!part || !part->isVisibleTo(card))
+        return {};
+    if (const auto* block = qobject_cast<const SelectableTextBlock*>(part))
+        return block->text();
+    return qobject_cast<const QLabel*>(part)->text();
 }
 
 class HistoryViewTest : public ::testing::Test {
@@ -146,9 +153,9 @@ TEST_F(HistoryViewTest, ShowsTranslationsAndOpensTheOriginalFromTheKeyboard)
     QTest::keyClick(original, Qt::Key_Space);
     EXPECT_TRUE(original->isChecked());
     EXPECT_EQ(textOf(shown[0], "originalText"), QStringLiteral("Hello"));
-    EXPECT_EQ(shown[0]->findChild<QLabel*>(QStringLiteral("originalText"))->textInteractionFlags()
-            & Qt::TextSelectableByMouse,
-        Qt::TextSelectableByMouse);
+    auto* originalText = shown[0]->findChild<SelectableTextBlock*>(QStringLiteral("originalText"));
+    originalText->selectAll();
+    EXPECT_EQ(originalText->selectedText(), QStringLiteral("Hello"));
 
     // Tab goes on from "Original" to Copy and then Delete.
     QWidget* next = original->nextInFocusChain();
@@ -156,6 +163,40 @@ TEST_F(HistoryViewTest, ShowsTranslationsAndOpensTheOriginalFromTheKeyboard)
         next = next->nextInFocusChain();
     EXPECT_EQ(next, shown[0]->copyButton());
     EXPECT_TRUE(shown[0]->deleteButton()->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(HistoryViewTest, ARecordOfAMegabyteOpensWhileTheGuiThreadStaysFree)
+{
+    TranscriptHistory history;
+    history.append(dictation(30, QStringLiteral("the oldest")));
+    const QString sentence = QStringLiteral("A long dictation that goes on and on. ");
+    const TranscriptRecord long_ = dictation(1, sentence.repeated(1'000'000 / sentence.size()));
+    history.append(long_);
+
+    test::WorkerLatch latch(SelectableTextBlock::linesStep);
+    const auto view = open();
+    ASSERT_TRUE(latch.waitUntilHeld());
+    EXPECT_TRUE(test::guiThreadAnswers());
+    std::vector<HistoryCard*> shown = cards(*view);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(textOf(shown[0], "text"), long_.text);
+    latch.release();
+
+    auto* text = shown[0]->findChild<SelectableTextBlock*>(QStringLiteral("text"));
+    ASSERT_TRUE(test::spinUntil([&] { return text->isMeasured(); }, 60s));
+    EXPECT_TRUE(test::spinUntil([&] { return text->height() == text->heightForWidth(text->width()); }, 10s));
+    text->selectAll();
+    EXPECT_EQ(text->selectedText(), long_.text);
+    // Past the long card, the older record.
+    QScrollBar* bar = view->list()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(test::spinUntil(
+        [&] {
+            const std::vector<HistoryCard*> now = cards(*view);
+            return std::any_of(now.begin(), now.end(),
+                [](HistoryCard* card) { return textOf(card, "text") == u"the oldest" && card->isVisible(); });
+        },
+        10s));
 }
 
 TEST_F(HistoryViewTest, CopyPutsExactlyTheTextOnTheClipboard)
