@@ -2593,7 +2593,7 @@
     </message>
     <message>
         <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
-        <translation>„%@“ kann nicht der überwachte Ordner sein: Er gehört zum System oder enthält Dateien anderer Personen. Wählen Sie einen eigenen Ordner.</translation>
+        <translation>„%@“ kann nicht der überwachte Ordner sein: Er gehört zum System oder enthält Dateien anderer Personen. Wähle einen eigenen Ordner.</translation>
     </message>
     <message>
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>

@@ -2589,15 +2589,15 @@
     </message>
     <message>
         <source>The saved key can’t be used, so translation works as if no key were set.</source>
-        <translation>A chave guardada não pode ser usada, por isso a tradução funciona como se não houvesse nenhuma chave.</translation>
+        <translation>A chave salva não pode ser usada, então a tradução funciona como se nenhuma chave estivesse definida.</translation>
     </message>
     <message>
         <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
-        <translation>“%@” não pode ser a pasta vigiada: pertence ao sistema ou contém ficheiros de outras pessoas. Escolha uma pasta sua.</translation>
+        <translation>“%@” não pode ser a pasta monitorada: ela pertence ao sistema ou contém arquivos de outras pessoas. Escolha uma pasta sua.</translation>
     </message>
     <message>
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
-        <translation>O Mivato vigia apenas as primeiras %lld pastas dentro de “%@”. Os ficheiros das outras pastas não são transcritos.</translation>
+        <translation>O Mivato monitora apenas as primeiras %lld pastas dentro de “%@”. Os arquivos das outras pastas não são transcritos.</translation>
     </message>
 </context>
 </TS>
