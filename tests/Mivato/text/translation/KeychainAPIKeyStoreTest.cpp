@@ -90,12 +90,14 @@ TEST(KeychainAPIKeyStore, TheRealKeyringHoldsOneItem)
     }
     {
         SCOPED_TRACE("one put there by other means is read as it is, and counts as no key");
-        ASSERT_EQ(run(backing->write(KeychainAPIKeyStore::service, KeychainAPIKeyStore::account,
-                      QByteArray("sk-or\r\nX-Injected: yes"))),
-            KeychainBacking::success);
-        EXPECT_EQ(run(store.readKey()), QString("sk-or\r\nX-Injected: yes"));
-        const StoredAPIKey stored = run(readStoredAPIKey(store));
-        EXPECT_EQ(stored, (StoredAPIKey { StoredAPIKey::State::absent, {}, true }));
+        for (const QByteArray& written : { QByteArray(), QByteArray("sk-or\r\nX-Injected: yes") }) {
+            ASSERT_EQ(run(backing->write(KeychainAPIKeyStore::service, KeychainAPIKeyStore::account, written)),
+                KeychainBacking::success);
+            EXPECT_EQ(run(store.readKey()), QString::fromLatin1(written));
+            // Nothing stored and an empty item are simply no key; anything else says why.
+            EXPECT_EQ(
+                run(readStoredAPIKey(store)), (StoredAPIKey { StoredAPIKey::State::absent, {}, !written.isEmpty() }));
+        }
     }
     {
         SCOPED_TRACE("data that is not text is invalid");
