@@ -1,6 +1,7 @@
 #pragma once
 // What the folder watcher announces: a file that has finished being written,
-// or, once, that the watched folder is gone (with the user-facing message).
+// or, once each and with the user-facing message, that the watched folder is
+// gone or that it holds more folders than one watcher watches.
 #include <QString>
 #include <variant>
 
@@ -14,10 +15,18 @@ struct FolderWatchEvent {
         QString message;
         friend bool operator==(const Unavailable&, const Unavailable&) = default;
     };
-    std::variant<FileReady, Unavailable> value;
+    struct FolderLimitReached {
+        QString message;
+        friend bool operator==(const FolderLimitReached&, const FolderLimitReached&) = default;
+    };
+    std::variant<FileReady, Unavailable, FolderLimitReached> value;
 
     static FolderWatchEvent fileReady(QString path) { return { FileReady { std::move(path) } }; }
     static FolderWatchEvent unavailable(QString message) { return { Unavailable { std::move(message) } }; }
+    static FolderWatchEvent folderLimitReached(QString message)
+    {
+        return { FolderLimitReached { std::move(message) } };
+    }
     friend bool operator==(const FolderWatchEvent&, const FolderWatchEvent&) = default;
 };
 } // namespace mivato

@@ -1,5 +1,8 @@
 #include "queue/FolderWatchLogic.h"
 
+#include "base/Localized.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -56,6 +59,28 @@ Reading read(const std::optional<PathState>& current, std::uint64_t size)
     if (checks >= readingsForReady)
         return { PathState::queued(), true };
     return { PathState::tracking({ size, checks }), false };
+}
+
+std::optional<QString> watchedFolderRefusal(const QString& folder, const QString& homeFolder)
+{
+    static const QStringList systemFolders { QStringLiteral("/"), QStringLiteral("/usr"), QStringLiteral("/etc"),
+        QStringLiteral("/var"), QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"),
+        QStringLiteral("/boot"), QStringLiteral("/run") };
+    const QString cleaned = QDir::cleanPath(folder);
+    const QString home = QDir::cleanPath(homeFolder);
+    const bool holdsHomes = !homeFolder.isEmpty() && home != QLatin1String("/") && cleaned == QFileInfo(home).path();
+    if (!systemFolders.contains(cleaned) && !holdsHomes)
+        return std::nullopt;
+    return Localized::string("“%@” can’t be the watched folder: it belongs to the system or holds other people’s "
+                             "files. Choose a folder of your own.",
+        { cleaned });
+}
+
+QString folderLimitMessage(const QString& folder, qsizetype limit)
+{
+    return Localized::string("Mivato watches only the first %lld folders inside “%@”. Files in the other folders "
+                             "aren’t transcribed.",
+        { static_cast<long long>(limit), QFileInfo(folder).fileName() });
 }
 
 WatchedFolderState watchedFolderState(const std::optional<QString>& storedPath, bool isFolder)

@@ -16,6 +16,18 @@ namespace mivato::FolderWatchLogic {
 inline constexpr std::size_t processedFilesCapacity = 2000;
 // A file is ready at the third consecutive reading that finds one size.
 inline constexpr std::int64_t readingsForReady = 3;
+// The most folders one watcher watches, the chosen folder included: each one
+// costs a kernel watch and a listing, and a tree larger than this is no inbox.
+inline constexpr qsizetype watchedFolderLimit = 10'000;
+
+// Why `folder` (absolute, links resolved) may not be the watched folder, or
+// none when it may: the root, a folder of the system, or the folder holding
+// the home folders (the parent of `homeFolder`) would hand other accounts'
+// files and the system's own to transcription, and take tens of thousands
+// of watches.
+std::optional<QString> watchedFolderRefusal(const QString& folder, const QString& homeFolder);
+// What the user is told when a watcher stops adding folders at `limit`.
+QString folderLimitMessage(const QString& folder, qsizetype limit);
 
 // Hidden names and names of downloads still in progress.
 bool isIgnoredFileName(const QString& name);

@@ -60,10 +60,11 @@ std::optional<Listing> listFolder(const QString& folder)
 // or size) count as readings. Growth is read by the poll.
 class FolderWatcher::Worker : public QObject {
 public:
-    Worker(FolderWatcher* owner, QString root, QStringList extensions)
+    Worker(FolderWatcher* owner, QString root, QStringList extensions, qsizetype folderLimit)
         : owner_(owner)
         , root_(std::move(root))
         , extensions_(std::move(extensions))
+        , folderLimit_(folderLimit)
     {
     }
 
@@ -156,9 +157,14 @@ private:
     // The watch comes before the listing, so a file arriving in between is in
     // the listing or announced by the watch, never missed by both. With
     // `measure`, files found there are read too: they may have arrived before
-    // the watch did. False when `folder` cannot be listed.
+    // the watch did. False when `folder` cannot be listed. Past the folder
+    // limit nothing more is watched, and the user is told once.
     bool watchTree(const QString& folder, bool measure)
     {
+        if (listings_.size() >= folderLimit_) {
+            reportFolderLimit();
+            return true;
+        }
         fileSystem_->addPath(folder);
         const std::optional<Listing> listing = listFolder(folder);
         if (!listing) {
@@ -344,6 +350,16 @@ private:
         unwatchAll();
     }
 
+    void reportFolderLimit()
+    {
+        if (reportedFolderLimit_)
+            return;
+        reportedFolderLimit_ = true;
+        qCWarning(log::folderWatcher).noquote()
+            << "folder watcher limit of" << folderLimit_ << "folders reached in" << root_;
+        send(FolderWatchEvent::folderLimitReached(FolderWatchLogic::folderLimitMessage(root_, folderLimit_)));
+    }
+
     void send(const FolderWatchEvent& event)
     {
         // Posted to the owner, so an event still pending when the owner is
@@ -356,6 +372,7 @@ private:
     FolderWatcher* owner_;
     const QString root_;
     const QStringList extensions_;
+    const qsizetype folderLimit_;
     FileEntry rootIdentity_;
     QFileSystemWatcher* fileSystem_ = nullptr;
     QTimer* pollTimer_ = nullptr;
@@ -364,19 +381,21 @@ private:
     QHash<QString, Listing> listings_;
     QStringList pendingFolders_;
     bool reportedUnavailable_ = false;
+    bool reportedFolderLimit_ = false;
     bool suspended_ = false;
 };
 
 FolderWatcher::FolderWatcher(QString folderPath, QObject* parent)
-    : FolderWatcher(std::move(folderPath), supportedMediaFileExtensions(), parent)
+    : FolderWatcher(std::move(folderPath), supportedMediaFileExtensions(), FolderWatchLogic::watchedFolderLimit, parent)
 {
 }
 
-FolderWatcher::FolderWatcher(QString folderPath, QStringList supportedExtensions, QObject* parent)
+FolderWatcher::FolderWatcher(
+    QString folderPath, QStringList supportedExtensions, qsizetype folderLimit, QObject* parent)
     : QObject(parent)
     , folderPath_(QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath()))
     , thread_(std::make_unique<EventLoopThread>(QStringLiteral("app.mivato.Mivato.folder-watcher")))
-    , worker_(new Worker(this, folderPath_, std::move(supportedExtensions)))
+    , worker_(new Worker(this, folderPath_, std::move(supportedExtensions), folderLimit))
 {
     worker_->moveToThread(thread_->thread());
     Worker* worker = worker_;

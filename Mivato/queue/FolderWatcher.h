@@ -4,8 +4,9 @@
 // finds one size, a reading being the start-up scan, a change noticed in its
 // folder, or a tick of a half-second poll that runs while any file is being
 // measured. When the folder is deleted, moved, replaced or cannot be listed,
-// it says so once and then stays passive. Nothing in the folder is ever
-// changed.
+// it says so once and then stays passive. It watches at most
+// FolderWatchLogic::watchedFolderLimit folders and says so once when a tree
+// holds more. Nothing in the folder is ever changed.
 //
 //     auto watcher = std::make_unique<FolderWatcher>(path);   // starts at once
 //     QObject::connect(watcher.get(), &FolderWatcher::eventOccurred, owner,
@@ -30,9 +31,11 @@ class FolderWatcher : public QObject {
     Q_OBJECT
 public:
     // `supportedExtensions` (lower case) is taken once; by default the
-    // extensions of the supported media types.
+    // extensions of the supported media types. `folderLimit` is the most
+    // folders watched, the watched one included.
     explicit FolderWatcher(QString folderPath, QObject* parent = nullptr);
-    FolderWatcher(QString folderPath, QStringList supportedExtensions, QObject* parent = nullptr);
+    FolderWatcher(
+        QString folderPath, QStringList supportedExtensions, qsizetype folderLimit, QObject* parent = nullptr);
     ~FolderWatcher() override;
 
     const QString& folderPath() const { return folderPath_; }

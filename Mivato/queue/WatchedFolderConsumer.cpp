@@ -8,6 +8,8 @@
 #include "queue/TranscriptionQueue.h"
 #include "settings/AppPreferences.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace mivato {
@@ -37,13 +39,23 @@ void WatchedFolderConsumer::configureFolderWatcher()
     const std::optional<QString> path = preferences_.watchedFolderPath();
     if (!path)
         return;
+    // A folder stored before such folders were refused, or by hand, is not watched either.
+    const QString resolved = QFileInfo(*path).canonicalFilePath();
+    if (const auto refusal
+        = FolderWatchLogic::watchedFolderRefusal(resolved.isEmpty() ? *path : resolved, QDir::homePath())) {
+        qCWarning(log::folderWatcher).noquote() << "watched folder refused:" << *path;
+        errors_.setLastError(*refusal);
+        return;
+    }
     watcher_ = std::make_unique<FolderWatcher>(*path);
     QObject::connect(
         watcher_.get(), &FolderWatcher::eventOccurred, watcher_.get(), [this](const FolderWatchEvent& event) {
             if (const auto* ready = std::get_if<FolderWatchEvent::FileReady>(&event.value))
                 enqueueWatchedFile(ready->path);
+            else if (const auto* gone = std::get_if<FolderWatchEvent::Unavailable>(&event.value))
+                errors_.setLastError(gone->message);
             else
-                errors_.setLastError(std::get<FolderWatchEvent::Unavailable>(event.value).message);
+                errors_.setLastError(std::get<FolderWatchEvent::FolderLimitReached>(event.value).message);
         });
 }
 

@@ -2587,5 +2587,21 @@
         <source>Select All</source>
         <translation>Alles auswählen</translation>
     </message>
+    <message>
+        <source>An OpenRouter key is 1 to 512 letters, digits and punctuation marks, with no spaces, line breaks or other characters.</source>
+        <translation>Ein OpenRouter-Schlüssel besteht aus 1 bis 512 Buchstaben, Ziffern und Satzzeichen, ohne Leerzeichen, Zeilenumbrüche oder andere Zeichen.</translation>
+    </message>
+    <message>
+        <source>The saved key can’t be used, so translation works as if no key were set.</source>
+        <translation>Der gespeicherte Schlüssel ist nicht verwendbar, daher arbeitet die Übersetzung, als wäre kein Schlüssel festgelegt.</translation>
+    </message>
+    <message>
+        <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
+        <translation>„%@“ kann nicht der überwachte Ordner sein: Er gehört zum System oder enthält Dateien anderer Personen. Wähle einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
+        <translation>Mivato überwacht nur die ersten %lld Ordner in „%@“. Dateien in den übrigen Ordnern werden nicht transkribiert.</translation>
+    </message>
 </context>
 </TS>

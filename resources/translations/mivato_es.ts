@@ -2587,5 +2587,21 @@
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
     </message>
+    <message>
+        <source>An OpenRouter key is 1 to 512 letters, digits and punctuation marks, with no spaces, line breaks or other characters.</source>
+        <translation>Una clave de OpenRouter tiene de 1 a 512 letras, dígitos y signos de puntuación, sin espacios, saltos de línea ni otros caracteres.</translation>
+    </message>
+    <message>
+        <source>The saved key can’t be used, so translation works as if no key were set.</source>
+        <translation>La clave guardada no se puede usar, así que la traducción funciona como si no hubiera ninguna clave.</translation>
+    </message>
+    <message>
+        <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
+        <translation>«%@» no puede ser la carpeta vigilada: pertenece al sistema o contiene archivos de otras personas. Elige una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
+        <translation>Mivato solo vigila las primeras %lld carpetas dentro de «%@». Los archivos de las demás carpetas no se transcriben.</translation>
+    </message>
 </context>
 </TS>

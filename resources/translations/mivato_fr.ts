@@ -2587,5 +2587,21 @@
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
     </message>
+    <message>
+        <source>An OpenRouter key is 1 to 512 letters, digits and punctuation marks, with no spaces, line breaks or other characters.</source>
+        <translation>Une clé OpenRouter compte de 1 à 512 lettres, chiffres et signes de ponctuation, sans espaces, sauts de ligne ni autres caractères.</translation>
+    </message>
+    <message>
+        <source>The saved key can’t be used, so translation works as if no key were set.</source>
+        <translation>La clé enregistrée est inutilisable : la traduction fonctionne comme si aucune clé n’était définie.</translation>
+    </message>
+    <message>
+        <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
+        <translation>« %@ » ne peut pas être le dossier surveillé : il appartient au système ou contient les fichiers d’autres personnes. Choisissez un dossier à vous.</translation>
+    </message>
+    <message>
+        <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
+        <translation>Mivato ne surveille que les %lld premiers dossiers de « %@ ». Les fichiers des autres dossiers ne sont pas transcrits.</translation>
+    </message>
 </context>
 </TS>

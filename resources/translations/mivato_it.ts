@@ -2587,5 +2587,21 @@
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
     </message>
+    <message>
+        <source>An OpenRouter key is 1 to 512 letters, digits and punctuation marks, with no spaces, line breaks or other characters.</source>
+        <translation>Una chiave OpenRouter è composta da 1 a 512 lettere, cifre e segni di punteggiatura, senza spazi, a capo o altri caratteri.</translation>
+    </message>
+    <message>
+        <source>The saved key can’t be used, so translation works as if no key were set.</source>
+        <translation>La chiave salvata non è utilizzabile, quindi la traduzione funziona come se non fosse impostata alcuna chiave.</translation>
+    </message>
+    <message>
+        <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
+        <translation>«%@» non può essere la cartella monitorata: appartiene al sistema o contiene file di altre persone. Scegli una cartella tua.</translation>
+    </message>
+    <message>
+        <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
+        <translation>Mivato monitora solo le prime %lld cartelle in «%@». I file nelle altre cartelle non vengono trascritti.</translation>
+    </message>
 </context>
 </TS>

@@ -2587,5 +2587,21 @@
         <source>Select All</source>
         <translation>すべてを選択</translation>
     </message>
+    <message>
+        <source>An OpenRouter key is 1 to 512 letters, digits and punctuation marks, with no spaces, line breaks or other characters.</source>
+        <translation>OpenRouter のキーは、1〜512 文字の英字・数字・記号で、スペースや改行、その他の文字は含みません。</translation>
+    </message>
+    <message>
+        <source>The saved key can’t be used, so translation works as if no key were set.</source>
+        <translation>保存されたキーは使用できないため、翻訳はキーが設定されていないものとして動作します。</translation>
+    </message>
+    <message>
+        <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
+        <translation>「%@」は監視フォルダにできません。システムのフォルダであるか、他のユーザーのファイルを含んでいます。自分のフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
+        <translation>Mivato が監視するのは「%2$@」内の最初の %1$lld 個のフォルダだけです。ほかのフォルダのファイルは文字起こしされません。</translation>
+    </message>
 </context>
 </TS>

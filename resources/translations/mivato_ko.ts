@@ -2587,5 +2587,21 @@
         <source>Select All</source>
         <translation>모두 선택</translation>
     </message>
+    <message>
+        <source>An OpenRouter key is 1 to 512 letters, digits and punctuation marks, with no spaces, line breaks or other characters.</source>
+        <translation>OpenRouter 키는 공백, 줄바꿈 또는 기타 문자 없이 1~512자의 영문자, 숫자, 문장 부호로 이루어집니다.</translation>
+    </message>
+    <message>
+        <source>The saved key can’t be used, so translation works as if no key were set.</source>
+        <translation>저장된 키를 사용할 수 없으므로 번역은 키가 설정되지 않은 것처럼 동작합니다.</translation>
+    </message>
+    <message>
+        <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
+        <translation>“%@”은(는) 감시 폴더로 지정할 수 없습니다. 시스템 폴더이거나 다른 사람의 파일이 들어 있습니다. 본인의 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
+        <translation>Mivato는 “%2$@” 안의 처음 %1$lld개 폴더만 감시합니다. 나머지 폴더의 파일은 받아쓰지 않습니다.</translation>
+    </message>
 </context>
 </TS>

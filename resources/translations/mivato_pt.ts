@@ -2587,5 +2587,21 @@
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
     </message>
+    <message>
+        <source>An OpenRouter key is 1 to 512 letters, digits and punctuation marks, with no spaces, line breaks or other characters.</source>
+        <translation>Uma chave do OpenRouter tem de 1 a 512 letras, dígitos e sinais de pontuação, sem espaços, quebras de linha ou outros caracteres.</translation>
+    </message>
+    <message>
+        <source>The saved key can’t be used, so translation works as if no key were set.</source>
+        <translation>A chave salva não pode ser usada, então a tradução funciona como se nenhuma chave estivesse definida.</translation>
+    </message>
+    <message>
+        <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
+        <translation>“%@” não pode ser a pasta monitorada: ela pertence ao sistema ou contém arquivos de outras pessoas. Escolha uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
+        <translation>O Mivato monitora apenas as primeiras %lld pastas dentro de “%@”. Os arquivos das outras pastas não são transcritos.</translation>
+    </message>
 </context>
 </TS>

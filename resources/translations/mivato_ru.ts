@@ -2587,5 +2587,21 @@
         <source>Select All</source>
         <translation>Выбрать всё</translation>
     </message>
+    <message>
+        <source>An OpenRouter key is 1 to 512 letters, digits and punctuation marks, with no spaces, line breaks or other characters.</source>
+        <translation>Ключ OpenRouter — это от 1 до 512 латинских букв, цифр и знаков препинания, без пробелов, переводов строки и других символов.</translation>
+    </message>
+    <message>
+        <source>The saved key can’t be used, so translation works as if no key were set.</source>
+        <translation>Сохранённый ключ нельзя использовать, поэтому перевод работает так, будто ключ не задан.</translation>
+    </message>
+    <message>
+        <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
+        <translation>«%@» нельзя сделать отслеживаемой папкой: она принадлежит системе или содержит файлы других людей. Выберите свою папку.</translation>
+    </message>
+    <message>
+        <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
+        <translation>Mivato отслеживает только первые %lld папок внутри «%@». Файлы в остальных папках не расшифровываются.</translation>
+    </message>
 </context>
 </TS>

@@ -2587,5 +2587,21 @@
         <source>Select All</source>
         <translation>全选</translation>
     </message>
+    <message>
+        <source>An OpenRouter key is 1 to 512 letters, digits and punctuation marks, with no spaces, line breaks or other characters.</source>
+        <translation>OpenRouter 密钥由 1 到 512 个字母、数字和标点符号组成，不含空格、换行或其他字符。</translation>
+    </message>
+    <message>
+        <source>The saved key can’t be used, so translation works as if no key were set.</source>
+        <translation>已保存的密钥无法使用，因此翻译会按未设置密钥的情况运行。</translation>
+    </message>
+    <message>
+        <source>“%@” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose a folder of your own.</source>
+        <translation>“%@”不能作为监视的文件夹：它属于系统，或包含其他人的文件。请选择你自己的文件夹。</translation>
+    </message>
+    <message>
+        <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
+        <translation>Mivato 只监视“%2$@”中的前 %1$lld 个文件夹。其他文件夹中的文件不会被转写。</translation>
+    </message>
 </context>
 </TS>

@@ -110,8 +110,10 @@ LocalHTTPServer::Reply FakeModelHub::file(const QString& repository, const QStri
     }
     // Shares the stored bytes when the whole file goes out.
     reply.body = start > 0 ? data.mid(start) : data;
-    if (switches_.throttled.contains(path))
+    if (switches_.throttled.contains(path)) {
         reply.mode = Reply::Mode::trickle;
+        reply.interval = switches_.throttleInterval;
+    }
     if (const auto cut = switches_.cutAfter.find(path); cut != switches_.cutAfter.end())
         reply.cutAfter = std::max<qint64>(0, cut->second - start);
     if (const auto length = switches_.contentLength.find(path); length != switches_.contentLength.end()) {

@@ -26,6 +26,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -42,7 +43,9 @@ public:
         bool noRange = false; // answer every request with the whole file
         bool missingListing = false; // every listing is 404
         std::map<QString, qint64> cutAfter {}; // path: the connection drops at this file offset
-        std::set<QString> throttled {}; // paths sent one byte per 50 ms, so a transfer can be caught midway
+        std::set<QString>
+            throttled {}; // paths sent one byte per `throttleInterval`, so a transfer can be caught midway
+        std::chrono::milliseconds throttleInterval { 50 };
         std::map<QString, qint64> sizeOverride {}; // path: the size the listing declares
         std::map<QString, QByteArray> sha256Override {}; // path: the checksum the listing declares
         std::set<QString> plain {}; // paths listed as ordinary files, without a large-file hash (tokens.txt on the hub)

@@ -186,7 +186,9 @@ void LocalHTTPServer::accept()
         auto peer = std::make_shared<Peer>();
         peer->socket = socket;
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, peer] {
-            peer->buffer += peer->socket->readAll();
+            const QByteArray chunk = peer->socket->readAll();
+            received_ += chunk;
+            peer->buffer += chunk;
             answerNext(peer);
         });
     }

@@ -73,6 +73,8 @@ public:
     QUrl url(const QString& path = QStringLiteral("/api/v1")) const;
     quint16 port() const;
     const QList<Request>& requests() const { return requests_; }
+    // Every byte the clients sent, as it came, whether or not it parsed as a request.
+    const QByteArray& received() const { return received_; }
     // The connections accepted so far.
     int connectionCount() const { return connectionCount_; }
 
@@ -85,6 +87,7 @@ private:
     QTcpServer server_;
     Handler handler_;
     QList<Request> requests_;
+    QByteArray received_;
     int connectionCount_ = 0;
 };
 } // namespace mivato::test

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,6 +24,16 @@ Result failure(const char* what)
 Result refused(Result::Refusal refusal, QString why)
 {
     return { false, std::move(why), refusal };
+}
+
+// Six letters or digits, as mkstemp puts in its names.
+QByteArray randomSuffix()
+{
+    static constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray suffix(6, Qt::Uninitialized);
+    for (char& c : suffix)
+        c = alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))];
+    return suffix;
 }
 
 // The file a path names: a symbolic link is followed to its final target, so
@@ -70,21 +81,32 @@ Result write(const QString& linkOrPath, const QByteArray& data, const Options& o
     const QByteArray target = QFile::encodeName(path);
     QByteArray temp;
     int fd = -1;
-    if (options.temporaryName.isEmpty()) {
+    struct stat existing { };
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    const bool umaskGives = !options.mode && !exists && options.newFile == Options::NewFile::asUmaskGives;
+    if (options.temporaryName.isEmpty() && umaskGives) {
+        // mkstemp makes the file 0600 whatever the umask. Created 0666, it
+        // gets what the umask (or the folder's default ACL) leaves; reading
+        // the umask instead would mean changing it under the other threads.
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temp = target + '.' + randomSuffix();
+            fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+    } else if (options.temporaryName.isEmpty()) {
         temp = target + ".XXXXXX";
         fd = ::mkstemp(temp.data());
     } else {
         temp = QFile::encodeName(QFileInfo(path).absolutePath() + QLatin1Char('/') + options.temporaryName);
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, umaskGives ? 0666 : 0600);
     }
     if (fd < 0)
         return failure("cannot create temporary file");
-    // Keep the mode of an existing file unless told otherwise; new files are private.
-    struct stat existing { };
-    const mode_t mode = options.mode                 ? mode_t(*options.mode)
-        : ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777)
-                                                     : 0600;
-    ::fchmod(fd, mode);
+    // Keep the mode of an existing file unless told otherwise; new files are
+    // private unless the umask was asked for, which the kernel has applied.
+    if (!umaskGives)
+        ::fchmod(fd, options.mode ? mode_t(*options.mode) : exists ? (existing.st_mode & 07777) : 0600);
     if (!writeAll(fd, data.constData(), std::size_t(data.size())) || (sync == Sync::yes && ::fsync(fd) != 0)) {
         Result r = failure("cannot write file");
         ::close(fd);

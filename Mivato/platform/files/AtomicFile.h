@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file writes that never leave a half-written file behind: the bytes go
 // to a temporary file in the same folder, are flushed to disk, and the file is
-// renamed over the target. New files get mode 0600. A path that is a symbolic
+// renamed over the target. New files get mode 0600, unless the caller writes
+// a file the user asked to save somewhere (see Options). A path that is a symbolic
 // link to a regular file is written through to that file; the link stays.
 // Anything else at the path or at the end of its links (a device node, a
 // pipe, a socket, a folder, a link to nothing) is refused untouched: a rename
@@ -32,6 +33,12 @@ struct Options {
     QString temporaryName;
     // Permission bits for the result, also when the file existed with others.
     std::optional<unsigned> mode;
+    // Who may read a file made new (without `mode`; an existing file keeps
+    // its own): only the user, as for the application's own stores, or
+    // whoever the user's umask and the folder's default ACL let, as for a
+    // file the user saves somewhere, like any editor's save.
+    enum class NewFile { privateToUser, asUmaskGives };
+    NewFile newFile = NewFile::privateToUser;
     // Data longer than this is refused before anything is written: the
     // limit the file's reader applies, so nothing is saved that could not
     // be read back.

@@ -20,6 +20,12 @@ struct Transfer {
     const std::stop_token* cancel = nullptr;
     bool refused = false;
     Headers headers; // of the response being read; reset by each status line
+    // The speed check: the bytes received when the current window began.
+    std::int64_t minimumBytesPerSecond = 0;
+    std::chrono::milliseconds slowWindow {};
+    std::chrono::steady_clock::time_point windowStart;
+    curl_off_t windowBytes = 0;
+    bool tooSlow = false;
 };
 
 bool sameText(const std::string& a, const std::string& b)
@@ -91,9 +97,33 @@ size_t onData(char* data, size_t, size_t size, void* user)
     return size;
 }
 
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// Whether the window that has just run out brought fewer bytes than the
+// floor asks for. Counted over whole windows, so a trickle of a byte now and
+// then, which never stalls, still ends.
+bool isTooSlow(Transfer& transfer, curl_off_t received)
 {
-    return static_cast<Transfer*>(user)->cancel->stop_requested() ? 1 : 0;
+    if (transfer.minimumBytesPerSecond <= 0)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (received < transfer.windowBytes) // a redirect starts the count again
+        transfer.windowBytes = received;
+    const std::chrono::duration<double> elapsed = now - transfer.windowStart;
+    if (elapsed < transfer.slowWindow)
+        return false;
+    if (double(received - transfer.windowBytes) < double(transfer.minimumBytesPerSecond) * elapsed.count())
+        return true;
+    transfer.windowStart = now;
+    transfer.windowBytes = received;
+    return false;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    if (transfer->cancel->stop_requested())
+        return 1;
+    transfer->tooSlow = isTooSlow(*transfer, received);
+    return transfer->tooSlow ? 1 : 0;
 }
 } // namespace
 
@@ -147,6 +177,9 @@ Result HttpFileDownload::get(
     transfer.curl = curl;
     transfer.receive = &receive;
     transfer.cancel = &cancel;
+    transfer.minimumBytesPerSecond = options.minimumBytesPerSecond;
+    transfer.slowWindow = options.slowWindow;
+    transfer.windowStart = std::chrono::steady_clock::now();
     const bool secure = url.rfind("https:", 0) == 0;
     curlLibrary().curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curlLibrary().curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
@@ -188,16 +221,21 @@ Result HttpFileDownload::get(
     result.response = currentResponse(transfer);
     if (code != CURLE_OK) {
         result.error = curlLibrary().curl_easy_strerror(code);
-        if (transfer.refused)
+        if (transfer.refused) {
             result.failure = Result::Failure::writeRefused;
-        else if (code == CURLE_ABORTED_BY_CALLBACK)
-            result.failure = Result::Failure::cancelled;
-        else if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY
-            || code == CURLE_COULDNT_CONNECT || code == CURLE_SSL_CONNECT_ERROR
-            || code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_UNSUPPORTED_PROTOCOL)
-            result.failure = Result::Failure::unreachable;
-        else
+        } else if (transfer.tooSlow) {
             result.failure = Result::Failure::transfer;
+            result.error = "fewer than " + std::to_string(options.minimumBytesPerSecond) + " bytes a second for "
+                + std::to_string(options.slowWindow.count()) + " ms";
+        } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+            result.failure = Result::Failure::cancelled;
+        } else if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY
+            || code == CURLE_COULDNT_CONNECT || code == CURLE_SSL_CONNECT_ERROR
+            || code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_UNSUPPORTED_PROTOCOL) {
+            result.failure = Result::Failure::unreachable;
+        } else {
+            result.failure = Result::Failure::transfer;
+        }
     }
     curlLibrary().curl_slist_free_all(headerList);
     // The handle must not point at this call's list and callbacks once they are gone.

@@ -17,6 +17,7 @@
 // `receive` runs on it. One object carries one transfer at a time, and the
 // next may come from another thread than the last; any number of objects may
 // transfer at once on different threads.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@ public:
     };
 
     struct Result {
+        // A transfer too slow for Options::minimumBytesPerSecond is a `transfer` failure.
         enum class Failure { none, cancelled, unreachable, transfer, writeRefused };
         Failure failure = Failure::none;
         long status = 0; // the final response's HTTP status; 0 when none arrived
@@ -56,6 +58,11 @@ public:
         Headers headers;
         // No byte for that long (also while connecting) ends the transfer.
         int stallSeconds = 60;
+        // Fewer body bytes than this a second, over each stretch of
+        // `slowWindow`, end it too, so a server that trickles a byte now and
+        // then cannot hold it open for ever; 0 checks for a stall only.
+        std::int64_t minimumBytesPerSecond = 0;
+        std::chrono::milliseconds slowWindow { 30'000 };
     };
 
     using Receiver = std::function<bool(const Response& response, const char* data, std::size_t size)>;

@@ -416,15 +416,18 @@ QCoro::Task<void> ModelHubClient::download(QString repository, QString revision,
     QUrl url = settings_.baseUrl;
     url.setPath(url.path() + u'/' + repository + QStringLiteral("/resolve/") + revision + u'/');
     const std::string address = (url.toString() + encodedPath(file.path)).toStdString();
-    const int stallSeconds = std::max(1, settings_.stallTimeoutMs / 1000);
-    const std::optional<std::int64_t> range = transfer->existing > 0 ? std::optional(transfer->existing) : std::nullopt;
+    HttpFileDownload::Options options;
+    options.rangeStart = transfer->existing > 0 ? std::optional(transfer->existing) : std::nullopt;
+    options.stallSeconds = std::max(1, settings_.stallTimeoutMs / 1000);
+    options.minimumBytesPerSecond = settings_.minimumBytesPerSecond;
+    options.slowWindow = settings_.slowTransferWindow;
 
-    auto running = runOffThread([transfer, address, range, cancel, stallSeconds] {
+    auto running = runOffThread([transfer, address, options, cancel] {
         auto receive = [&](const HttpFileDownload::Response& response, const char* data, std::size_t size) {
             return transfer->receive(response, data, size);
         };
         HttpFileDownload download;
-        HttpFileDownload::Result r = download.get(address, range, receive, cancel, stallSeconds);
+        HttpFileDownload::Result r = download.get(address, options, receive, cancel);
         transfer->file.close(); // what arrived stays as the .partial file, to resume from
         // Here, not on the caller's thread: the hash may still be catching up with the last chunks.
         transfer->digest = transfer->hash.hexResult();

@@ -22,6 +22,7 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -41,6 +42,10 @@ struct ModelHubFile {
 struct ModelHubSettings {
     QUrl baseUrl = QUrl(QStringLiteral("https://huggingface.co"));
     int stallTimeoutMs = 60'000;
+    // A file transfer that brings fewer bytes a second than this over a
+    // whole window ends as interrupted, its partial file kept to resume from.
+    std::int64_t minimumBytesPerSecond = 1024;
+    std::chrono::milliseconds slowTransferWindow { 30'000 };
 };
 
 class ModelHubClient {

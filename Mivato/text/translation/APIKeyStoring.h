@@ -12,7 +12,9 @@ public:
     // The key exactly as stored (an empty one too); none when there is no key.
     // Throws APIKeyStoreError.
     virtual QCoro::Task<std::optional<QString>> readKey() const = 0;
-    // Stores the key untrimmed. Throws APIKeyStoreError; a failed save leaves the previous key.
+    // Stores the key untrimmed. Throws APIKeyFormatError, before anything is
+    // written, for a key of the wrong form (APIKeyFormat), else
+    // APIKeyStoreError; a failed save leaves the previous key.
     virtual QCoro::Task<void> saveKey(QString key) = 0;
     // Succeeds also when there is no key. Throws APIKeyStoreError.
     virtual QCoro::Task<void> deleteKey() = 0;

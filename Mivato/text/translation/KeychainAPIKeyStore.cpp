@@ -1,5 +1,6 @@
 #include "text/translation/KeychainAPIKeyStore.h"
 
+#include "text/translation/APIKeyFormat.h"
 #include "text/translation/APIKeyStoreError.h"
 
 #include <QStringDecoder>
@@ -29,6 +30,7 @@ QCoro::Task<std::optional<QString>> KeychainAPIKeyStore::readKey() const
 
 QCoro::Task<void> KeychainAPIKeyStore::saveKey(QString key)
 {
+    APIKeyFormat::require(key);
     // One replacing write: deleting first would lose the user's key whenever
     // the write after it failed.
     QCoro::Task<qint32> writing = backend_->write(service, account, key.toUtf8());

@@ -1,5 +1,7 @@
 #include "text/translation/MemoryAPIKeyStore.h"
 
+#include "text/translation/APIKeyFormat.h"
+
 namespace mivato {
 QCoro::Task<std::optional<QString>> MemoryAPIKeyStore::readKey() const
 {
@@ -13,6 +15,7 @@ QCoro::Task<std::optional<QString>> MemoryAPIKeyStore::readKey() const
 
 QCoro::Task<void> MemoryAPIKeyStore::saveKey(QString key)
 {
+    APIKeyFormat::require(key);
     {
         const std::lock_guard guard(lock_);
         storedKey_ = std::move(key);

@@ -1,5 +1,6 @@
 #include "text/translation/NetworkOpenRouterAPI.h"
 
+#include "text/translation/APIKeyFormat.h"
 #include "text/translation/OpenRouterCoding.h"
 #include "text/translation/OpenRouterErrorEnvelope.h"
 
@@ -52,8 +53,11 @@ OpenRouterHTTPRequest NetworkOpenRouterAPI::makeRequest(
     request.timeout = requestTimeout;
     request.headers.append(qMakePair(QByteArray("HTTP-Referer"), applicationWebAddress_.toEncoded()));
     request.headers.append(qMakePair(QByteArray("X-OpenRouter-Title"), QByteArray("Mivato")));
-    if (apiKey)
-        request.headers.append(qMakePair(QByteArray("Authorization"), QByteArray("Bearer ") + apiKey->toUtf8()));
+    if (apiKey) {
+        // The last check before the key becomes part of a header line.
+        APIKeyFormat::require(*apiKey);
+        request.headers.append(qMakePair(QByteArray("Authorization"), QByteArray("Bearer ") + apiKey->toLatin1()));
+    }
     return request;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The language-model service client over two transports: one for key
 // information and the model list, one for chat completions. It keeps no state,
-// retries nothing and logs nothing.
+// retries nothing and logs nothing. A key not of the form APIKeyFormat
+// describes fails the call with APIKeyFormatError before anything is sent.
 #include "text/translation/OpenRouterAPI.h"
 #include "text/translation/OpenRouterHTTPTransport.h"
 #include "text/translation/OpenRouterRequestError.h"

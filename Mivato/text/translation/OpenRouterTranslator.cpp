@@ -2,6 +2,7 @@
 
 #include "base/ASRLanguageCatalogue.h"
 #include "base/Log.h"
+#include "text/translation/APIKeyFormatError.h"
 #include "text/translation/NetworkTransportError.h"
 #include "text/translation/OpenRouterRequestError.h"
 #include "text/translation/StoredAPIKey.h"
@@ -159,6 +160,10 @@ QCoro::Task<OpenRouterTranslator::AttemptOutcome> OpenRouterTranslator::attempt(
                                                       .arg(error.numericCode())
                                                       .arg(number);
         failure = TranslationLogic::failure(error);
+    } catch (const APIKeyFormatError&) {
+        // Not retried: the same key would be refused again.
+        qCCritical(log::translation).noquote() << QStringLiteral("chat/completions: ключ неверной формы, не отправлен");
+        co_return giveUp(TranslationFailure(Kind::notConfigured));
     } catch (...) {
         qCCritical(log::translation).noquote()
             << QStringLiteral("chat/completions: непредвиденная ошибка транспорта, попытка %1").arg(number);

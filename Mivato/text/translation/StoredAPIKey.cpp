@@ -1,6 +1,7 @@
 #include "text/translation/StoredAPIKey.h"
 
 #include "base/Log.h"
+#include "text/translation/APIKeyFormat.h"
 #include "text/translation/APIKeyStoreError.h"
 #include "text/translation/APIKeyStoring.h"
 
@@ -24,6 +25,12 @@ QCoro::Task<StoredAPIKey> readStoredAPIKey(const APIKeyStoring& keyStore)
     }
     if (!key || key->isEmpty())
         co_return StoredAPIKey { StoredAPIKey::State::absent, {} };
+    if (!APIKeyFormat::isWellFormed(*key)) {
+        qCCritical(log::translation).noquote()
+            << QStringLiteral("stored OpenRouter key ignored: %1 characters, not of the form of a key")
+                   .arg(key->size());
+        co_return StoredAPIKey { StoredAPIKey::State::absent, {}, true };
+    }
     co_return StoredAPIKey { StoredAPIKey::State::present, *key };
 }
 } // namespace mivato

@@ -9,11 +9,14 @@ class APIKeyStoring;
 struct StoredAPIKey {
     enum class State { present, absent, unreadable };
     State state = State::absent;
-    QString key; // non-empty when present
+    QString key; // well formed when present
+    // A key is stored but has not the form of one (APIKeyFormat): it counts
+    // as absent, so it is never sent, and the Integrations screen says why.
+    bool malformed = false;
     friend bool operator==(const StoredAPIKey&, const StoredAPIKey&) = default;
 };
 
-// No key and an empty key are both absent; a failing store is unreadable and
-// logged (never the key itself). Never fails.
+// No key, an empty key and a malformed key are all absent; a failing store is
+// unreadable. Both failures are logged (never the key itself). Never fails.
 QCoro::Task<StoredAPIKey> readStoredAPIKey(const APIKeyStoring& keyStore);
 } // namespace mivato

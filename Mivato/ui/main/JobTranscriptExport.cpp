@@ -65,7 +65,13 @@ QCoro::Task<Lookup> lookUpTranscript(std::shared_ptr<FileTranscriptStoring> stor
 
 QCoro::Task<std::optional<QString>> writeFile(QString path, QString text)
 {
-    auto writing = runOffThread([path, bytes = text.toUtf8()] { return AtomicFile::write(path, bytes); });
+    auto writing = runOffThread([path, bytes = text.toUtf8()] {
+        // The user's own file, wherever it was put: readable as the user's
+        // umask says, not private like the application's stores.
+        AtomicFile::Options options;
+        options.newFile = AtomicFile::Options::NewFile::asUmaskGives;
+        return AtomicFile::write(path, bytes, options);
+    });
     const AtomicFile::Result result = co_await writing;
     if (result.ok)
         co_return std::nullopt;

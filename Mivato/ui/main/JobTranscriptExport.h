@@ -55,7 +55,8 @@ GlassIconMenuButton* exportMenu(const TranscriptionJob& job, Context context, QW
 // The save dialog's one filter for the format, "SubRip (.srt) (*.srt)".
 QStringList nameFilters(TranscriptExportLogic::Format format);
 // Writes `text` as UTF-8 through an atomic replace, off the GUI thread; the
-// failure's message ("Couldn’t save the file: …") or none.
+// failure's message ("Couldn’t save the file: …") or none. A new file gets
+// the mode the user's umask gives, an existing one keeps its own.
 QCoro::Task<std::optional<QString>> writeFile(QString path, QString text);
 // Asks where to save, then writes; `done` gets the write's outcome, and is
 // not called when the user cancels.

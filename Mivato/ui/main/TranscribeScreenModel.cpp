@@ -7,6 +7,7 @@
 #include "ui/main/TranscribeViewLogic.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -154,6 +155,14 @@ void TranscribeScreenModel::chooseWatchedFolder(QWidget* parent)
         if (!self || !folder || !folder->isLocalFile() || folder->toLocalFile().isEmpty())
             return;
         const QString path = folder->toLocalFile();
+        // Through its links: a link to the root is the root.
+        const QString resolved = QFileInfo(path).canonicalFilePath();
+        if (const auto refusal
+            = FolderWatchLogic::watchedFolderRefusal(resolved.isEmpty() ? path : resolved, QDir::homePath())) {
+            self->setRejectionMessage(*refusal);
+            return;
+        }
+        self->setRejectionMessage(std::nullopt);
         self->inputs_.preferences.setWatchedFolderPath(path);
         self->setWatchedFolderPath(path);
         if (self->inputs_.configureFolderWatcher)

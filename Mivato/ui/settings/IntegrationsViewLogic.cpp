@@ -1,6 +1,7 @@
 #include "ui/settings/IntegrationsViewLogic.h"
 
 #include "base/Localized.h"
+#include "text/translation/APIKeyFormat.h"
 #include "text/translation/OpenRouterRequestError.h"
 
 namespace mivato::IntegrationsViewLogic {
@@ -10,6 +11,8 @@ StoredKeyStatus initialStatus(const StoredAPIKey& stored, bool isRejected)
     case StoredAPIKey::State::unreadable:
         return { StoredKeyStatus::Kind::unreadable, std::nullopt };
     case StoredAPIKey::State::absent:
+        if (stored.malformed)
+            return { StoredKeyStatus::Kind::malformed, std::nullopt };
         return { StoredKeyStatus::Kind::notSet, std::nullopt };
     case StoredAPIKey::State::present:
         break;
@@ -22,6 +25,8 @@ StoredKeyStatus initialStatus(const StoredAPIKey& stored, bool isRejected)
 QCoro::Task<VerificationOutcome> verify(QString key, std::shared_ptr<OpenRouterAPI> api)
 {
     const QString trimmed = key.trimmed();
+    if (!APIKeyFormat::isWellFormed(trimmed))
+        co_return VerificationOutcome::malformedKey();
     try {
         QCoro::Task<OpenRouterKeyInfo> asking = api->keyInfo(trimmed);
         const OpenRouterKeyInfo info = co_await std::move(asking);
@@ -63,6 +68,8 @@ std::optional<QString> failureText(const VerificationOutcome& outcome)
         return Localized::string("Couldn't reach OpenRouter. Try again in a moment.");
     case VerificationOutcome::Kind::storeWriteFailed:
         return Localized::string("Verified, but the key couldn't be saved in the system keyring.");
+    case VerificationOutcome::Kind::malformedKey:
+        return APIKeyFormat::refusal();
     }
     return std::nullopt;
 }
@@ -74,6 +81,9 @@ std::optional<QString> statusProblemText(const StoredKeyStatus& status)
         return Localized::string("That key was rejected. Check it and try again.");
     case StoredKeyStatus::Kind::unreadable:
         return Localized::string("Couldn't read the saved key from the system keyring.");
+    case StoredKeyStatus::Kind::malformed:
+        return Localized::string("The saved key can’t be used, so translation works as if no key were set.")
+            + QLatin1Char(' ') + APIKeyFormat::refusal();
     case StoredKeyStatus::Kind::verified:
     case StoredKeyStatus::Kind::notSet:
         return std::nullopt;

@@ -25,7 +25,8 @@ struct KeyQuota {
 };
 
 struct VerificationOutcome {
-    enum class Kind { accepted, rejected, offline, storeWriteFailed };
+    // `malformedKey`: the key has not the form of one (APIKeyFormat) and was neither sent nor stored.
+    enum class Kind { accepted, rejected, offline, storeWriteFailed, malformedKey };
     Kind kind = Kind::offline;
     KeyQuota quota; // meaningful for accepted only
     friend bool operator==(const VerificationOutcome&, const VerificationOutcome&) = default;
@@ -34,11 +35,13 @@ struct VerificationOutcome {
     static VerificationOutcome rejected() { return { Kind::rejected, {} }; }
     static VerificationOutcome offline() { return { Kind::offline, {} }; }
     static VerificationOutcome storeWriteFailed() { return { Kind::storeWriteFailed, {} }; }
+    static VerificationOutcome malformedKey() { return { Kind::malformedKey, {} }; }
 };
 
 // What the screen knows about the stored key.
 struct StoredKeyStatus {
-    enum class Kind { verified, notSet, rejectedDuringDictation, unreadable };
+    // `malformed`: something is stored that has not the form of a key; translation treats it as no key.
+    enum class Kind { verified, notSet, rejectedDuringDictation, unreadable, malformed };
     Kind kind = Kind::notSet;
     // For verified: the quota of the check that stored the key; none for a key found in the store.
     std::optional<KeyQuota> quota;
@@ -49,7 +52,8 @@ struct StoredKeyStatus {
 StoredKeyStatus initialStatus(const StoredAPIKey& stored, bool isRejected);
 
 // Checks `key`, trimmed, with the service. 401 and 403 are a rejection; any
-// other failure, the transport's included, is offline. Never throws.
+// other failure, the transport's included, is offline. A key not of the form
+// of one is refused as malformed without asking the service. Never throws.
 QCoro::Task<VerificationOutcome> verify(QString key, std::shared_ptr<OpenRouterAPI> api);
 
 QString quotaText(const KeyQuota& quota);

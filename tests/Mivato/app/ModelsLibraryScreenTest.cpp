@@ -62,6 +62,8 @@ protected:
     ModelDescriptor small; // the second
     std::unique_ptr<AppEnvironment> environment;
     std::unique_ptr<ModelsLibraryView> screen;
+    // How long a transfer may stay below the speed floor; the environment takes it when made.
+    std::chrono::milliseconds slowTransferWindow = 30s;
 
     void SetUp() override
     {
@@ -89,7 +91,7 @@ protected:
     {
         AppEnvironment::Options options;
         options.hotkeySource = [] { return std::make_unique<test::OpeningHotkeySource>(); };
-        options.modelHub = { hubURL, 5000 };
+        options.modelHub = { .baseUrl = hubURL, .stallTimeoutMs = 5000, .slowTransferWindow = slowTransferWindow };
         QList<ModelDescriptor> catalogue = ModelDescriptor::catalogue();
         catalogue[0] = large;
         catalogue[1] = small;
@@ -131,6 +133,26 @@ protected:
         return nullptr;
     }
     qsizetype fileRequests(const QString& path, bool ranged = false) const { return hub.fileRequests(path, ranged); }
+
+    // The small model's download fails as `failing` makes the hub misbehave,
+    // says it was interrupted, keeps what arrived, and the retry asks only
+    // for the rest.
+    void failThenResume(const test::FakeModelHub::Switches& failing)
+    {
+        hub.configure(failing);
+        open();
+        row(small).downloadButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return row(small).retryButton() != nullptr; }, 30s));
+        EXPECT_EQ(row(small).downloadFailure(),
+            QStringLiteral("The download was interrupted. Retrying picks up where it stopped — you won’t start over."));
+        EXPECT_GT(QFileInfo(folderOf(small) + "/model.onnx.partial").size(), 0);
+
+        hub.configure({});
+        row(small).retryButton()->click();
+        EXPECT_EQ(row(small).downloadFailure(), QString());
+        ASSERT_TRUE(test::spinUntil([&] { return isActive(small) && settled(); }, 60s));
+        EXPECT_EQ(fileRequests("model.onnx", true), 1);
+    }
 
     static QTemporaryDir* generated;
 };
@@ -298,18 +320,16 @@ TEST_F(ModelsLibraryScreenTest, AnUnreachableHostExplainsItselfWithoutRetry)
 
 TEST_F(ModelsLibraryScreenTest, AnInterruptedDownloadResumesOnRetry)
 {
-    hub.configure({ .cutAfter = { { "model.onnx", 4000 } } });
-    open();
-    row(small).downloadButton()->click();
-    ASSERT_TRUE(test::spinUntil([&] { return row(small).retryButton() != nullptr; }, 30s));
-    EXPECT_EQ(row(small).downloadFailure(),
-        QStringLiteral("The download was interrupted. Retrying picks up where it stopped — you won’t start over."));
+    failThenResume({ .cutAfter = { { "model.onnx", 4000 } } });
+}
 
-    hub.configure({});
-    row(small).retryButton()->click();
-    EXPECT_EQ(row(small).downloadFailure(), QString());
-    ASSERT_TRUE(test::spinUntil([&] { return isActive(small) && settled(); }, 60s));
-    EXPECT_EQ(fileRequests("model.onnx", true), 1);
+// A byte every 1.5 s never stalls the transfer, but stays below the floor of
+// 1 KiB/s, over a window shortened to 2 s here.
+TEST_F(ModelsLibraryScreenTest, ATricklingDownloadIsInterruptedAndResumesOnRetry)
+{
+    slowTransferWindow = 2s;
+    environment = makeEnvironment(hub.url());
+    failThenResume({ .throttled = { "model.onnx" }, .throttleInterval = 1500ms });
 }
 
 TEST_F(ModelsLibraryScreenTest, ASecondPressJoinsTheRunningInstall)

@@ -220,7 +220,10 @@ TEST_F(TranslationEndToEndTest, TheKeyringDecidesTheReadiness)
     EXPECT_EQ(ready.settings->model, QStringLiteral("openrouter/free"));
     EXPECT_EQ(ready.settings->targetLanguage, QStringLiteral("de"));
 
-    test::run(keyStore.saveKey(QString()));
+    // An item the key store would refuse, written there by other means, is no key.
+    ASSERT_EQ(test::run(SystemKeychainBacking().write(
+                  KeychainAPIKeyStore::service, KeychainAPIKeyStore::account, QByteArray("sk-or\r\nX-Injected: yes"))),
+        KeychainBacking::success);
     built.makeTranslationSections().integrationsActions.storedKeyChanged();
     ASSERT_TRUE(
         spinUntil([&] { return built.translationReadiness().which == TranslationReadiness::Case::notConfigured; }, 20s,

@@ -27,6 +27,21 @@ public:
     QCoro::Task<void> deleteKey() override { co_return; }
 };
 
+// Holds whatever key it is given, as a keyring item written by other means may.
+class HeldKeyStore final : public APIKeyStoring {
+public:
+    explicit HeldKeyStore(std::optional<QString> key)
+        : key_(std::move(key))
+    {
+    }
+    QCoro::Task<std::optional<QString>> readKey() const override { co_return key_; }
+    QCoro::Task<void> saveKey(QString) override { co_return; }
+    QCoro::Task<void> deleteKey() override { co_return; }
+
+private:
+    std::optional<QString> key_;
+};
+
 TranslationReadiness settled(TranslationKeyState& state, const TranslationPreferenceReading& preferences)
 {
     QSignalSpy refreshed(&state, &TranslationKeyState::refreshed);
@@ -52,12 +67,11 @@ TEST(TranslationKeyState, ReadinessTable)
     };
     for (const Case& c : { Case { "no key", std::nullopt, TranslationReadiness::notConfigured() },
              Case { "empty key", QString(), TranslationReadiness::notConfigured() },
+             Case { "a key that could break its header line", QStringLiteral("sk-1\r\nX: y"),
+                 TranslationReadiness::notConfigured() },
              Case { "a key, no preferences", QStringLiteral("sk-1"), TranslationReadiness::ready(defaults()) } }) {
         SCOPED_TRACE(c.name);
-        auto keys = std::make_shared<MemoryAPIKeyStore>();
-        if (c.key)
-            test::run(keys->saveKey(*c.key));
-        TranslationKeyState state(keys);
+        TranslationKeyState state(std::make_shared<HeldKeyStore>(c.key));
         EXPECT_EQ(settled(state, preferences), c.expected);
     }
 

@@ -87,6 +87,45 @@ TEST(FolderWatchLogic, WatchedFolderStateFollowsTheStoredPathAndTheFolder)
     EXPECT_EQ(watchedFolderState(QStringLiteral("/w"), false), (WatchedFolderState { Kind::unavailable, "/w" }));
 }
 
+TEST(FolderWatchLogic, TheRootTheSystemsFoldersAndTheFolderOfHomesCannotBeWatched)
+{
+    const struct {
+        const char* folder;
+        const char* home;
+        bool refused;
+    } cases[] = {
+        { "/", "/home/ann", true },
+        { "//", "/home/ann", true },
+        { "/usr", "/home/ann", true },
+        { "/usr/", "/home/ann", true },
+        { "/etc", "/home/ann", true },
+        { "/var", "/home/ann", true },
+        { "/proc", "/home/ann", true },
+        { "/sys", "/home/ann", true },
+        { "/dev", "/home/ann", true },
+        { "/boot", "/home/ann", true },
+        { "/run", "/home/ann", true },
+        { "/home", "/home/ann", true },
+        { "/home/ann/..", "/home/ann", true },
+        { "/srv/users", "/srv/users/ann/", true },
+        // Folders of one's own, and folders below the system's, are the user's choice.
+        { "/home/ann", "/home/ann", false },
+        { "/home/ann/Inbox", "/home/ann", false },
+        { "/home", "/srv/users/ann", false },
+        { "/run/media/ann/stick", "/home/ann", false },
+        { "/tmp/inbox", "/home/ann", false },
+        { "/usr-archive", "/home/ann", false },
+        { "/mnt", "/", false },
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> refusal = watchedFolderRefusal(c.folder, c.home);
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.folder << " with home " << c.home;
+    }
+    EXPECT_EQ(watchedFolderRefusal("/usr/", "/home/ann"),
+        QString("“/usr” can’t be the watched folder: it belongs to the system or holds other people’s files. Choose "
+                "a folder of your own."));
+}
+
 TEST(FolderWatchLogic, ProcessedListIsStoredWithEscapedSlashesAndReadBack)
 {
     MemoryPreferenceStore store;

@@ -262,3 +262,34 @@ TEST_F(FolderWatcherTest, ReleasingTheWatcherWhileAFileIsMeasuredEndsItsEventsWi
     waitForMarker();
     EXPECT_TRUE(heard.events.isEmpty());
 }
+
+TEST_F(FolderWatcherTest, AtItsFolderLimitTheWatcherSaysSoOnceAndWatchesTheFoldersItHas)
+{
+    for (const char* name : { "a", "b", "c", "d", "e" })
+        ASSERT_TRUE(QDir().mkpath(in(name)));
+    // The watched folder and three of the five below it.
+    FolderWatcher watcher(folder, { "mp3" }, 4);
+    Heard heard(watcher);
+    const auto limitMessages = [&] {
+        QStringList messages;
+        for (const FolderWatchEvent& event : heard.events)
+            if (const auto* limit = std::get_if<FolderWatchEvent::FolderLimitReached>(&event.value))
+                messages.append(limit->message);
+        return messages;
+    };
+    ASSERT_TRUE(spinUntil([&] { return !limitMessages().isEmpty(); }, generous));
+    EXPECT_EQ(limitMessages(),
+        QStringList { "Mivato watches only the first 4 folders inside “Inbox”. Files in the other folders aren’t "
+                      "transcribed." });
+
+    // A new folder finds no room either, and is not reported again; the
+    // watched folder itself goes on being watched.
+    ASSERT_TRUE(QDir().mkpath(in("f")));
+    write(in("f/late.mp3"));
+    write(in("top.mp3"));
+    ASSERT_TRUE(spinUntil([&] { return heard.ready().contains(in("top.mp3")); }, generous));
+    waitForMarker();
+    EXPECT_EQ(limitMessages().size(), 1);
+    EXPECT_FALSE(heard.ready().contains(in("f/late.mp3")));
+    EXPECT_EQ(heard.unavailable(), 0);
+}

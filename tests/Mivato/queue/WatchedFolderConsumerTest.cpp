@@ -2,6 +2,7 @@
 
 #include "history/FileTranscriptStoring.h"
 #include "history/TemporaryMediaStorage.h"
+#include "queue/FolderWatchLogic.h"
 #include "queue/FolderWatcher.h"
 #include "queue/LastErrorSink.h"
 #include "queue/MemoryTranscriptionQueueStore.h"
@@ -176,4 +177,25 @@ TEST_F(WatchedFolderConsumerTest, AnUnavailableFolderBecomesTheLastError)
     EXPECT_EQ(errors.messages,
         QStringList { QStringLiteral(
             "The watched folder “Gone” is unavailable. It may have been disconnected, deleted, or moved.") });
+}
+
+// Watching the root took tens of thousands of watches and transcribed other
+// accounts' files from public folders: such a folder, stored before it was
+// refused or reached through a link, is not watched, and the user is told why.
+TEST_F(WatchedFolderConsumerTest, ASystemFolderStoredAsTheWatchedFolderIsNotWatched)
+{
+    const QString link = home.path() + QStringLiteral("/everything");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/"), link));
+    const QList<QPair<QString, QString>> refused { { "/", "/" }, { "/etc", "/etc" }, { link, "/" } };
+    for (const auto& [stored, named] : refused) {
+        SCOPED_TRACE(stored.toStdString());
+        errors.messages.clear();
+        preferences.setWatchedFolderPath(stored);
+        consumer.configureFolderWatcher();
+        EXPECT_EQ(consumer.watcher(), nullptr);
+        EXPECT_EQ(errors.messages, QStringList { *FolderWatchLogic::watchedFolderRefusal(named, QDir::homePath()) });
+    }
+    preferences.setWatchedFolderPath(folder);
+    consumer.configureFolderWatcher();
+    EXPECT_NE(consumer.watcher(), nullptr);
 }

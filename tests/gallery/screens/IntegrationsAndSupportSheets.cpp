@@ -83,6 +83,12 @@ const ScreenSheets::Registration sheets { [] {
         integrations("integrations-unreadable", std::nullopt, true, false),
         integrations("integrations-typing", std::nullopt, false, false,
             [](IntegrationsView* view) { view->findChild<QLineEdit*>()->setText("sk-or-v1-0123456789"); }),
+        integrations("integrations-stored-key-malformed", QString("sk-or-1\r\nX: y"), false, false),
+        integrations("integrations-typed-key-malformed", std::nullopt, false, false,
+            [](IntegrationsView* view) {
+                view->findChild<QLineEdit*>()->setText("sk-or-v1 0123456789");
+                view->verify();
+            }),
         { "support", { 760, 620 }, [] { return ScreenSheets::onWindowBackdrop(supportView(false)); } },
         { "support-mail-failed", { 760, 620 }, [] { return ScreenSheets::onWindowBackdrop(supportView(true)); },
             [](QWidget* sheet) {

@@ -3,6 +3,7 @@
 #include "text/translation/KeychainAPIKeyStore.h"
 #include "platform/desktop/SystemKeychainBacking.h"
 #include "support/AwaitTask.h"
+#include "text/translation/APIKeyFormatError.h"
 #include "text/translation/APIKeyStoreError.h"
 #include "text/translation/MemoryAPIKeyStore.h"
 #include "text/translation/StoredAPIKey.h"
@@ -70,21 +71,33 @@ TEST(KeychainAPIKeyStore, TheRealKeyringHoldsOneItem)
     {
         SCOPED_TRACE("saving twice keeps one item with the second key");
         run(store.saveKey("sk-first"));
-        run(store.saveKey("  sk-second \n"));
-        EXPECT_EQ(run(store.readKey()), QString("  sk-second \n")) << "stored untrimmed";
+        run(store.saveKey("sk-second"));
+        EXPECT_EQ(run(store.readKey()), QString("sk-second"));
         EXPECT_EQ(storedItems(), 1);
     }
     {
         SCOPED_TRACE("a failed save keeps the old key");
         KeychainAPIKeyStore failing(std::make_shared<FailingWrites>());
         EXPECT_EQ(failureOf<APIKeyStoreError>(failing.saveKey("sk-new")), APIKeyStoreError::unhandledStatus(7));
-        EXPECT_EQ(run(store.readKey()), QString("  sk-second \n"));
+        EXPECT_EQ(run(store.readKey()), QString("sk-second"));
     }
     {
-        SCOPED_TRACE("an empty key is stored, and counts as no key");
-        run(store.saveKey(""));
-        EXPECT_EQ(run(store.readKey()), QString(""));
-        EXPECT_EQ(run(readStoredAPIKey(store)).state, StoredAPIKey::State::absent);
+        SCOPED_TRACE("a key not of the key form is refused before the keyring is touched");
+        for (const QString& malformed :
+            { QString(), QString("  sk-spaced \n"), QString("sk\r\nX-Injected: yes"), QString(513, 'k') })
+            EXPECT_TRUE(failureOf<APIKeyFormatError>(store.saveKey(malformed)));
+        EXPECT_EQ(run(store.readKey()), QString("sk-second"));
+    }
+    {
+        SCOPED_TRACE("one put there by other means is read as it is, and counts as no key");
+        for (const QByteArray& written : { QByteArray(), QByteArray("sk-or\r\nX-Injected: yes") }) {
+            ASSERT_EQ(run(backing->write(KeychainAPIKeyStore::service, KeychainAPIKeyStore::account, written)),
+                KeychainBacking::success);
+            EXPECT_EQ(run(store.readKey()), QString::fromLatin1(written));
+            // Nothing stored and an empty item are simply no key; anything else says why.
+            EXPECT_EQ(
+                run(readStoredAPIKey(store)), (StoredAPIKey { StoredAPIKey::State::absent, {}, !written.isEmpty() }));
+        }
     }
     {
         SCOPED_TRACE("data that is not text is invalid");
@@ -132,9 +145,10 @@ TEST(MemoryAPIKeyStore, HoldsOneKey)
 {
     MemoryAPIKeyStore store;
     EXPECT_EQ(run(store.readKey()), std::nullopt);
-    run(store.saveKey(" a "));
-    run(store.saveKey(" b "));
-    EXPECT_EQ(run(store.readKey()), QString(" b "));
+    run(store.saveKey("a"));
+    run(store.saveKey("b"));
+    EXPECT_TRUE(failureOf<APIKeyFormatError>(store.saveKey("c\nd")));
+    EXPECT_EQ(run(store.readKey()), QString("b"));
     run(store.deleteKey());
     EXPECT_EQ(run(store.readKey()), std::nullopt);
 }

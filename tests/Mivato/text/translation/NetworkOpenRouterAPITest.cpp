@@ -3,6 +3,7 @@
 #include "support/AwaitTask.h"
 #include "support/LocalHTTPServer.h"
 #include "support/LogCapture.h"
+#include "text/translation/APIKeyFormatError.h"
 #include "text/translation/NetworkOpenRouterHTTPTransport.h"
 #include "text/translation/NetworkTransportError.h"
 
@@ -52,9 +53,9 @@ TEST(NetworkOpenRouterAPI, SendsTheFixedPathsHeadersAndBodies)
     });
     NetworkOpenRouterAPI api = client(server);
 
-    EXPECT_EQ(run(api.keyInfo("sk or 1")).limit, 5.0);
+    EXPECT_EQ(run(api.keyInfo("!sk-or~1")).limit, 5.0);
     EXPECT_EQ(run(api.models(std::nullopt)).size(), 1u);
-    run(api.models(QString()));
+    run(api.models(QString("k")));
     const OpenRouterChatResponse answer = run(api.chat(chatRequest(), "sk-2"));
     EXPECT_EQ(answer.model, QString("a/b"));
 
@@ -62,15 +63,15 @@ TEST(NetworkOpenRouterAPI, SendsTheFixedPathsHeadersAndBodies)
     ASSERT_EQ(requests.size(), 4);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/api/v1/key");
-    EXPECT_EQ(requests[0].header("Authorization"), "Bearer sk or 1") << "the key goes unchanged";
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer !sk-or~1") << "the key goes unchanged";
     EXPECT_EQ(requests[0].header("HTTP-Referer"), NetworkOpenRouterAPI::defaultApplicationWebAddress().toEncoded());
     EXPECT_EQ(requests[0].header("X-OpenRouter-Title"), "Mivato");
     EXPECT_FALSE(requests[0].hasHeader("Content-Type"));
 
     EXPECT_EQ(requests[1].path, "/api/v1/models");
     EXPECT_FALSE(requests[1].hasHeader("Authorization")) << "no key, no authorisation";
-    EXPECT_EQ(requests[2].path, "/api/v1/models/user") << "an empty key still counts as a key";
-    EXPECT_TRUE(requests[2].hasHeader("Authorization"));
+    EXPECT_EQ(requests[2].path, "/api/v1/models/user");
+    EXPECT_EQ(requests[2].header("Authorization"), "Bearer k");
 
     EXPECT_EQ(requests[3].method, "POST");
     EXPECT_EQ(requests[3].path, "/api/v1/chat/completions");
@@ -79,6 +80,50 @@ TEST(NetworkOpenRouterAPI, SendsTheFixedPathsHeadersAndBodies)
     EXPECT_EQ(nlohmann::json::parse(requests[3].body.toStdString()), chatRequest().toJson());
     for (const auto& request : requests)
         EXPECT_FALSE(request.hasHeader("Cookie"));
+}
+
+// A key goes into a header line: anything in it that could end that line
+// and start another, or that the header cannot carry, stops the call before
+// a byte is sent, whichever call carries it.
+TEST(NetworkOpenRouterAPI, AKeyNotOfTheKeyFormNeverReachesTheWire)
+{
+    LocalHTTPServer server;
+    server.setHandler([](const LocalHTTPServer::Request& request) {
+        if (request.path.endsWith("/key"))
+            return Reply::json(200, R"({"data":{"limit":5}})");
+        if (request.path.contains("/models"))
+            return Reply::json(200, R"({"data":[]})");
+        return Reply::json(200, R"({"model":"a/b","choices":[{"message":{"content":"Hi"},"finish_reason":"stop"}]})");
+    });
+    NetworkOpenRouterAPI api = client(server);
+    const struct {
+        const char* what;
+        QString key;
+    } malformed[] = {
+        { "CR LF and a header", "sk-or-v1-abc\r\nX-Injected: yes" },
+        { "a bare LF", "sk-or-v1-abc\nX-Injected: yes" },
+        { "a NUL", QString::fromLatin1("sk-or-v1-abc\0X-Injected: yes", 28) },
+        { "an ESC", "sk-or-v1-abc\x1b[2JX-Injected" },
+        { "a space", "sk-or-v1 abc" },
+        { "beyond ASCII", QString::fromUtf8("sk-or-v1-\u00e4bc") },
+        { "nothing", "" },
+        { "513 characters", QString(513, 'k') },
+        { "a megabyte", QString(1 << 20, 'k') },
+    };
+    for (const auto& c : malformed) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(failureOf<APIKeyFormatError>(api.keyInfo(c.key)));
+        EXPECT_TRUE(failureOf<APIKeyFormatError>(api.models(c.key)));
+        EXPECT_TRUE(failureOf<APIKeyFormatError>(api.chat(chatRequest(), c.key)));
+    }
+    EXPECT_EQ(server.received(), QByteArray()) << "nothing at all was sent";
+
+    // The edges of the form go out as they are.
+    run(api.keyInfo("!~"));
+    run(api.chat(chatRequest(), QString(512, 'k')));
+    EXPECT_TRUE(server.received().contains("\r\nAuthorization: Bearer !~\r\n"));
+    EXPECT_TRUE(server.received().contains("\r\nAuthorization: Bearer " + QByteArray(512, 'k') + "\r\n"));
+    EXPECT_FALSE(server.received().contains("X-Injected"));
 }
 
 TEST(NetworkOpenRouterAPI, ValidateMapsStatusesAndErrorBodies)

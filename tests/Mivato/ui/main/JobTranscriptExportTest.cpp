@@ -11,10 +11,13 @@
 #include "ui/kit/GlassIconMenuButton.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace mivato;
 using namespace mivato::test;
@@ -162,6 +165,48 @@ TEST_F(JobTranscriptExportTest, SavingWritesTheFormatAndRefusesSubtitlesWithoutT
     exportAs(doneJob(JobSource::file(timedPath)), Format::srt);
     QTest::qWait(50);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// A file the user saves is theirs, readable as their umask says, like any
+// editor's save; the application's own stores stay private whatever it says.
+TEST_F(JobTranscriptExportTest, ASavedFileGetsTheModeTheUmaskGivesWhileTheStoresStayPrivate)
+{
+    const mode_t before = ::umask(022);
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    const QString media = QStringLiteral("/media/talk.m4a");
+    store->append(record(FileTranscriptSource::file(media), QStringLiteral("Hello")));
+
+    const struct {
+        mode_t umask;
+        unsigned mode;
+    } cases[] = { { 022, 0644 }, { 027, 0640 }, { 077, 0600 } };
+    for (const auto& c : cases) {
+        ::umask(c.umask);
+        const QString saved = home.path() + QStringLiteral("/talk-%1.srt").arg(c.umask, 0, 8);
+        messages.clear();
+        dialogs->saveTo = QUrl::fromLocalFile(saved);
+        exportAs(doneJob(JobSource::file(media)), Format::srt);
+        ASSERT_TRUE(spinUntil([&] { return !messages.isEmpty(); }, 5s));
+        EXPECT_EQ(fileMode(saved), c.mode) << "umask " << c.umask;
+    }
+
+    // Saved over, a file keeps the mode it had.
+    ::umask(022);
+    const QString kept = home.path() + QStringLiteral("/talk-kept.txt");
+    writeFile(kept, "old");
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    messages.clear();
+    dialogs->saveTo = QUrl::fromLocalFile(kept);
+    exportAs(doneJob(JobSource::file(media)), Format::txt);
+    ASSERT_TRUE(spinUntil([&] { return !messages.isEmpty(); }, 5s));
+    EXPECT_EQ(readFile(kept), QByteArray("Hello"));
+    EXPECT_EQ(fileMode(kept), 0600u);
+
+    // A store made under the same umask is the user's alone.
+    const QString ownStore = home.path() + QStringLiteral("/own/file-transcripts.jsonl");
+    ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/own")));
+    FileTranscriptStore(ownStore).append(record(FileTranscriptSource::file(media), QStringLiteral("Hello")));
+    EXPECT_EQ(fileMode(ownStore), 0600u);
 }
 
 TEST_F(JobTranscriptExportTest, CopyTakesTheWholeTextAndTheMenuOffersEveryFormat)

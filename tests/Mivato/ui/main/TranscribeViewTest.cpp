@@ -488,6 +488,13 @@ TEST_F(TranscribeViewTest, TheWatchedFolderIsChosenWatchedReportedMissingAndDisa
     dialogs->folder = std::nullopt;
     QTest::mouseClick(card->chooseButton(), Qt::LeftButton);
     EXPECT_EQ(watcherConfigured, 0);
+    // The root and the system's folders are refused with the reason.
+    dialogs->folder = file(QStringLiteral("/"));
+    QTest::mouseClick(card->chooseButton(), Qt::LeftButton);
+    EXPECT_EQ(store.string(QStringLiteral("watchedFolderPath")), std::nullopt);
+    EXPECT_EQ(watcherConfigured, 0);
+    EXPECT_EQ(screen.rejectionLabel()->text(), FolderWatchLogic::watchedFolderRefusal("/", QDir::homePath()));
+    EXPECT_FALSE(screen.rejectionLabel()->isHidden());
     dialogs->folder = file(folder);
     QTest::mouseClick(card->chooseButton(), Qt::LeftButton);
     EXPECT_EQ(store.string(QStringLiteral("watchedFolderPath")), folder);

@@ -5,6 +5,7 @@
 #include "platform/desktop/SystemKeychainBacking.h"
 #include "support/AwaitTask.h"
 #include "support/LocalHTTPServer.h"
+#include "text/translation/APIKeyFormat.h"
 #include "text/translation/APIKeyStoreError.h"
 #include "text/translation/KeychainAPIKeyStore.h"
 #include "text/translation/MemoryAPIKeyStore.h"
@@ -263,6 +264,39 @@ TEST(IntegrationsView, StoreFailuresAreShownAndChangeNothingElse)
         EXPECT_TRUE(screen.shows("Couldn't read the saved key from the system keyring."));
         EXPECT_TRUE(screen.removeButton()->isVisible());
     }
+}
+
+// Pasting keeps line breaks, NULs and escapes in the field: such a key, or
+// one of a megabyte, is refused there with the rule it broke, and neither
+// sent nor stored. One that reached the store by other means counts as no
+// key, and the screen says why and offers to remove it.
+TEST(IntegrationsView, AKeyNotOfTheKeyFormIsRefusedAtTheFieldAndAStoredOneIsExplained)
+{
+    LocalHTTPServer server;
+    server.setHandler([](const LocalHTTPServer::Request&) { return keyAnswer(R"({"is_free_tier":true})"); });
+    auto store = std::make_shared<ScriptedKeyStore>();
+    {
+        Screen screen(client(server), store);
+        for (const QString& typed : { QString("sk-or-v1-abc\r\nX-Injected: yes"), QString("sk-or-v1-abc\x1b[2J"),
+                 QString("sk-or v1"), QString(1 << 20, 'k') }) {
+            screen.type(typed);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return screen.settled(); }, 10'000));
+            EXPECT_EQ(screen.view->lastAttempt(), Outcome::malformedKey());
+            EXPECT_TRUE(screen.shows(APIKeyFormat::refusal()));
+        }
+        EXPECT_EQ(server.received(), QByteArray());
+        EXPECT_EQ(store->saves, 0);
+        EXPECT_EQ(screen.view->storedKey()->kind, Status::Kind::notSet);
+    }
+    store->key = "sk-or-v1-abc\r\nX-Injected: yes";
+    Screen screen(client(server), store);
+    EXPECT_EQ(screen.view->storedKey()->kind, Status::Kind::malformed);
+    EXPECT_TRUE(screen.shows(
+        "The saved key can’t be used, so translation works as if no key were set. " + APIKeyFormat::refusal()));
+    ASSERT_TRUE(screen.removeButton()->isVisible());
+    screen.removeButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.view->storedKey()->kind == Status::Kind::notSet; }, 5000));
+    EXPECT_EQ(store->key, std::nullopt);
 }
 
 TEST(IntegrationsView, ThePrivacyNoteNamesTheServiceAndOpensItsPolicy)
