@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Transkription abbrechen</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>Das laufende Mivato hat %@ von %@ Dateien nicht übernommen; sie stehen nicht in seiner Warteschlange.</translation>
+    </message>
 </context>
 </TS>

@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Cancelar transcripción</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>El Mivato en ejecución no aceptó %@ de los %@ archivos; no están en su cola.</translation>
+    </message>
 </context>
 </TS>

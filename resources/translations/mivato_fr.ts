@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Annuler la transcription</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>Le Mivato en cours d’exécution n’a pas pris %@ des %@ fichiers ; ils ne sont pas dans sa file d’attente.</translation>
+    </message>
 </context>
 </TS>

@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Annulla trascrizione</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>Il Mivato in esecuzione non ha accettato %@ dei %@ file; non sono nella sua coda.</translation>
+    </message>
 </context>
 </TS>

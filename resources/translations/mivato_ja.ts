@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>文字起こしをキャンセル</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>実行中の Mivato は %2$@ 件のファイルのうち %1$@ 件を受け取りませんでした。これらはキューに入っていません。</translation>
+    </message>
 </context>
 </TS>

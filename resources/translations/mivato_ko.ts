@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>받아쓰기 취소</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>실행 중인 Mivato가 파일 %2$@개 중 %1$@개를 받지 않았습니다. 이 파일들은 대기열에 없습니다.</translation>
+    </message>
 </context>
 </TS>

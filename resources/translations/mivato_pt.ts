@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Cancelar transcrição</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>O Mivato em execução não aceitou %@ dos %@ arquivos; eles não estão na fila.</translation>
+    </message>
 </context>
 </TS>

@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>Отменить расшифровку</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>Запущенный Mivato не принял %@ из %@ файлов; их нет в его очереди.</translation>
+    </message>
 </context>
 </TS>

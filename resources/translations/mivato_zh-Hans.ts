@@ -2583,5 +2583,9 @@
         <source>Cancel Transcription</source>
         <translation>取消转写</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>正在运行的 Mivato 未接收 %2$@ 个文件中的 %1$@ 个；它们不在其队列中。</translation>
+    </message>
 </context>
 </TS>
