@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     delegate.setEnvironment(&environment);
     quitSignals.setLastWrites([queue = environment.transcriptionQueue()] {
         if (queue)
-            queue->waitForSaves();
+            queue->flushSaves();
     });
     QTimer::singleShot(0, &application, &mivato::MivatoApp::routeLaunch);
     const int status = QApplication::exec();

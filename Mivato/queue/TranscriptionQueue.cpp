@@ -625,7 +625,7 @@ void TranscriptionQueue::publish(QList<TranscriptionJob> jobs)
     emit jobsChanged();
 }
 
-void TranscriptionQueue::waitForSaves()
+void TranscriptionQueue::flushSaves()
 {
     queueStore_.flush();
 }

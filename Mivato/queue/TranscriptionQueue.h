@@ -115,7 +115,7 @@ public:
     void observeTermination();
     // Returns once every saved list has reached the store's file. Safe from
     // any thread: it touches only the store.
-    void waitForSaves();
+    void flushSaves();
     void emptyTemporaryMedia();
 
     // The recorded final completions, in recording order; for tests and diagnostics.
