@@ -19,9 +19,8 @@ void AppDelegate::setEnvironment(AppEnvironment* environment)
         openURLs(launch);
 }
 
-void AppDelegate::openURLs(const QList<QUrl>& urls)
+qsizetype AppDelegate::openURLs(const QList<QUrl>& urls)
 {
-    if (!urls.isEmpty())
-        service_.performService(urls);
+    return urls.isEmpty() ? 0 : service_.takeFiles(urls);
 }
 } // namespace mivato

@@ -5,7 +5,7 @@
 // through the single-instance guard.
 //
 //     AppDelegate delegate(LaunchArguments::openedURLs(arguments, QDir::currentPath()));
-//     QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &delegate, &AppDelegate::openURLs);
+//     guard.setReceiver([&delegate](const QList<QUrl>& files) { return delegate.openURLs(files); });
 //     AppEnvironment environment(...);
 //     delegate.setEnvironment(&environment);   // the launch files go now
 //
@@ -35,8 +35,8 @@ public:
     AppEnvironment* environment() const { return environment_; }
     TranscribeService& service() { return service_; }
 
-public slots:
-    void openURLs(const QList<QUrl>& urls);
+    // Answers how many of `urls` the pending files took.
+    qsizetype openURLs(const QList<QUrl>& urls);
 
 private:
     QPointer<AppEnvironment> environment_;

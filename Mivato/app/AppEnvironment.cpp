@@ -276,7 +276,7 @@ QList<QUrl> AppEnvironment::takePendingFileURLs()
     return taken;
 }
 
-void AppEnvironment::handleOpenedURLs(const QList<QUrl>& urls)
+qsizetype AppEnvironment::handleOpenedURLs(const QList<QUrl>& urls)
 {
     // Any local process may start a second copy as often as it likes, and
     // nothing takes the list before the transcribe screen exists: beyond the
@@ -295,9 +295,10 @@ void AppEnvironment::handleOpenedURLs(const QList<QUrl>& urls)
         qCWarning(log::environment).noquote()
             << QStringLiteral("%1 opened files refused: %2 are already waiting").arg(refused).arg(maxPendingFiles);
     if (files.isEmpty())
-        return;
+        return 0;
     pendingFileURLs_.append(files);
     emit pendingFileURLsChanged();
+    return files.size();
 }
 
 QCoro::Task<void> AppEnvironment::startDictation()

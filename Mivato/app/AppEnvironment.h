@@ -180,7 +180,8 @@ public:
     QList<QUrl> takePendingFileURLs();
     // Appends the file locations among `urls`, in order, in one change, up
     // to `maxPendingFiles` waiting; the rest is refused with a log line.
-    void handleOpenedURLs(const QList<QUrl>& urls);
+    // Answers how many were taken.
+    qsizetype handleOpenedURLs(const QList<QUrl>& urls);
 
     // Runtime hooks (AppEnvironmentHooks.cpp), called by the settings screens
     // and the shortcut recorder.

@@ -6,6 +6,8 @@ namespace mivato::InstanceHandOver {
 namespace {
 constexpr char header[] = "activate";
 constexpr qsizetype headerBytes = sizeof header; // with its terminator
+const QByteArray listEnd("\0\0", 2);
+constexpr char replyWord[] = "taken ";
 
 bool acceptablePath(const QByteArray& path)
 {
@@ -24,7 +26,14 @@ QByteArray encode(const QStringList& absolutePaths)
         message.append(bytes).append('\0');
         ++count;
     }
-    return message;
+    return message.append('\0');
+}
+
+bool isComplete(const QByteArray& received)
+{
+    // The header's own terminator may be the first half of the end mark.
+    return received.indexOf(listEnd, headerBytes - 1) >= 0 || received.size() > maxMessageBytes
+        || (received.size() >= headerBytes && !received.startsWith(QByteArray(header, headerBytes)));
 }
 
 std::optional<QStringList> decode(const QByteArray& message, QString& problem)
@@ -37,14 +46,21 @@ std::optional<QStringList> decode(const QByteArray& message, QString& problem)
         problem = QStringLiteral("not an activation message");
         return std::nullopt;
     }
-    if (!message.endsWith('\0')) {
-        problem = QStringLiteral("the last path is not terminated");
-        return std::nullopt;
-    }
     QStringList paths;
     qsizetype start = headerBytes;
     while (start < message.size()) {
         const qsizetype end = message.indexOf('\0', start);
+        if (end < 0) {
+            problem = QStringLiteral("the last path is not terminated");
+            return std::nullopt;
+        }
+        if (end == start) {
+            if (end + 1 != message.size()) {
+                problem = QStringLiteral("bytes after the end of the list");
+                return std::nullopt;
+            }
+            return paths;
+        }
         const QByteArray path = message.sliced(start, end - start);
         if (!acceptablePath(path)) {
             problem = QStringLiteral("entry %1 is not an absolute path").arg(paths.size() + 1);
@@ -57,6 +73,23 @@ std::optional<QStringList> decode(const QByteArray& message, QString& problem)
         paths.append(QFile::decodeName(path));
         start = end + 1;
     }
-    return paths;
+    problem = QStringLiteral("the list has no end");
+    return std::nullopt;
+}
+
+QByteArray encodeReply(qsizetype taken)
+{
+    return QByteArray(replyWord) + QByteArray::number(taken) + '\n';
+}
+
+std::optional<qsizetype> decodeReply(const QByteArray& reply)
+{
+    if (!reply.startsWith(replyWord) || !reply.endsWith('\n'))
+        return std::nullopt;
+    bool ok = false;
+    const qsizetype taken = reply.sliced(sizeof replyWord - 1).chopped(1).toLongLong(&ok);
+    if (!ok || taken < 0 || taken > maxFiles)
+        return std::nullopt;
+    return taken;
 }
 } // namespace mivato::InstanceHandOver

@@ -7,18 +7,22 @@
 //
 //     QApplication app(argc, argv);
 //     SingleInstanceGuard guard;
-//     if (guard.run(QCoreApplication::arguments().mid(1)) == SingleInstanceGuard::Result::yielded)
-//         return 0;
+//     switch (guard.run(QCoreApplication::arguments().mid(1))) { ... }   // yielded: 0, notTaken: 1
+//     guard.setReceiver([&](const QList<QUrl>& files) { return delegate.openURLs(files); });
 //     QObject::connect(&guard, &SingleInstanceGuard::activationRequested, ...);
 //
 // The hand-over is strict: the peer must run under our user id, and the
 // message is "activate" plus a bounded list of absolute paths (see
 // InstanceHandOver). Anything else is dropped with a log line, and the holder
-// keeps serving.
+// keeps serving. The holder answers how many files it took, so a copy whose
+// files were not all taken can say so instead of ending as if they were.
 //
-// GUI thread. `run` and `claim` block for at most a few seconds while a
-// yielding copy waits for the holder to answer; the holder's side works in
-// the event loop.
+// Thread rule: made and used on the GUI thread. `run` and `claim` block for a
+// bounded time while a yielding copy waits for the holder to answer. The
+// holder reads and decodes on a thread of its own
+// ("app.mivato.Mivato.instance-guard"), so a busy GUI thread neither slows a
+// sender nor runs out its time; only the decoded list goes to the GUI thread,
+// to the receiver and the signal.
 #include <QByteArray>
 #include <QList>
 #include <QLockFile>
@@ -26,19 +30,22 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+class QDeadlineTimer;
 
 namespace mivato {
+class EventLoopThread;
+
 class SingleInstanceGuard : public QObject {
     Q_OBJECT
 public:
     enum class Result {
         proceed, // this copy runs: it holds the lock, or the guard is off
-        yielded, // the running copy has been told; end this one with status 0
+        yielded, // the running copy has been told and took every file; end this one with status 0
+        notTaken, // some files were not taken (said on standard error); end this one with status 1
     };
 
     explicit SingleInstanceGuard(QString folder = defaultFolder(), QObject* parent = nullptr);
@@ -65,25 +72,41 @@ public:
     // keep the guard on; every other value turns it off.
     static bool allowsMultipleInstances(const std::optional<QByteArray>& value);
 
-    // How long a yielding copy waits for the holder to answer.
+    // How long a yielding copy tries to reach the holder.
     static constexpr int handOverWaitMs = 5000;
-    // How long the holder gives one sender to finish its message.
+    // How long a yielding copy waits for the holder's answer once its
+    // message is out: the holder's GUI thread may be busy for a while.
+    static constexpr int replyWaitMs = 60'000;
+    // How long the holder waits for the next bytes of an unfinished message.
     static constexpr int receiveTimeoutMs = 5000;
 
+    // Takes the files of each accepted hand-over on the GUI thread and
+    // answers how many it took. Without one, none is taken.
+    using Receiver = std::function<qsizetype(const QList<QUrl>& files)>;
+    void setReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
+
 signals:
-    // On the holder, once per accepted hand-over: bring the application
-    // forward; `files` are local file URLs in the sender's order (maybe none).
+    // On the holder, once per accepted hand-over, after the receiver: bring
+    // the application forward; `files` are local file URLs in the sender's
+    // order (maybe none).
     void activationRequested(const QList<QUrl>& files);
 
 private:
+    class Server;
+
     void serve();
-    void accept(QLocalSocket* socket);
+    qsizetype deliver(const QList<QUrl>& files);
     Result yieldTo(const QStringList& arguments, const QString& workingDirectory);
+    // The count the holder took of `paths`, or nothing when it did not
+    // answer. The first to reach the holder (or give up) logs the yielding.
+    std::optional<qsizetype> handOver(const QStringList& paths, const QDeadlineTimer& reachBy, bool& announced);
     qint64 holderPid() const;
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    std::unique_ptr<EventLoopThread> thread_;
+    Server* server_ = nullptr; // lives on thread_
+    Receiver receiver_;
     bool holding_ = false;
 };
 } // namespace mivato

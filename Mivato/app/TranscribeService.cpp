@@ -36,9 +36,16 @@ std::optional<QString> TranscribeService::performService(const QList<QUrl>& urls
     const QList<QUrl> kept = supportedFiles(urls, supportedMediaFileExtensions());
     if (kept.isEmpty())
         return noSupportedFilesMessage();
-    if (delegate_)
-        if (AppEnvironment* environment = delegate_->environment())
-            environment->handleOpenedURLs(kept);
+    takeFiles(kept);
     return std::nullopt;
+}
+
+qsizetype TranscribeService::takeFiles(const QList<QUrl>& urls)
+{
+    const QList<QUrl> kept = supportedFiles(urls, supportedMediaFileExtensions());
+    if (kept.isEmpty() || !delegate_)
+        return 0;
+    AppEnvironment* environment = delegate_->environment();
+    return environment ? environment->handleOpenedURLs(kept) : 0;
 }
 } // namespace mivato

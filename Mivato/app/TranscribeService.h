@@ -38,6 +38,8 @@ public:
     // Hands the supported files among `urls` to the pending files. None
     // supported: nothing is handed over and the refusal is answered.
     std::optional<QString> performService(const QList<QUrl>& urls);
+    // The same, answering how many of `urls` the pending files took.
+    qsizetype takeFiles(const QList<QUrl>& urls);
 
 private:
     QPointer<AppDelegate> delegate_;

@@ -3,7 +3,8 @@
 // over the standard preference file, the application object (windows, tray,
 // updates), the delegate link, the launch routing and the event loop.
 // SIGTERM and SIGINT end the loop through the normal quit path, so every
-// observer of the application's end runs.
+// observer of the application's end runs; when the GUI thread does not get
+// there in time, the quit watchdog ends the program anyway.
 #include "app/AppDelegate.h"
 #include "app/AppEnvironment.h"
 #include "app/CommandLine.h"
@@ -41,6 +42,9 @@ constexpr int quitGraceMilliseconds = 5000;
 // A copy given only files it cannot open ends with this status once another copy runs.
 constexpr int refusedFilesStatus = 1;
 constexpr int refusedNoticeWaitMilliseconds = 5000;
+// A copy whose files the running copy did not all take ends with this status
+// (it has said so on standard error), so a caller never mistakes it for success.
+constexpr int notTakenStatus = 1;
 } // namespace
 
 int main(int argc, char** argv)
@@ -93,9 +97,11 @@ int main(int argc, char** argv)
 
     // Before anything is built: a second copy hands its files over and ends here.
     mivato::SingleInstanceGuard guard;
-    if (guard.run(mivato::LaunchArguments::localFilePaths(supported),
-            refused ? mivato::SingleInstanceGuard::HandOver::none : mivato::SingleInstanceGuard::HandOver::activate)
-        == mivato::SingleInstanceGuard::Result::yielded) {
+    const mivato::SingleInstanceGuard::Result claim = guard.run(mivato::LaunchArguments::localFilePaths(supported),
+        refused ? mivato::SingleInstanceGuard::HandOver::none : mivato::SingleInstanceGuard::HandOver::activate);
+    if (claim == mivato::SingleInstanceGuard::Result::notTaken)
+        return notTakenStatus;
+    if (claim == mivato::SingleInstanceGuard::Result::yielded) {
         if (!refused)
             return 0;
         // The refused copy stays only until the notice is delivered, at most a few seconds.
@@ -108,8 +114,7 @@ int main(int argc, char** argv)
         notices.post(QStringLiteral("Mivato"), refusal, {});
     mivato::QuitSignals quitSignals;
     mivato::AppDelegate delegate(supported);
-    QObject::connect(
-        &guard, &mivato::SingleInstanceGuard::activationRequested, &delegate, &mivato::AppDelegate::openURLs);
+    guard.setReceiver([&delegate](const QList<QUrl>& files) { return delegate.openURLs(files); });
 
     mivato::AppState state;
     mivato::JsonFilePreferenceStore store;
@@ -127,8 +132,14 @@ int main(int argc, char** argv)
     QObject::connect(&guard, &mivato::SingleInstanceGuard::activationRequested, &application,
         [&application](const QList<QUrl>&) { application.windows().activate(); });
     delegate.setEnvironment(&environment);
+    quitSignals.setLastWrites([queue = environment.transcriptionQueue()] {
+        if (queue)
+            queue->flushSaves();
+    });
     QTimer::singleShot(0, &application, &mivato::MivatoApp::routeLaunch);
     const int status = QApplication::exec();
+    // From here the program ends within a bounded time, whatever the teardown does.
+    quitSignals.loopEnded(status);
     qCInfo(mivato::log::environment).noquote() << "quitting with status" << status;
     // Quitting never waits without bound: background work that does not end
     // in time (a read that blocks) is left behind. Every store has already

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace mivato::FolderWatchLogic {
@@ -44,6 +45,31 @@ std::vector<ProcessedFileID> recordProcessedFile(
     if (recorded.size() > processedFilesCapacity)
         recorded.erase(recorded.begin(), recorded.end() - std::ptrdiff_t(processedFilesCapacity));
     return recorded;
+}
+
+std::vector<ProcessedFileID> recordProcessedFiles(
+    const std::vector<ProcessedFileID>& recorded, const std::vector<ProcessedFileID>& files)
+{
+    // An entry recorded twice ends up where its last recording puts it.
+    QHash<QString, QList<qint64>> newest;
+    std::vector<ProcessedFileID> appended;
+    for (auto entry = recorded.rbegin(); entry != recorded.rend(); ++entry) {
+        QList<qint64>& sizes = newest[entry->path];
+        if (sizes.contains(entry->size))
+            continue;
+        sizes.append(entry->size);
+        appended.push_back(*entry);
+    }
+    std::vector<ProcessedFileID> result;
+    result.reserve(files.size() + appended.size());
+    std::copy_if(files.begin(), files.end(), std::back_inserter(result), [&](const ProcessedFileID& file) {
+        const auto sizes = newest.constFind(file.path);
+        return sizes == newest.cend() || !sizes->contains(file.size);
+    });
+    result.insert(result.end(), appended.rbegin(), appended.rend());
+    if (result.size() > processedFilesCapacity)
+        result.erase(result.begin(), result.end() - std::ptrdiff_t(processedFilesCapacity));
+    return result;
 }
 
 Reading read(const std::optional<PathState>& current, std::uint64_t size)

@@ -39,6 +39,9 @@ bool isSupportedFileName(const QString& name, const QStringList& extensions);
 // the oldest dropped above the capacity.
 std::vector<ProcessedFileID> recordProcessedFile(
     const QString& path, qint64 size, const std::vector<ProcessedFileID>& files);
+// `recordProcessedFile` for each of `recorded` in order, in one pass.
+std::vector<ProcessedFileID> recordProcessedFiles(
+    const std::vector<ProcessedFileID>& recorded, const std::vector<ProcessedFileID>& files);
 
 struct SizeTrack {
     std::uint64_t lastSize = 0;

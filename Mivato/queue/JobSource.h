@@ -51,4 +51,7 @@ struct JobSource {
     // Different cases never compare equal, even over the same text.
     friend bool operator==(const JobSource&, const JobSource&) = default;
 };
+
+// Agrees with ==, so long lists are checked for duplicates through a hash set.
+size_t qHash(const JobSource& source, size_t seed = 0);
 } // namespace mivato

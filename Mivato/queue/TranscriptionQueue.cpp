@@ -140,6 +140,30 @@ std::optional<TranscriptionJob> TranscriptionQueue::enqueue(
     return job;
 }
 
+QList<TranscriptionJob> TranscriptionQueue::enqueue(const QList<JobSource>& sources)
+{
+    QSet<JobSource> listed;
+    listed.reserve(jobs_.size() + sources.size());
+    for (const TranscriptionJob& job : jobs_)
+        listed.insert(job.source);
+    QList<TranscriptionJob> made;
+    const std::optional<QString> language = defaultLanguage_();
+    for (const JobSource& source : sources) {
+        if (listed.contains(source))
+            continue;
+        listed.insert(source);
+        made.append(TranscriptionJob::make(source, language));
+    }
+    if (made.isEmpty())
+        return made;
+    jobs_.append(made);
+    emit jobsChanged();
+    save();
+    if (recordingIsIdle())
+        startNextJobIfIdle();
+    return made;
+}
+
 void TranscriptionQueue::startNextJobIfIdle()
 {
     if (running_)
@@ -599,6 +623,11 @@ void TranscriptionQueue::publish(QList<TranscriptionJob> jobs)
 {
     jobs_ = std::move(jobs);
     emit jobsChanged();
+}
+
+void TranscriptionQueue::flushSaves()
+{
+    queueStore_.flush();
 }
 
 void TranscriptionQueue::save()

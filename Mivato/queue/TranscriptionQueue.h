@@ -85,6 +85,11 @@ public:
     // for a duplicate, whose receiver has then already been called.
     std::optional<TranscriptionJob> enqueue(
         const JobSource& source, std::optional<QString> language = std::nullopt, CompletionReceiver completion = {});
+    // Each source as `enqueue(source)` would take it, in order, a source
+    // already listed or earlier in `sources` being left out; but the list
+    // changes, is saved and may start a job once for all of them, so a
+    // thousand files cost what one costs. The new jobs, in order.
+    QList<TranscriptionJob> enqueue(const QList<JobSource>& sources);
     void startNextJobIfIdle();
     // Identifiers are taken by value: a caller may pass one read from `jobs()`,
     // which these calls change.
@@ -108,6 +113,9 @@ public:
     void observeRecordingState(RecordingStateSource* source);
     // Empties the temporary media when the application is about to quit.
     void observeTermination();
+    // Returns once every saved list has reached the store's file. Safe from
+    // any thread: it touches only the store.
+    void flushSaves();
     void emptyTemporaryMedia();
 
     // The recorded final completions, in recording order; for tests and diagnostics.

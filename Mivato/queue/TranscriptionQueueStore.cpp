@@ -30,8 +30,25 @@ TranscriptionQueueStore::TranscriptionQueueStore(QString fileURL)
 {
 }
 
+TranscriptionQueueStore::~TranscriptionQueueStore()
+{
+    flush();
+}
+
+bool TranscriptionQueueStore::isPersistent()
+{
+    flush();
+    return file_.isPersistent();
+}
+
+void TranscriptionQueueStore::flush()
+{
+    worker_.runAndWait([] {});
+}
+
 QList<TranscriptionJob> TranscriptionQueueStore::load()
 {
+    flush();
     const auto bytes = file_.read();
     if (const auto* failure = std::get_if<RegularFile::Failure>(&bytes)) {
         // What is not a regular file is left alone and the queue runs from
@@ -56,6 +73,31 @@ QList<TranscriptionJob> TranscriptionQueueStore::load()
 }
 
 void TranscriptionQueueStore::save(const QList<TranscriptionJob>& jobs)
+{
+    {
+        const std::lock_guard hold(lock_);
+        const bool waiting = newest_.has_value();
+        newest_ = jobs;
+        if (waiting)
+            return;
+    }
+    worker_.post([this] { writeNewest(); });
+}
+
+void TranscriptionQueueStore::writeNewest()
+{
+    QList<TranscriptionJob> jobs;
+    {
+        const std::lock_guard hold(lock_);
+        if (!newest_)
+            return;
+        jobs = std::move(*newest_);
+        newest_.reset();
+    }
+    write(jobs);
+}
+
+void TranscriptionQueueStore::write(const QList<TranscriptionJob>& jobs)
 {
     QByteArray bytes;
     try {

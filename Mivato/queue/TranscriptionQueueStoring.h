@@ -13,5 +13,8 @@ public:
     virtual QList<TranscriptionJob> load() = 0;
     // Always the queue's whole current list.
     virtual void save(const QList<TranscriptionJob>& jobs) = 0;
+    // Returns once every list handed to `save` has been written (a store
+    // that writes on its own thread); at once for a store that writes in `save`.
+    virtual void flush() { }
 };
 } // namespace mivato

@@ -2603,5 +2603,9 @@
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
         <translation>Mivato überwacht nur die ersten %lld Ordner in „%@“. Dateien in den übrigen Ordnern werden nicht transkribiert.</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>Das laufende Mivato hat %@ von %@ Dateien nicht übernommen; sie stehen nicht in seiner Warteschlange.</translation>
+    </message>
 </context>
 </TS>

@@ -2603,5 +2603,9 @@
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
         <translation>Mivato solo vigila las primeras %lld carpetas dentro de «%@». Los archivos de las demás carpetas no se transcriben.</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>El Mivato en ejecución no aceptó %@ de los %@ archivos; no están en su cola.</translation>
+    </message>
 </context>
 </TS>

@@ -2603,5 +2603,9 @@
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
         <translation>Mivato ne surveille que les %lld premiers dossiers de « %@ ». Les fichiers des autres dossiers ne sont pas transcrits.</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>Le Mivato en cours d’exécution n’a pas pris %@ des %@ fichiers ; ils ne sont pas dans sa file d’attente.</translation>
+    </message>
 </context>
 </TS>

@@ -2603,5 +2603,9 @@
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
         <translation>Mivato monitora solo le prime %lld cartelle in «%@». I file nelle altre cartelle non vengono trascritti.</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>Il Mivato in esecuzione non ha accettato %@ dei %@ file; non sono nella sua coda.</translation>
+    </message>
 </context>
 </TS>

@@ -2603,5 +2603,9 @@
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
         <translation>Mivato が監視するのは「%2$@」内の最初の %1$lld 個のフォルダだけです。ほかのフォルダのファイルは文字起こしされません。</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>実行中の Mivato は %2$@ 件のファイルのうち %1$@ 件を受け取りませんでした。これらはキューに入っていません。</translation>
+    </message>
 </context>
 </TS>

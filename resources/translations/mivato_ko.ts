@@ -2603,5 +2603,9 @@
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
         <translation>Mivato는 “%2$@” 안의 처음 %1$lld개 폴더만 감시합니다. 나머지 폴더의 파일은 받아쓰지 않습니다.</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>실행 중인 Mivato가 파일 %2$@개 중 %1$@개를 받지 않았습니다. 이 파일들은 대기열에 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2603,5 +2603,9 @@
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
         <translation>O Mivato monitora apenas as primeiras %lld pastas dentro de “%@”. Os arquivos das outras pastas não são transcritos.</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>O Mivato em execução não aceitou %@ dos %@ arquivos; eles não estão na fila.</translation>
+    </message>
 </context>
 </TS>

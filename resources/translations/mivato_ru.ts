@@ -2603,5 +2603,9 @@
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
         <translation>Mivato отслеживает только первые %lld папок внутри «%@». Файлы в остальных папках не расшифровываются.</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>Запущенный Mivato не принял %@ из %@ файлов; их нет в его очереди.</translation>
+    </message>
 </context>
 </TS>

@@ -2603,5 +2603,9 @@
         <source>Mivato watches only the first %lld folders inside “%@”. Files in the other folders aren’t transcribed.</source>
         <translation>Mivato 只监视“%2$@”中的前 %1$lld 个文件夹。其他文件夹中的文件不会被转写。</translation>
     </message>
+    <message>
+        <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
+        <translation>正在运行的 Mivato 未接收 %2$@ 个文件中的 %1$@ 个；它们不在其队列中。</translation>
+    </message>
 </context>
 </TS>

@@ -28,8 +28,11 @@ void TranscribeQueueObserver::enqueueFiles(const QList<QUrl>& urls)
 {
     if (!queue_)
         return;
+    QList<JobSource> sources;
+    sources.reserve(urls.size());
     for (const QUrl& url : urls)
         if (url.isLocalFile())
-            queue_->enqueue(JobSource::file(url.toLocalFile()));
+            sources.append(JobSource::file(url.toLocalFile()));
+    queue_->enqueue(sources);
 }
 } // namespace mivato

@@ -28,7 +28,7 @@ public:
     TranscriptionQueue* queue() const;
 
     // One file job per local file, in order, with no language; the queue's
-    // duplicate rule decides what is added.
+    // duplicate rule decides what is added. All go in as one change.
     void enqueueFiles(const QList<QUrl>& urls);
 
 signals:

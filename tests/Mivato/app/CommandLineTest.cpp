@@ -116,6 +116,7 @@ TEST(CommandLine, QtOptionsALauncherPassesStillReachTheRunningCopyWithTheFiles)
     test::MivatoCopies copies;
     SingleInstanceGuard holder { copies.guardFolder() };
     ASSERT_EQ(holder.claim({}, copies.root()), SingleInstanceGuard::Result::proceed);
+    holder.setReceiver([](const QList<QUrl>& files) { return files.size(); });
     QSignalSpy handedOver(&holder, &SingleInstanceGuard::activationRequested);
 
     const Ended ended = runCopy(copies,

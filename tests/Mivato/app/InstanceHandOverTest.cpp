@@ -20,7 +20,9 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace mivato;
@@ -37,7 +39,7 @@ protected:
         environment = std::make_unique<AppEnvironment>(state, std::make_shared<test::FakeCapture>(), nullptr,
             AppEnvironment::EngineFactory {}, nullptr, std::nullopt, preferences, options);
         delegate.setEnvironment(environment.get());
-        QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &delegate, &AppDelegate::openURLs);
+        guard.setReceiver([this](const QList<QUrl>& files) { return delegate.openURLs(files); });
     }
 
     // Runs the real program with `arguments` from `workingDirectory` and waits
@@ -154,6 +156,37 @@ TEST_F(InstanceHandOverTest, RepeatedFullHandOversKeepOneHandOverOfFilesWaitingT
     sendBytes(guard.socketPath(), InstanceHandOver::encode({ file }));
     QTRY_COMPARE_WITH_TIMEOUT(activations.count(), 5, 5000);
     EXPECT_EQ(environment->pendingFileURLs(), QList<QUrl> { QUrl::fromLocalFile(file) });
+}
+
+// The holder's GUI thread (this one) is busy for longer than a sender is
+// given to finish, while a sender trickles a thousand files in: the time
+// limit measures the sender, so nothing is dropped, and once the GUI thread
+// is back the files are taken and the sender hears how many.
+TEST_F(InstanceHandOverTest, AThousandFilesSentWhileTheHolderIsBusyArriveWholeAndAreAnswered)
+{
+    QStringList paths;
+    for (int i = 0; i < 1000; ++i)
+        paths.append(copies.root() + QStringLiteral("/media/talk %1.wav").arg(i));
+    const QByteArray message = InstanceHandOver::encode(paths);
+    QByteArray reply;
+    std::thread sender([&] {
+        QLocalSocket socket;
+        socket.connectToServer(guard.socketPath());
+        if (!socket.waitForConnected(5000))
+            return;
+        socket.write(message.first(message.size() / 2));
+        socket.waitForBytesWritten(5000);
+        QThread::msleep(300);
+        socket.write(message.sliced(message.size() / 2));
+        socket.waitForBytesWritten(5000);
+        while (!reply.endsWith('\n') && socket.waitForReadyRead(60'000))
+            reply += socket.readAll();
+    });
+    QThread::msleep(SingleInstanceGuard::receiveTimeoutMs + 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(environment->pendingFileURLs().size(), paths.size(), 10'000);
+    sender.join();
+    EXPECT_EQ(reply, InstanceHandOver::encodeReply(paths.size()));
+    EXPECT_EQ(LaunchArguments::localFilePaths(environment->pendingFileURLs()), paths);
 }
 
 TEST_F(InstanceHandOverTest, ACopyUnderAnotherUserCannotHandAnythingOver)

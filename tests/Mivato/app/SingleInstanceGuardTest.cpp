@@ -3,9 +3,12 @@
 #include "MivatoCopies.h"
 
 #include "app/SingleInstanceGuard.h"
+#include "queue/TranscriptionQueueStore.h"
 #include "support/TempHome.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -129,4 +132,46 @@ TEST(SingleInstanceGuard, ALockLeftByAKilledHolderDoesNotBlockTheNextStart)
     EXPECT_EQ(third->exitCode(), 0);
     EXPECT_TRUE(test::errorOutput(*third).contains(yieldLine(next->processId())));
     EXPECT_EQ(next->state(), QProcess::Running);
+}
+
+// Five copies started at once, each with a thousand files: every copy hears
+// that its files were taken, every file is queued exactly once, and SIGTERM
+// then ends the running copy normally, its queue saved.
+TEST(SingleInstanceGuard, FiveCopiesHandingOverAThousandFilesAtOnceQueueEveryFileOnce)
+{
+    MivatoCopies copies;
+    auto holder = copies.start();
+    ASSERT_TRUE(copies.waitUntilHolding(*holder)) << test::errorOutput(*holder).toStdString();
+
+    constexpr int copiesStarted = 5;
+    constexpr int filesEach = 1000;
+    std::vector<std::unique_ptr<test::MivatoCopy>> senders;
+    for (int c = 0; c < copiesStarted; ++c) {
+        QStringList files;
+        for (int i = 0; i < filesEach; ++i)
+            files.append(copies.root() + QStringLiteral("/media/copy %1/talk %2.wav").arg(c).arg(i));
+        senders.push_back(copies.start(files));
+    }
+    for (auto& sender : senders) {
+        ASSERT_TRUE(sender->waitForFinished(120'000)); // a hang guard only
+        EXPECT_EQ(sender->exitCode(), 0) << test::errorOutput(*sender).toStdString();
+    }
+
+    ::kill(pid_t(holder->processId()), SIGTERM);
+    ASSERT_TRUE(holder->waitForFinished(60'000)); // a hang guard only
+    EXPECT_EQ(holder->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(holder->exitCode(), 0) << test::errorOutput(*holder).toStdString();
+
+    const QString queueFile
+        = copies.root() + QStringLiteral("/home/.local/share/app.mivato.Mivato/transcription-queue.json");
+    QHash<QString, int> queued;
+    for (const TranscriptionJob& job : TranscriptionQueueStore(queueFile).load())
+        if (const auto* file = std::get_if<JobSource::File>(&job.source.value))
+            ++queued[file->path];
+    EXPECT_EQ(queued.size(), copiesStarted * filesEach);
+    for (int c = 0; c < copiesStarted; ++c)
+        for (int i = 0; i < filesEach; ++i) {
+            const QString path = copies.root() + QStringLiteral("/media/copy %1/talk %2.wav").arg(c).arg(i);
+            ASSERT_EQ(queued.value(path), 1) << path.toStdString();
+        }
 }

@@ -104,7 +104,7 @@ TEST_F(TranscribeServiceTest, ALaterCopyHandsOverOnlyMediaFilesAndACopyWithNoneE
     ASSERT_EQ(guard.claim({}, copies.root()), SingleInstanceGuard::Result::proceed);
     AppDelegate delegate;
     delegate.setEnvironment(environment.get());
-    QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &delegate, &AppDelegate::openURLs);
+    guard.setReceiver([&delegate](const QList<QUrl>& files) { return delegate.openURLs(files); });
     QSignalSpy activations(&guard, &SingleInstanceGuard::activationRequested);
 
     // The running copy's queue, fed by the Transcribe screen from the pending files.
@@ -117,6 +117,7 @@ TEST_F(TranscribeServiceTest, ALaterCopyHandsOverOnlyMediaFilesAndACopyWithNoneE
     dictation.idle = false;
     TranscriptionQueue queue { transcriber, transcripts, queueStore, media, nullptr, nullptr, &dictation };
     queue.launch();
+    queueStore.flush();
     const QByteArray emptyQueue = test::readFile(queueFile);
 
     auto refused = copies.start({ QStringLiteral("notes.pdf") });
@@ -129,6 +130,7 @@ TEST_F(TranscribeServiceTest, ALaterCopyHandsOverOnlyMediaFilesAndACopyWithNoneE
     EXPECT_EQ(notices.received[0].body, QStringLiteral("Mivato doesn't support any of the selected files."));
     EXPECT_EQ(activations.count(), 0);
     EXPECT_TRUE(environment->pendingFileURLs().isEmpty());
+    queueStore.flush();
     EXPECT_EQ(test::readFile(queueFile), emptyQueue);
 
     auto taken = copies.start({ QStringLiteral("talk.wav"), QStringLiteral("notes.pdf") });
@@ -153,5 +155,6 @@ TEST_F(TranscribeServiceTest, ALaterCopyHandsOverOnlyMediaFilesAndACopyWithNoneE
     EXPECT_TRUE(environment->pendingFileURLs().isEmpty());
     ASSERT_EQ(queue.jobs().size(), 1);
     EXPECT_EQ(queue.jobs()[0].source, JobSource::file(talk));
+    queueStore.flush();
     EXPECT_TRUE(test::readFile(queueFile).contains(talk.toUtf8().replace("/", "\\/")));
 }

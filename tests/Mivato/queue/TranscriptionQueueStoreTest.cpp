@@ -80,10 +80,12 @@ TEST_F(TranscriptionQueueStoreTest, WritesEachSourceAndStateAsExactCompactBytes)
     QList<TranscriptionJob> all;
     for (const Case& c : cases) {
         store.save({ c.job });
+        store.flush();
         EXPECT_EQ(readFile(path), c.bytes);
         all.append(c.job);
     }
     store.save({});
+    store.flush();
     EXPECT_EQ(readFile(path), "[]");
     EXPECT_EQ(test::fileMode(path), 0600u);
 
@@ -116,15 +118,18 @@ TEST_F(TranscriptionQueueStoreTest, SavingCreatesTheFolderAndAFailedSaveKeepsThe
     TranscriptionQueueStore fresh(nested);
     EXPECT_EQ(fresh.load(), QList<TranscriptionJob> {});
     fresh.save({});
+    fresh.flush();
     EXPECT_EQ(readFile(nested), "[]");
 
     const QList<TranscriptionJob> jobs { job(
         jobA, JobSource::file(QStringLiteral("/secret/title.mp3")), JobState::waiting()) };
     store.save(jobs);
+    store.flush();
     const QByteArray before = readFile(path);
 
     test::LogCapture log;
     store.save({ job(jobB, JobSource::file(QStringLiteral("/x")), JobState::running(std::nan(""))) });
+    store.flush();
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(store.load(), jobs);
 
@@ -223,6 +228,7 @@ TEST_F(TranscriptionQueueStoreTest, ARejectedFileIsMovedAsideBeforeTheLaunchSave
     test::LogCapture log;
     EXPECT_EQ(loadBytes(newer), QList<TranscriptionJob> {});
     store.save({});
+    store.flush();
     EXPECT_EQ(readFile(path), "[]");
     EXPECT_EQ(readFile(path + ".bad"), newer);
     ASSERT_EQ(log.messages("storage").size(), 1);
@@ -274,6 +280,7 @@ TEST_F(TranscriptionQueueStoreTest, APathThatIsNoRegularFileIsLeftAsItIsAndTheQu
         EXPECT_EQ(fresh.load(), QList<TranscriptionJob> {});
         fresh.save(jobs);
         fresh.save({});
+        fresh.flush();
         EXPECT_TRUE(foreign.isIntact(path));
         EXPECT_FALSE(fresh.isPersistent());
         EXPECT_EQ(log.messages("storage").size(), 1) << log.messages().join('\n').toStdString();

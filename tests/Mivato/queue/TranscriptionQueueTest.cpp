@@ -224,6 +224,44 @@ TEST_F(TranscriptionQueueTest, ADuplicateSourceIsAnsweredAtOnceAndChangesNothing
     EXPECT_EQ(heard, Completions { TranscriptionCompletion::duplicate() });
 }
 
+// A long list goes in as one change and one save, with the
+// duplicate rule of single sources: listed sources (ended ones too) and a
+// source given twice in the list are left out.
+TEST_F(TranscriptionQueueTest, AListOfSourcesIsAddedInOneChangeWithoutDuplicates)
+{
+    add(QStringLiteral("/a.mp3"));
+    transcription(1)->succeed(hello());
+    waitUntilIdle();
+    recording.set(false);
+    queue->setDefaultLanguage([] { return std::optional<QString>(QStringLiteral("de")); });
+    int changes = 0;
+    QObject::connect(queue.get(), &TranscriptionQueue::jobsChanged, [&] { ++changes; });
+    const int saves = queueStore.saveCount();
+
+    QList<JobSource> sources { JobSource::file(QStringLiteral("/a.mp3")), JobSource::link(QStringLiteral("/a.mp3")) };
+    for (int i = 0; i < 1000; ++i)
+        sources.append(JobSource::file(QStringLiteral("/many/%1.wav").arg(i)));
+    sources.append(JobSource::file(QStringLiteral("/many/7.wav")));
+    const QList<TranscriptionJob> made = queue->enqueue(sources);
+
+    ASSERT_EQ(made.size(), 1001);
+    EXPECT_EQ(made.front().source, JobSource::link(QStringLiteral("/a.mp3")));
+    EXPECT_EQ(made.back().source, JobSource::file(QStringLiteral("/many/999.wav")));
+    EXPECT_EQ(queue->jobs().size(), 1002);
+    EXPECT_EQ(queue->jobs().mid(1), made);
+    EXPECT_TRUE(std::all_of(made.begin(), made.end(), [](const TranscriptionJob& job) {
+        return job.state == JobState::waiting() && job.language == QStringLiteral("de");
+    }));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(queueStore.saveCount(), saves + 1);
+    EXPECT_EQ(queueStore.jobs(), queue->jobs());
+
+    // Nothing new: no change and no save.
+    EXPECT_TRUE(queue->enqueue(sources.mid(0, 3)).isEmpty());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(queueStore.saveCount(), saves + 1);
+}
+
 TEST_F(TranscriptionQueueTest, ADictationStopsTheRunningJobWhichRunsAgainBeforeLaterOnes)
 {
     Completions heard;

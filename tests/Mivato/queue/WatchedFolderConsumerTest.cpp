@@ -11,14 +11,20 @@
 #include "settings/JsonFilePreferenceStore.h"
 #include "speech/decoding/MediaProbeOutcome.h"
 #include "speech/engines/FileTranscribing.h"
+#include "support/FakeRecordingState.h"
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimer>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
+#include <latch>
 
 using namespace mivato;
 using mivato::test::spinUntil;
@@ -198,4 +204,57 @@ TEST_F(WatchedFolderConsumerTest, ASystemFolderStoredAsTheWatchedFolderIsNotWatc
     preferences.setWatchedFolderPath(folder);
     consumer.configureFolderWatcher();
     EXPECT_NE(consumer.watcher(), nullptr);
+}
+
+// A thousand files dropped at once: their sizes are read off the GUI thread,
+// which meanwhile handles its events, and they reach the queue in a few
+// changes rather than one per file, each exactly once, all remembered.
+TEST(WatchedFolderConsumerBatches, AThousandDroppedFilesReachTheQueueInBatchesWhileTheGUIThreadStaysFree)
+{
+    test::TempHome home;
+    const QString folder = home.path() + QStringLiteral("/Watched");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    constexpr int dropped = 1000;
+    for (int i = 0; i < dropped; ++i)
+        write(folder + QStringLiteral("/clip %1.wav").arg(i), "abc");
+    JsonFilePreferenceStore store;
+    AppPreferences preferences { store };
+    ContentTranscriber transcriber;
+    Transcripts transcripts;
+    MemoryTranscriptionQueueStore queueStore;
+    TemporaryMediaStorage media { home.cacheFolder() + QStringLiteral("/tmp-media") };
+    test::FakeRecordingState dictation;
+    dictation.idle = false; // the jobs stay as they are queued
+    TranscriptionQueue queue { transcriber, transcripts, queueStore, media, nullptr, nullptr, &dictation };
+    queue.launch();
+    int changes = 0;
+    QObject::connect(&queue, &TranscriptionQueue::jobsChanged, [&] { ++changes; });
+    RecordedErrors errors;
+    std::latch release(1);
+    std::atomic<bool> held = false;
+    WatchedFolderConsumer consumer(preferences, errors, &queue, [&](const QString& path) -> std::optional<qint64> {
+        held = true;
+        release.wait();
+        return QFileInfo(path).size();
+    });
+    preferences.setWatchedFolderPath(folder);
+    consumer.configureFolderWatcher();
+
+    ASSERT_TRUE(spinUntil([&] { return held.load(); }, 30s));
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    EXPECT_TRUE(spinUntil([&] { return handled; }, 5s)) << "the GUI thread waits for the sizes";
+    EXPECT_TRUE(queue.jobs().isEmpty());
+    release.count_down();
+
+    ASSERT_TRUE(spinUntil([&] { return queue.jobs().size() >= dropped && !consumer.isTaking(); }, 60s))
+        << queue.jobs().size();
+    spinUntil([] { return false; }, 300ms); // a late duplicate would show now
+    QSet<QString> paths;
+    for (const TranscriptionJob& job : queue.jobs())
+        paths.insert(std::get<JobSource::File>(job.source.value).path);
+    EXPECT_EQ(queue.jobs().size(), dropped);
+    EXPECT_EQ(paths.size(), dropped);
+    EXPECT_LE(changes, 10) << "one change per batch, not per file";
+    EXPECT_EQ(preferences.watchedFolderProcessedFiles().size(), std::size_t(dropped));
 }

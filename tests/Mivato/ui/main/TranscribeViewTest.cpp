@@ -175,8 +175,9 @@ protected:
         return index < order.size() ? view->queueList()->row(order[index]) : nullptr;
     }
 
-    nlohmann::json savedQueue() const
+    nlohmann::json savedQueue()
     {
+        queueStore.flush();
         QFile saved(queueFile);
         EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
         return nlohmann::json::parse(saved.readAll().toStdString());
