@@ -158,7 +158,18 @@ void MCPSocketClient::verifyPeer(int fd)
 
 MCPWireResponse MCPSocketClient::exchange(const MCPWireRequest& request, int fd, const ProgressCallback& onProgress)
 {
-    writeAll(framed({ request }), fd);
+    try {
+        writeAll(framed({ request }), fd);
+    } catch (const std::system_error&) {
+        // An application that turned the connection away may have answered
+        // and closed before the request went out: its answer says why.
+        const std::exception_ptr writeFailure = std::current_exception();
+        try {
+            return readResponse(fd, onProgress);
+        } catch (...) {
+            std::rethrow_exception(writeFailure);
+        }
+    }
     return readResponse(fd, onProgress);
 }
 

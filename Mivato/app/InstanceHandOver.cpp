@@ -1,6 +1,6 @@
 #include "app/InstanceHandOver.h"
 
-#include <QFile>
+#include "base/LocalFileName.h"
 
 namespace mivato::InstanceHandOver {
 namespace {
@@ -20,7 +20,7 @@ QByteArray encode(const QStringList& absolutePaths)
     QByteArray message(header, headerBytes);
     int count = 0;
     for (const QString& path : absolutePaths) {
-        const QByteArray bytes = QFile::encodeName(path);
+        const QByteArray bytes = LocalFileName::encode(path);
         if (count == maxFiles || !acceptablePath(bytes) || bytes.contains('\0'))
             continue;
         message.append(bytes).append('\0');
@@ -70,7 +70,7 @@ std::optional<QStringList> decode(const QByteArray& message, QString& problem)
             problem = QStringLiteral("more than %1 files").arg(maxFiles);
             return std::nullopt;
         }
-        paths.append(QFile::decodeName(path));
+        paths.append(LocalFileName::decode(path));
         start = end + 1;
     }
     problem = QStringLiteral("the list has no end");

@@ -16,6 +16,7 @@
 #include "app/TranscribeService.h"
 #include "app/WindowSystemStart.h"
 #include "base/GuiThreadWatchdog.h"
+#include "base/LocalFileName.h"
 #include "base/Log.h"
 #include "dictation/AppState.h"
 #include "platform/desktop/NotificationCenter.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     // desktop, and a wrong option never starts (or reaches) a running copy.
     QStringList commandLine;
     for (int i = 1; i < argc; ++i)
-        commandLine.append(QString::fromLocal8Bit(argv[i]));
+        commandLine.append(mivato::LocalFileName::decode(argv[i]));
     const mivato::CommandLine line = mivato::CommandLine::parse(commandLine);
     switch (line.action) {
     case mivato::CommandLine::Action::help:

@@ -51,6 +51,10 @@ QString CallRecordingCoordinator::nothingRecordedText()
 {
     return Localized::string("Nothing was recorded.");
 }
+QString CallRecordingCoordinator::audioGoneText()
+{
+    return Localized::string("The audio for this recording is no longer on disk.");
+}
 QString CallRecordingCoordinator::systemAudioSilentText()
 {
     return Localized::string("Mivato isn’t hearing system audio. If the call sounds fine to you, check in the sound "
@@ -187,6 +191,7 @@ void CallRecordingCoordinator::startRecording()
         RecordingStore* store = d_.store;
         session = d_.capture->start(id, [store, id](RecordingTrack track) { return store->trackURL(id, track); });
     } catch (const std::exception& error) {
+        discardFolder(id);
         const auto* capture = dynamic_cast<const SystemAudioCaptureError*>(&error);
         startFailed(describeError(error),
             capture && capture->kind() == SystemAudioCaptureError::Kind::notEnoughStorage
@@ -207,6 +212,7 @@ void CallRecordingCoordinator::startRecording()
     } catch (const std::exception& error) {
         hidePanel();
         d_.capture->stop();
+        discardFolder(id);
         startFailed(describeError(error));
         return;
     }
@@ -218,6 +224,17 @@ void CallRecordingCoordinator::startRecording()
             d_.markConsentReminderShown();
     }
     reloadRecordings();
+}
+
+// A start that failed leaves no folder behind for a call that never was.
+void CallRecordingCoordinator::discardFolder(const QUuid& id)
+{
+    try {
+        d_.store->remove(id);
+    } catch (const std::exception& error) {
+        qCWarning(log::callRecording).noquote()
+            << "could not remove the folder of a call that did not start:" << error.what();
+    }
 }
 
 void CallRecordingCoordinator::stopRecording()
@@ -376,9 +393,16 @@ void CallRecordingCoordinator::retranscribe(const QUuid& id)
     for (const TranscriptionJob& job : d_.queue->jobs())
         if (const auto* source = recordingSource(job); source && source->recordingID == id)
             tracksOfCall.append(job.id);
+    std::map<RecordingTrack, QString> files = trackFiles(id);
+    // Without audio nothing can be transcribed again, and the transcript the
+    // record has is all that is left of the call: it stays as it is.
+    if (files.empty()) {
+        setNotice(audioGoneText());
+        return;
+    }
     for (const QUuid& jobID : tracksOfCall)
         d_.queue->discardEndedJob(jobID);
-    transcribe({ id, record.startedAt, record.duration, trackFiles(id) });
+    transcribe({ id, record.startedAt, record.duration, std::move(files) });
 }
 
 std::map<RecordingTrack, QString> CallRecordingCoordinator::trackFiles(const QUuid& id) const

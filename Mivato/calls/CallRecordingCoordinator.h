@@ -85,6 +85,8 @@ public:
 
     void startRecording();
     void stopRecording();
+    // Queues the call's tracks again; a call whose audio is gone keeps its
+    // transcript and state, and the notice says the audio is gone.
     void retranscribe(const QUuid& id);
     // Forgets the call's pending transcripts, removes its folder (a failure
     // is ignored) and publishes the store's list again.
@@ -100,6 +102,7 @@ public:
     static QString consentReminderText();
     static QString startFailureText();
     static QString nothingRecordedText();
+    static QString audioGoneText();
     static QString systemAudioSilentText();
     static QString diskFullText();
     static QString notEnoughSpaceText();
@@ -122,6 +125,7 @@ private:
     using TrackPairs = std::vector<std::pair<RecordingTrack, QString>>;
 
     void startFailed(const QString& description, std::optional<QString> notice = std::nullopt);
+    void discardFolder(const QUuid& id);
     void setIsRecording(bool recording);
     std::vector<CallRecording> listOrEmpty();
     void reloadRecordings();

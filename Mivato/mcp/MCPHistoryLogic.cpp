@@ -3,6 +3,8 @@
 #include "base/CanonicalUuid.h"
 #include "text/IcuText.h"
 
+#include "MCPEchoedText.h"
+
 #include <QDate>
 #include <QTime>
 #include <cmath>
@@ -102,8 +104,8 @@ std::variant<std::optional<QDateTime>, ArgumentError> bound(
         return ArgumentError { "\"" + std::string(name) + "\" must be an ISO 8601 string." };
     auto date = parseDate(QString::fromStdString(*text), timeZone);
     if (!date)
-        return ArgumentError { "Could not read \"" + std::string(name) + "\" as a date: \"" + *text + "\". "
-            + exampleAdvice };
+        return ArgumentError { "Could not read \"" + std::string(name) + "\" as a date: \""
+            + MCPEchoedText::shortened(*text) + "\". " + exampleAdvice };
     return date;
 }
 } // namespace

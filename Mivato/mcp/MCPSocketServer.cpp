@@ -1,5 +1,6 @@
 #include "mcp/MCPSocketServer.h"
 
+#include "base/Localized.h"
 #include "base/Log.h"
 #include "base/LogThrottle.h"
 #include "mcp/MCPActiveCallRegistry.h"
@@ -111,7 +112,9 @@ void serveConnection(UnixSocketConnection& connection, MCPActiveCallRegistry& ca
 {
     MCPFrameReader reader(connection, budget, frameTimeout);
     for (;;) {
+        connection.markWaiting();
         auto next = reader.next();
+        connection.markWorking();
         if (const auto* end = std::get_if<MCPFrameReader::End>(&next)) {
             if (*end == MCPFrameReader::End::tooLarge)
                 qCCritical(log::mcpSocket).noquote() << QStringLiteral(
@@ -156,18 +159,27 @@ MCPSocketServer::MCPSocketServer(
             qCCritical(log::mcpSocket).noquote()
                 << "rejected mcp socket peer: " + error.localizedDescription() + heldBackNote(*heldBack);
     };
-    auto onBusy = [refusals](int open) {
+    // Told rather than just cut off, the bridge can say why its call failed.
+    // The frame fits the empty send buffer of a new connection: no wait.
+    auto onBusy = [refusals](UnixSocketConnection& refused, int open) {
+        writeFrame(refused, { MCPWireResponse::error({}, MCPWireError::busy(busyText().toStdString())) });
         if (const auto heldBack = refusals->admit())
             qCWarning(log::mcpSocket).noquote()
                 << QStringLiteral("refused mcp connection: %1 connections already open").arg(open)
                     + heldBackNote(*heldBack);
     };
-    server_ = std::make_unique<UnixSocketServer>(UnixSocketServer::Options { std::move(socketFolder), "mcp.sock",
-                                                     std::move(expectedPeerExecutable), limits.maxConnections },
+    server_ = std::make_unique<UnixSocketServer>(
+        UnixSocketServer::Options { std::move(socketFolder), "mcp.sock", std::move(expectedPeerExecutable),
+            limits.maxConnections, limits.idleLimit },
         std::move(onConnection), std::move(onRejection), std::move(onBusy));
 }
 
 MCPSocketServer::~MCPSocketServer() = default;
+
+QString MCPSocketServer::busyText()
+{
+    return Localized::string("Mivato is busy with too many connections. Try again in a moment.");
+}
 
 void MCPSocketServer::start()
 {

@@ -15,8 +15,10 @@
 // own) runs the call's cancel action and silences the call: no more progress
 // and no response.
 //
-// Bounded for hostile peers: at most `maxConnections` open at once (more are
-// closed on arrival), at most `bufferedBytes` held in unhandled frames across
+// Bounded for hostile peers: at most `maxConnections` open at once (when one
+// more arrives, the connection idle longest makes room if it has had no
+// whole frame for `idleLimit`; otherwise the newcomer is answered "busy" and
+// closed), at most `bufferedBytes` held in unhandled frames across
 // all of them, each frame whole within `frameTimeout` of being awaited, and a
 // peer that hangs up cancels its running call and the calls it queued.
 // Refused peers are logged at most once a minute.
@@ -46,7 +48,11 @@ public:
         // One frame of the wire's largest size and room for the others' small ones.
         std::size_t bufferedBytes = 96u * 1024 * 1024;
         std::chrono::milliseconds frameTimeout = std::chrono::seconds(30);
+        std::chrono::milliseconds idleLimit = std::chrono::seconds(10);
     };
+
+    // What a peer turned away for want of room hears, in the interface language.
+    static QString busyText();
 
     // `expectedPeerExecutable` is the only program let in: the installed
     // bridge beside the application unless a test names another.

@@ -57,6 +57,8 @@ QCoro::Task<void> requireRegularMedia(TranscriptionQueue::MediaFileCheck check, 
     case RegularFile::Failure::Kind::tooLarge:
         throw TranscriptionQueueRunError::mediaRejected(Localized::string("The file is too large to transcribe."));
     case RegularFile::Failure::Kind::missing:
+        throw TranscriptionQueueRunError::mediaRejected(
+            Localized::string("The file is no longer there. It may have been moved, renamed or deleted."));
     case RegularFile::Failure::Kind::unreadable:
         break;
     }

@@ -2607,5 +2607,21 @@
         <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
         <translation>Das laufende Mivato hat %@ von %@ Dateien nicht übernommen; sie stehen nicht in seiner Warteschlange.</translation>
     </message>
+    <message>
+        <source>The dictation history can’t be read</source>
+        <translation>Der Diktatverlauf kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the file that holds your dictations. They stay where they are; reopen this screen to try again.</source>
+        <translation>Mivato konnte die Datei mit deinen Diktaten nicht öffnen. Sie bleiben, wo sie sind; öffne diese Ansicht erneut, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there. It may have been moved, renamed or deleted.</source>
+        <translation>Die Datei ist nicht mehr da. Vielleicht wurde sie verschoben, umbenannt oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>Mivato is busy with too many connections. Try again in a moment.</source>
+        <translation>Mivato ist mit zu vielen Verbindungen beschäftigt. Versuche es gleich noch einmal.</translation>
+    </message>
 </context>
 </TS>

@@ -2607,5 +2607,21 @@
         <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
         <translation>El Mivato en ejecución no aceptó %@ de los %@ archivos; no están en su cola.</translation>
     </message>
+    <message>
+        <source>The dictation history can’t be read</source>
+        <translation>No se puede leer el historial de dictados</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the file that holds your dictations. They stay where they are; reopen this screen to try again.</source>
+        <translation>Mivato no pudo abrir el archivo que guarda tus dictados. Siguen donde estaban; vuelve a abrir esta pantalla para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there. It may have been moved, renamed or deleted.</source>
+        <translation>El archivo ya no está. Puede que se haya movido, renombrado o eliminado.</translation>
+    </message>
+    <message>
+        <source>Mivato is busy with too many connections. Try again in a moment.</source>
+        <translation>Mivato está ocupado con demasiadas conexiones. Inténtalo de nuevo en un momento.</translation>
+    </message>
 </context>
 </TS>

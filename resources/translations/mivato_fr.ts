@@ -2607,5 +2607,21 @@
         <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
         <translation>Le Mivato en cours d’exécution n’a pas pris %@ des %@ fichiers ; ils ne sont pas dans sa file d’attente.</translation>
     </message>
+    <message>
+        <source>The dictation history can’t be read</source>
+        <translation>Impossible de lire l’historique des dictées</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the file that holds your dictations. They stay where they are; reopen this screen to try again.</source>
+        <translation>Mivato n’a pas pu ouvrir le fichier qui contient vos dictées. Elles restent où elles sont ; rouvrez cet écran pour réessayer.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there. It may have been moved, renamed or deleted.</source>
+        <translation>Le fichier n’est plus là. Il a peut-être été déplacé, renommé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>Mivato is busy with too many connections. Try again in a moment.</source>
+        <translation>Mivato est occupé par trop de connexions. Réessayez dans un instant.</translation>
+    </message>
 </context>
 </TS>

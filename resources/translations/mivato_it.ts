@@ -2607,5 +2607,21 @@
         <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
         <translation>Il Mivato in esecuzione non ha accettato %@ dei %@ file; non sono nella sua coda.</translation>
     </message>
+    <message>
+        <source>The dictation history can’t be read</source>
+        <translation>Impossibile leggere la cronologia delle dettature</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the file that holds your dictations. They stay where they are; reopen this screen to try again.</source>
+        <translation>Mivato non è riuscito ad aprire il file che contiene le tue dettature. Restano dove sono; riapri questa schermata per riprovare.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there. It may have been moved, renamed or deleted.</source>
+        <translation>Il file non c’è più. Potrebbe essere stato spostato, rinominato o eliminato.</translation>
+    </message>
+    <message>
+        <source>Mivato is busy with too many connections. Try again in a moment.</source>
+        <translation>Mivato è occupato con troppe connessioni. Riprova tra un momento.</translation>
+    </message>
 </context>
 </TS>

@@ -2607,5 +2607,21 @@
         <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
         <translation>実行中の Mivato は %2$@ 件のファイルのうち %1$@ 件を受け取りませんでした。これらはキューに入っていません。</translation>
     </message>
+    <message>
+        <source>The dictation history can’t be read</source>
+        <translation>音声入力の履歴を読み込めません</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the file that holds your dictations. They stay where they are; reopen this screen to try again.</source>
+        <translation>Mivato は音声入力を保存しているファイルを開けませんでした。データはそのまま残っています。もう一度試すには、この画面を開き直してください。</translation>
+    </message>
+    <message>
+        <source>The file is no longer there. It may have been moved, renamed or deleted.</source>
+        <translation>ファイルが見つかりません。移動、名前の変更、または削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>Mivato is busy with too many connections. Try again in a moment.</source>
+        <translation>Mivato は接続が多すぎて処理できません。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

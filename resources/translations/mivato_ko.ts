@@ -2607,5 +2607,21 @@
         <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
         <translation>실행 중인 Mivato가 파일 %2$@개 중 %1$@개를 받지 않았습니다. 이 파일들은 대기열에 없습니다.</translation>
     </message>
+    <message>
+        <source>The dictation history can’t be read</source>
+        <translation>받아쓰기 기록을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the file that holds your dictations. They stay where they are; reopen this screen to try again.</source>
+        <translation>Mivato가 받아쓰기를 담은 파일을 열 수 없었습니다. 받아쓰기는 그대로 남아 있습니다. 다시 시도하려면 이 화면을 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there. It may have been moved, renamed or deleted.</source>
+        <translation>파일이 더 이상 없습니다. 이동되었거나 이름이 바뀌었거나 삭제되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Mivato is busy with too many connections. Try again in a moment.</source>
+        <translation>Mivato에 연결이 너무 많아 처리할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

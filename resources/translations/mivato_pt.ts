@@ -2607,5 +2607,21 @@
         <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
         <translation>O Mivato em execução não aceitou %@ dos %@ arquivos; eles não estão na fila.</translation>
     </message>
+    <message>
+        <source>The dictation history can’t be read</source>
+        <translation>Não é possível ler o histórico de ditados</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the file that holds your dictations. They stay where they are; reopen this screen to try again.</source>
+        <translation>O Mivato não conseguiu abrir o arquivo que guarda seus ditados. Eles continuam onde estão; abra esta tela de novo para tentar outra vez.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there. It may have been moved, renamed or deleted.</source>
+        <translation>O arquivo não está mais lá. Ele pode ter sido movido, renomeado ou excluído.</translation>
+    </message>
+    <message>
+        <source>Mivato is busy with too many connections. Try again in a moment.</source>
+        <translation>O Mivato está ocupado com conexões demais. Tente de novo em instantes.</translation>
+    </message>
 </context>
 </TS>

@@ -2607,5 +2607,21 @@
         <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
         <translation>Запущенный Mivato не принял %@ из %@ файлов; их нет в его очереди.</translation>
     </message>
+    <message>
+        <source>The dictation history can’t be read</source>
+        <translation>Не удаётся прочитать историю диктовок</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the file that holds your dictations. They stay where they are; reopen this screen to try again.</source>
+        <translation>Mivato не удалось открыть файл с вашими диктовками. Они остаются на месте; откройте этот экран снова, чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there. It may have been moved, renamed or deleted.</source>
+        <translation>Файла больше нет на месте. Возможно, его переместили, переименовали или удалили.</translation>
+    </message>
+    <message>
+        <source>Mivato is busy with too many connections. Try again in a moment.</source>
+        <translation>Mivato занят: слишком много подключений. Попробуйте ещё раз чуть позже.</translation>
+    </message>
 </context>
 </TS>

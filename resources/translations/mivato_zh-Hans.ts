@@ -2607,5 +2607,21 @@
         <source>The running Mivato did not take %@ of the %@ files; they are not in its queue.</source>
         <translation>正在运行的 Mivato 未接收 %2$@ 个文件中的 %1$@ 个；它们不在其队列中。</translation>
     </message>
+    <message>
+        <source>The dictation history can’t be read</source>
+        <translation>无法读取听写历史记录</translation>
+    </message>
+    <message>
+        <source>Mivato couldn’t open the file that holds your dictations. They stay where they are; reopen this screen to try again.</source>
+        <translation>Mivato 无法打开保存你听写内容的文件。这些内容仍在原处；重新打开此页面即可再试一次。</translation>
+    </message>
+    <message>
+        <source>The file is no longer there. It may have been moved, renamed or deleted.</source>
+        <translation>文件已不在原处，可能已被移动、重命名或删除。</translation>
+    </message>
+    <message>
+        <source>Mivato is busy with too many connections. Try again in a moment.</source>
+        <translation>Mivato 的连接过多，暂时无法处理。请稍后再试。</translation>
+    </message>
 </context>
 </TS>

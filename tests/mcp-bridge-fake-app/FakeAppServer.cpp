@@ -8,7 +8,8 @@
 //   MIVATO_FAKE_LIFETIME_MS    exit after this long (default 60000)
 // Tools: echo, progress {count, messages, gapMs}, wait {ms}, progress_then_wait {ms},
 // delay {ms}, version_mismatch, frame_too_large_error, huge_header, close,
-// garbage, big {size}, split, deep {depth} (a result of arrays nested that deep).
+// garbage, big {size}, split, deep {depth} (a result of arrays nested that deep),
+// bad_number, bad_utf8, nul_tail (a response whose JSON does not decode).
 #include "MCPJSONDecoder.h"
 #include "MCPJSONEncoder.h"
 #include "MCPWireError.h"
@@ -137,6 +138,16 @@ void answer(int fd, const MCPWireRequest& request)
         std::this_thread::sleep_for(5s);
     } else if (tool == "garbage") {
         sendAll(fd, MCPWireFraming::encode("{}"));
+    } else if (tool == "bad_number" || tool == "bad_utf8" || tool == "nul_tail") {
+        // Replies whose JSON does not decode, written as bytes.
+        const std::string head = R"({"kind":"response","payload":{"requestID":")" + id + R"(","result":)";
+        if (tool == "bad_number")
+            sendAll(fd, MCPWireFraming::encode(head + R"({"n":1e400}}})"));
+        else if (tool == "bad_utf8")
+            sendAll(fd, MCPWireFraming::encode(head + "{\"text\":\"caf\xe9\"}}}"));
+        else
+            sendAll(fd, MCPWireFraming::encode(head + std::string("{}}}\0tail", 9)));
+        std::this_thread::sleep_for(200ms);
     } else if (tool == "big") {
         const auto size = intArgument(arguments, "size", 1 << 20);
         sendAll(fd, response(id, MCPValue::object({ { "text", std::string(std::size_t(size), 'x') } })));

@@ -179,6 +179,29 @@ TEST(ToolForwarding, ApplicationFailuresBecomeInternalErrors)
     EXPECT_EQ(session.readResponse("big")["result"]["text"].get<std::string>().size(), 3'000'000u);
 }
 
+// A reply that does not decode ends the call with the decoding error, not as
+// a connection that closed early.
+TEST(ToolForwarding, AReplyThatDoesNotDecodeIsReportedAsSuch)
+{
+    const std::vector<std::pair<std::string, std::string>> cases {
+        { "bad_number", "number overflow" },
+        { "bad_utf8", "UTF-8" },
+        { "nul_tail", "NUL" },
+    };
+    BridgeSession session;
+    int id = 0;
+    for (const auto& [tool, fragment] : cases) {
+        SCOPED_TRACE(tool);
+        session.send(toolCall(++id, tool));
+        const json response = session.readResponse(id);
+        ASSERT_FALSE(response.is_null()) << "no answer at all";
+        EXPECT_EQ(response["error"]["code"], -32603);
+        const std::string message = response["error"]["message"];
+        EXPECT_THAT(message, testing::HasSubstr(fragment));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("closed before")));
+    }
+}
+
 TEST(ToolForwarding, ResponsesComeInTheOrderTheApplicationAnswers)
 {
     BridgeSession session;

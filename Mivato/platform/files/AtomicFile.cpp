@@ -4,9 +4,12 @@
 
 #include "common/WriteAll.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -157,5 +160,33 @@ Result syncFile(const QString& path)
     Result r = ok ? Result { true, {} } : failure("cannot sync file");
     ::close(fd);
     return r;
+}
+
+int removeLeftoverTemporaries(const QString& path)
+{
+    // The six characters mkstemp puts in place of "XXXXXX".
+    constexpr qsizetype randomLength = 6;
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + QLatin1Char('.');
+    const auto isRandomPart = [](QStringView text) {
+        return text.size() == randomLength && std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() < 128 && std::isalnum(static_cast<unsigned char>(c.unicode()));
+        });
+    };
+    const QStringList candidates = QDir(target.absolutePath())
+                                       .entryList({ prefix + QStringLiteral("??????") },
+                                           QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    int removed = 0;
+    for (const QString& name : candidates) {
+        if (!isRandomPart(QStringView(name).mid(prefix.size())))
+            continue;
+        const QByteArray leftover = QFile::encodeName(target.absolutePath() + QLatin1Char('/') + name);
+        struct stat status { };
+        if (::lstat(leftover.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::getuid())
+            continue;
+        if (::unlink(leftover.constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 } // namespace mivato::AtomicFile

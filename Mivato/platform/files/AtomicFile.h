@@ -51,4 +51,11 @@ void writeOrThrow(const QString& path, const QByteArray& data, const Options& op
 
 // fsync of an existing file (and nothing else).
 Result syncFile(const QString& path);
+
+// Removes the temporary files that writes of `path` with a fresh random name
+// left behind when the process was killed mid-write ("<name>.XXXXXX": regular
+// files of this user, never a link or anything else) and returns how many
+// went. Only for a caller that knows no write of `path` runs meanwhile: a
+// store when it starts, or one that holds the file's lock.
+int removeLeftoverTemporaries(const QString& path);
 } // namespace mivato::AtomicFile

@@ -1,6 +1,7 @@
 #include "platform/files/FileEntry.h"
 
-#include <QFile>
+#include "base/LocalFileName.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -8,7 +9,7 @@ namespace mivato {
 std::optional<FileEntry> FileEntry::read(const QString& path)
 {
     struct stat st { };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(LocalFileName::encode(path).constData(), &st) != 0)
         return std::nullopt;
     FileEntry entry;
     if (S_ISREG(st.st_mode))
@@ -25,12 +26,12 @@ std::optional<FileEntry> FileEntry::read(const QString& path)
 
 std::optional<QStringList> FileEntry::list(const QString& folder)
 {
-    DIR* directory = ::opendir(QFile::encodeName(folder).constData());
+    DIR* directory = ::opendir(LocalFileName::encode(folder).constData());
     if (!directory)
         return std::nullopt;
     QStringList names;
     while (const dirent* entry = ::readdir(directory)) {
-        const QString name = QFile::decodeName(entry->d_name);
+        const QString name = LocalFileName::decode(entry->d_name);
         if (name != QLatin1String(".") && name != QLatin1String(".."))
             names.append(name);
     }

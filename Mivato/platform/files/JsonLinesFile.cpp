@@ -207,6 +207,9 @@ bool JsonLinesFile::rewrite(const Change& change)
         bytes.append(line);
         bytes.append('\n');
     }
+    // Under the exclusive lock no other rewrite is under way: any temporary
+    // file still beside this one was left by a process killed mid-rewrite.
+    AtomicFile::removeLeftoverTemporaries(path_);
     AtomicFile::Options options;
     options.maxBytes = maxFileBytes;
     AtomicFile::writeOrThrow(path_, bytes, options);

@@ -1,8 +1,8 @@
 #include "platform/files/RegularFile.h"
 
+#include "base/LocalFileName.h"
 #include "platform/files/FileDescriptor.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -29,7 +29,7 @@ Failure systemFailure(int error)
 std::optional<Failure> openRegular(
     const QString& path, qint64 limitBytes, std::optional<FileDescriptor>& file, struct stat& status)
 {
-    const QByteArray nativePath = QFile::encodeName(path);
+    const QByteArray nativePath = LocalFileName::encode(path);
     if (::stat(nativePath.constData(), &status) != 0)
         return systemFailure(errno);
     if (!S_ISREG(status.st_mode))
@@ -96,10 +96,10 @@ std::variant<QString, Failure> canonicalReadablePath(const QString& path)
 {
     if (std::optional<Failure> failure = check(path, std::numeric_limits<qint64>::max()))
         return *failure;
-    char* resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    char* resolved = ::realpath(LocalFileName::encode(path).constData(), nullptr);
     if (!resolved)
         return systemFailure(errno);
-    const QString canonical = QFile::decodeName(resolved);
+    const QString canonical = LocalFileName::decode(resolved);
     ::free(resolved);
     return canonical;
 }

@@ -4,6 +4,7 @@
 #include "platform/files/AppPaths.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace mivato {
 StoreFile::StoreFile(QString path, qint64 maxBytes, QString name)
@@ -13,8 +14,20 @@ StoreFile::StoreFile(QString path, qint64 maxBytes, QString name)
 {
 }
 
+void StoreFile::removeLeftoversOnce()
+{
+    if (std::exchange(swept_, true))
+        return;
+    if (const int removed = AtomicFile::removeLeftoverTemporaries(path_))
+        qCInfo(log::storage).noquote() << QStringLiteral(
+            "removed %1 temporary file(s) an interrupted save of the %2 left beside %3")
+                                              .arg(removed)
+                                              .arg(name_, path_);
+}
+
 std::variant<QByteArray, RegularFile::Failure> StoreFile::read()
 {
+    removeLeftoversOnce();
     std::variant<QByteArray, RegularFile::Failure> read = RegularFile::read(path_, maxBytes_);
     if (const auto* failure = std::get_if<RegularFile::Failure>(&read)) {
         // Nothing says the data behind it is damaged: keep it as it is and
@@ -31,6 +44,7 @@ std::optional<QString> StoreFile::write(const QByteArray& bytes, AtomicFile::Syn
 {
     if (!persistent_)
         return std::nullopt;
+    removeLeftoversOnce();
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QFileInfo(folder).isDir() && !AppPaths::makePrivateFolder(folder))
         return QStringLiteral("cannot create %1").arg(folder);

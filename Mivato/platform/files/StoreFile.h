@@ -47,9 +47,14 @@ public:
     void runFromMemory(const QString& reason);
 
 private:
+    // A save cut short by a crash leaves its temporary file beside the store's
+    // own; the first read or write of the session clears such leftovers.
+    void removeLeftoversOnce();
+
     QString path_;
     qint64 maxBytes_;
     QString name_;
     bool persistent_ = true;
+    bool swept_ = false;
 };
 } // namespace mivato

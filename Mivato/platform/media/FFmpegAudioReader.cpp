@@ -1,5 +1,6 @@
 #include "platform/media/FFmpegAudioReader.h"
 
+#include "base/LocalFileName.h"
 #include "base/SpeechSampleRate.h"
 #include "platform/media/FFmpegLibrary.h"
 
@@ -121,7 +122,7 @@ OpenedContainer openContainer(const QString& path, bool asReached = false)
     // The "file:" prefix and the whitelist keep a name such as "concat:..." or
     // "http:..." from choosing a protocol, and keep container formats that refer
     // to other resources (playlists) on local files.
-    const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray url = "file:" + LocalFileName::encode(QFileInfo(path).absoluteFilePath());
     AVDictionary* options = localFilesOnly();
     AVFormatContext* raw = ffmpeg().avformat_alloc_context();
     if (!raw)

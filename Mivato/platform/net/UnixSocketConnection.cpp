@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace mivato {
 
 UnixSocketConnection::UnixSocketConnection(int descriptor)
     : descriptor_(descriptor)
+    , waitingSince_(std::chrono::steady_clock::now().time_since_epoch().count())
 {
 }
 
@@ -55,6 +57,29 @@ bool UnixSocketConnection::peerHungUp(std::chrono::milliseconds wait)
 bool UnixSocketConnection::write(std::string_view bytes)
 {
     return writeAll(descriptor_, bytes.data(), bytes.size());
+}
+
+void UnixSocketConnection::markWaiting()
+{
+    waitingSince_ = std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+void UnixSocketConnection::markWorking()
+{
+    waitingSince_ = working;
+}
+
+std::optional<std::chrono::steady_clock::time_point> UnixSocketConnection::waitingSince() const
+{
+    const auto ticks = waitingSince_.load();
+    if (ticks == working)
+        return std::nullopt;
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(ticks));
+}
+
+void UnixSocketConnection::shutDown()
+{
+    ::shutdown(descriptor_, SHUT_RDWR);
 }
 
 } // namespace mivato

@@ -8,8 +8,11 @@
 //
 // Reads belong to one thread (the connection's own); writes may come from any
 // thread but a caller that writes from several must serialise them itself.
+// The waiting mark and shutDown may be used from any thread.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace mivato {
@@ -35,7 +38,20 @@ public:
     // The whole of `bytes`, or false.
     bool write(std::string_view bytes);
 
+    // Whether the connection waits for its peer (from now on) or works for
+    // it. A new connection waits from the moment it was accepted.
+    void markWaiting();
+    void markWorking();
+    // Since when it has been waiting for its peer; none while it works.
+    std::optional<std::chrono::steady_clock::time_point> waitingSince() const;
+    // Ends the connection in both directions from any thread: a read in
+    // progress returns as if the peer had hung up.
+    void shutDown();
+
 private:
     int descriptor_;
+    // Steady-clock ticks; `working` while the connection works for its peer.
+    static constexpr std::chrono::steady_clock::rep working = std::chrono::steady_clock::rep(-1);
+    std::atomic<std::chrono::steady_clock::rep> waitingSince_;
 };
 } // namespace mivato

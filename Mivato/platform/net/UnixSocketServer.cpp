@@ -16,6 +16,7 @@
 #include <sys/un.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace mivato {
 
@@ -65,19 +66,78 @@ void clearStaleSocket(const std::string& path, const QString& shownPath)
     ::unlink(path.c_str());
 }
 
-// Counts a connection as open for as long as its handler runs.
+// Counts a connection as open for as long as its handler runs, or until it
+// is shut down to make room for another.
 class OpenConnection {
 public:
-    explicit OpenConnection(std::shared_ptr<std::atomic<int>> open)
+    OpenConnection(std::shared_ptr<std::atomic<int>> open, std::shared_ptr<UnixSocketConnection> connection)
         : open_(std::move(open))
+        , connection_(std::move(connection))
     {
     }
     OpenConnection(const OpenConnection&) = delete;
     OpenConnection& operator=(const OpenConnection&) = delete;
-    ~OpenConnection() { --*open_; }
+    ~OpenConnection() { release(); }
+
+    // Takes the connection off the count once, whoever comes first.
+    void release()
+    {
+        if (!released_.exchange(true))
+            --*open_;
+    }
+    bool isReleased() const { return released_; }
+    // The connection while its handler still has it.
+    std::shared_ptr<UnixSocketConnection> connection() const { return connection_.lock(); }
 
 private:
     std::shared_ptr<std::atomic<int>> open_;
+    std::weak_ptr<UnixSocketConnection> connection_;
+    std::atomic<bool> released_ = false;
+};
+
+// The open connections, for the accept thread to find the longest waiting.
+struct OpenConnections {
+    std::mutex lock;
+    std::vector<std::weak_ptr<OpenConnection>> entries;
+
+    void add(const std::shared_ptr<OpenConnection>& entry)
+    {
+        const std::lock_guard guard(lock);
+        std::erase_if(entries, [](const std::weak_ptr<OpenConnection>& weak) { return weak.expired(); });
+        entries.push_back(entry);
+    }
+
+    // Shuts down the connection that has waited longest for its peer, when
+    // that is at least `limit`, and takes it off the count.
+    bool shutDownLongestWaiting(std::chrono::milliseconds limit)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::shared_ptr<OpenConnection> chosen;
+        std::shared_ptr<UnixSocketConnection> chosenConnection;
+        std::chrono::steady_clock::time_point oldest = now - limit;
+        {
+            const std::lock_guard guard(lock);
+            for (const auto& weak : entries) {
+                const auto entry = weak.lock();
+                if (!entry || entry->isReleased())
+                    continue;
+                const auto connection = entry->connection();
+                if (!connection)
+                    continue;
+                const auto since = connection->waitingSince();
+                if (since && *since <= oldest) {
+                    oldest = *since;
+                    chosen = entry;
+                    chosenConnection = connection;
+                }
+            }
+        }
+        if (!chosen)
+            return false;
+        chosenConnection->shutDown();
+        chosen->release();
+        return true;
+    }
 };
 
 struct Acceptance {
@@ -86,7 +146,9 @@ struct Acceptance {
     UnixSocketServer::BusyHandler onBusy;
     std::string expectedExecutable;
     int maxConnections;
+    std::chrono::milliseconds idleLimit;
     std::shared_ptr<std::atomic<int>> open;
+    std::shared_ptr<OpenConnections> connections = std::make_shared<OpenConnections>();
 };
 
 void acceptLoop(int listenDescriptor, const Acceptance& state)
@@ -107,15 +169,16 @@ void acceptLoop(int listenDescriptor, const Acceptance& state)
             state.onRejection(error);
             continue;
         }
-        if (const int open = ++*state.open; open > maxConnections) {
-            --*state.open;
-            ::close(descriptor);
-            if (state.onBusy)
-                state.onBusy(open - 1);
-            continue;
-        }
-        auto counted = std::make_shared<OpenConnection>(state.open);
         auto connection = std::make_shared<UnixSocketConnection>(descriptor);
+        if (const int open = ++*state.open;
+            open > maxConnections && !state.connections->shutDownLongestWaiting(state.idleLimit)) {
+            --*state.open;
+            if (state.onBusy)
+                state.onBusy(*connection, open - 1);
+            continue; // the connection closes here, with its last owner
+        }
+        auto counted = std::make_shared<OpenConnection>(state.open, connection);
+        state.connections->add(counted);
         // The accept thread never waits for a connection.
         try {
             MCPWorkerThread::start("mcp-sock-conn", [connection, counted, onConnection]() mutable {
@@ -208,9 +271,8 @@ void UnixSocketServer::start()
         state_->acceptThread = MCPWorkerThread::startJoinable("mcp-sock-accept",
             [descriptor,
                 acceptance = Acceptance { state_->onConnection, state_->onRejection, state_->onBusy,
-                    state_->options.expectedPeerExecutable, state_->options.maxConnections, state_->open }] {
-                acceptLoop(descriptor, acceptance);
-            });
+                    state_->options.expectedPeerExecutable, state_->options.maxConnections, state_->options.idleLimit,
+                    state_->open }] { acceptLoop(descriptor, acceptance); });
     } catch (const std::system_error& error) {
         {
             std::lock_guard guard(state_->lock);

@@ -18,13 +18,17 @@
 // the accept thread ("mcp-sock-accept") and the connection threads
 // ("mcp-sock-conn"), each with a 1 MiB stack; a connection thread outlives
 // stop until its handler returns, so the handlers must own what they use.
-// A connection beyond `maxConnections` open at once is closed on arrival
-// (onBusy is told), so idle peers cannot make the server spawn threads
-// without end.
+// At most `maxConnections` are open at once, so idle peers cannot make the
+// server spawn threads without end. When one more arrives, the connection
+// that has waited longest for its peer is shut down to make room, provided
+// it has waited at least `idleLimit` (the handlers say when a connection
+// waits, UnixSocketConnection::markWaiting); otherwise the newcomer is
+// handed to onBusy, which may write it a last word, and closed.
 #include "platform/net/PeerVerificationError.h"
 #include "platform/net/UnixSocketConnection.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,10 +41,12 @@ public:
         QString fileName;
         std::string expectedPeerExecutable;
         int maxConnections = 32;
+        std::chrono::milliseconds idleLimit = std::chrono::seconds(10);
     };
     using ConnectionHandler = std::function<void(std::shared_ptr<UnixSocketConnection>)>;
     using RejectionHandler = std::function<void(const PeerVerificationError&)>;
-    using BusyHandler = std::function<void(int openConnections)>;
+    // Runs on the accept thread, so it must not wait for the peer.
+    using BusyHandler = std::function<void(UnixSocketConnection& refused, int openConnections)>;
 
     UnixSocketServer(
         Options options, ConnectionHandler onConnection, RejectionHandler onRejection, BusyHandler onBusy = {});
@@ -55,7 +61,8 @@ public:
 
     QString socketPath() const;
     bool isListening() const;
-    // Connections whose handler has not returned yet, also after stop.
+    // Connections whose handler has not returned yet, also after stop; one
+    // shut down to make room no longer counts.
     int openConnections() const;
 
 private:

@@ -210,8 +210,6 @@ QCoro::Task<QList<ModelHubFile>> ModelHubClient::listFiles(QString repository, Q
                 QStringLiteral("The model repository's file list is larger than %1 bytes.").arg(maxListingBytes));
         listingBytes += body->size();
         const int status = statusOf(reply.get());
-        if (status == 404)
-            throw ModelStoreError::manifestMissing();
         if (reply->error() != QNetworkReply::NoError && status == 0)
             throw ModelStoreError::fromNetworkError(reply->error(), reply->errorString());
         if (status != 200)

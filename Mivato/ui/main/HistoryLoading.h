@@ -17,11 +17,12 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace mivato {
-// Blocking: reads every record of the history in file order, and gives none
-// when the history cannot be opened or read. Called on a pool thread.
+// Blocking: reads every record of the history in file order; throws when the
+// history cannot be opened or read. Called on a pool thread.
 using HistoryLoad = std::function<std::vector<TranscriptRecord>()>;
 
 class HistoryLoading : public QObject {
@@ -35,6 +36,10 @@ public:
         readInto<Result>(++generation_, std::move(prepare), std::move(deliver));
     }
 
+    // Whether the read last delivered failed: it then handed on no records,
+    // which must not pass for an empty history.
+    bool lastReadFailed() const { return lastReadFailed_; }
+
 private:
     template <typename Result>
     QCoro::Task<void> readInto(quint64 generation, std::function<Result(std::vector<TranscriptRecord>)> prepare,
@@ -45,21 +50,25 @@ private:
         // back as a copy, which for a large history would be made on the GUI thread.
         auto reading = runOffThread([load = load_, prepare = std::move(prepare)] {
             std::vector<TranscriptRecord> records;
+            bool failed = false;
             try {
                 if (load)
                     records = load();
             } catch (...) {
                 records.clear();
+                failed = true;
             }
-            return std::make_shared<Result>(prepare(std::move(records)));
+            return std::make_pair(std::make_shared<Result>(prepare(std::move(records))), failed);
         });
-        std::shared_ptr<Result> result = co_await reading;
+        auto [result, failed] = co_await reading;
         if (!self || generation != self->generation_)
             co_return;
+        self->lastReadFailed_ = failed;
         deliver(std::move(*result));
     }
 
     HistoryLoad load_;
     quint64 generation_ = 0;
+    bool lastReadFailed_ = false;
 };
 } // namespace mivato

@@ -2,7 +2,8 @@
 // The dictation history screen: every dictation as a card, newest first, with
 // Copy and Delete; an explanation when there is none yet. The history is read
 // once, off the GUI thread, when the screen is made; until that read ends the
-// screen shows neither cards nor its empty state.
+// screen shows neither cards nor its empty state. A read that fails shows a
+// notice saying so instead of the empty state.
 //
 // Delete runs the delete action off the GUI thread and takes the card away
 // only when the action reports success; otherwise the card stays and says so.
@@ -31,6 +32,7 @@ public:
     bool isLoaded() const { return loaded_; }
     HistoryList* list() const { return list_; }
     QWidget* emptyState() const { return empty_; }
+    QWidget* unreadableState() const { return unreadable_; }
 
     void copy(const QString& text);
     void remove(const QUuid& id);
@@ -50,5 +52,6 @@ private:
     bool loaded_ = false;
     HistoryList* list_;
     QWidget* empty_;
+    QWidget* unreadable_;
 };
 } // namespace mivato

@@ -13,7 +13,7 @@ std::vector<TranscriptRecord> liveHistoryLoad()
         return history.load();
     } catch (const std::exception& error) {
         qCWarning(log::storage).noquote() << "Cannot read the dictation history:" << error.what();
-        return {};
+        throw;
     }
 }
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 namespace mivato {
-// Every record in file order; none when the history cannot be opened or read.
+// Every record in file order. A history that cannot be opened or read is
+// logged and throws, so the screens can tell it from an empty one.
 std::vector<TranscriptRecord> liveHistoryLoad();
 // Removes every record with `id` and tells whether that worked (also when
 // there was none). A failure is logged and answered with false, never thrown.

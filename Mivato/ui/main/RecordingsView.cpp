@@ -109,7 +109,7 @@ RecordingsView::RecordingsView(Inputs inputs, QWidget* parent)
 
 QString RecordingsView::audioGoneText()
 {
-    return Localized::string("The audio for this recording is no longer on disk.");
+    return CallRecordingCoordinator::audioGoneText();
 }
 
 QList<RecordingRow*> RecordingsView::rows() const

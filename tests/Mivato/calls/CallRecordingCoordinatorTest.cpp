@@ -258,10 +258,13 @@ TEST_F(CallRecordingCoordinatorTest, AStartThatFailsAtAnyStepLeavesNoRecordingAn
         coordinator->setNotice(std::nullopt);
         c.breakIt();
         const int stopsBefore = capture->stops;
+        const auto folders = [&] { return QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
+        const QStringList foldersBefore = folders();
         test::LogCapture logs;
         coordinator->toggle();
         settle();
         EXPECT_FALSE(coordinator->isRecording());
+        EXPECT_EQ(folders(), foldersBefore) << "no folder is left for a call that did not start";
         EXPECT_EQ(coordinator->notice(), c.notice);
         EXPECT_TRUE(logs.messages(QStringLiteral("call-recording"))
                         .first()
@@ -476,12 +479,19 @@ TEST_F(CallRecordingCoordinatorTest, TranscribingAgainFollowsTheStateAndTheFiles
     waitUntilIdle();
     EXPECT_EQ(record(id).lines.at(0).text, QStringLiteral("mine again"));
 
-    // Files gone: failed as nothing recorded, the lines kept.
+    // Audio gone: the call keeps its transcript and state, and the notice says why nothing runs.
     QFile::remove(store->trackURL(id, RecordingTrack::microphone));
     QFile::remove(store->trackURL(id, RecordingTrack::system));
+    coordinator->setNotice(std::nullopt);
+    const CallRecording before = record(id);
     coordinator->retranscribe(id);
-    EXPECT_EQ(record(id).state, CallRecordingState::failed(QStringLiteral("Nothing was recorded.")));
-    EXPECT_EQ(record(id).lines.size(), 2u);
+    settle();
+    EXPECT_EQ(record(id).state, CallRecordingState::ready());
+    EXPECT_EQ(record(id).lines, before.lines);
+    EXPECT_EQ(store->list().size(), 1u);
+    EXPECT_EQ(store->list().front().state, CallRecordingState::ready());
+    EXPECT_EQ(coordinator->notice(), QStringLiteral("The audio for this recording is no longer on disk."));
+    EXPECT_EQ(queue->jobs().size(), 2);
     coordinator->retranscribe(QUuid::createUuid()); // unknown: nothing
 }
 

@@ -39,9 +39,10 @@ struct Fixture {
     std::shared_ptr<ScriptedTools> tools = std::make_shared<ScriptedTools>();
     MCPToolService service { { tools }, preferences, journal, [] { return QDateTime::currentDateTime(); } };
     std::shared_ptr<MCPToolServiceBox> box = std::make_shared<MCPToolServiceBox>(MCPToolServiceBox { &service });
-    MCPSocketServer server { home.dataFolder(), MCPRequestDispatch::handlerFor(box), bridgePath.toStdString() };
+    MCPSocketServer server;
 
-    Fixture()
+    explicit Fixture(MCPSocketServer::Limits limits = {})
+        : server(home.dataFolder(), MCPRequestDispatch::handlerFor(box), bridgePath.toStdString(), limits)
     {
         preferences.setMCPEnabled(true);
         server.start();
@@ -159,4 +160,23 @@ TEST(MCPBridgePeer, anotherUserIsTurnedAwayBeforeItsProgramIsLookedAt)
     ::close(connection);
     ::close(listener);
     other.waitForFinished();
+}
+
+// A server with no room left answers the rightful bridge with why, and the
+// bridge passes that on instead of a connection that closed for no reason.
+TEST(MCPBridgePeer, aServerWithoutRoomTellsTheBridgeItIsBusy)
+{
+    ASSERT_TRUE(QFile::exists(bridgePath)) << "build mivato-mcp first";
+    Fixture f({ .maxConnections = 0 });
+    Bridge bridge;
+    bridge.send(
+        rpc(1, "initialize", { { "protocolVersion", "2025-06-18" }, { "clientInfo", { { "name", "Bridge Test" } } } }));
+    ASSERT_TRUE(bridge.response(1));
+    bridge.send({ { "jsonrpc", "2.0" }, { "method", "notifications/initialized" } });
+    bridge.send(rpc(2, "tools/call", { { "name", "vocabulary_list" }, { "arguments", json::object() } }));
+    const auto answer = bridge.response(2);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer)["error"]["message"], "Mivato is busy with too many connections. Try again in a moment.")
+        << answer->dump();
+    EXPECT_TRUE(f.tools->started.empty());
 }

@@ -112,6 +112,9 @@ TEST(MCPHistoryLogic, WindowFailuresQuoteTheArgumentAsReceived)
         couldNotRead("until", " 2026-08-30T14:05:00 "));
     // Since is read before until.
     EXPECT_EQ(failure(MCPValue::object({ { "since", "x" }, { "until", 1 } })), couldNotRead("since", "x"));
+    // A megabyte is quoted only by its start, as the id is.
+    const std::string huge(1024 * 1024, '9');
+    EXPECT_EQ(failure(MCPValue::object({ { "since", huge } })), couldNotRead("since", std::string(80, '9') + "\u2026"));
     EXPECT_EQ(failure(MCPValue::object({ { "since", "2026-08-31" }, { "until", "2026-08-30T21:59:59Z" } })),
         "\"since\" is later than \"until\" \u2014 the window is empty. Did you swap them?");
 

@@ -412,3 +412,50 @@ TEST(MCPSocketServer, anErrorAnswerEchoesOnlyAShortPrefixOfAHugeArgument)
     EXPECT_THAT(text, testing::StartsWith("Unknown MCP tool \"xxxx"));
     EXPECT_LT(text.size(), 200u);
 }
+
+// Idle peers holding every connection: a newcomer is told the server is busy
+// while they are fresh, and takes the place of the one idle longest once
+// that has had no frame for the idle limit.
+TEST(MCPSocketServer, theLongestIdlePeerMakesRoomAndANewcomerWithoutRoomHearsWhy)
+{
+    const auto fillWithIdlePeers = [](Fixture& f, std::vector<std::unique_ptr<WireClient>>& peers, int count) {
+        for (int i = 0; i < count; ++i) {
+            peers.push_back(std::make_unique<WireClient>(f.socketPath()));
+            // One at a time, so the first is the one idle longest.
+            ASSERT_TRUE(spinUntil([&] { return f.server->openConnections() == i + 1; }, 10s, wireTurning));
+        }
+    };
+    const auto busyAnswer = [](WireClient& client) {
+        client.send(request("late", "vocabulary_list"));
+        const auto frame = client.read();
+        return frame && (*frame)["kind"] == "response" ? (*frame)["payload"]["error"] : json();
+    };
+
+    {
+        Fixture f;
+        f.server = std::make_unique<MCPSocketServer>(f.home.dataFolder(), MCPRequestDispatch::handlerFor(f.box),
+            ownExecutable(), MCPSocketServer::Limits { .maxConnections = 3, .idleLimit = 1h });
+        f.server->start();
+        std::vector<std::unique_ptr<WireClient>> peers;
+        fillWithIdlePeers(f, peers, 3);
+        WireClient late(f.socketPath());
+        EXPECT_EQ(busyAnswer(late),
+            json({ { "kind", "busy" },
+                { "message", "Mivato is busy with too many connections. Try again in a moment." } }));
+        EXPECT_TRUE(late.closedByServer());
+        EXPECT_EQ(f.server->openConnections(), 3);
+    }
+
+    Fixture f;
+    f.server = std::make_unique<MCPSocketServer>(f.home.dataFolder(), MCPRequestDispatch::handlerFor(f.box),
+        ownExecutable(), MCPSocketServer::Limits { .maxConnections = 3, .idleLimit = 200ms });
+    f.server->start();
+    std::vector<std::unique_ptr<WireClient>> peers;
+    fillWithIdlePeers(f, peers, 3);
+    spinUntil([] { return false; }, 300ms, wireTurning);
+    WireClient rightful(f.socketPath());
+    rightful.send(request("rightful", "vocabulary_list"));
+    EXPECT_TRUE(isResponse(rightful.read(), "rightful"));
+    EXPECT_TRUE(peers[0]->closedByServer());
+    EXPECT_LE(f.server->openConnections(), 3);
+}

@@ -2,6 +2,7 @@
 // decoding, the active-model transcriber with a tiny generated Parakeet CTC
 // model that says "hello" every 0.32 s, the vocabulary post-processor and the
 // file-transcript history on disk.
+#include "base/LocalFileName.h"
 #include "history/FileTranscriptStore.h"
 #include "history/TemporaryMediaStorage.h"
 #include "platform/desktop/NotificationCenter.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 using namespace mivato;
 using namespace mivato::test;
@@ -213,6 +215,28 @@ TEST_F(TranscriptionQueueRealTest, TheDesktopHearsOnlyTheFinishedFilesOfTheBatch
     bus.unregisterService("org.freedesktop.Notifications");
     bus.unregisterObject("/org/freedesktop/Notifications");
     QDBusConnection::disconnectFromBus("queue-fake-notifications");
+}
+
+// Linux file names are bytes. One that is no UTF-8 is transcribed like any
+// other, and a file that went away after it was queued says so.
+TEST_F(TranscriptionQueueRealTest, NamesTheFileThatIsGoneAndReadsNamesThatAreNoUTF8)
+{
+    const QString written = file(QStringLiteral("latin.wav"));
+    writeWav(written, speechLikeSignal(1.0));
+    const QByteArray latin1Name = QFile::encodeName(home.path()) + "/caf\xe9 \xff.wav";
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), latin1Name.constData()), 0);
+    const auto foreign = queue.enqueue(JobSource::file(LocalFileName::decode(latin1Name)));
+    ASSERT_TRUE(foreign);
+    EXPECT_EQ(waitForEnd(foreign->id).state, JobState::done());
+    const std::vector<FileTranscriptRecord> records = transcripts.load();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].source, FileTranscriptSource::file(LocalFileName::decode(latin1Name)));
+    EXPECT_NEAR(records[0].duration, 1.0, 0.01);
+
+    const QString gone = file(QStringLiteral("gone.wav"));
+    const auto missing = queue.enqueue(JobSource::file(gone));
+    EXPECT_EQ(waitForEnd(missing->id).state,
+        JobState::failed(QStringLiteral("The file is no longer there. It may have been moved, renamed or deleted.")));
 }
 
 #include "TranscriptionQueueRealTest.moc"

@@ -300,3 +300,29 @@ TEST_F(TranscriptionQueueStoreTest, AListItsFileCouldNotHoldIsNotSaved)
     ASSERT_EQ(log.messages("storage").size(), 1);
     EXPECT_TRUE(log.messages("storage").front().startsWith("transcription queue not saved"));
 }
+
+// A save killed before its rename leaves "<file>.XXXXXX" behind, one more
+// with each crash. The store clears those when it starts, and only those.
+TEST_F(TranscriptionQueueStoreTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart)
+{
+    const QList<TranscriptionJob> jobs { job(jobA, JobSource::file(QStringLiteral("/m/a.mp3")), JobState::waiting()) };
+    store.save(jobs);
+    const QStringList leftovers { path + ".a1B2c3", path + ".Zz9Yy8" };
+    for (const QString& leftover : leftovers)
+        writeFile(leftover, "[{\"id\":");
+    const QString folder = home.dataFolder();
+    const QStringList kept { path + ".bad", path + ".a1B2c3d", path + ".ab-cd1", folder + "/preferences.json.a1B2c3" };
+    for (const QString& other : kept)
+        writeFile(other, "not ours to remove");
+    QDir().mkpath(path + ".Dir123");
+    ASSERT_TRUE(QFile::link(folder + "/elsewhere", path + ".Lnk123"));
+
+    TranscriptionQueueStore restarted(path);
+    EXPECT_EQ(restarted.load(), jobs);
+    for (const QString& leftover : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(leftover)) << leftover.toStdString();
+    for (const QString& other : kept)
+        EXPECT_EQ(readFile(other), "not ours to remove") << other.toStdString();
+    EXPECT_TRUE(QFileInfo(path + ".Dir123").isDir());
+    EXPECT_TRUE(QFileInfo(path + ".Lnk123").isSymLink());
+}

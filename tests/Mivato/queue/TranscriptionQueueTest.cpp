@@ -769,7 +769,7 @@ TEST_F(TranscriptionQueueTest, OnlyARegularFileOfBoundedSizeReachesTheMediaLibra
     for (const test::ForeignFile& foreign : test::ForeignFile::kinds())
         cases.push_back({ foreign.name, [foreign](const QString& path) { return foreign.place(path); },
             foreign.node == test::ForeignFile::Node::nothing
-                ? QStringLiteral("The file appears to be damaged.")
+                ? QStringLiteral("The file is no longer there. It may have been moved, renamed or deleted.")
                 : QStringLiteral("Only regular files can be transcribed.") });
     cases.push_back({ "a file beyond the size limit",
         [](const QString& path) {

@@ -1,4 +1,4 @@
-// The dictation history: empty, still reading, and cards of every kind.
+// The dictation history: empty, unreadable, still reading, and cards of every kind.
 #include "ScreenSheets.h"
 #include "support/SpinUntil.h"
 
@@ -8,6 +8,7 @@
 #include "ui/main/HistoryView.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 using namespace mivato;
@@ -77,6 +78,12 @@ void waitForRead(QWidget* widget)
 const ScreenSheets::Registration sheets { [] {
     return std::vector<ScreenSheet> {
         { "history-empty", { 780, 520 }, [] { return history([] { return std::vector<TranscriptRecord> {}; }); },
+            waitForRead },
+        { "history-unreadable", { 780, 520 },
+            [] {
+                return history(
+                    []() -> std::vector<TranscriptRecord> { throw std::runtime_error("the history cannot be read"); });
+            },
             waitForRead },
         { "history-loading", { 780, 520 },
             [] {

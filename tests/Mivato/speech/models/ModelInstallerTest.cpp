@@ -188,8 +188,9 @@ TEST_F(ModelInstallerTest, RepositoryFailuresMapToStoreErrors)
     hub.configure({ .sha256Override = { { "tokens.txt", QByteArray(64, '0') } } });
     EXPECT_EQ(installError(models, senseVoice), ModelStoreError::checksumMismatch("tokens.txt"));
 
+    // A repository the hub does not know was never installed: no "incomplete model" to repair.
     hub.configure({ .missingListing = true });
-    EXPECT_EQ(installError(models, senseVoice), ModelStoreError::manifestMissing());
+    EXPECT_EQ(installError(models, senseVoice), ModelStoreError::unexpectedStatusCode(404, senseVoice.repoRemotePath));
 
     hub.configure({ .listingExtra = { { { "type", "file" }, { "path", "gone.bin" }, { "size", 5 } } } });
     ModelDescriptor missingFile = senseVoice;

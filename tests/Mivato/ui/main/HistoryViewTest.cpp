@@ -12,6 +12,7 @@
 #include "ui/main/SymbolGlyph.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -273,4 +274,21 @@ TEST_F(HistoryViewTest, ShowsNeitherCardsNorTheEmptyStateUntilTheReadEnds)
     release = true;
     ASSERT_TRUE(test::spinUntil([&] { return view.isLoaded(); }, 10s));
     EXPECT_TRUE(view.emptyState()->isVisible());
+}
+
+// A history that exists but cannot be read is no empty history: the screen
+// says it cannot read it instead of "Nothing dictated yet".
+TEST_F(HistoryViewTest, AHistoryThatCannotBeReadIsNotShownAsEmpty)
+{
+    const TranscriptHistory history;
+    ASSERT_TRUE(QDir().mkpath(history.fileURL())) << "a folder where the history file belongs";
+    const auto view = open();
+    EXPECT_FALSE(view->list()->isVisible());
+    EXPECT_FALSE(view->emptyState()->isVisible());
+    ASSERT_TRUE(view->unreadableState()->isVisible());
+    QStringList texts;
+    for (const QLabel* label : view->unreadableState()->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("The dictation history can’t be read")))
+        << texts.join(u'|').toStdString();
 }
