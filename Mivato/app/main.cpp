@@ -128,6 +128,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &application, &mivato::MivatoApp::routeLaunch);
     const int status = QApplication::exec();
     qCInfo(mivato::log::environment).noquote() << "quitting with status" << status;
+    environment.flushStores();
     // Quitting never waits without bound: background work that does not end
     // in time (a read that blocks) is left behind. Every store has already
     // written what it holds.

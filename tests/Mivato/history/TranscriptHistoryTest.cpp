@@ -3,12 +3,14 @@
 #include "base/FileSystemError.h"
 #include "history/TranscriptHistoryError.h"
 #include "support/ForeignFile.h"
+#include "support/LogCapture.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -37,6 +39,13 @@ TranscriptRecord record(const QUuid& id, double date, const QString& text = QStr
     r.date = at(date);
     r.text = text;
     return r;
+}
+
+// Whether a failed write of the history was logged since `log` began.
+bool loggedFailure(const test::LogCapture& log, const QString& start)
+{
+    const QStringList messages = log.messages(QStringLiteral("storage"));
+    return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.startsWith(start); });
 }
 
 QByteArray lineOf(const TranscriptRecord& r)
@@ -139,13 +148,31 @@ TEST_F(TranscriptHistoryTest, UpdateOutcomeChangesFirstMatchOnlyAndKeepsOrGivesT
     EXPECT_EQ(records[0].id, idB);
 
     const QByteArray before = readFile(path);
-    try {
-        history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered());
-        FAIL() << "expected recordNotFound";
-    } catch (const TranscriptHistoryError& error) {
-        EXPECT_EQ(error, TranscriptHistoryError::recordNotFound(idA));
-    }
+    test::LogCapture log;
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered());
+    history.flush();
+    EXPECT_TRUE(loggedFailure(log, QStringLiteral("failed to update history outcome")));
     EXPECT_EQ(readFile(path), before);
+}
+
+// Appends and outcome updates are queued for the store's worker: they reach
+// the file in the order they were made, and the last ones are on disk once
+// the store is gone, as when the application quits.
+TEST_F(TranscriptHistoryTest, QueuedWritesLandInOrderAndAllBeforeTheStoreIsGone)
+{
+    std::vector<TranscriptRecord> expected;
+    {
+        TranscriptHistory writer(path);
+        for (int i = 0; i < 50; ++i) {
+            TranscriptRecord made = record(QUuid::createUuid(), i);
+            writer.append(made);
+            made.outcome
+                = i % 2 ? TranscriptDeliveryOutcome::delivered() : TranscriptDeliveryOutcome::notDelivered("x");
+            writer.updateOutcome(made.id, made.outcome);
+            expected.push_back(made);
+        }
+    }
+    EXPECT_EQ(TranscriptHistory(path).load(), expected);
 }
 
 TEST_F(TranscriptHistoryTest, PruneKeepsTheCutOffAndWritesNothingWhenNothingGoes)
@@ -297,7 +324,12 @@ TEST_F(TranscriptHistoryTest, APipeOrDeviceInPlaceOfTheFileIsAClearErrorNeverAHa
     };
     EXPECT_EQ(kindOf([&] { history.load(); }), FileSystemError::Kind::notRegularFile);
     EXPECT_EQ(kindOf([&] { history.prune(at(1)); }), FileSystemError::Kind::notRegularFile);
-    EXPECT_EQ(kindOf([&] { history.append(record(idA, 1)); }), FileSystemError::Kind::notRegularFile);
+    {
+        test::LogCapture log;
+        history.append(record(idA, 1));
+        history.flush();
+        EXPECT_TRUE(loggedFailure(log, QStringLiteral("failed to write history")));
+    }
 
     QFile::remove(path);
     ASSERT_TRUE(QFile::link("/dev/zero", path));
@@ -310,12 +342,10 @@ TEST_F(TranscriptHistoryTest, NothingIsWrittenIntoOrThroughAnythingButARegularFi
     for (const test::ForeignFile& foreign : test::ForeignFile::kinds()) {
         SCOPED_TRACE(foreign.name);
         ASSERT_TRUE(foreign.place(path));
-        try {
-            history.append(record(idA, 1));
-            ADD_FAILURE() << "appended";
-        } catch (const FileSystemError& error) {
-            EXPECT_EQ(error.kind(), FileSystemError::Kind::notRegularFile);
-        }
+        test::LogCapture log;
+        history.append(record(idA, 1));
+        history.flush();
+        EXPECT_TRUE(loggedFailure(log, QStringLiteral("failed to write history")));
         EXPECT_TRUE(foreign.isIntact(path));
         foreign.remove(path);
     }
@@ -324,15 +354,14 @@ TEST_F(TranscriptHistoryTest, NothingIsWrittenIntoOrThroughAnythingButARegularFi
 TEST_F(TranscriptHistoryTest, AnAppendThatWouldPassTheReadLimitIsRefused)
 {
     history.append(record(idA, 1));
+    history.flush();
     // Sparse: only the length counts, not the disk it takes.
     const qint64 nearlyFull = JsonLinesFile::maxFileBytes - 16;
     ASSERT_TRUE(QFile::resize(path, nearlyFull));
-    try {
-        history.append(record(idB, 2));
-        ADD_FAILURE() << "appended";
-    } catch (const FileSystemError& error) {
-        EXPECT_EQ(error.kind(), FileSystemError::Kind::tooLarge);
-    }
+    test::LogCapture log;
+    history.append(record(idB, 2));
+    history.flush();
+    EXPECT_TRUE(loggedFailure(log, QStringLiteral("failed to write history")));
     EXPECT_EQ(QFileInfo(path).size(), nearlyFull);
 }
 
