@@ -7,6 +7,10 @@
 #include "history/TranscriptHistoryError.h"
 #include "platform/files/AppPaths.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -57,6 +61,23 @@ QByteArray withMembers(const QByteArray& line, const std::vector<std::pair<std::
     return edited;
 }
 
+// The one worker of every store on `path`, made while any such store lives.
+std::shared_ptr<SerialWorker> writerOf(const QString& path)
+{
+    static std::mutex registryLock;
+    static std::map<QString, std::weak_ptr<SerialWorker>> registry;
+    const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const std::lock_guard guard(registryLock);
+    std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<SerialWorker>& slot = registry[key];
+    std::shared_ptr<SerialWorker> worker = slot.lock();
+    if (!worker) {
+        worker = std::make_shared<SerialWorker>();
+        slot = worker;
+    }
+    return worker;
+}
+
 template <typename Line> std::optional<TranscriptRecord> decode(const Line& line)
 {
     return JsonText::decode(line, transcriptRecordFromJson);
@@ -71,6 +92,7 @@ TranscriptHistory::TranscriptHistory()
 TranscriptHistory::TranscriptHistory(const QString& fileURL)
     : file_(fileURL)
     , dates_(decode<std::string_view>, [](const TranscriptRecord& record) { return record.date; })
+    , writes_(writerOf(fileURL))
 {
 }
 
@@ -81,7 +103,7 @@ TranscriptHistory::~TranscriptHistory()
 
 void TranscriptHistory::append(const TranscriptRecord& record)
 {
-    writes_.post([this, line = JsonLinesFile::encode(toJson(record))]() mutable {
+    writes_->post([this, line = JsonLinesFile::encode(toJson(record))]() mutable {
         try {
             file_.append(std::move(line));
         } catch (const std::exception& error) {
@@ -94,7 +116,7 @@ void TranscriptHistory::append(const TranscriptRecord& record)
 void TranscriptHistory::updateOutcome(
     const QUuid& id, const TranscriptDeliveryOutcome& outcome, const std::optional<QString>& targetApplication)
 {
-    writes_.post([this, id, outcome, targetApplication] {
+    writes_->post([this, id, outcome, targetApplication] {
         try {
             rewriteOutcome(id, outcome, targetApplication);
         } catch (const std::exception& error) {
@@ -106,12 +128,12 @@ void TranscriptHistory::updateOutcome(
 
 QCoro::Task<void> TranscriptHistory::flushed()
 {
-    return writes_.call([] {});
+    return writes_->call([] {});
 }
 
 void TranscriptHistory::flush()
 {
-    writes_.runAndWait([] {});
+    writes_->runAndWait([] {});
 }
 
 void TranscriptHistory::rewriteOutcome(

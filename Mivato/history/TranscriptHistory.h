@@ -1,9 +1,10 @@
 #pragma once
 // Every dictation that produced text, in "history.jsonl" in the data folder.
-// `append` and `updateOutcome` are written on the store's own worker, in the
-// order they were made, so the dictation never waits for the disk; every
-// other call first lets the queued writes finish (so it sees them) and then
-// reads or writes the file on the caller's thread. Only `page` keeps
+// `append` and `updateOutcome` are written on a worker, in the order they were
+// made, so the dictation never waits for the disk; every other call first
+// lets the queued writes finish (so it sees them) and then reads or writes
+// the file on the caller's thread. All stores of one file share the worker,
+// so a screen's own store sees what the dictation's store queued. Only `page` keeps
 // something between calls, an index of the records' dates that holds while
 // the file is unchanged. Lines that do not decode are skipped by `load` and
 // `page` and kept by every rewrite.
@@ -18,6 +19,7 @@
 #include "platform/files/JsonLinesFile.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace mivato {
@@ -61,7 +63,7 @@ private:
 
     JsonLinesFile file_;
     RecordDateIndex<TranscriptRecord> dates_;
-    // Last, so that it finishes the queued writes before the file goes.
-    SerialWorker writes_;
+    // Shared by every store of the file; the destructor waits for it.
+    std::shared_ptr<SerialWorker> writes_;
 };
 } // namespace mivato

@@ -65,6 +65,7 @@ TEST_F(TranscriptHistoryTest, WritesOneCompactLinePerRecordWithOptionalsOmitted)
 {
     TranscriptRecord r = record(idA, 1700000000.5, QStringLiteral("a/b"));
     history.append(r);
+    history.flush();
     EXPECT_EQ(readFile(path),
         QByteArray(R"({"date":1700000000.5,"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","outcome":{"pending":{}},)"
                    R"("text":"a\/b"})"
@@ -119,7 +120,8 @@ TEST_F(TranscriptHistoryTest, MissingFileLoadsEmptyAndIsNeverCreatedByReaders)
     EXPECT_TRUE(history.load().empty());
     history.remove(idA);
     EXPECT_EQ(history.prune(at(2e9)), 0);
-    EXPECT_THROW(history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()), TranscriptHistoryError);
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()); // no record: logged, nothing written
+    history.flush();
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
@@ -180,6 +182,7 @@ TEST_F(TranscriptHistoryTest, PruneKeepsTheCutOffAndWritesNothingWhenNothingGoes
     history.append(record(idA, 100));
     history.append(record(idB, 99.999));
     history.append(record(idA, 101));
+    history.flush();
 
     const QByteArray before = readFile(path);
     const QDateTime modified = QFileInfo(path).lastModified();
@@ -250,9 +253,11 @@ TEST_F(TranscriptHistoryTest, BackgroundPruneNeverLosesAConcurrentAppend)
         }
     });
     std::vector<QUuid> appended;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300 || prunes == 0; ++i) {
         appended.push_back(QUuid::createUuid());
         history.append(record(appended.back(), 2e9));
+        // Each append on disk before the next, so they fall among the prunes.
+        history.flush();
     }
     done = true;
     pruner.join();
@@ -277,7 +282,7 @@ TEST_F(TranscriptHistoryTest, DeeplyNestedLinesAreCarriedThroughUnreadAndNeverCr
     writeFile(path, deepUnknown + "\n" + deepLine + "\n" + lineOf(record(idB, 2)));
 
     EXPECT_EQ(history.load(), std::vector<TranscriptRecord> { record(idB, 2) });
-    EXPECT_THROW(history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()), TranscriptHistoryError);
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()); // unread: not found, nothing written
     history.updateOutcome(idB, TranscriptDeliveryOutcome::delivered());
     history.append(record(idA, 3));
     EXPECT_EQ(history.prune(at(2.5)), 1);
@@ -292,8 +297,10 @@ TEST_F(TranscriptHistoryTest, AnOutcomeUpdateKeepsEveryOtherMemberExactlyAsWritt
     writeFile(path, "{" + members + R"(,"outcome":{"pending":{}}})" + "\n");
 
     history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered(), QStringLiteral("x/y"));
+    history.flush();
     EXPECT_EQ(readFile(path), "{" + members + R"(,"outcome":{"delivered":{}},"targetApplication":"x\/y"})" + "\n");
     history.updateOutcome(idA, TranscriptDeliveryOutcome::pending(), QStringLiteral("z"));
+    history.flush();
     EXPECT_EQ(readFile(path), "{" + members + R"(,"outcome":{"pending":{}},"targetApplication":"z"})" + "\n");
     TranscriptRecord expected = record(idA, 1, "t");
     expected.targetApplication = "z";
@@ -307,7 +314,9 @@ TEST_F(TranscriptHistoryTest, ALineWithANulByteAndMoreAfterItIsNotARecord)
     withNul += QByteArray("\0garbage", 8);
     writeFile(path, withNul + "\n" + lineOf(record(idB, 2)));
     EXPECT_EQ(history.load(), std::vector<TranscriptRecord> { record(idB, 2) });
-    EXPECT_THROW(history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()), TranscriptHistoryError);
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered());
+    history.flush();
+    EXPECT_EQ(readFile(path), withNul + "\n" + lineOf(record(idB, 2)));
 }
 
 TEST_F(TranscriptHistoryTest, APipeOrDeviceInPlaceOfTheFileIsAClearErrorNeverAHang)
