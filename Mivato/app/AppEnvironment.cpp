@@ -25,7 +25,7 @@
 #include "settings/PreferenceKey.h"
 #include "settings/PreferenceStore.h"
 #include "text/vocabulary/VocabularyPostProcessor.h"
-#include "text/vocabulary/VocabularyReload.h"
+#include "text/vocabulary/VocabularyReloader.h"
 #include "text/vocabulary/VocabularyStore.h"
 #include "ui/panel/RecordingPanel.h"
 #include "ui/panel/RecordingPanelModel.h"
@@ -61,7 +61,11 @@ AppEnvironment::AppEnvironment(AppState& appState, std::shared_ptr<AudioCapture>
         launch();
 }
 
-AppEnvironment::~AppEnvironment() = default;
+AppEnvironment::~AppEnvironment()
+{
+    // Quitting loses nothing that was queued for the disk.
+    flushStores();
+}
 
 void AppEnvironment::buildTranslationServices(const Options& options)
 {
@@ -158,6 +162,7 @@ void AppEnvironment::buildVocabulary(
     else if (!testHost)
         vocabularyStore_ = tryToMake<VocabularyStore>();
     mcpSocketDirectory_ = mcpSocketDirectory ? std::move(mcpSocketDirectory) : MCPAssemblyInputs::defaultSocketFolder();
+    vocabularyReloader_ = std::make_shared<VocabularyReloader>(vocabularyStore_, vocabularyPostProcessor_);
     reloadVocabulary();
 }
 
@@ -165,9 +170,10 @@ void AppEnvironment::buildMCP(const Options& options)
 {
     MCPAssemblyInputs inputs(preferences_, *mcpCallJournal_);
     inputs.vocabularyStore = vocabularyStore_;
-    inputs.onVocabularyChanged = [self = QPointer<AppEnvironment>(this)] {
-        if (self)
-            self->reloadVocabulary();
+    // The MCP tools store rules off the GUI thread and report from there.
+    inputs.onVocabularyChanged = [reloader = std::weak_ptr(vocabularyReloader_)] {
+        if (const std::shared_ptr<VocabularyReloader> alive = reloader.lock())
+            alive->request();
     };
     inputs.modelStore = modelStore();
     inputs.vocabularyNotice = recordingNotices();
@@ -239,7 +245,17 @@ std::optional<ASRLanguage> AppEnvironment::activeModelLanguage() const
 
 void AppEnvironment::reloadVocabulary()
 {
-    mivato::reloadVocabulary(vocabularyStore_.get(), *vocabularyPostProcessor_);
+    vocabularyReloader_->request();
+}
+
+void AppEnvironment::flushStores()
+{
+    if (history_ && history_->history())
+        history_->history()->flush();
+    if (vocabularyStore_)
+        vocabularyStore_->flush();
+    vocabularyReloader_->flush();
+    preferences_.store().flush();
 }
 
 TranslationReadiness AppEnvironment::translationReadiness() const

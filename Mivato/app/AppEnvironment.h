@@ -73,6 +73,7 @@ class TranscriptHistory;
 class TranscriptionQueue;
 class TranslationKeyState;
 class VocabularyPostProcessor;
+class VocabularyReloader;
 class VocabularyStoring;
 class WatchedFolderConsumer;
 
@@ -148,8 +149,12 @@ public:
     QCoro::Task<void> startDictation();
     // Replaces the dictation engine with the given model's, for the model library.
     QCoro::Task<ModelSwitchOutcome> switchModel(ModelDescriptor descriptor);
-    // Recompiles the vocabulary rules from the store into the shared step.
+    // Recompiles the vocabulary rules from the store into the shared step,
+    // off the GUI thread; returns at once.
     void reloadVocabulary();
+    // Returns once every store's queued writes are on disk and the last
+    // vocabulary reload is in force; quitting calls it.
+    void flushStores();
     // The language the active model recognises in; none: detect it.
     std::optional<ASRLanguage> activeModelLanguage() const;
     // Whether a translating dictation may run, answered at once from the key
@@ -236,6 +241,7 @@ private:
     // The try-out whose receiver is (or is about to be) armed; 0: none.
     quint64 armedShortcutTrial_ = 0;
     std::shared_ptr<VocabularyStoring> vocabularyStore_;
+    std::shared_ptr<VocabularyReloader> vocabularyReloader_;
     std::optional<QString> mcpSocketDirectory_;
     TranslationServices::Settings translationSettings_;
     TranslationServices translation_;

@@ -142,6 +142,7 @@ int main(int argc, char** argv)
     // From here the program ends within a bounded time, whatever the teardown does.
     quitSignals.loopEnded(status);
     qCInfo(mivato::log::environment).noquote() << "quitting with status" << status;
+    environment.flushStores();
     // Quitting never waits without bound: background work that does not end
     // in time (a read that blocks) is left behind. Every store has already
     // written what it holds.

@@ -323,9 +323,19 @@ struct DictationCoordinator::Steps {
             qCCritical(log::dictation).noquote()
                 << QStringLiteral("failed to update history outcome: %1").arg(describeError(error));
         }
-        if (notice && self->services_.notify)
-            self->services_.notify(*notice);
-        self->resetSession();
+        if (!notice || !self->services_.notify) {
+            self->resetSession();
+            co_return;
+        }
+        // The notice tells the user the text is in History: the queued record
+        // is on disk before it shows.
+        auto written = self->services_.history.flushed();
+        co_await written;
+        if (!self)
+            co_return;
+        self->services_.notify(*notice);
+        if (self->isCurrent(token))
+            self->resetSession();
     }
 };
 

@@ -3,9 +3,14 @@
 #include "base/DecodingError.h"
 #include "base/JsonFields.h"
 #include "base/JsonText.h"
+#include "base/Log.h"
 #include "history/TranscriptHistoryError.h"
 #include "platform/files/AppPaths.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -56,6 +61,23 @@ QByteArray withMembers(const QByteArray& line, const std::vector<std::pair<std::
     return edited;
 }
 
+// The one worker of every store on `path`, made while any such store lives.
+std::shared_ptr<SerialWorker> writerOf(const QString& path)
+{
+    static std::mutex registryLock;
+    static std::map<QString, std::weak_ptr<SerialWorker>> registry;
+    const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const std::lock_guard guard(registryLock);
+    std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<SerialWorker>& slot = registry[key];
+    std::shared_ptr<SerialWorker> worker = slot.lock();
+    if (!worker) {
+        worker = std::make_shared<SerialWorker>();
+        slot = worker;
+    }
+    return worker;
+}
+
 template <typename Line> std::optional<TranscriptRecord> decode(const Line& line)
 {
     return JsonText::decode(line, transcriptRecordFromJson);
@@ -70,15 +92,51 @@ TranscriptHistory::TranscriptHistory()
 TranscriptHistory::TranscriptHistory(const QString& fileURL)
     : file_(fileURL)
     , dates_(decode<std::string_view>, [](const TranscriptRecord& record) { return record.date; })
+    , writes_(writerOf(fileURL))
 {
+}
+
+TranscriptHistory::~TranscriptHistory()
+{
+    flush();
 }
 
 void TranscriptHistory::append(const TranscriptRecord& record)
 {
-    file_.append(JsonLinesFile::encode(toJson(record)));
+    writes_->post([this, line = JsonLinesFile::encode(toJson(record))]() mutable {
+        try {
+            file_.append(std::move(line));
+        } catch (const std::exception& error) {
+            qCCritical(log::storage).noquote()
+                << QStringLiteral("failed to write history: %1").arg(QString::fromUtf8(error.what()));
+        }
+    });
 }
 
 void TranscriptHistory::updateOutcome(
+    const QUuid& id, const TranscriptDeliveryOutcome& outcome, const std::optional<QString>& targetApplication)
+{
+    writes_->post([this, id, outcome, targetApplication] {
+        try {
+            rewriteOutcome(id, outcome, targetApplication);
+        } catch (const std::exception& error) {
+            qCCritical(log::storage).noquote()
+                << QStringLiteral("failed to update history outcome: %1").arg(QString::fromUtf8(error.what()));
+        }
+    });
+}
+
+QCoro::Task<void> TranscriptHistory::flushed()
+{
+    return writes_->call([] {});
+}
+
+void TranscriptHistory::flush()
+{
+    writes_->runAndWait([] {});
+}
+
+void TranscriptHistory::rewriteOutcome(
     const QUuid& id, const TranscriptDeliveryOutcome& outcome, const std::optional<QString>& targetApplication)
 {
     file_.rewrite([&](std::vector<QByteArray> lines) -> std::optional<std::vector<QByteArray>> {
@@ -100,6 +158,7 @@ void TranscriptHistory::updateOutcome(
 
 std::vector<TranscriptRecord> TranscriptHistory::load()
 {
+    flush();
     std::vector<TranscriptRecord> records;
     const std::vector<QByteArray> lines = file_.lines();
     records.reserve(lines.size());
@@ -112,6 +171,7 @@ std::vector<TranscriptRecord> TranscriptHistory::load()
 
 RecordPage<TranscriptRecord> TranscriptHistory::page(const DateWindow& window, int limit)
 {
+    flush();
     if (std::optional<RecordPage<TranscriptRecord>> page = dates_.page(file_, window, limit))
         return std::move(*page);
     return TranscriptHistoryReading::page(window, limit);
@@ -119,6 +179,7 @@ RecordPage<TranscriptRecord> TranscriptHistory::page(const DateWindow& window, i
 
 void TranscriptHistory::remove(const QUuid& id)
 {
+    flush();
     file_.removeLines([&](const QByteArray& line) {
         const std::optional<TranscriptRecord> record = decode(line);
         return record && record->id == id;
@@ -127,6 +188,7 @@ void TranscriptHistory::remove(const QUuid& id)
 
 qsizetype TranscriptHistory::prune(const QDateTime& cutOff)
 {
+    flush();
     return file_.removeLines([&](const QByteArray& line) {
         const std::optional<TranscriptRecord> record = decode(line);
         return record && record->date < cutOff;

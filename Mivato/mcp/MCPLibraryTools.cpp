@@ -6,6 +6,7 @@
 #include "base/ByteCount.h"
 #include "base/Cancellation.h"
 #include "base/FileSystemError.h"
+#include "base/OffThread.h"
 #include "speech/models/ModelNetworkGate.h"
 #include "text/vocabulary/VocabularyRules.h"
 #include "text/vocabulary/VocabularyStore.h"
@@ -102,10 +103,21 @@ bool MCPLibraryTools::handles(const std::string& tool) const
 QCoro::Task<MCPToolOutcome> MCPLibraryTools::call(
     MCPWireRequest request, MCPProgressReporter progress, std::stop_token stop)
 {
-    if (request.tool == "vocabulary_list")
-        co_return listVocabulary();
-    if (request.tool == "vocabulary_add")
-        co_return addVocabulary(request);
+    if (request.tool == "vocabulary_list") {
+        auto listing = runOffThread([vocabulary = vocabulary_] { return listVocabulary(*vocabulary); });
+        co_return co_await listing;
+    }
+    if (request.tool == "vocabulary_add") {
+        auto adding = runOffThread([vocabulary = vocabulary_, arguments = std::move(request.arguments)] {
+            return addRules(*vocabulary, arguments);
+        });
+        AddedRules added = co_await adding;
+        // The notifier is a GUI object: the notice leaves from here.
+        if (notice_)
+            if (const auto text = MCPVocabularyChangeNoticeLogic::notice(added.applied))
+                notice_->notifyVocabularyChange(*text);
+        co_return std::move(added.outcome);
+    }
     if (request.tool == "models_list")
         co_return listModels();
     if (request.tool == "model_install") {
@@ -115,11 +127,11 @@ QCoro::Task<MCPToolOutcome> MCPLibraryTools::call(
     co_return failure("MCPLibraryTools cannot handle tool " + inQuotes(MCPEchoedText::shortened(request.tool)) + ".");
 }
 
-MCPToolOutcome MCPLibraryTools::listVocabulary() const
+MCPToolOutcome MCPLibraryTools::listVocabulary(const VocabularyEditing& vocabulary)
 {
     QList<VocabularyEntry> entries;
     try {
-        entries = vocabulary_->entries();
+        entries = vocabulary.entries();
     } catch (const std::exception& error) {
         return failure(vocabularyErrorMessage(error));
     }
@@ -130,57 +142,80 @@ MCPToolOutcome MCPLibraryTools::listVocabulary() const
     return MCPToolOutcome::text(vocabularyListText(entries), MCPValue::object({ { "entries", std::move(listed) } }));
 }
 
-MCPToolOutcome MCPLibraryTools::addVocabulary(const MCPWireRequest& request) const
+MCPLibraryTools::AddedRules MCPLibraryTools::addRules(VocabularyEditing& vocabulary, const MCPValue& arguments)
 {
-    const MCPValue* rulesValue = request.arguments.member("rules");
+    const MCPValue* rulesValue = arguments.member("rules");
     const MCPValue::Array* rules = rulesValue ? rulesValue->arrayValue() : nullptr;
     if (!rules)
-        return failure("vocabulary_add requires a \"rules\" array.");
+        return { failure("vocabulary_add requires a \"rules\" array."), {} };
     if (rules->empty())
-        return failure("\"rules\" must contain at least one rule.");
+        return { failure("\"rules\" must contain at least one rule."), {} };
     // Nothing is stored unless every rule is well formed, so a refusal never
     // comes after some rules went in.
     for (const MCPValue& rule : *rules) {
         if (!stringMember(rule, "word") || !stringMember(rule, "replacement"))
-            return failure("Every rule needs \"word\" and \"replacement\" string fields (replacement may be an empty "
-                           "string for a term).");
+            return { failure("Every rule needs \"word\" and \"replacement\" string fields (replacement may be an "
+                             "empty string for a term)."),
+                {} };
     }
 
-    // Each rule is answered with what became of it: earlier rules stay stored
-    // when a later one fails.
+    // The rules within the length limit go to the editor together: one load,
+    // one merge and one write for the call, however many rules it holds.
+    QList<VocabularyLogic::ParsedRow> rows;
+    std::vector<std::optional<std::size_t>> rowOf;
+    rowOf.reserve(rules->size());
+    for (const MCPValue& rule : *rules) {
+        const QString word = QString::fromStdString(*stringMember(rule, "word"));
+        const QString replacement = QString::fromStdString(*stringMember(rule, "replacement"));
+        if (VocabularyLogic::exceedsTextLength(word) || VocabularyLogic::exceedsTextLength(replacement)) {
+            rowOf.push_back(std::nullopt);
+            continue;
+        }
+        rowOf.push_back(std::size_t(rows.size()));
+        rows.append({ int(rows.size()) + 1, word, replacement });
+    }
+    std::vector<VocabularyEditing::RowOutcome> stored;
+    if (!rows.isEmpty()) {
+        try {
+            stored = vocabulary.addAll(rows, VocabularyStoring::Undecodable::keep);
+        } catch (const std::exception& error) {
+            return { failure(vocabularyErrorMessage(error)), {} };
+        }
+    }
+
+    // Each rule is answered with what became of it: the rules stored stay
+    // stored when another one fails.
     std::vector<std::string> outcomes;
     MCPValue::Array results;
-    std::vector<MCPVocabularyChangeNoticeLogic::AppliedRule> applied;
+    AddedRules added { MCPToolOutcome::text(""), {} };
     std::optional<std::string> firstError;
-    for (const MCPValue& rule : *rules) {
-        const std::string& word = *stringMember(rule, "word");
-        const std::string& replacement = *stringMember(rule, "replacement");
-        const QString wordText = QString::fromStdString(word);
-        const QString replacementText = QString::fromStdString(replacement);
+    for (std::size_t index = 0; index < rules->size(); ++index) {
+        const std::string& word = *stringMember((*rules)[index], "word");
+        const std::string& replacement = *stringMember((*rules)[index], "replacement");
         std::string outcome;
         std::optional<std::string> reason;
-        if (VocabularyLogic::exceedsTextLength(wordText) || VocabularyLogic::exceedsTextLength(replacementText)) {
+        if (!rowOf[index]) {
             outcome = "skipped";
             reason = "The word and the replacement may hold at most " + std::to_string(VocabularyLogic::maxTextLength)
                 + " characters each.";
-        } else {
+        } else if (const VocabularyEditing::RowOutcome& row = stored[*rowOf[index]]; row.failure) {
+            outcome = "failed";
             try {
-                // Each rule is saved, and dictation reloads it, before the next is read.
-                const VocabularyLogic::MergeOutcome merged
-                    = vocabulary_->add(wordText, replacementText, VocabularyStoring::Undecodable::keep);
-                if (!merged.skipped.isEmpty()) {
-                    outcome = "skipped";
-                    reason = "The word has no usable text.";
-                } else {
-                    outcome = merged.added >= 1 ? "added" : merged.updated >= 1 ? "updated" : "unchanged";
-                    applied.push_back({ wordText, replacementText, merged });
-                }
+                std::rethrow_exception(row.failure);
             } catch (const std::exception& error) {
-                outcome = "failed";
                 reason = vocabularyErrorMessage(error);
-                if (!firstError)
-                    firstError = reason;
+            } catch (...) {
+                reason = "Reading or writing the vocabulary failed.";
             }
+            if (!firstError)
+                firstError = reason;
+        } else if (!row.merged.skipped.isEmpty()) {
+            outcome = "skipped";
+            reason = "The word has no usable text.";
+        } else {
+            outcome = row.merged.added >= 1 ? "added" : row.merged.updated >= 1 ? "updated" : "unchanged";
+            added.applied.push_back(
+                { rows[qsizetype(*rowOf[index])].word, rows[qsizetype(*rowOf[index])].replacement, row.merged });
         }
         MCPValue::Object result { { "word", word }, { "replacement", replacement }, { "outcome", outcome } };
         if (reason)
@@ -188,12 +223,10 @@ MCPToolOutcome MCPLibraryTools::addVocabulary(const MCPWireRequest& request) con
         results.push_back(std::move(result));
         outcomes.push_back(std::move(outcome));
     }
-    if (notice_)
-        if (const auto text = MCPVocabularyChangeNoticeLogic::notice(applied))
-            notice_->notifyVocabularyChange(*text);
     if (firstError && std::all_of(outcomes.begin(), outcomes.end(), [](const auto& o) { return o == "failed"; }))
-        return failure(*firstError);
-    return MCPToolOutcome::text(addSummary(outcomes), MCPValue::object({ { "results", std::move(results) } }));
+        return { failure(*firstError), {} };
+    added.outcome = MCPToolOutcome::text(addSummary(outcomes), MCPValue::object({ { "results", std::move(results) } }));
+    return added;
 }
 
 MCPToolOutcome MCPLibraryTools::listModels() const

@@ -8,9 +8,11 @@
 //     auto calling = library->call(request, progress, stop);
 //     MCPToolOutcome outcome = co_await calling;
 //
-// Calls run on the main thread; only model_install suspends, and its
-// progress comes from whatever thread the store reports on. Texts for the AI
-// client are English; the change notice is in the interface language.
+// Calls start on the main thread. The vocabulary tools read, merge and write
+// off it (their cost grows with the rules sent and stored) and show the
+// change notice back on it; model_install's progress comes from whatever
+// thread the store reports on. Texts for the AI client are English; the
+// change notice is in the interface language.
 #include "dictation/MCPVocabularyChangeNotifying.h"
 #include "mcp/MCPToolHandling.h"
 #include "mcp/MCPVocabularyChangeNoticeLogic.h"
@@ -33,8 +35,15 @@ public:
     QCoro::Task<MCPToolOutcome> call(
         MCPWireRequest request, MCPProgressReporter progress, std::stop_token stop) override;
 
-    MCPToolOutcome listVocabulary() const;
-    MCPToolOutcome addVocabulary(const MCPWireRequest& request) const;
+    // Any thread.
+    static MCPToolOutcome listVocabulary(const VocabularyEditing& vocabulary);
+    struct AddedRules {
+        MCPToolOutcome outcome;
+        // The rules the notice tells of; none when the call failed.
+        std::vector<MCPVocabularyChangeNoticeLogic::AppliedRule> applied;
+    };
+    // Validates every rule, then stores them in one write; any thread.
+    static AddedRules addRules(VocabularyEditing& vocabulary, const MCPValue& arguments);
     MCPToolOutcome listModels() const;
     QCoro::Task<MCPToolOutcome> installModel(
         MCPWireRequest request, MCPProgressReporter progress, std::stop_token stop);

@@ -102,9 +102,37 @@ std::optional<std::map<QString, PreferenceStore::Value>> JsonFilePreferenceStore
     return values;
 }
 
+JsonFilePreferenceStore::~JsonFilePreferenceStore()
+{
+    flush();
+}
+
 void JsonFilePreferenceStore::didChange(const Values& values)
 {
+    const std::lock_guard guard(pendingLock_);
+    const bool queued = pending_.has_value();
+    pending_ = values;
+    // A write already queued takes these values along.
+    if (!queued)
+        worker_.post([this] { writePending(); });
+}
+
+void JsonFilePreferenceStore::writePending()
+{
+    Values values;
+    {
+        const std::lock_guard guard(pendingLock_);
+        if (!pending_)
+            return;
+        values = std::move(*pending_);
+        pending_.reset();
+    }
     if (const std::optional<QString> error = file_.write(encode(values)))
         qCCritical(log::storage).noquote() << QStringLiteral("cannot save preferences: %1").arg(*error);
+}
+
+void JsonFilePreferenceStore::flush()
+{
+    worker_.runAndWait([] {});
 }
 } // namespace mivato

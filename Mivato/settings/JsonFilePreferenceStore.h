@@ -17,22 +17,33 @@
 // (StoreFile). A settings file that is a link to a regular file is written
 // through to its target. A change whose file would pass `maxFileBytes` is kept
 // in memory only.
+//
+// Reads answer from memory, so a value just set reads back at once; the file
+// is written on the store's own worker, the latest values each time, and
+// `flush` (or the destructor) waits until they are on disk.
+#include "base/SerialWorker.h"
 #include "platform/files/StoreFile.h"
 #include "settings/MemoryPreferenceStore.h"
+
+#include <mutex>
+#include <optional>
 
 namespace mivato {
 class JsonFilePreferenceStore : public MemoryPreferenceStore {
     Q_OBJECT
 public:
     explicit JsonFilePreferenceStore(const QString& path = defaultPath(), QObject* parent = nullptr);
+    ~JsonFilePreferenceStore() override;
 
     static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 
     static QString defaultPath();
     const QString& path() const { return file_.path(); }
     // Whether changes are written to the file (false after a file that could
-    // not be opened was left in place).
+    // not be opened was left in place). Call after `flush` to learn what the
+    // last write found.
     bool isPersistent() const { return file_.isPersistent(); }
+    void flush() override;
 
     // The file's text for these values, and the values of a file's text
     // (nothing when it is not a JSON object).
@@ -43,6 +54,13 @@ protected:
     void didChange(const Values& values) override;
 
 private:
+    void writePending();
+
     StoreFile file_;
+    std::mutex pendingLock_;
+    // The values the next write puts on disk; none while no write is queued.
+    std::optional<Values> pending_;
+    // Last, so that it writes what is queued before the file goes.
+    SerialWorker worker_;
 };
 } // namespace mivato

@@ -25,6 +25,9 @@ public:
     // A null value, or one holding a number that is not finite, removes the key.
     virtual void setValue(const QString& key, Value value) = 0;
     virtual void remove(const QString& key) = 0;
+    // Returns once every change made so far is where the store keeps it (on
+    // disk, for a store with a file); a store that writes nothing has nothing to wait for.
+    virtual void flush() { }
 
     // Typed reads: nothing when absent or of another kind. An absent Boolean is false.
     bool boolean(const QString& key) const;

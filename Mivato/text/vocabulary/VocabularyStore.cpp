@@ -7,7 +7,6 @@
 #include "base/JsonFields.h"
 #include "base/JsonText.h"
 #include "base/Log.h"
-#include "base/OffThread.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/JsonLinesFile.h"
@@ -169,7 +168,7 @@ void VocabularyStore::save(const QList<VocabularyEntry>& entries, Undecodable un
 
     // The caller does not wait for the disk; a later save may replace the
     // file first, and then that file is flushed, which is just as good.
-    auto flushing = runOffThread([path = fileURL_, synchronize = synchronize_] {
+    syncs_.post([path = fileURL_, synchronize = synchronize_] {
         try {
             synchronize(path);
         } catch (const FileSystemError& error) {
@@ -180,7 +179,11 @@ void VocabularyStore::save(const QList<VocabularyEntry>& entries, Undecodable un
                 << QStringLiteral("Не удалось сбросить словарь на диск (fsync): ") + QString::fromUtf8(error.what());
         }
     });
-    Q_UNUSED(flushing);
+}
+
+void VocabularyStore::flush()
+{
+    syncs_.runAndWait([] {});
 }
 
 void VocabularyStore::synchronizeFile(const QString& path)

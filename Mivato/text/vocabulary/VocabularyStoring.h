@@ -27,6 +27,9 @@ public:
     virtual void save(const QList<VocabularyEntry>& entries, Undecodable undecodable) = 0;
 
     void save(const QList<VocabularyEntry>& entries) { save(entries, Undecodable::keep); }
+    // Returns once what was saved so far is on disk; a store that writes
+    // nothing in the background has nothing to wait for.
+    virtual void flush() { }
 };
 
 } // namespace mivato

@@ -111,9 +111,28 @@ QCoro::Task<> VocabularyImportModel::run(QPointer<VocabularyImportModel> self, R
     });
     const LoadOutcome outcome = co_await work;
     // The screen may be gone, or a newer request may have taken over.
-    if (!self || !self->request_ || self->request_->generation != request.generation) {
+    const auto superseded
+        = [&] { return !self || !self->request_ || self->request_->generation != request.generation; };
+    if (superseded()) {
         if (self)
             emit self->settled();
+        co_return;
+    }
+    const auto* parsed = std::get_if<VocabularyLogic::CSVParseResult>(&outcome);
+    const auto* rows = parsed ? std::get_if<VocabularyLogic::CSVParsed>(parsed) : nullptr;
+    if (rows && self->onParsed_) {
+        // Still importing while the rows are merged and saved.
+        auto merging = self->onParsed_(VocabularyParsedFile { rows->rows, rows->skipped });
+        const std::optional<QString> report = co_await merging;
+        if (superseded()) {
+            if (self)
+                emit self->settled();
+            co_return;
+        }
+        self->request_.reset();
+        self->report_ = report;
+        emit self->changed();
+        emit self->settled();
         co_return;
     }
     self->request_.reset();
@@ -132,12 +151,9 @@ void VocabularyImportModel::apply(const LoadOutcome& outcome, const QString& nam
         return;
     } else {
         const auto& parsed = std::get<VocabularyLogic::CSVParseResult>(outcome);
+        // Parsed rows were handed to `onParsed_` before.
         if (const auto* rejected = std::get_if<VocabularyLogic::CSVRejected>(&parsed))
             problems_ << notImported(name, rejected->message);
-        else if (onParsed_) {
-            const auto& file = std::get<VocabularyLogic::CSVParsed>(parsed);
-            report_ = onParsed_(VocabularyParsedFile { file.rows, file.skipped });
-        }
     }
     emit changed();
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The state of the vocabulary import: which file is being read, the file
 // waiting for the encoding confirmation, the problems and the report. The
-// file is read, its encoding detected and its rows parsed off the GUI
-// thread; a result is applied only while its request is still the current
-// one. Generations count up for the life of the model and never restart, so
-// a late result of a superseded read can never pass for a newer request.
+// file is read, its encoding detected, its rows parsed, merged and saved off
+// the GUI thread, and the import counts as running until the save is done;
+// a result is applied only while its request is still the current one. Generations count up for the life of the model
+// and never restart, so a late result of a superseded read can never pass for a newer request.
 //
 // GUI thread only.
 #include "text/vocabulary/VocabularyImport.h"
@@ -34,8 +34,8 @@ public:
     using LoadOutcome = std::variant<Failed, NeedsConfirmation, VocabularyLogic::CSVParseResult>;
     // Reads and parses the file at a local path; runs off the GUI thread.
     using Loader = std::function<LoadOutcome(const QString& path)>;
-    // Merges and saves the rows; the report to show, or none.
-    using OnParsed = std::function<std::optional<QString>(const VocabularyParsedFile&)>;
+    // Merges and saves the rows, off the GUI thread; the report to show, or none.
+    using OnParsed = std::function<QCoro::Task<std::optional<QString>>(VocabularyParsedFile)>;
 
     struct PendingImport {
         QString name;

@@ -2,9 +2,11 @@
 
 #include "base/Error.h"
 #include "base/Localized.h"
+#include "base/OffThread.h"
 #include "text/vocabulary/VocabularyStoreError.h"
 #include "ui/library/VocabularyUnreadableNotice.h"
 
+#include <QPointer>
 #include <algorithm>
 
 namespace mivato {
@@ -340,20 +342,41 @@ void VocabularyScreenModel::deleteEntry(const VocabularyEntry& entry)
     apply(remaining, quoted(entry.word) + QStringLiteral(" deleted."));
 }
 
-std::optional<QString> VocabularyScreenModel::importParsedFile(const VocabularyParsedFile& file)
+QCoro::Task<std::optional<QString>> VocabularyScreenModel::importParsedFile(VocabularyParsedFile file)
 {
-    VocabularyLogic::MergeOutcome outcome;
-    QList<VocabularyLogic::SkippedRow> skipped;
-    const bool saved = persist([&](QList<VocabularyEntry> stored) -> std::optional<Write> {
-        outcome = VocabularyLogic::merge(file.rows, stored, VocabularyEntry::Source::imported);
-        skipped = file.skipped + outcome.skipped;
-        std::stable_sort(skipped.begin(), skipped.end(), [](const auto& a, const auto& b) { return a.line < b.line; });
-        return Write { outcome.entries, std::nullopt };
+    if (!canSave())
+        co_return std::nullopt;
+    if (!store_) {
+        failWrite(describe(VocabularyStoreError(VocabularyStoreError::Kind::baseDirectoryUnavailable)));
+        co_return std::nullopt;
+    }
+    const QPointer<VocabularyScreenModel> self(this);
+    const std::function<void()> onVocabularyChanged = onVocabularyChanged_;
+    // Read, merged and written as one on a pool thread; the file as it is now,
+    // so rules another writer stored meanwhile survive.
+    auto merging = runOffThread([store = store_, rows = std::move(file.rows), undecodable = undecodable()] {
+        const VocabularyLoad stored = store->load();
+        VocabularyLogic::MergeOutcome outcome = VocabularyLogic::merge(
+            rows, VocabularyLogic::collapseDuplicates(stored.entries).entries, VocabularyEntry::Source::imported);
+        store->save(outcome.entries, undecodable);
+        return outcome;
     });
-    if (!saved)
-        return std::nullopt;
+    VocabularyLogic::MergeOutcome outcome;
+    try {
+        outcome = co_await merging;
+    } catch (const std::exception& error) {
+        if (self)
+            failWrite(describe(error));
+        co_return std::nullopt;
+    }
+    if (onVocabularyChanged)
+        onVocabularyChanged();
+    QList<VocabularyLogic::SkippedRow> skipped = file.skipped + outcome.skipped;
+    std::stable_sort(skipped.begin(), skipped.end(), [](const auto& a, const auto& b) { return a.line < b.line; });
+    if (self)
+        self->apply(outcome.entries, std::nullopt);
     QStringList lines { VocabularyLogic::importSummary(outcome.added, outcome.updated, outcome.unchanged, skipped) };
     lines << VocabularyLogic::skippedRowsReport(skipped);
-    return lines.join(u'\n');
+    co_return lines.join(u'\n');
 }
 } // namespace mivato

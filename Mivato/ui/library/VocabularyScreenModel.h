@@ -9,12 +9,14 @@
 // another writer (the MCP tools) stored meanwhile survive; each successful
 // write runs `onVocabularyChanged` exactly once.
 //
-// GUI thread only; loads and writes are small and run in the action.
+// GUI thread only; single-rule loads and writes run in the action, an
+// import's merge and write run off the GUI thread.
 #include "text/vocabulary/VocabularyEditor.h"
 #include "text/vocabulary/VocabularyImport.h"
 #include "text/vocabulary/VocabularyStoring.h"
 #include "ui/library/VocabularyViewLogic.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QUuid>
 #include <functional>
@@ -75,9 +77,11 @@ public:
     void clearPendingDeletion();
     void deleteEntry(const VocabularyEntry& entry);
 
-    // Merges the rows into the stored rules and saves them; the report, or
-    // none when the write was refused or failed (the reason is in `writeFailure`).
-    std::optional<QString> importParsedFile(const VocabularyParsedFile& file);
+    // Merges the rows into the stored rules and saves them, off the GUI
+    // thread (a file may hold hundreds of thousands of rows); the report, or
+    // none when the write was refused or failed (the reason is in
+    // `writeFailure`). The model may be destroyed meanwhile.
+    QCoro::Task<std::optional<QString>> importParsedFile(VocabularyParsedFile file);
 
 signals:
     // Any state but the rules and the row in edit.

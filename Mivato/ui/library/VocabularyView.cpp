@@ -31,7 +31,7 @@ VocabularyView::VocabularyView(std::shared_ptr<VocabularyStoring> store, std::fu
     , model_(new VocabularyScreenModel(std::move(store), std::move(onVocabularyChanged), this))
 {
     importModel_ = new VocabularyImportModel(
-        [model = model_](const VocabularyParsedFile& file) { return model->importParsedFile(file); },
+        [model = model_](VocabularyParsedFile file) { return model->importParsedFile(std::move(file)); },
         VocabularyImportModel::load, this);
 
     auto* outer = new QVBoxLayout(this);

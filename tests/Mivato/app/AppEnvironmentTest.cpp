@@ -471,13 +471,17 @@ TEST_F(AppEnvironmentTest, VocabularyReloadUsesTheLaterOfTwoEntriesAndNoStoreCha
     VocabularyEntry later { QUuid::createUuid(), "mivato", "Mivato Two", VocabularyEntry::now(), std::nullopt };
     vocabulary->save({ first, later });
     auto environment = make(controlled, openingShortcuts(), vocabulary);
+    // Rules are compiled off the GUI thread; a flush waits for the last reload.
+    environment->flushStores();
     EXPECT_EQ(environment->vocabularyPostProcessor()->process("I use mivato daily"), "I use Mivato Two daily");
 
     vocabulary->save({ later, first });
     environment->reloadVocabulary();
+    environment->flushStores();
     EXPECT_EQ(environment->vocabularyPostProcessor()->process("I use mivato daily"), "I use Mivato One daily");
 
     auto bare = make(controlled);
+    bare->flushStores();
     EXPECT_EQ(bare->vocabularyPostProcessor()->process("I use mivato daily"), "I use mivato daily");
 }
 

@@ -408,7 +408,8 @@ TEST_F(MCPEndToEndTools, theVocabularyToolsListAddAndRemoveRulesOnceTheUserConfi
     EXPECT_EQ(rulesOnDisk(vocabularyFile),
         (std::map<std::string, std::string> {
             { "teh", "THE" }, { "brb", "be right back" }, { "Mivato", "" }, { "gonna", "going to" } }));
-    // The running dictation's rules follow the store.
+    // The running dictation's rules follow the store, once the reload off the GUI thread is done.
+    environment->flushStores();
     EXPECT_EQ(environment->vocabularyPostProcessor()->process("gonna"), "going to");
     client.answer();
 

@@ -46,7 +46,11 @@ TEST(VocabularyScreenDictationTest, importedAndTypedRulesReachDictationAfterEach
         [control](
             const ModelDescriptor&, const ModelStorage&) { return std::make_shared<test::ControlledEngine>(control); },
         store, std::nullopt, AppPreferences(preferenceStore));
-    const auto dictated = [&](const QString& text) { return environment.vocabularyPostProcessor()->process(text); };
+    // Rules are compiled off the GUI thread; dictation uses them once the reload is done.
+    const auto dictated = [&](const QString& text) {
+        environment.flushStores();
+        return environment.vocabularyPostProcessor()->process(text);
+    };
 
     QStringEncoder toCp1251("windows-1251");
     const QString csv = home.path() + "/words.csv";

@@ -170,6 +170,9 @@ public:
     std::vector<TranscriptRecord> records;
     std::vector<Update> updates;
     bool appendFails = false;
+    // When set, each flush waits until the test answers it.
+    bool holdsFlushes = false;
+    Replies<bool> flushes;
 
     void append(const TranscriptRecord& record) override
     {
@@ -190,6 +193,13 @@ public:
             }
         }
         throw std::runtime_error("no record with that id");
+    }
+    QCoro::Task<void> flushed() override
+    {
+        if (!holdsFlushes)
+            co_return;
+        auto waiting = nextReply(flushes);
+        co_await waiting;
     }
 };
 

@@ -637,6 +637,22 @@ TEST_F(DictationCoordinatorTest, EachPasteResultGivesItsOutcomeAndNotice)
     }
 }
 
+TEST_F(DictationCoordinatorTest, TheNoticeThatTheTextIsInHistoryWaitsUntilTheRecordIsWritten)
+{
+    history.holdsFlushes = true;
+    record();
+    finishWith(16000, QStringLiteral("hallo"));
+    delivery.deliveries[0]->succeed(TextDeliveryResult::notAcknowledged);
+    settle();
+    ASSERT_EQ(history.flushes.size(), 1u);
+    EXPECT_TRUE(notices.isEmpty());
+
+    history.flushes[0]->succeed(true);
+    settle();
+    EXPECT_EQ(notices, QStringList { notAccepted });
+    expectIdleAndHidden();
+}
+
 TEST_F(DictationCoordinatorTest, TheSubstitutedMicrophoneIsNamedOnlyWhileItsSessionIsCurrent)
 {
     const std::vector<std::pair<std::optional<QString>, QString>> cases = {

@@ -3,12 +3,14 @@
 #include "base/FileSystemError.h"
 #include "history/TranscriptHistoryError.h"
 #include "support/ForeignFile.h"
+#include "support/LogCapture.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -39,6 +41,13 @@ TranscriptRecord record(const QUuid& id, double date, const QString& text = QStr
     return r;
 }
 
+// Whether a failed write of the history was logged since `log` began.
+bool loggedFailure(const test::LogCapture& log, const QString& start)
+{
+    const QStringList messages = log.messages(QStringLiteral("storage"));
+    return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.startsWith(start); });
+}
+
 QByteArray lineOf(const TranscriptRecord& r)
 {
     return JsonLinesFile::encode(toJson(r)) + '\n';
@@ -56,6 +65,7 @@ TEST_F(TranscriptHistoryTest, WritesOneCompactLinePerRecordWithOptionalsOmitted)
 {
     TranscriptRecord r = record(idA, 1700000000.5, QStringLiteral("a/b"));
     history.append(r);
+    history.flush();
     EXPECT_EQ(readFile(path),
         QByteArray(R"({"date":1700000000.5,"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","outcome":{"pending":{}},)"
                    R"("text":"a\/b"})"
@@ -110,7 +120,8 @@ TEST_F(TranscriptHistoryTest, MissingFileLoadsEmptyAndIsNeverCreatedByReaders)
     EXPECT_TRUE(history.load().empty());
     history.remove(idA);
     EXPECT_EQ(history.prune(at(2e9)), 0);
-    EXPECT_THROW(history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()), TranscriptHistoryError);
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()); // no record: logged, nothing written
+    history.flush();
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
@@ -139,13 +150,31 @@ TEST_F(TranscriptHistoryTest, UpdateOutcomeChangesFirstMatchOnlyAndKeepsOrGivesT
     EXPECT_EQ(records[0].id, idB);
 
     const QByteArray before = readFile(path);
-    try {
-        history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered());
-        FAIL() << "expected recordNotFound";
-    } catch (const TranscriptHistoryError& error) {
-        EXPECT_EQ(error, TranscriptHistoryError::recordNotFound(idA));
-    }
+    test::LogCapture log;
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered());
+    history.flush();
+    EXPECT_TRUE(loggedFailure(log, QStringLiteral("failed to update history outcome")));
     EXPECT_EQ(readFile(path), before);
+}
+
+// Appends and outcome updates are queued for the store's worker: they reach
+// the file in the order they were made, and the last ones are on disk once
+// the store is gone, as when the application quits.
+TEST_F(TranscriptHistoryTest, QueuedWritesLandInOrderAndAllBeforeTheStoreIsGone)
+{
+    std::vector<TranscriptRecord> expected;
+    {
+        TranscriptHistory writer(path);
+        for (int i = 0; i < 50; ++i) {
+            TranscriptRecord made = record(QUuid::createUuid(), i);
+            writer.append(made);
+            made.outcome
+                = i % 2 ? TranscriptDeliveryOutcome::delivered() : TranscriptDeliveryOutcome::notDelivered("x");
+            writer.updateOutcome(made.id, made.outcome);
+            expected.push_back(made);
+        }
+    }
+    EXPECT_EQ(TranscriptHistory(path).load(), expected);
 }
 
 TEST_F(TranscriptHistoryTest, PruneKeepsTheCutOffAndWritesNothingWhenNothingGoes)
@@ -153,6 +182,7 @@ TEST_F(TranscriptHistoryTest, PruneKeepsTheCutOffAndWritesNothingWhenNothingGoes
     history.append(record(idA, 100));
     history.append(record(idB, 99.999));
     history.append(record(idA, 101));
+    history.flush();
 
     const QByteArray before = readFile(path);
     const QDateTime modified = QFileInfo(path).lastModified();
@@ -223,9 +253,11 @@ TEST_F(TranscriptHistoryTest, BackgroundPruneNeverLosesAConcurrentAppend)
         }
     });
     std::vector<QUuid> appended;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300 || prunes == 0; ++i) {
         appended.push_back(QUuid::createUuid());
         history.append(record(appended.back(), 2e9));
+        // Each append on disk before the next, so they fall among the prunes.
+        history.flush();
     }
     done = true;
     pruner.join();
@@ -250,7 +282,7 @@ TEST_F(TranscriptHistoryTest, DeeplyNestedLinesAreCarriedThroughUnreadAndNeverCr
     writeFile(path, deepUnknown + "\n" + deepLine + "\n" + lineOf(record(idB, 2)));
 
     EXPECT_EQ(history.load(), std::vector<TranscriptRecord> { record(idB, 2) });
-    EXPECT_THROW(history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()), TranscriptHistoryError);
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()); // unread: not found, nothing written
     history.updateOutcome(idB, TranscriptDeliveryOutcome::delivered());
     history.append(record(idA, 3));
     EXPECT_EQ(history.prune(at(2.5)), 1);
@@ -265,8 +297,10 @@ TEST_F(TranscriptHistoryTest, AnOutcomeUpdateKeepsEveryOtherMemberExactlyAsWritt
     writeFile(path, "{" + members + R"(,"outcome":{"pending":{}}})" + "\n");
 
     history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered(), QStringLiteral("x/y"));
+    history.flush();
     EXPECT_EQ(readFile(path), "{" + members + R"(,"outcome":{"delivered":{}},"targetApplication":"x\/y"})" + "\n");
     history.updateOutcome(idA, TranscriptDeliveryOutcome::pending(), QStringLiteral("z"));
+    history.flush();
     EXPECT_EQ(readFile(path), "{" + members + R"(,"outcome":{"pending":{}},"targetApplication":"z"})" + "\n");
     TranscriptRecord expected = record(idA, 1, "t");
     expected.targetApplication = "z";
@@ -280,7 +314,9 @@ TEST_F(TranscriptHistoryTest, ALineWithANulByteAndMoreAfterItIsNotARecord)
     withNul += QByteArray("\0garbage", 8);
     writeFile(path, withNul + "\n" + lineOf(record(idB, 2)));
     EXPECT_EQ(history.load(), std::vector<TranscriptRecord> { record(idB, 2) });
-    EXPECT_THROW(history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered()), TranscriptHistoryError);
+    history.updateOutcome(idA, TranscriptDeliveryOutcome::delivered());
+    history.flush();
+    EXPECT_EQ(readFile(path), withNul + "\n" + lineOf(record(idB, 2)));
 }
 
 TEST_F(TranscriptHistoryTest, APipeOrDeviceInPlaceOfTheFileIsAClearErrorNeverAHang)
@@ -297,7 +333,12 @@ TEST_F(TranscriptHistoryTest, APipeOrDeviceInPlaceOfTheFileIsAClearErrorNeverAHa
     };
     EXPECT_EQ(kindOf([&] { history.load(); }), FileSystemError::Kind::notRegularFile);
     EXPECT_EQ(kindOf([&] { history.prune(at(1)); }), FileSystemError::Kind::notRegularFile);
-    EXPECT_EQ(kindOf([&] { history.append(record(idA, 1)); }), FileSystemError::Kind::notRegularFile);
+    {
+        test::LogCapture log;
+        history.append(record(idA, 1));
+        history.flush();
+        EXPECT_TRUE(loggedFailure(log, QStringLiteral("failed to write history")));
+    }
 
     QFile::remove(path);
     ASSERT_TRUE(QFile::link("/dev/zero", path));
@@ -310,12 +351,10 @@ TEST_F(TranscriptHistoryTest, NothingIsWrittenIntoOrThroughAnythingButARegularFi
     for (const test::ForeignFile& foreign : test::ForeignFile::kinds()) {
         SCOPED_TRACE(foreign.name);
         ASSERT_TRUE(foreign.place(path));
-        try {
-            history.append(record(idA, 1));
-            ADD_FAILURE() << "appended";
-        } catch (const FileSystemError& error) {
-            EXPECT_EQ(error.kind(), FileSystemError::Kind::notRegularFile);
-        }
+        test::LogCapture log;
+        history.append(record(idA, 1));
+        history.flush();
+        EXPECT_TRUE(loggedFailure(log, QStringLiteral("failed to write history")));
         EXPECT_TRUE(foreign.isIntact(path));
         foreign.remove(path);
     }
@@ -324,15 +363,14 @@ TEST_F(TranscriptHistoryTest, NothingIsWrittenIntoOrThroughAnythingButARegularFi
 TEST_F(TranscriptHistoryTest, AnAppendThatWouldPassTheReadLimitIsRefused)
 {
     history.append(record(idA, 1));
+    history.flush();
     // Sparse: only the length counts, not the disk it takes.
     const qint64 nearlyFull = JsonLinesFile::maxFileBytes - 16;
     ASSERT_TRUE(QFile::resize(path, nearlyFull));
-    try {
-        history.append(record(idB, 2));
-        ADD_FAILURE() << "appended";
-    } catch (const FileSystemError& error) {
-        EXPECT_EQ(error.kind(), FileSystemError::Kind::tooLarge);
-    }
+    test::LogCapture log;
+    history.append(record(idB, 2));
+    history.flush();
+    EXPECT_TRUE(loggedFailure(log, QStringLiteral("failed to write history")));
     EXPECT_EQ(QFileInfo(path).size(), nearlyFull);
 }
 

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QSemaphore>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -177,7 +178,7 @@ TEST(MCPLibraryTools, addReportsEachRuleAndNoticesOnlyChanges)
             { { "word", "   " }, { "replacement", "x" }, { "outcome", "skipped" },
                 { "reason", "The word has no usable text." } },
             { { "word", "Kubernetes" }, { "replacement", "" }, { "outcome", "added" } } }));
-    EXPECT_EQ(f.reloads, 4); // every stored rule, the unchanged one too, reloads dictation
+    EXPECT_EQ(f.reloads, 1); // one write and one reload of dictation for the whole call
     EXPECT_EQ(f.notices.texts, QStringList { "Agent changed 3 dictation replacements: added 2, updated 1." });
 
     f.notices.texts.clear();
@@ -259,6 +260,71 @@ TEST(MCPLibraryTools, eachRuleIsAnsweredWithWhatWasStoredAndTheFileStaysReadable
     for (const VocabularyEntry& entry : f.editor->entries())
         words << entry.word;
     EXPECT_EQ(words, (QStringList { "filler", "a", "c" }));
+}
+
+namespace {
+// The real store, each save held at a latch until the test lets it go.
+struct HeldStore : VocabularyStoring {
+    explicit HeldStore(const QString& path)
+        : real(path, [](const QString&) {})
+    {
+    }
+    VocabularyLoad load() const override { return real.load(); }
+    void save(const QList<VocabularyEntry>& entries, Undecodable undecodable) override
+    {
+        reached.release();
+        gate.acquire();
+        real.save(entries, undecodable);
+        ++saves;
+    }
+    VocabularyStore real;
+    QSemaphore reached;
+    QSemaphore gate;
+    std::atomic<int> saves = 0;
+};
+} // namespace
+
+// 300 rules of 1,000 + 1,000 characters once took minutes per call, each
+// call longer than the one before, with the GUI thread held throughout.
+TEST(MCPLibraryTools, manyLongRulesGoInWithOneWriteWhileTheGUIThreadGoesOn)
+{
+    TempHome home;
+    const auto store = std::make_shared<HeldStore>(home.dataFolder() + "/vocabulary.json");
+    std::atomic<int> reloads = 0;
+    NoticeLog notices;
+    MCPLibraryTools tools(std::make_shared<VocabularyEditor>(store, [&] { ++reloads; }),
+        std::make_shared<FakeModelStore>(), {}, &notices);
+    const auto longRules = [](int first, int count) {
+        json rules = json::array();
+        for (int i = first; i < first + count; ++i) {
+            const std::string number = std::to_string(i) + ' ';
+            rules.push_back({ { "word", number + std::string(VocabularyLogic::maxTextLength - number.size(), 'w') },
+                { "replacement", std::string(VocabularyLogic::maxTextLength, 'r') } });
+        }
+        return rules;
+    };
+    for (const int first : { 0, 300 }) {
+        auto calling = tools.call({ 4, { "Claude", std::nullopt }, "vocabulary_add",
+                                      MCPValue::fromJson({ { "rules", longRules(first, 300) } }), "r1" },
+            {}, {});
+        ASSERT_TRUE(store->reached.tryAcquire(1, 60000));
+        // The save is held: an event posted now is handled all the same.
+        bool handled = false;
+        QMetaObject::invokeMethod(
+            qApp, [&] { handled = true; }, Qt::QueuedConnection);
+        EXPECT_TRUE(spinUntil([&] { return handled; }, 20s));
+        store->gate.release();
+        const MCPToolOutcome outcome = run(std::move(calling));
+        EXPECT_EQ(textOf(outcome), "Vocabulary updated: 300 added.");
+        EXPECT_EQ(structuredOf(outcome)["results"].size(), 300u);
+    }
+    EXPECT_EQ(store->saves, 2);
+    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(notices.texts.size(), 2);
+    const QList<VocabularyEntry> stored = store->real.load().entries;
+    ASSERT_EQ(stored.size(), 600);
+    EXPECT_TRUE(stored[599].word.startsWith("599 "));
+    EXPECT_EQ(stored[599].replacement.size(), VocabularyLogic::maxTextLength);
 }
 
 TEST(MCPLibraryTools, listsTheCatalogueWithWhatIsInstalled)

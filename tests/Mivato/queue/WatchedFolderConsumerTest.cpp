@@ -105,9 +105,10 @@ protected:
             15s);
     }
 
-    std::vector<FolderWatchLogic::ProcessedFileID> storedList() const
+    std::vector<FolderWatchLogic::ProcessedFileID> storedList()
     {
-        // Read from the file, as the next launch would.
+        // Read from the file, as the next launch would, once the store's worker wrote it.
+        store.flush();
         JsonFilePreferenceStore reopened;
         return AppPreferences(reopened).watchedFolderProcessedFiles();
     }

@@ -236,6 +236,25 @@ TEST(JsonFilePreferenceStore, KeepsKindsApartOnDiskAndAcrossLaunches)
     EXPECT_FALSE(reopened.value("nan"));
 }
 
+// The file is written on the store's worker: a value just set reads back at
+// once, and the file ends with the last change, however many came quickly.
+TEST(JsonFilePreferenceStore, ReadsAnswerAtOnceAndTheFileEndsWithTheLastChange)
+{
+    test::TempHome home;
+    JsonFilePreferenceStore store;
+    for (int i = 0; i < 200; ++i) {
+        store.setNumber("n", i);
+        ASSERT_EQ(store.number("n"), i);
+    }
+    store.setString("s", "first");
+    store.remove("n");
+    store.setString("s", "last");
+    store.flush();
+    JsonFilePreferenceStore reopened;
+    EXPECT_FALSE(reopened.value("n"));
+    EXPECT_EQ(reopened.string("s"), "last");
+}
+
 TEST(JsonFilePreferenceStore, AnUnreadableFileIsMovedAsideNotOverwritten)
 {
     test::TempHome home;
@@ -244,6 +263,7 @@ TEST(JsonFilePreferenceStore, AnUnreadableFileIsMovedAsideNotOverwritten)
     JsonFilePreferenceStore store;
     EXPECT_FALSE(store.value("appearance"));
     store.setBoolean("mcpEnabled", true);
+    store.flush();
     EXPECT_EQ(readFile(path + ".unreadable"), "{\"appearance\": \"light\",");
     EXPECT_TRUE(JsonFilePreferenceStore().boolean("mcpEnabled"));
 }
@@ -270,6 +290,7 @@ TEST(JsonFilePreferenceStore, EachUnreadableFileIsKeptUnderANameOfItsOwn)
         EXPECT_FALSE(store.value("appearance"));
         EXPECT_FALSE(store.boolean("mcpEnabled"));
         store.setBoolean("mcpEnabled", true);
+        store.flush();
         EXPECT_TRUE(JsonFilePreferenceStore().boolean("mcpEnabled"));
         QFile::remove(path);
     }
@@ -329,11 +350,14 @@ TEST(JsonFilePreferenceStore, AFileSwappedForSomethingElseIsLeftAsItIsAndChanges
         SCOPED_TRACE(foreign.name);
         JsonFilePreferenceStore store;
         store.setBoolean("mcpEnabled", true);
+        store.flush();
         ASSERT_TRUE(QFile::remove(path));
         ASSERT_TRUE(foreign.place(path));
         test::LogCapture log;
         store.setString("appearance", "light");
+        store.flush();
         store.setString("appearance", "dark");
+        store.flush();
         EXPECT_TRUE(foreign.isIntact(path));
         EXPECT_FALSE(store.isPersistent());
         EXPECT_EQ(store.string("appearance"), "dark");
@@ -348,8 +372,10 @@ TEST(JsonFilePreferenceStore, AChangeTheFileCouldNotHoldIsNotWritten)
     const QString path = JsonFilePreferenceStore::defaultPath();
     JsonFilePreferenceStore store;
     store.setBoolean("mcpEnabled", true);
+    store.flush();
     const QByteArray before = readFile(path);
     store.setString("translationPrompt", QString(JsonFilePreferenceStore::maxFileBytes, u'x'));
+    store.flush();
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(JsonFilePreferenceStore().boolean("mcpEnabled"));
 }
@@ -366,6 +392,7 @@ TEST(JsonFilePreferenceStore, ASettingsFileThatIsALinkIsWrittenThroughToItsTarge
     EXPECT_TRUE(store.isPersistent());
     EXPECT_TRUE(store.boolean("mcpEnabled"));
     store.setString("appearance", "dark");
+    store.flush();
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
     EXPECT_EQ(readFile(target), "{\n  \"appearance\": \"dark\",\n  \"mcpEnabled\": true\n}\n");
 }

@@ -192,10 +192,10 @@ TEST_F(VocabularyImportTest, aLateResultOfASupersededReadIsNeverApplied)
         { "slow-2.csv", std::make_shared<QSemaphore>() } };
     QStringList appliedRows;
     VocabularyImportModel imports(
-        [&](const VocabularyParsedFile& parsed) -> std::optional<QString> {
+        [&](VocabularyParsedFile parsed) -> QCoro::Task<std::optional<QString>> {
             for (const auto& row : parsed.rows)
                 appliedRows << row.word;
-            return QStringLiteral("done");
+            co_return QStringLiteral("done");
         },
         [gates](const QString& path) {
             const QString name = QFileInfo(path).fileName();
@@ -221,6 +221,64 @@ TEST_F(VocabularyImportTest, aLateResultOfASupersededReadIsNeverApplied)
     ASSERT_TRUE(settledTimes(settled, 3));
     EXPECT_EQ(appliedRows, (QStringList { "fast", "second" }));
     EXPECT_FALSE(imports.isImporting());
+}
+
+namespace {
+// The real store, each save held at a latch until the test lets it go.
+struct HeldStore : VocabularyStoring {
+    explicit HeldStore(const QString& path)
+        : real(path, [](const QString&) {})
+    {
+    }
+    VocabularyLoad load() const override { return real.load(); }
+    void save(const QList<VocabularyEntry>& entries, Undecodable undecodable) override
+    {
+        reached.release();
+        gate.acquire();
+        real.save(entries, undecodable);
+    }
+    VocabularyStore real;
+    QSemaphore reached;
+    QSemaphore gate;
+};
+} // namespace
+
+// A file of many thousand rows once held the GUI thread for seconds while it
+// was merged and saved.
+TEST_F(VocabularyImportTest, aLargeFileIsMergedAndSavedWhileTheScreenGoesOn)
+{
+    storeRules({ { "kept", "" } });
+    const auto held = std::make_shared<HeldStore>(path);
+    open(held);
+    const int rows = 50'000;
+    QByteArray csv;
+    for (int row = 0; row < rows; ++row)
+        csv += "word" + QByteArray::number(row) + ",Word " + QByteArray::number(row) + '\n';
+
+    QSignalSpy settled(&imports(), &VocabularyImportModel::settled);
+    imports().beginImport({ file("large.csv", csv) });
+    while (!held->reached.tryAcquire())
+        QTest::qWait(10);
+    // The save is held: the screen still handles what it is sent and shows the import running.
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { handled = true; }, Qt::QueuedConnection);
+    for (int i = 0; i < 2000 && !handled; ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(handled);
+    EXPECT_TRUE(imports().isImporting());
+    EXPECT_TRUE(settled.isEmpty());
+
+    held->gate.release();
+    ASSERT_TRUE(settledTimes(settled, 1));
+    EXPECT_FALSE(imports().isImporting());
+    EXPECT_EQ(imports().report().value_or("none"), "50,000 entries added.");
+    const QList<VocabularyEntry> stored = held->real.load().entries;
+    ASSERT_EQ(stored.size(), rows + 1);
+    EXPECT_EQ(stored.front().word, "kept");
+    EXPECT_EQ(stored.back().replacement, "Word 49999");
+    EXPECT_EQ(view().model().entries().size(), rows + 1);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(VocabularyImportTest, aGuardedImportReportsNothingAndSkippedRowsStillWrite)
@@ -260,9 +318,9 @@ TEST_F(VocabularyImportTest, theExampleFileIsExactAndImportsSixRows)
             .toUtf8());
 
     std::optional<VocabularyParsedFile> parsed;
-    VocabularyImportModel imports([&](const VocabularyParsedFile& file) -> std::optional<QString> {
+    VocabularyImportModel imports([&](VocabularyParsedFile file) -> QCoro::Task<std::optional<QString>> {
         parsed = file;
-        return QString();
+        co_return QString();
     });
     QSignalSpy settled(&imports, &VocabularyImportModel::settled);
     imports.beginImport({ QUrl::fromLocalFile(at) });

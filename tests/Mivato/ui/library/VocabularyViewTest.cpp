@@ -3,6 +3,7 @@
 // failed save, and writes that keep what another writer stored meanwhile.
 // Every write is counted through the change callback.
 #include "VocabularyTestSupport.h"
+#include "support/AwaitTask.h"
 #include "text/vocabulary/VocabularyEditor.h"
 #include "text/vocabulary/VocabularyStoreError.h"
 #include "ui/kit/GlassCapsuleButton.h"
@@ -362,7 +363,7 @@ TEST_F(VocabularyViewTest, editsAndImportsKeepRulesAnotherWriterAddedMeanwhile)
     EXPECT_NE(rowOf("from tools"), nullptr);
 
     tools.add("also from tools", "");
-    const auto report = model().importParsedFile({ { { 1, "imported", "" } }, {} });
+    const auto report = run(model().importParsedFile({ { { 1, "imported", "" } }, {} }));
     ASSERT_TRUE(report);
     EXPECT_EQ(*report, "1 entry added.");
     EXPECT_EQ(storedWords(), (QStringList { "Alpha", "from tools", "also from tools", "imported" }));
