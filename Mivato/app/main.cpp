@@ -133,9 +133,12 @@ int main(int argc, char** argv)
     QObject::connect(&guard, &mivato::SingleInstanceGuard::activationRequested, &application,
         [&application](const QList<QUrl>&) { application.windows().activate(); });
     delegate.setEnvironment(&environment);
-    quitSignals.setLastWrites([queue = environment.transcriptionQueue()] {
+    // Run on the quit watchdog's thread when the event loop is stuck: every
+    // store's flush only waits for its own worker.
+    quitSignals.setLastWrites([&environment, queue = environment.transcriptionQueue()] {
         if (queue)
             queue->flushSaves();
+        environment.flushStores();
     });
     QTimer::singleShot(0, &application, &mivato::MivatoApp::routeLaunch);
     const int status = QApplication::exec();
