@@ -47,6 +47,18 @@ QWidget* ScreenSheets::onWindowBackdrop(QWidget* screen)
     return backdrop;
 }
 
+QPixmap ScreenSheets::withWindowOver(QWidget* sheet, QWidget* window)
+{
+    QPixmap picture = sheet->grab();
+    if (!window)
+        return picture;
+    const QPixmap over = window->grab();
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor(0, 0, 0, 60));
+    painter.drawPixmap((picture.width() - over.width()) / 2, (picture.height() - over.height()) / 3, over);
+    return picture;
+}
+
 namespace {
 struct Variant {
     const char* name;

@@ -37,6 +37,10 @@ std::vector<ScreenSheet>& all();
 // `screen` on the main window's gradient, as the window's detail pane shows it.
 QWidget* onWindowBackdrop(QWidget* screen);
 
+// A capture for a sheet that opens a window of its own over the screen (a
+// confirmation dialog): the screen, dimmed, with `window` centred on it.
+QPixmap withWindowOver(QWidget* sheet, QWidget* window);
+
 struct Registration {
     explicit Registration(const std::function<std::vector<ScreenSheet>()>& sheets)
     {

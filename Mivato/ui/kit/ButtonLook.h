@@ -5,8 +5,9 @@
 #include <QColor>
 
 namespace mivato {
-// Shared by the ghost and the glass-capsule buttons.
-enum class ButtonEmphasis { prominent, quiet };
+// Shared by the ghost and the glass-capsule buttons. `destructive` is for the
+// one button that deletes or removes: labelled and tinted in the danger colour.
+enum class ButtonEmphasis { prominent, quiet, destructive };
 
 struct ButtonLook {
     qreal fillOpacity = 1.0;

@@ -12,8 +12,12 @@ GhostButton::GhostButton(const QString& text, Emphasis emphasis, QWidget* parent
 ButtonLook GhostButton::lookIn(ColorScheme scheme) const
 {
     ButtonLook look;
-    look.fillOpacity = isDown() ? 1.0 : 0.5;
-    look.label = (emphasis() == Emphasis::prominent ? MivatoTheme::blue() : MivatoTheme::textSecondary()).in(scheme);
+    look.fillOpacity = fillOpacityFor(isDown() ? 1.0 : 0.5);
+    const Emphasis shown = emphasis();
+    look.label = (shown == Emphasis::prominent ? MivatoTheme::blue()
+            : shown == Emphasis::destructive   ? MivatoTheme::danger()
+                                               : MivatoTheme::textSecondary())
+                     .in(scheme);
     return look;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A quiet text button on a soft rounded fill, for secondary actions.
-// `prominent` labels it in the accent colour, `quiet` in secondary text.
+// `prominent` labels it in the accent colour, `quiet` in secondary text,
+// `destructive` in the danger colour on a faint danger tint.
 // It has no disabled look of its own and does not track the pointer.
 //
 //     auto* more = new GhostButton(Localized::string("Show all"), GhostButton::Emphasis::prominent, row);

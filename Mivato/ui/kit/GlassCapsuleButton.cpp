@@ -12,12 +12,17 @@ GlassCapsuleButton::GlassCapsuleButton(const QString& text, Emphasis emphasis, Q
 ButtonLook GlassCapsuleButton::lookIn(ColorScheme scheme) const
 {
     const qreal hover = isEnabled() ? hoverProgress() : 0.0;
-    const bool prominent = emphasis() == Emphasis::prominent;
-    const QColor idle = (prominent ? MivatoTheme::blue() : MivatoTheme::textSecondary()).in(scheme);
-    const QColor hovered = (prominent ? MivatoTheme::periwinkle() : MivatoTheme::textPrimary()).in(scheme);
+    QColor idle = MivatoTheme::textSecondary().in(scheme);
+    QColor hovered = MivatoTheme::textPrimary().in(scheme);
+    if (emphasis() == Emphasis::prominent) {
+        idle = MivatoTheme::blue().in(scheme);
+        hovered = MivatoTheme::periwinkle().in(scheme);
+    } else if (emphasis() == Emphasis::destructive) {
+        idle = hovered = MivatoTheme::danger().in(scheme);
+    }
 
     ButtonLook look;
-    look.fillOpacity = 0.5 + 0.5 * hover;
+    look.fillOpacity = fillOpacityFor(0.5 + 0.5 * hover);
     look.label = mixed(idle, hovered, hover);
     look.opacity = !isEnabled() ? 0.4 : isDown() ? 0.75 : 1.0;
     return look;

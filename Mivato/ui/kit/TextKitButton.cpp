@@ -33,9 +33,15 @@ QSize TextKitButton::minimumSizeHint() const
     return sizeAround(QStringLiteral("…"));
 }
 
+qreal TextKitButton::fillOpacityFor(qreal controlFillOpacity) const
+{
+    return emphasis_ == Emphasis::destructive ? 0.3 * controlFillOpacity : controlFillOpacity;
+}
+
 void TextKitButton::paintButton(QPainter& painter, const ButtonLook& look, ColorScheme scheme)
 {
-    painter.fillPath(shape(), MivatoTheme::controlFill().in(scheme, look.fillOpacity));
+    const ThemeColor& fill = emphasis_ == Emphasis::destructive ? MivatoTheme::danger() : MivatoTheme::controlFill();
+    painter.fillPath(shape(), fill.in(scheme, look.fillOpacity));
     paintLabel(painter, QRectF(rect()).adjusted(insets_.horizontal, 0, -insets_.horizontal, 0), text(), look.label);
 }
 } // namespace mivato

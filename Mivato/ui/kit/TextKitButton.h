@@ -25,6 +25,10 @@ protected:
     };
     TextKitButton(const QString& text, Emphasis emphasis, bool tracksHover, Insets insets, QWidget* parent);
 
+    // The fill's strength for the emphasis: a destructive button's danger tint
+    // stays faint, so its danger-coloured label keeps its contrast.
+    qreal fillOpacityFor(qreal controlFillOpacity) const;
+
     void paintButton(QPainter& painter, const ButtonLook& look, ColorScheme scheme) override;
 
 private:

@@ -2,14 +2,13 @@
 
 #include "base/ByteCount.h"
 #include "base/Localized.h"
+#include "ui/kit/ConfirmationDialog.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoBlock.h"
 #include "ui/kit/ScreenPage.h"
 #include "ui/library/ModelRowView.h"
 
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -91,37 +90,26 @@ void ModelsLibraryView::refresh()
 
 void ModelsLibraryView::showConfirmation()
 {
+    if (ConfirmationDialog* previous = confirmation_.data()) {
+        previous->disconnect(this);
+        previous->close();
+    }
     const std::optional<ModelDescriptor>& pending = library_->pendingRemoval();
-    if (!pending) {
-        if (confirmation_) {
-            confirmation_->disconnect(this);
-            confirmation_->close();
-            confirmation_->deleteLater();
-        }
+    if (!pending)
         return;
-    }
-    if (confirmation_) {
-        confirmation_->disconnect(this);
-        confirmation_->deleteLater();
-    }
     const ModelDescriptor model = *pending;
-    auto* box = new QMessageBox(QMessageBox::Warning, Localized::string("Remove this model?"),
-        library_->pendingRemovalMessage(), QMessageBox::NoButton, this);
-    box->setWindowModality(Qt::WindowModal);
-    QPushButton* remove = box->addButton(Localized::string("Remove"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box->addButton(Localized::string("Cancel"), QMessageBox::RejectRole);
-    box->setDefaultButton(cancel);
-    box->setEscapeButton(cancel);
-    confirmation_ = box;
-    connect(box, &QMessageBox::finished, this, [this, box, remove, model] {
-        box->disconnect(this);
-        box->deleteLater();
+    confirmation_ = new ConfirmationDialog({ .heading = Localized::string("Remove this model?"),
+                                               .explanation = library_->pendingRemovalMessage(),
+                                               .destructiveAction = Localized::string("Remove"),
+                                               .cancelAction = Localized::string("Cancel") },
+        this);
+    connect(confirmation_, &ConfirmationDialog::answered, this, [this, model](bool confirmed) {
         confirmation_ = nullptr;
-        if (box->clickedButton() == remove)
+        if (confirmed)
             library_->remove(model);
         else
             library_->cancelRemoval();
     });
-    box->open();
+    confirmation_->open();
 }
 } // namespace mivato

@@ -1,17 +1,17 @@
 #pragma once
 // The "Models library" section of the main window: the title, the disk line,
 // an empty-state card while nothing is installed, and one card per catalogue
-// model. The removal confirmation is a window-modal message box, on screen
-// exactly while the library has a pending removal; closing it any other way
-// than with "Remove" cancels.
+// model. The removal confirmation is the kit's window-modal confirmation
+// dialog, on screen exactly while the library has a pending removal; closing
+// it any other way than with "Remove" cancels.
 //
 //     auto* screen = new ModelsLibraryView(std::move(inputs));   // see ModelsLibraryModel::Inputs
 //
 // GUI thread only.
+#include "ui/kit/ConfirmationDialog.h"
 #include "ui/kit/LinkOpener.h"
 #include "ui/library/ModelsLibraryModel.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -37,7 +37,7 @@ public:
     ModelRowView* row(const QString& identifier) const;
     const std::vector<ModelRowView*>& rows() const { return rows_; }
     // Null while no removal waits for its answer.
-    QMessageBox* confirmation() const { return confirmation_; }
+    ConfirmationDialog* confirmation() const { return confirmation_; }
     QScrollArea* scrollArea() const { return scroll_; }
 
 private:
@@ -49,6 +49,6 @@ private:
     QLabel* disk_;
     MivatoBlock* empty_;
     std::vector<ModelRowView*> rows_;
-    QPointer<QMessageBox> confirmation_;
+    QPointer<ConfirmationDialog> confirmation_;
 };
 } // namespace mivato

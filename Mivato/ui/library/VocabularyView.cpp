@@ -2,6 +2,7 @@
 
 #include "base/Localized.h"
 #include "ui/kit/ColorScheme.h"
+#include "ui/kit/ConfirmationDialog.h"
 #include "ui/kit/GlassCapsuleButton.h"
 #include "ui/kit/LabelFactory.h"
 #include "ui/kit/MivatoTheme.h"
@@ -17,8 +18,6 @@
 #include "ui/library/VocabularyTextField.h"
 #include "ui/library/VocabularyUnreadableNotice.h"
 
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -131,34 +130,28 @@ void VocabularyView::refreshEntries()
 
 void VocabularyView::showDeletionAlert()
 {
-    const auto& pending = model_->pendingDeletion();
-    if (!pending) {
-        if (deletionAlert_)
-            deletionAlert_->close();
-        return;
-    }
-    if (QMessageBox* previous = std::exchange(deletionAlert_, nullptr))
+    if (ConfirmationDialog* previous = deletionAlert_.data()) {
+        previous->disconnect(this);
         previous->close();
+    }
+    const auto& pending = model_->pendingDeletion();
+    if (!pending)
+        return;
     const VocabularyEntry entry = *pending;
-    deletionAlert_ = new QMessageBox(QMessageBox::Warning, Localized::string("Delete this word?"),
-        Localized::string("Delete this word?"), QMessageBox::NoButton, this);
-    deletionAlert_->setInformativeText(vocabularyDeletionMessage(entry));
-    QPushButton* remove = deletionAlert_->addButton(Localized::string("Delete"), QMessageBox::DestructiveRole);
-    deletionAlert_->addButton(Localized::string("Cancel"), QMessageBox::RejectRole);
-    deletionAlert_->setAttribute(Qt::WA_DeleteOnClose);
-    QMessageBox* alert = deletionAlert_;
-    connect(alert, &QMessageBox::finished, this, [this, alert, remove, entry] {
-        if (deletionAlert_ != alert)
-            return;
+    deletionAlert_ = new ConfirmationDialog({ .heading = Localized::string("Delete this word?"),
+                                                .explanation = vocabularyDeletionMessage(entry),
+                                                .destructiveAction = Localized::string("Delete"),
+                                                .cancelAction = Localized::string("Cancel") },
+        this);
+    connect(deletionAlert_, &ConfirmationDialog::answered, this, [this, entry](bool confirmed) {
         deletionAlert_ = nullptr;
-        const bool confirmed = alert->clickedButton() == remove;
         // Any way of closing ends the pending deletion.
         if (confirmed)
             model_->deleteEntry(entry);
         else
             model_->clearPendingDeletion();
     });
-    alert->open();
+    deletionAlert_->open();
 }
 
 } // namespace mivato

@@ -9,12 +9,13 @@
 //     new VocabularyView(environment.vocabularyStore(), [&environment] { environment.reloadVocabulary(); },
 //         FileDialogs::system(), detail);
 #include "text/vocabulary/VocabularyStoring.h"
+#include "ui/kit/ConfirmationDialog.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
-class QMessageBox;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -45,7 +46,8 @@ public:
     VocabularyEmptyState* emptyState() const { return emptyState_; }
     VocabularyEntryList* entryList() const { return list_; }
     VocabularyImportPanel* importPanel() const { return importPanel_; }
-    QMessageBox* deletionAlert() const { return deletionAlert_; }
+    // Null while no deletion waits for its answer.
+    ConfirmationDialog* deletionAlert() const { return deletionAlert_; }
 
 protected:
 private:
@@ -63,6 +65,6 @@ private:
     VocabularyEmptyState* emptyState_;
     VocabularyEntryList* list_;
     VocabularyImportPanel* importPanel_;
-    QMessageBox* deletionAlert_ = nullptr;
+    QPointer<ConfirmationDialog> deletionAlert_;
 };
 } // namespace mivato

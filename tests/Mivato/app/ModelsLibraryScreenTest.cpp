@@ -14,6 +14,8 @@
 #include "support/SpinUntil.h"
 #include "support/TempHome.h"
 #include "ui/MainWindowSections.h"
+#include "ui/kit/ConfirmationDialog.h"
+#include "ui/kit/GlassCapsuleButton.h"
 #include "ui/kit/LanguagePickerPopover.h"
 #include "ui/kit/LanguagePickerView.h"
 #include "ui/kit/SearchListRowView.h"
@@ -26,7 +28,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,13 +126,6 @@ protected:
     ModelRowView& row(const ModelDescriptor& model) { return *screen->row(model.identifier); }
     bool isActive(const ModelDescriptor& model) { return row(model).activeBadge() != nullptr; }
     bool settled() { return !screen->library().isSwitchingAny(); }
-    static QAbstractButton* confirmationButton(QMessageBox* box, QMessageBox::ButtonRole role)
-    {
-        for (QAbstractButton* button : box->buttons())
-            if (box->buttonRole(button) == role)
-                return button;
-        return nullptr;
-    }
     qsizetype fileRequests(const QString& path, bool ranged = false) const { return hub.fileRequests(path, ranged); }
 
     // The small model's download fails as `failing` makes the hub misbehave,
@@ -260,9 +254,9 @@ TEST_F(ModelsLibraryScreenTest, TheConfirmationCancelsOrRemovesAndTheScreenReads
     row(small).removeButton()->click();
     ASSERT_NE(view.confirmation(), nullptr);
     EXPECT_TRUE(view.confirmation()->isVisible());
-    EXPECT_EQ(
-        view.confirmation()->text(), QStringLiteral("“Parakeet TDT-CTC 110M” will be removed from this computer."));
-    confirmationButton(view.confirmation(), QMessageBox::RejectRole)->click();
+    EXPECT_EQ(view.confirmation()->explanation(),
+        QStringLiteral("“Parakeet TDT-CTC 110M” will be removed from this computer."));
+    view.confirmation()->cancelButton()->click();
     EXPECT_EQ(view.library().pendingRemoval(), std::nullopt);
     ASSERT_TRUE(test::spinUntil([&] { return view.confirmation() == nullptr; }, 5s));
     EXPECT_TRUE(QFileInfo::exists(folderOf(small)));
@@ -270,7 +264,7 @@ TEST_F(ModelsLibraryScreenTest, TheConfirmationCancelsOrRemovesAndTheScreenReads
     EXPECT_EQ(view.library().totalSizeBytes(), sizeBefore);
 
     row(small).removeButton()->click();
-    confirmationButton(view.confirmation(), QMessageBox::DestructiveRole)->click();
+    view.confirmation()->destructiveButton()->click();
     ASSERT_TRUE(test::spinUntil([&] { return row(small).downloadButton() != nullptr; }, 10s));
     EXPECT_FALSE(QFileInfo::exists(folderOf(small)));
     EXPECT_LT(view.library().totalSizeBytes(), sizeBefore);
@@ -287,12 +281,12 @@ TEST_F(ModelsLibraryScreenTest, RemovingTheActiveModelMakesTheFallbackTheDictati
     ModelsLibraryView& view = open();
 
     row(large).removeButton()->click();
-    EXPECT_EQ(view.confirmation()->text(),
+    EXPECT_EQ(view.confirmation()->explanation(),
         QStringLiteral("Removing “Parakeet TDT 0.6B v3 (int8)” stops dictation from working until you pick another "
                        "model. Your history and settings stay. Transcribing files and links stops as well — including "
                        "watched folders and files opened with Mivato. “Parakeet TDT-CTC 110M” is already installed — "
                        "make it active to keep dictating."));
-    confirmationButton(view.confirmation(), QMessageBox::DestructiveRole)->click();
+    view.confirmation()->destructiveButton()->click();
     ASSERT_TRUE(
         test::spinUntil([&] { return preferences.activeModelIdentifier() == small.identifier && settled(); }, 60s));
     EXPECT_TRUE(isActive(small));

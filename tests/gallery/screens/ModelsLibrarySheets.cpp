@@ -5,6 +5,7 @@
 #include "ScreenSheets.h"
 #include "base/Localized.h"
 #include "speech/models/ModelStore.h"
+#include "ui/kit/ConfirmationDialog.h"
 #include "ui/kit/GradientProgressBar.h"
 #include "ui/kit/MivatoTheme.h"
 #include "ui/library/ModelRowView.h"
@@ -136,6 +137,15 @@ const ScreenSheets::Registration sheets { [] {
                     bar->setShownFraction(bar->value());
             } },
         { QStringLiteral("models-library-switches"), { 760, 1500 }, [] { return new Surface(switches()); } },
+        // The active model's removal: the question warns that dictation moves to another model.
+        { QStringLiteral("models-library-remove-question"), { 760, 700 },
+            [] {
+                return new Surface(new ModelsLibraryView(inputs({ entry(0), entry(1) })));
+            },
+            [](QWidget* sheet) { sheet->findChild<ModelsLibraryView*>()->library().requestRemoval(entry(0)); },
+            [](QWidget* sheet) {
+                return ScreenSheets::withWindowOver(sheet, sheet->findChild<ModelsLibraryView*>()->confirmation());
+            } },
         { QStringLiteral("models-library-score-bars"), { 480, 120 }, [] { return new ScoreBars; } },
     };
 } };

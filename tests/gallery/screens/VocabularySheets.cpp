@@ -139,6 +139,12 @@ const ScreenSheets::Registration sheets { [] {
                 view->inputField()->render(
                     "github", std::nullopt, view->model().message(), view->model().writeFailure());
             } },
+        { "vocabulary-delete-question", { 820, 700 }, [] { return screen(storeWith("delete", someRules)); },
+            [](QWidget* sheet) {
+                VocabularyView* view = viewIn(sheet);
+                view->model().requestDeletion(view->model().entries()[1]);
+            },
+            [](QWidget* sheet) { return ScreenSheets::withWindowOver(sheet, viewIn(sheet)->deletionAlert()); } },
         { "vocabulary-import", { 820, 760 },
             [] {
                 return screen(storeWith("import", { { "OpenAI", "" } }));

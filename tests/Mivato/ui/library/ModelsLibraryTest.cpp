@@ -5,6 +5,8 @@
 #include "speech/models/ModelStore.h"
 #include "support/CatalogueModel.h"
 #include "support/SpinUntil.h"
+#include "ui/kit/ConfirmationDialog.h"
+#include "ui/kit/GlassCapsuleButton.h"
 #include "ui/kit/GradientProgressBar.h"
 #include "ui/kit/LanguagePickerButton.h"
 #include "ui/kit/LanguagePickerView.h"
@@ -18,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QMessageBox>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -252,14 +253,9 @@ TEST(ModelsLibraryViewTest, AFailedRemovalIsShownUnderItsRow)
 
     row->removeButton()->click();
     ASSERT_NE(screen.confirmation(), nullptr);
-    EXPECT_EQ(
-        screen.confirmation()->text(), QStringLiteral("“Parakeet TDT-CTC 110M” will be removed from this computer."));
-    QAbstractButton* remove = nullptr;
-    for (QAbstractButton* button : screen.confirmation()->buttons())
-        if (screen.confirmation()->buttonRole(button) == QMessageBox::DestructiveRole)
-            remove = button;
-    ASSERT_NE(remove, nullptr);
-    remove->click();
+    EXPECT_EQ(screen.confirmation()->explanation(),
+        QStringLiteral("“Parakeet TDT-CTC 110M” will be removed from this computer."));
+    screen.confirmation()->destructiveButton()->click();
     EXPECT_EQ(screen.library().pendingRemoval(), std::nullopt);
 
     ASSERT_TRUE(test::spinUntil([&] { return !row->removalFailure().isEmpty(); }, 10s));

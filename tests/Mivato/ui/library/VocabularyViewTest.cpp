@@ -6,6 +6,7 @@
 #include "support/AwaitTask.h"
 #include "text/vocabulary/VocabularyEditor.h"
 #include "text/vocabulary/VocabularyStoreError.h"
+#include "ui/kit/ConfirmationDialog.h"
 #include "ui/kit/GlassCapsuleButton.h"
 #include "ui/kit/GlassIconActionButton.h"
 #include "ui/library/VocabularyEmptyState.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTest>
 
 static void PrintTo(const QString& text, std::ostream* os)
@@ -304,11 +304,11 @@ TEST_F(VocabularyViewTest, deletingAsksFirstAndCancelWritesNothing)
     open();
     const QByteArray before = fileBytes();
     QTest::mouseClick(button(&view(), "Delete “git hub”"), Qt::LeftButton);
-    QMessageBox* alert = view().deletionAlert();
+    ConfirmationDialog* alert = view().deletionAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_TRUE(alert->isVisible());
-    EXPECT_EQ(alert->text(), "Delete this word?");
-    EXPECT_TRUE(alert->informativeText().startsWith("“git hub” will no longer be replaced with “GitHub”"));
+    EXPECT_EQ(alert->heading(), "Delete this word?");
+    EXPECT_TRUE(alert->explanation().startsWith("“git hub” will no longer be replaced with “GitHub”"));
     ASSERT_TRUE(model().pendingDeletion());
     QTest::mouseClick(button(alert, "Cancel"), Qt::LeftButton);
     QApplication::processEvents();
