@@ -2583,5 +2583,17 @@
         <source>Cancel Transcription</source>
         <translation>文字起こしをキャンセル</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>「%@」が使用しています。</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>別のアプリがキーボードを占有しているため、キー入力はそのアプリにしか届きません。%@ 音声入力のショートカットで録音は始まりますが、キーボードが解放されるまでテキストは貼り付けられません。</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>別のアプリがキーボードを占有しているため、キー入力はそのアプリにしか届きません。%@ 修飾キーのショートカットで音声入力は始まりますが、キーボードが解放されるまでテキストは貼り付けられません。</translation>
+    </message>
 </context>
 </TS>
