@@ -43,19 +43,20 @@ std::optional<QString> SecureInputMonitor::explanation(const SecureInputState& s
 {
     if (!state.isActive)
         return std::nullopt;
-    const QString holder = state.blamedProcess
-        ? QStringLiteral("“") + *state.blamedProcess + QStringLiteral("” is holding it.")
-        : Localized::string("An app is holding it.");
+    const QString holder = state.blamedProcess ? Localized::string("“%@” is holding it.", { *state.blamedProcess })
+                                               : Localized::string("An app is holding it.");
     // The shortcuts are watched through RECORD, which sees every key whoever
     // holds the keyboard, so they still fire; typed and pasted keys go to the
-    // holder alone.
-    const QString opening = QStringLiteral("Another app has taken the keyboard, so keystrokes reach only that app. ");
+    // holder alone. Each text is whole, so a language may place the holder
+    // sentence and its spacing as its grammar wants.
     if (!usesOnlyModifierTriggers)
-        return opening + holder
-            + QStringLiteral(" Your dictation shortcut still starts a recording, but the text will not paste until it "
-                             "lets go of the keyboard.");
-    return opening + holder
-        + QStringLiteral(" Dictation still starts from your modifier shortcut, but the text will not paste until it "
-                         "lets go of the keyboard.");
+        return Localized::string("Another app has taken the keyboard, so keystrokes reach only that app. %@ Your "
+                                 "dictation shortcut still starts a recording, but the text will not paste until it "
+                                 "lets go of the keyboard.",
+            { holder });
+    return Localized::string("Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation "
+                             "still starts from your modifier shortcut, but the text will not paste until it lets go "
+                             "of the keyboard.",
+        { holder });
 }
 } // namespace mivato

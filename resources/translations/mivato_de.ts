@@ -2623,5 +2623,17 @@
         <source>Mivato is busy with too many connections. Try again in a moment.</source>
         <translation>Mivato ist mit zu vielen Verbindungen beschäftigt. Versuche es gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>„%@“ belegt sie.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Eine andere App hat die Tastatur übernommen, daher erreichen Tastendrücke nur diese App. %@ Dein Diktierkürzel startet weiterhin eine Aufnahme, aber der Text wird erst eingefügt, wenn sie die Tastatur wieder freigibt.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Eine andere App hat die Tastatur übernommen, daher erreichen Tastendrücke nur diese App. %@ Das Diktat startet weiterhin über dein Kürzel mit der Sondertaste, aber der Text wird erst eingefügt, wenn sie die Tastatur wieder freigibt.</translation>
+    </message>
 </context>
 </TS>

@@ -2623,5 +2623,17 @@
         <source>Mivato is busy with too many connections. Try again in a moment.</source>
         <translation>Mivato está ocupado con demasiadas conexiones. Inténtalo de nuevo en un momento.</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>«%@» lo está usando.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Otra app ha tomado el teclado, así que las pulsaciones solo llegan a esa app. %@ Tu atajo de dictado sigue iniciando una grabación, pero el texto no se pegará hasta que suelte el teclado.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Otra app ha tomado el teclado, así que las pulsaciones solo llegan a esa app. %@ El dictado sigue iniciándose con tu atajo de tecla modificadora, pero el texto no se pegará hasta que suelte el teclado.</translation>
+    </message>
 </context>
 </TS>

@@ -2623,5 +2623,17 @@
         <source>Mivato is busy with too many connections. Try again in a moment.</source>
         <translation>Mivato est occupé par trop de connexions. Réessayez dans un instant.</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>« %@ » l’utilise.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Une autre app a pris le clavier : les frappes n’atteignent plus que cette app. %@ Votre raccourci de dictée lance toujours un enregistrement, mais le texte ne sera collé qu’une fois le clavier libéré.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Une autre app a pris le clavier : les frappes n’atteignent plus que cette app. %@ La dictée démarre toujours avec votre raccourci de touche de modification, mais le texte ne sera collé qu’une fois le clavier libéré.</translation>
+    </message>
 </context>
 </TS>

@@ -2623,5 +2623,17 @@
         <source>Mivato is busy with too many connections. Try again in a moment.</source>
         <translation>Mivato è occupato con troppe connessioni. Riprova tra un momento.</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>«%@» la sta usando.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Un’altra app ha preso la tastiera, quindi i tasti premuti arrivano solo a quell’app. %@ La scorciatoia di dettatura avvia ancora una registrazione, ma il testo non verrà incollato finché non libera la tastiera.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Un’altra app ha preso la tastiera, quindi i tasti premuti arrivano solo a quell’app. %@ La dettatura si avvia ancora con la scorciatoia del tasto modificatore, ma il testo non verrà incollato finché non libera la tastiera.</translation>
+    </message>
 </context>
 </TS>

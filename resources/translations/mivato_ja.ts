@@ -2623,5 +2623,17 @@
         <source>Mivato is busy with too many connections. Try again in a moment.</source>
         <translation>Mivato は接続が多すぎて処理できません。しばらくしてからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>「%@」が使用しています。</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>別のアプリがキーボードを占有しているため、キー入力はそのアプリにしか届きません。%@ 音声入力のショートカットで録音は始まりますが、キーボードが解放されるまでテキストは貼り付けられません。</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>別のアプリがキーボードを占有しているため、キー入力はそのアプリにしか届きません。%@ 修飾キーのショートカットで音声入力は始まりますが、キーボードが解放されるまでテキストは貼り付けられません。</translation>
+    </message>
 </context>
 </TS>

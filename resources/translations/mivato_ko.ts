@@ -2623,5 +2623,17 @@
         <source>Mivato is busy with too many connections. Try again in a moment.</source>
         <translation>Mivato에 연결이 너무 많아 처리할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>‘%@’ 앱이 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>다른 앱이 키보드를 점유하고 있어 키 입력이 그 앱에만 전달됩니다. %@ 받아쓰기 단축키로 녹음은 시작되지만, 키보드가 해제될 때까지 텍스트는 붙여넣어지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>다른 앱이 키보드를 점유하고 있어 키 입력이 그 앱에만 전달됩니다. %@ 보조 키 단축키로 받아쓰기는 시작되지만, 키보드가 해제될 때까지 텍스트는 붙여넣어지지 않습니다.</translation>
+    </message>
 </context>
 </TS>

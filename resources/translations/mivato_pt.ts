@@ -2623,5 +2623,17 @@
         <source>Mivato is busy with too many connections. Try again in a moment.</source>
         <translation>O Mivato está ocupado com conexões demais. Tente de novo em instantes.</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>“%@” está usando-o.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Outro app assumiu o teclado, então as teclas digitadas chegam apenas a esse app. %@ Seu atalho de ditado ainda inicia uma gravação, mas o texto só será colado quando ele liberar o teclado.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Outro app assumiu o teclado, então as teclas digitadas chegam apenas a esse app. %@ O ditado ainda começa pelo seu atalho de tecla modificadora, mas o texto só será colado quando ele liberar o teclado.</translation>
+    </message>
 </context>
 </TS>

@@ -2623,5 +2623,17 @@
         <source>Mivato is busy with too many connections. Try again in a moment.</source>
         <translation>Mivato занят: слишком много подключений. Попробуйте ещё раз чуть позже.</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>Её занимает «%@».</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Другое приложение захватило клавиатуру, поэтому нажатия клавиш доходят только до него. %@ Сочетание для диктовки по-прежнему начинает запись, но текст не будет вставлен, пока оно не отпустит клавиатуру.</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>Другое приложение захватило клавиатуру, поэтому нажатия клавиш доходят только до него. %@ Диктовка по-прежнему запускается клавишей-модификатором, но текст не будет вставлен, пока оно не отпустит клавиатуру.</translation>
+    </message>
 </context>
 </TS>

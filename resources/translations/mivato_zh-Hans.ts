@@ -2623,5 +2623,17 @@
         <source>Mivato is busy with too many connections. Try again in a moment.</source>
         <translation>Mivato 的连接过多，暂时无法处理。请稍后再试。</translation>
     </message>
+    <message>
+        <source>“%@” is holding it.</source>
+        <translation>“%@”正在占用它。</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Your dictation shortcut still starts a recording, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>另一个应用占用了键盘，按键只会发送到该应用。%@ 听写快捷键仍会开始录音，但在它释放键盘之前，文本不会被粘贴。</translation>
+    </message>
+    <message>
+        <source>Another app has taken the keyboard, so keystrokes reach only that app. %@ Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of the keyboard.</source>
+        <translation>另一个应用占用了键盘，按键只会发送到该应用。%@ 听写仍可通过修饰键快捷键开始，但在它释放键盘之前，文本不会被粘贴。</translation>
+    </message>
 </context>
 </TS>

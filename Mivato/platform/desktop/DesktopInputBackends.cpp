@@ -7,7 +7,19 @@
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11HotkeySource.h"
 
+#include <QGuiApplication>
+
 namespace mivato {
+namespace {
+// The connection Qt draws our windows on, where it grabs the keyboard for our
+// own menus and lists; none when Qt does not draw through X11.
+xcb_connection_t* applicationX11Connection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+} // namespace
+
 bool DesktopSessionFacts::isWayland() const
 {
     return !waylandDisplay.isEmpty() && sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
@@ -49,7 +61,8 @@ DesktopInputBackends makeDesktopInputBackends(const std::function<std::unique_pt
         backends.hotkeySource = hotkeySource ? hotkeySource() : std::make_unique<PortalHotkeySource>();
         backends.clipboard = std::make_unique<WlCopyClipboard>();
     } else {
-        backends.hotkeySource = hotkeySource ? hotkeySource() : std::make_unique<X11HotkeySource>();
+        backends.hotkeySource
+            = hotkeySource ? hotkeySource() : std::make_unique<X11HotkeySource>(QString(), applicationX11Connection);
         backends.clipboard = std::make_unique<X11Clipboard>();
     }
     return backends;

@@ -52,6 +52,7 @@ struct PostedEcho {
 struct X11HotkeySource::State {
     X11HotkeySource* owner = nullptr;
     QString displayName;
+    std::function<xcb_connection_t*()> applicationConnection;
     xcb_connection_t* control = nullptr; // grabs, posting, probes, mapping changes: GUI thread
     xcb_connection_t* data = nullptr; // the recorded events: reader thread
     xcb_window_t root = XCB_NONE;
@@ -366,11 +367,12 @@ struct X11HotkeySource::State {
     void roundTrip() { std::free(xcb_get_input_focus_reply(control, xcb_get_input_focus(control), nullptr)); }
 };
 
-X11HotkeySource::X11HotkeySource(QString displayName)
+X11HotkeySource::X11HotkeySource(QString displayName, std::function<xcb_connection_t*()> applicationConnection)
     : state_(std::make_unique<State>())
 {
     state_->owner = this;
     state_->displayName = std::move(displayName);
+    state_->applicationConnection = std::move(applicationConnection);
 }
 
 X11HotkeySource::~X11HotkeySource() = default;
@@ -540,8 +542,13 @@ bool X11HotkeySource::isForeignKeyboardGrabActive()
     }
     // On the connection that holds the shortcut grabs, so a shortcut key
     // being held is not taken for another program's grab.
-    const bool active = X11KeyboardGrabProbe::isForeignGrabActive(s.control, s.probeWindow);
+    bool active = X11KeyboardGrabProbe::isForeignGrabActive(s.control, s.probeWindow);
     s.drainControlEvents();
+    // Asked only while a grab is seen, so the application's connection hears
+    // nothing from the probe in the usual case.
+    xcb_connection_t* application = active && s.applicationConnection ? s.applicationConnection() : nullptr;
+    if (application && !xcb_connection_has_error(application))
+        active = X11KeyboardGrabProbe::isForeignGrabActive(application);
     return active;
 }
 

@@ -14,17 +14,25 @@
 // again, and every grab made again, when the server reports a mapping change
 // (xmodmap, setxkbmap, a layout switch).
 //
+// A keyboard grab taken on the application's own connection (Qt's, for a
+// menu or a combo box's list) is ours, not another program's: the source asks
+// `applicationConnection` for it at each probe, since that connection may be
+// gone before the source is.
+//
 // Thread rule: GUI thread only (see HotkeyEventSource); the reader thread is
 // internal and hands its events to the GUI thread in order.
 #include "platform/input/HotkeyEventSource.h"
 
+#include <functional>
 #include <memory>
+
+struct xcb_connection_t;
 
 namespace mivato {
 class X11HotkeySource final : public HotkeyEventSource {
 public:
     // An empty display name means $DISPLAY.
-    explicit X11HotkeySource(QString displayName = {});
+    explicit X11HotkeySource(QString displayName = {}, std::function<xcb_connection_t*()> applicationConnection = {});
     ~X11HotkeySource() override;
     X11HotkeySource(const X11HotkeySource&) = delete;
     X11HotkeySource& operator=(const X11HotkeySource&) = delete;

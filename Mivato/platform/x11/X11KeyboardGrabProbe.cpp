@@ -5,6 +5,17 @@
 #include <xcb/xcb.h>
 
 namespace mivato {
+namespace {
+// Never mapped: a grab on it can only fail.
+xcb_window_t createUnmappedWindow(xcb_connection_t* c, xcb_window_t root)
+{
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+        XCB_COPY_FROM_PARENT, 0, nullptr);
+    return window;
+}
+} // namespace
+
 struct X11KeyboardGrabProbe::State {
     xcb_connection_t* c = nullptr;
     xcb_window_t window = XCB_WINDOW_NONE;
@@ -29,10 +40,7 @@ X11KeyboardGrabProbe::X11KeyboardGrabProbe(QString displayName)
     for (int i = 0; i < screenNumber && screens.rem; ++i)
         xcb_screen_next(&screens);
     state_->c = c;
-    // Never mapped: a grab on it can only fail.
-    state_->window = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, state_->window, screens.data->root, 0, 0, 1, 1, 0,
-        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    state_->window = createUnmappedWindow(c, screens.data->root);
     xcb_flush(c);
 }
 
@@ -58,5 +66,15 @@ bool X11KeyboardGrabProbe::isForeignGrabActive(xcb_connection_t* c, std::uint32_
         xcb_flush(c);
     }
     return status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+}
+
+bool X11KeyboardGrabProbe::isForeignGrabActive(xcb_connection_t* c)
+{
+    // Every screen's root would do as the parent; the first one is always there.
+    const xcb_window_t window = createUnmappedWindow(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root);
+    const bool active = isForeignGrabActive(c, window);
+    xcb_destroy_window(c, window);
+    xcb_flush(c);
+    return active;
 }
 } // namespace mivato

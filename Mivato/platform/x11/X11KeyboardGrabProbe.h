@@ -10,7 +10,11 @@
 // The server answers AlreadyGrabbed only for another client's grab, so a
 // probe on the connection that holds the shortcut grabs does not count a
 // shortcut key being held (an activated passive grab) as foreign; the
-// shortcut source probes on its own connection for that reason.
+// shortcut source probes on its own connection for that reason. Likewise a
+// popup of the application's own (a menu, a combo box's list, a tray menu
+// drawn by us) grabs the keyboard on the application's connection: asked on
+// that connection, the server does not answer AlreadyGrabbed for it, so a grab
+// seen on both connections is neither of ours.
 //
 //     X11KeyboardGrabProbe probe;           // $DISPLAY; or X11KeyboardGrabProbe(":7")
 //     bool held = probe.isForeignGrabActive();
@@ -36,6 +40,10 @@ public:
     // The probe on a connection of the caller's, with an unmapped window of
     // that connection.
     static bool isForeignGrabActive(xcb_connection_t* connection, std::uint32_t unmappedWindow);
+
+    // The probe on a working connection of someone else's (the application's),
+    // with a window made for the question and destroyed after it.
+    static bool isForeignGrabActive(xcb_connection_t* connection);
 
 private:
     struct State;

@@ -1,4 +1,5 @@
 #include "dictation/SecureInputMonitor.h"
+#include "support/LanguageGuard.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -65,17 +66,27 @@ TEST(SecureInputMonitor, ExplanationFollowsTheBoundShortcuts)
     const struct {
         SecureInputState state;
         bool onlyModifiers;
+        QString language;
         QString text;
     } cases[] = {
-        { SecureInputState::active({}), false,
+        { SecureInputState::active({}), false, "en",
             "Another app has taken the keyboard, so keystrokes reach only that app. An app is holding it. Your "
             "dictation shortcut still starts a recording, but the text will not paste until it lets go of the "
             "keyboard." },
-        { SecureInputState::active(QStringLiteral("KeePassXC")), true,
+        { SecureInputState::active(QStringLiteral("KeePassXC")), true, "en",
             "Another app has taken the keyboard, so keystrokes reach only that app. “KeePassXC” is holding it. "
             "Dictation still starts from your modifier shortcut, but the text will not paste until it lets go of "
             "the keyboard." },
+        // The whole banner speaks the interface language, the holder's sentence included.
+        { SecureInputState::active(QStringLiteral("KeePassXC")), false, "de",
+            "Eine andere App hat die Tastatur übernommen, daher erreichen Tastendrücke nur diese App. „KeePassXC“ "
+            "belegt sie. Dein Diktierkürzel startet weiterhin eine Aufnahme, aber der Text wird erst eingefügt, wenn "
+            "sie die Tastatur wieder freigibt." },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SecureInputMonitor::explanation(c.state, c.onlyModifiers), c.text);
+    test::LanguageGuard guard;
+    setTestHost(false);
+    for (const auto& c : cases) {
+        Localized::setInterfaceLanguageSource([&] { return std::optional<QString>(c.language); });
+        EXPECT_EQ(SecureInputMonitor::explanation(c.state, c.onlyModifiers), c.text) << c.language.toStdString();
+    }
 }
