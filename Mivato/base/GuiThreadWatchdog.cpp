@@ -53,9 +53,9 @@ struct GuiThreadWatchdog::Shared {
         if (overdue <= limitNanoseconds || beat == reportedBeat)
             return;
         reportedBeat = beat;
-        qCWarning(log::timing).noquote() << QStringLiteral("GUI thread stalled: no answer for %1 ms, handling %2")
-                                                .arg(overdue / 1'000'000)
-                                                .arg(describeEvent());
+        qCWarning(log::guiStall).noquote() << QStringLiteral("GUI thread stalled: no answer for %1 ms, handling %2")
+                                                  .arg(overdue / 1'000'000)
+                                                  .arg(describeEvent());
     }
 };
 
@@ -110,7 +110,7 @@ void GuiThreadWatchdog::beat()
     const qint64 now = nowNanoseconds();
     const qint64 previous = shared_->lastBeat.exchange(now);
     if (previous == shared_->reportedBeat.load())
-        qCWarning(log::timing).noquote()
+        qCWarning(log::guiStall).noquote()
             << QStringLiteral("GUI thread stall ended after %1 ms").arg((now - previous) / 1'000'000);
 }
 

@@ -6,7 +6,14 @@
 namespace mivato::test {
 namespace {
 std::atomic<LogCapture*> active { nullptr };
+
+// The GUI-thread watchdog reports stalls of a loaded machine into any test's
+// log: they are shown only to a test that asks for their category by name.
+bool isStallReport(const LogLine& line)
+{
+    return line.category == QStringLiteral("app.mivato.Mivato.gui-stall");
 }
+} // namespace
 
 LogCapture::LogCapture()
 {
@@ -32,7 +39,11 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, cons
 QList<LogLine> LogCapture::lines() const
 {
     QMutexLocker lock(&mutex_);
-    return lines_;
+    QList<LogLine> out;
+    for (const LogLine& line : lines_)
+        if (!isStallReport(line))
+            out.append(line);
+    return out;
 }
 
 QStringList LogCapture::messages(const QString& category) const
@@ -40,7 +51,7 @@ QStringList LogCapture::messages(const QString& category) const
     QMutexLocker lock(&mutex_);
     QStringList out;
     for (const LogLine& line : lines_) {
-        if (category.isEmpty() || line.category == category
+        if ((category.isEmpty() && !isStallReport(line)) || line.category == category
             || line.category == QStringLiteral("app.mivato.Mivato.") + category)
             out.append(line.message);
     }

@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 namespace {
 QString lineStarting(const test::LogCapture& log, const QString& start)
 {
-    for (const QString& message : log.messages(QStringLiteral("timing")))
+    for (const QString& message : log.messages(QStringLiteral("gui-stall")))
         if (message.startsWith(start))
             return message;
     return {};

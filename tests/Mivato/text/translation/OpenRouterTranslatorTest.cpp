@@ -160,8 +160,8 @@ TEST_F(Translator, NoKeyNoRequest)
 {
     run(keyStore->deleteKey());
     EXPECT_EQ(failure(request()), TranslationFailure(Kind::notConfigured));
-    run(keyStore->saveKey(""));
-    EXPECT_EQ(failure(request()), TranslationFailure(Kind::notConfigured)) << "an empty key is no key";
+    EXPECT_ANY_THROW(run(keyStore->saveKey(""))) << "an empty key is no key";
+    EXPECT_EQ(failure(request()), TranslationFailure(Kind::notConfigured));
     EXPECT_TRUE(server.requests().isEmpty());
 
     LogCapture log;

@@ -262,8 +262,8 @@ TEST_F(VocabularyStoreTest, flushesInTheBackgroundAndOnlyLogsAFailure)
     });
     failing.save({});
     ASSERT_EQ(failed.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    // The log line is written right after the failure, on the same worker.
-    QThreadPool::globalInstance()->waitForDone();
+    // The log line is written right after the failure, on the store's worker.
+    failing.flush();
     EXPECT_THAT(log.messages("vocabulary"),
         ElementsAre("Не удалось сбросить словарь на диск (fsync): cannot sync file: Input/output error"));
     EXPECT_EQ(test::readFile(path), "[]");

@@ -181,12 +181,11 @@ TEST(MainWindowView, SeedsHistoryNewestFirstHomeInFileOrderAndNothingWithoutAFil
     EXPECT_EQ(texts(HistoryViewLogic::newestFirst(liveHistoryLoad())), "newest,middle,also middle,oldest");
 }
 
-TEST(MainWindowView, AnUnreadableDataFolderSeedsEmptyLists)
+TEST(MainWindowView, AnUnreadableDataFolderIsReportedNotReadAsAnEmptyHistory)
 {
     test::TempHome home;
     test::writeFile(home.dataFolder(), "not a folder");
-    EXPECT_TRUE(liveHistoryLoad().empty());
-    EXPECT_TRUE(HistoryViewLogic::newestFirst(liveHistoryLoad()).empty());
+    EXPECT_ANY_THROW(liveHistoryLoad());
 }
 
 TEST(MainWindowView, WithoutCallRecordingTheRecordingsSectionShowsTheTwoPlaceholderLines)
