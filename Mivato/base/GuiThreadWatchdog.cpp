@@ -68,10 +68,12 @@ bool GuiThreadWatchdog::wanted()
 #endif
 }
 
-void GuiThreadWatchdog::installIfWanted(QCoreApplication& application)
+std::unique_ptr<GuiThreadWatchdog> GuiThreadWatchdog::installIfWanted(QCoreApplication& application)
 {
-    if (wanted())
-        new GuiThreadWatchdog(defaultLimit, &application);
+    if (!wanted())
+        return nullptr;
+    Q_UNUSED(application); // it filters the events of the application in force
+    return std::make_unique<GuiThreadWatchdog>(defaultLimit);
 }
 
 GuiThreadWatchdog::GuiThreadWatchdog(std::chrono::milliseconds limit, QObject* parent)

@@ -9,9 +9,11 @@
 // On in debug builds and wherever MIVATO_GUI_WATCHDOG=1 (the tests set it),
 // off otherwise: looking at every event costs a little on each.
 //
-//     GuiThreadWatchdog::installIfWanted(app);   // in main(), after the application object
+//     QApplication app(argc, argv);
+//     const auto watchdog = GuiThreadWatchdog::installIfWanted(app); // goes before the application
 //
-// Thread rule: made and destroyed on the GUI thread.
+// Thread rule: made and destroyed on the GUI thread, while the application
+// object lives: its watcher thread must not outlive the application's teardown.
 #include <QObject>
 #include <chrono>
 #include <memory>
@@ -29,8 +31,8 @@ public:
 
     // Whether this build or the environment asks for the watchdog.
     static bool wanted();
-    // A watchdog owned by the application object, when wanted.
-    static void installIfWanted(QCoreApplication& application);
+    // A watchdog over `application`'s thread, when wanted; none otherwise.
+    static std::unique_ptr<GuiThreadWatchdog> installIfWanted(QCoreApplication& application);
 
     explicit GuiThreadWatchdog(std::chrono::milliseconds limit = defaultLimit, QObject* parent = nullptr);
     ~GuiThreadWatchdog() override;

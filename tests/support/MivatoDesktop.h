@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
@@ -138,6 +139,20 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
     QString tree() { return run(QStringLiteral("xwininfo"), { "-root", "-tree" }); }
+    QString xdotool(const QStringList& arguments) { return run(QStringLiteral("xdotool"), arguments); }
+    // One key at a time, at a person's pace: each one is handled before the next.
+    void key(const char* name, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            xdotool({ "key", name });
+            QThread::msleep(120);
+        }
+    }
+    // The first shown window titled exactly `title`; empty when there is none.
+    QString visibleWindow(const QString& title)
+    {
+        return xdotool({ "search", "--onlyvisible", "--name", u'^' + title + u'$' }).section(u'\n', 0, 0).trimmed();
+    }
     static int stop(Child& app, std::chrono::milliseconds* took = nullptr)
     {
         QElapsedTimer clock;

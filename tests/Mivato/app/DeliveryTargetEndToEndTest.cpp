@@ -32,25 +32,10 @@ class DeliveryTargetEndToEndTest : public test::MivatoDesktopTest,
 protected:
     bool withTray() const override { return false; }
 
-    void xdotool(const QStringList& arguments) { run(QStringLiteral("xdotool"), arguments); }
-    // One key at a time, at a person's pace: each one is handled before the next.
-    void key(const char* name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            xdotool({ "key", name });
-            QThread::msleep(120);
-        }
-    }
-    QString window(const QString& title)
-    {
-        return run(QStringLiteral("xdotool"), { "search", "--onlyvisible", "--name", u'^' + title + u'$' })
-            .section(u'\n', 0, 0)
-            .trimmed();
-    }
     void focus(const QString& title)
     {
         QString found;
-        ASSERT_TRUE(test::pollUntil([&] { return !(found = window(title)).isEmpty(); }, 20s, lookEvery))
+        ASSERT_TRUE(test::pollUntil([&] { return !(found = visibleWindow(title)).isEmpty(); }, 20s, lookEvery))
             << title.toStdString() << "\n"
             << tree().toStdString();
         xdotool({ "windowactivate", "--sync", found });

@@ -211,7 +211,10 @@ TEST_F(InstanceHandOverTest, ACopyUnderAnotherUserCannotHandAnythingOver)
                 QStringLiteral("import socket, sys\n"
                                "s = socket.socket(socket.AF_UNIX)\n"
                                "s.connect(sys.argv[1])\n"
-                               "s.sendall(b'activate\\0/tmp/planted.wav\\0')\n"
+                               "try:\n"
+                               "    s.sendall(b'activate\\0/tmp/planted.wav\\0')\n"
+                               "except (BrokenPipeError, ConnectionResetError):\n"
+                               "    pass\n" // refused while it spoke: the receiver checks the peer at once
                                "s.close()\n"),
                 guard.socketPath() });
     QTRY_VERIFY_WITH_TIMEOUT(client.state() == QProcess::NotRunning, 20'000);

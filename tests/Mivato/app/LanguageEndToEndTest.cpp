@@ -32,18 +32,6 @@ protected:
         EXPECT_TRUE(child->process->waitForStarted());
         return child;
     }
-    QString xdotool(const QStringList& arguments) { return run(QStringLiteral("xdotool"), arguments); }
-    void key(const char* name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            xdotool({ "key", name });
-            QThread::msleep(120);
-        }
-    }
-    bool windowShows(const QString& title)
-    {
-        return !xdotool({ "search", "--onlyvisible", "--name", u'^' + title + u'$' }).trimmed().isEmpty();
-    }
 
     QString desktopLanguage = QStringLiteral("en");
 };
@@ -58,7 +46,7 @@ TEST_F(LanguageEndToEndTest, TheStoredChoiceOpensTheWindowInItAndAChoiceOnConfig
     QString window;
     ASSERT_TRUE(test::pollUntil(
         [&] {
-            window = xdotool({ "search", "--onlyvisible", "--name", "^Mivato$" }).section(u'\n', 0, 0).trimmed();
+            window = visibleWindow(QStringLiteral("Mivato"));
             return !window.isEmpty();
         },
         20s, lookEvery))
@@ -99,7 +87,8 @@ TEST_F(LanguageEndToEndTest, TheFirstWindowTakesTheStoredChoiceOrWithAutoTheDesk
         desktopLanguage = QString::fromLatin1(c.desktop);
         auto app = startMivato();
         ASSERT_TRUE(app->waitFor(QByteArray("onboarding window built in ") + c.built, 60s)) << app->output.constData();
-        EXPECT_TRUE(test::pollUntil([&] { return windowShows(QString::fromUtf8(c.title)); }, 20s, lookEvery))
+        EXPECT_TRUE(
+            test::pollUntil([&] { return !visibleWindow(QString::fromUtf8(c.title)).isEmpty(); }, 20s, lookEvery))
             << tree().toStdString();
         EXPECT_EQ(stop(*app), 0);
     }

@@ -18,21 +18,6 @@ namespace {
 class VocabularyEndToEndTest : public test::MivatoDesktopTest {
 protected:
     bool withTray() const override { return false; }
-    void xdotool(const QStringList& arguments) { run(QStringLiteral("xdotool"), arguments); }
-    // One key at a time, at a person's pace: each one is handled before the next.
-    void key(const char* name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            xdotool({ "key", name });
-            QThread::msleep(120);
-        }
-    }
-    QString visibleWindow(const QString& title)
-    {
-        return run(QStringLiteral("xdotool"), { "search", "--onlyvisible", "--name", u'^' + title + u'$' })
-            .section(u'\n', 0, 0)
-            .trimmed();
-    }
     // The stored rules, word to replacement; empty while the file is missing or half written.
     std::map<QString, QString> storedRules()
     {

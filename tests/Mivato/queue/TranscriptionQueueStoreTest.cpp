@@ -307,6 +307,7 @@ TEST_F(TranscriptionQueueStoreTest, TemporaryFilesOfInterruptedSavesAreRemovedAt
 {
     const QList<TranscriptionJob> jobs { job(jobA, JobSource::file(QStringLiteral("/m/a.mp3")), JobState::waiting()) };
     store.save(jobs);
+    store.flush(); // this store's own save is no leftover
     const QStringList leftovers { path + ".a1B2c3", path + ".Zz9Yy8" };
     for (const QString& leftover : leftovers)
         writeFile(leftover, "[{\"id\":");

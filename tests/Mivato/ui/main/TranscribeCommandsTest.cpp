@@ -68,6 +68,11 @@ protected:
     // The queue as a relaunch finds it: the seeded list, nothing running.
     TranscribeCommands& launch(const QList<TranscriptionJob>& seeded)
     {
+        // The queue of an earlier launch goes first, and what it still had
+        // to write lands before the seeded file does.
+        window.reset();
+        queue.reset();
+        queueStore.flush();
         TranscriptionQueueStore(queueFile).save(seeded);
         dictation.idle = false;
         queue = std::make_unique<TranscriptionQueue>(
