@@ -133,8 +133,10 @@ Outcome handOver(int initial, int senders, int perSender)
     view.resize(900, 700);
     view.show();
     // The running copy hands what a second start sent to the screen it shows.
-    QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &view,
-        [&view](const QList<QUrl>& files) { view.model().handleDrop(files); });
+    guard.setReceiver([&view](const QList<QUrl>& files) {
+        view.model().handleDrop(files);
+        return files.size();
+    });
     std::vector<std::unique_ptr<QProcess>> starts;
     for (const QStringList& paths : handed) {
         auto start = std::make_unique<QProcess>();
