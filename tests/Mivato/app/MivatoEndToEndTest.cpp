@@ -67,7 +67,8 @@ protected:
     {
         const int before = count(app, "capture started");
         press();
-        return waitForCount(app, "capture started", before + 1);
+        // Only a hang guard: with every core busy the start can take long.
+        return waitForCount(app, "capture started", before + 1, 45s);
     }
 };
 } // namespace
