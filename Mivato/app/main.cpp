@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     std::optional<mivato::WindowSystemStart> starting(std::in_place, line.qtArguments, processEnvironment);
     QApplication app(argc, argv);
     starting.reset();
-    const auto watchdog = mivato::GuiThreadWatchdog::installIfWanted(app);
+    const auto watchdog = mivato::GuiThreadWatchdog::installIfWanted();
     QApplication::setApplicationName(QStringLiteral("Mivato"));
     QApplication::setOrganizationDomain(QStringLiteral("mivato.app"));
     QApplication::setApplicationVersion(QStringLiteral(MIVATO_VERSION));

@@ -68,12 +68,9 @@ bool GuiThreadWatchdog::wanted()
 #endif
 }
 
-std::unique_ptr<GuiThreadWatchdog> GuiThreadWatchdog::installIfWanted(QCoreApplication& application)
+std::unique_ptr<GuiThreadWatchdog> GuiThreadWatchdog::installIfWanted()
 {
-    if (!wanted())
-        return nullptr;
-    Q_UNUSED(application); // it filters the events of the application in force
-    return std::make_unique<GuiThreadWatchdog>(defaultLimit);
+    return wanted() ? std::make_unique<GuiThreadWatchdog>(defaultLimit) : nullptr;
 }
 
 GuiThreadWatchdog::GuiThreadWatchdog(std::chrono::milliseconds limit, QObject* parent)

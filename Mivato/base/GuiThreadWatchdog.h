@@ -10,7 +10,7 @@
 // off otherwise: looking at every event costs a little on each.
 //
 //     QApplication app(argc, argv);
-//     const auto watchdog = GuiThreadWatchdog::installIfWanted(app); // goes before the application
+//     const auto watchdog = GuiThreadWatchdog::installIfWanted(); // goes before the application
 //
 // Thread rule: made and destroyed on the GUI thread, while the application
 // object lives: its watcher thread must not outlive the application's teardown.
@@ -18,7 +18,6 @@
 #include <chrono>
 #include <memory>
 
-class QCoreApplication;
 class QTimer;
 
 namespace mivato {
@@ -31,8 +30,8 @@ public:
 
     // Whether this build or the environment asks for the watchdog.
     static bool wanted();
-    // A watchdog over `application`'s thread, when wanted; none otherwise.
-    static std::unique_ptr<GuiThreadWatchdog> installIfWanted(QCoreApplication& application);
+    // A watchdog over the application object's thread, when wanted; none otherwise.
+    static std::unique_ptr<GuiThreadWatchdog> installIfWanted();
 
     explicit GuiThreadWatchdog(std::chrono::milliseconds limit = defaultLimit, QObject* parent = nullptr);
     ~GuiThreadWatchdog() override;

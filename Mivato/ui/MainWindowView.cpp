@@ -2,7 +2,6 @@
 
 #include "base/AppLanguage.h"
 #include "base/Localized.h"
-#include "settings/PreferenceKey.h"
 #include "ui/kit/ColorScheme.h"
 #include "ui/kit/GhostButton.h"
 #include "ui/kit/GlassIconButton.h"
@@ -88,10 +87,9 @@ MainWindowView::MainWindowView(MainWindowInputs inputs, MainWindowSections secti
     : QWidget(parent)
     , inputs_(std::move(inputs))
     , sections_(std::move(sections))
-    , languageCode_(languageCode(Localized::currentLanguage()))
 {
     setObjectName(QStringLiteral("mainWindowView"));
-    setLocale(QLocale(languageCode_));
+    setLocale(QLocale(languageCode(Localized::currentLanguage())));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -125,6 +123,8 @@ MainWindowView::MainWindowView(MainWindowInputs inputs, MainWindowSections secti
     auto* close = new GlassIconButton(QStringLiteral("xmark"), 24, banner_);
     close->setObjectName(QStringLiteral("lastErrorClose"));
     close->setFocusPolicy(Qt::StrongFocus);
+    close->setAccessibleName(Localized::string("Dismiss"));
+    close->setToolTip(Localized::string("Dismiss"));
     bannerClose_ = close;
     connect(close, &QAbstractButton::clicked, this, [this] {
         if (inputs_.appState)
@@ -152,7 +152,6 @@ MainWindowView::MainWindowView(MainWindowInputs inputs, MainWindowSections secti
     } else {
         showLastError(std::nullopt);
     }
-    retranslate();
     rebuildScreen();
 }
 
@@ -216,14 +215,6 @@ void MainWindowView::showEvent(QShowEvent* event)
         return;
     shownOnce_ = true;
     pendingFileURLsChanged();
-}
-
-void MainWindowView::retranslate()
-{
-    setLocale(QLocale(languageCode_));
-    sidebar_->retranslate();
-    bannerClose_->setAccessibleName(Localized::string("Dismiss"));
-    bannerClose_->setToolTip(Localized::string("Dismiss"));
 }
 
 void MainWindowView::rebuildScreen()

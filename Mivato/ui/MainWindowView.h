@@ -72,14 +72,12 @@ private:
     void rebuildScreen();
     void orderFocus();
     void showLastError(const std::optional<QString>& text);
-    void retranslate();
 
     MainWindowInputs inputs_;
     MainWindowSections sections_;
     SidebarSection selection_ = SidebarSection::home;
     bool isShowingAbout_ = false;
     bool shownOnce_ = false;
-    QString languageCode_;
     SidebarView* sidebar_;
     QWidget* detail_;
     QVBoxLayout* detailLayout_;

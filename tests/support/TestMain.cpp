@@ -13,7 +13,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     mivato::setTestHost(true);
-    const auto watchdog = mivato::GuiThreadWatchdog::installIfWanted(app);
+    const auto watchdog = mivato::GuiThreadWatchdog::installIfWanted();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
